@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The game's only way to the file system: the writable folder where progress lives, and the
+// search paths where shipped files are found.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // Always ends with '/'. Created when missing.
+    const std::string& getWritablePath() const { return m_writablePath; }
+    bool setWritablePath(const std::string& folder);
+
+    // Search paths are tried in the order they were added; a name that is already absolute is
+    // used as it is.
+    void addSearchPath(const std::string& folder);
+    void setSearchPaths(const std::vector<std::string>& folders);
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+
+    // The first existing file named `name` in the search paths, or "" when there is none.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& path) const;
+
+    // The whole content of `path` (a full path, or a name resolved through the search paths);
+    // empty when it cannot be read.
+    std::optional<std::string> readFile(const std::string& path) const;
+    // Writes through a temporary file and a rename, so a crash never leaves half a file.
+    bool writeFileAtomically(const std::string& path, const std::string& content) const;
+
+    // The folder of the running executable, with a trailing '/'.
+    static std::string executableFolder();
+    // The default writable folder: $XDG_DATA_HOME/<app>/ or ~/.local/share/<app>/.
+    static std::string defaultWritableFolder(const std::string& appName);
+
+private:
+    FileUtils();
+
+    std::string m_writablePath;
+    std::vector<std::string> m_searchPaths;
+};
+
+} // namespace engine

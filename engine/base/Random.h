@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The one process-wide random generator: the C library's 48-bit linear congruential generator.
+// Every random draw of the game goes through here so that a seed makes a run repeatable.
+namespace Random {
+
+void seed(long value);
+// A fresh 31-bit non-negative integer.
+long next31();
+// A uniform number in [0, 1): next31() * 2^-31 in single precision.
+float uniform();
+
+} // namespace Random
+
+} // namespace engine

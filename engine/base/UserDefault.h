@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+// The settings store: bools and ints by key, kept in an XML file in the writable folder.
+// Values change in memory at once and reach the file on `flush`, which writes a temporary file
+// and renames it over the old one. A file that cannot be parsed reads as defaults and is moved
+// aside (to "<file>.damaged") with a log line, never silently overwritten.
+class UserDefault {
+public:
+    static UserDefault* getInstance();
+
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    bool flush();
+
+    // The file in use; by default "settings.xml" in the writable folder at the time of first use.
+    std::string getFilePath();
+    // Uses another file from now on and reads it afresh (tests and --data-dir use this).
+    void setFilePath(const std::string& path);
+
+    static constexpr const char* kFileName = "settings.xml";
+
+private:
+    UserDefault() = default;
+    void ensureLoaded();
+    void load();
+    void moveDamagedFileAside(const std::string& reason);
+
+    enum class Kind { Bool, Int };
+    struct Value {
+        Kind kind;
+        int number;
+    };
+
+    std::string m_filePath;
+    bool m_loaded = false;
+    std::map<std::string, Value> m_values;
+};
+
+} // namespace engine

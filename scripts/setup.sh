@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs every Debian package Zorvanel needs to build, test and make its assets.
+# Idempotent; runs as root (no sudo needed) or through sudo when not root.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake pkg-config ninja-build
+  clang libclang-rt-dev
+  libsqlite3-dev sqlite3
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  nlohmann-json3-dev libpugixml-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  python3 python3-pil
+  sox libsox-fmt-mp3 lame
+  fonts-dejavu-core
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,120 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/UserDefault.h"
+
+namespace fs = std::filesystem;
+using engine::LogCapture;
+using engine::NotificationCenter;
+using engine::UserDefault;
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() / ("zorvanel-settings-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        m_file = (m_folder / "settings.xml").string();
+        UserDefault::getInstance()->setFilePath(m_file);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    void writeFile(const std::string& text)
+    {
+        std::ofstream(m_file) << text;
+        UserDefault::getInstance()->setFilePath(m_file);
+    }
+
+    fs::path m_folder;
+    std::string m_file;
+};
+
+TEST_F(SettingsStoreTest, MissingFileReadsDefaultsAndFlushedValuesSurviveAReload)
+{
+    auto* store = UserDefault::getInstance();
+    EXPECT_EQ(store->getIntegerForKey("coin", 3000), 3000);
+    EXPECT_TRUE(store->getBoolForKey("music", true));
+
+    store->setIntegerForKey("coin", -42);
+    store->setBoolForKey("music", false);
+    EXPECT_FALSE(fs::exists(m_file)) << "nothing reaches the file before flush";
+    ASSERT_TRUE(store->flush());
+    EXPECT_FALSE(fs::exists(m_file + ".tmp")) << "the temporary file is renamed over the real one";
+
+    store->setFilePath(m_file);  // forget memory, read the file again
+    EXPECT_EQ(store->getIntegerForKey("coin", 3000), -42);
+    EXPECT_FALSE(store->getBoolForKey("music", true));
+    EXPECT_EQ(store->getIntegerForKey("unknown", 7), 7);
+}
+
+TEST_F(SettingsStoreTest, DamagedFileReadsAsDefaultsAndIsKeptAside)
+{
+    const std::vector<std::string> damaged = {
+        "<settings><int key=\"coin\" value=\"5\"",        // truncated
+        "<other/>",                                          // wrong root
+        "<settings><int value=\"5\"/></settings>",            // entry without key
+        "<settings><float key=\"a\" value=\"1\"/></settings>", // unknown kind
+        std::string("\x00\x01\x02", 3),
+    };
+    for (const auto& text : damaged) {
+        SCOPED_TRACE(text);
+        fs::remove(m_file + ".damaged");
+        writeFile(text);
+        LogCapture capture;
+        EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("coin", 3000), 3000);
+        EXPECT_TRUE(capture.contains("damaged"));
+        EXPECT_TRUE(fs::exists(m_file + ".damaged"));
+        EXPECT_FALSE(fs::exists(m_file));
+    }
+}
+
+TEST(NotificationCenterTest, DeliversSynchronouslyInOrderAndStopsAfterRemoval)
+{
+    auto* center = NotificationCenter::getInstance();
+    std::vector<std::string> calls;
+    int a = 0, b = 0;
+    center->addObserver(&a, "day", [&](engine::Ref*) { calls.push_back("a-day"); });
+    center->addObserver(&b, "day", [&](engine::Ref*) { calls.push_back("b-day"); });
+    center->addObserver(&a, "month", [&](engine::Ref*) {
+        calls.push_back("a-month");
+        center->removeObserver(&b, "day");  // removal while posting takes effect for later posts
+    });
+    center->postNotification("day");
+    center->postNotification("month");
+    center->postNotification("day");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a-day", "b-day", "a-month", "a-day"}));
+    EXPECT_EQ(center->removeAllObservers(&a), 2);
+    EXPECT_EQ(center->observerCount("day"), 0u);
+    center->postNotification("day");
+    EXPECT_EQ(calls.size(), 4u);
+}
+
+TEST(FileUtilsTest, SearchPathsResolveInOrderAndUnknownNamesAreEmpty)
+{
+    const fs::path root = fs::temp_directory_path() / ("zorvanel-files-" + std::to_string(::getpid()));
+    fs::create_directories(root / "one");
+    fs::create_directories(root / "two");
+    std::ofstream(root / "two" / "a.txt") << "two";
+    std::ofstream(root / "one" / "a.txt") << "one";
+    auto* files = engine::FileUtils::getInstance();
+    const auto saved = files->getSearchPaths();
+    files->setSearchPaths({(root / "one").string(), (root / "two").string()});
+    EXPECT_EQ(files->readFile("a.txt").value_or(""), "one");
+    EXPECT_EQ(files->fullPathForFilename("missing.txt"), "");
+    EXPECT_FALSE(files->readFile("missing.txt").has_value());
+    files->setSearchPaths(saved);
+    fs::remove_all(root);
+}
+
+} // namespace
