@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+// Runs every action of every node, once per frame, in the order the actions were added.
+// Actions of a paused target (a node that is not running) keep their state and do not advance.
+// Actions may be added or removed from inside an action's step or callback.
+class ActionManager {
+public:
+    ActionManager();
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsFromTarget(Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, const Node* target) const;
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+
+    void update(float dt);
+
+private:
+    struct Entry;
+    std::vector<Entry*> m_entries;
+    bool m_updating = false;
+};
+
+} // namespace engine
