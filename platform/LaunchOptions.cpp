@@ -1,0 +1,114 @@
+#include "LaunchOptions.h"
+
+#include <charconv>
+#include <climits>
+
+namespace {
+
+bool parseLong(const std::string& text, long minimum, long& out)
+{
+    long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < minimum) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool parseWindowSize(const std::string& text, int& width, int& height)
+{
+    const auto x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    long w = 0;
+    long h = 0;
+    if (!parseLong(text.substr(0, x), 1, w) || !parseLong(text.substr(x + 1), 1, h) || w > 16384 || h > 16384) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+} // namespace
+
+std::string LaunchOptions::usage()
+{
+    return "Usage: zorvanel [options]\n"
+           "  --help               print this help and exit\n"
+           "  --version            print the version and exit\n"
+           "  --data-dir DIR       folder for progress (default ~/.local/share/zorvanel/)\n"
+           "  --assets DIR         folder of the shipped files (default: next to the executable)\n"
+           "  --window WxH         window frame size in pixels (default 960x720)\n"
+           "  --fullscreen         run full screen\n"
+           "  --headless           no window and no audio device\n"
+           "  --frames N           run N frames, then exit\n"
+           "  --seed N             seed the random generator with N instead of the time\n"
+           "  --screenshot FILE    with --frames, write the last frame as a PNG picture\n"
+           "  --demo NAME          show an engine demo scene (widgets)\n";
+}
+
+std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>& args, std::string& error)
+{
+    LaunchOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            options.showHelp = true;
+        } else if (arg == "--version") {
+            options.showVersion = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir)) return std::nullopt;
+        } else if (arg == "--assets") {
+            if (!value(options.assetsDir)) return std::nullopt;
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshot)) return std::nullopt;
+        } else if (arg == "--demo") {
+            if (!value(options.demo)) return std::nullopt;
+        } else if (arg == "--window") {
+            if (!value(text)) return std::nullopt;
+            if (!parseWindowSize(text, options.windowWidth, options.windowHeight)) {
+                error = "--window expects WIDTHxHEIGHT, for example 1280x720, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--frames") {
+            if (!value(text)) return std::nullopt;
+            if (!parseLong(text, 1, options.frames)) {
+                error = "--frames expects a positive number, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!value(text)) return std::nullopt;
+            long seed = 0;
+            if (!parseLong(text, LONG_MIN, seed)) {
+                error = "--seed expects a whole number, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else {
+            error = "unknown option '" + arg + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    if (!options.screenshot.empty() && options.frames < 0) {
+        error = "--screenshot needs --frames N";
+        return std::nullopt;
+    }
+    return options;
+}

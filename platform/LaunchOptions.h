@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the desktop build was asked to do on its command line.
+struct LaunchOptions {
+    bool showHelp = false;
+    bool showVersion = false;
+    std::string dataDir;       // empty: the user's default data folder
+    std::string assetsDir;     // empty: next to the executable, then the install prefix
+    int windowWidth = 960;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    bool headless = false;
+    long frames = -1;          // -1: run until the game ends
+    std::optional<long> seed;  // none: seeded with the time, as the game does
+    std::string screenshot;
+    std::string demo;          // engine demo scene to show instead of the game
+
+    // Parses argv; on a bad argument returns nothing and sets `error` to a message for the user.
+    static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);
+    static std::string usage();
+};

@@ -1,0 +1,44 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LaunchOptions.h"
+
+namespace {
+
+TEST(LaunchOptionsTest, ReadsEveryOption)
+{
+    std::string error;
+    const auto options = LaunchOptions::parse({"--data-dir", "/tmp/d", "--assets", "/tmp/a", "--window", "1280x720",
+                                               "--fullscreen", "--headless", "--frames", "120", "--seed", "-7",
+                                               "--screenshot", "/tmp/s.png", "--demo", "widgets"},
+                                              error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->dataDir, "/tmp/d");
+    EXPECT_EQ(options->assetsDir, "/tmp/a");
+    EXPECT_EQ(options->windowWidth, 1280);
+    EXPECT_EQ(options->windowHeight, 720);
+    EXPECT_TRUE(options->fullscreen);
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->frames, 120);
+    EXPECT_EQ(options->seed.value_or(0), -7);
+    EXPECT_EQ(options->screenshot, "/tmp/s.png");
+    EXPECT_EQ(options->demo, "widgets");
+}
+
+TEST(LaunchOptionsTest, BadArgumentsAreRefusedWithAMessage)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {"--window", "1280"},  {"--window", "0x720"}, {"--window", "axb"}, {"--frames", "0"},
+        {"--frames", "12abc"}, {"--seed", "x"},       {"--frames"},         {"--bogus"},
+        {"--screenshot", "/tmp/s.png"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(LaunchOptions::parse(args, error)) << args.front();
+        EXPECT_FALSE(error.empty()) << args.front();
+    }
+}
+
+} // namespace
