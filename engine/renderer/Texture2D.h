@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -12,8 +13,18 @@ namespace engine {
 // A picture in memory: RGBA8888 pixels, straight alpha, rows top to bottom. Backends make their
 // own device texture from the pixels on first use and keep it in `backendHandle`; the grayscale
 // copy for the gray shader is made on first use too.
+// A pixel is one 32-bit value with red in the highest byte and alpha in the lowest (see packPixel).
 class Texture2D : public Ref {
 public:
+    static constexpr std::uint32_t packPixel(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
+    {
+        return (std::uint32_t(r) << 24) | (std::uint32_t(g) << 16) | (std::uint32_t(b) << 8) | a;
+    }
+    static constexpr Color4B unpackPixel(std::uint32_t pixel)
+    {
+        return {std::uint8_t(pixel >> 24), std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel)};
+    }
+
     static Texture2D* createWithFile(const std::string& fullPath);  // null + log when unreadable
     static Texture2D* createWithPixels(int width, int height, std::vector<std::uint32_t> rgba);
     ~Texture2D() override;
@@ -32,9 +43,16 @@ public:
 
     bool initWithPixels(int width, int height, std::vector<std::uint32_t> rgba);
     bool initWithFile(const std::string& fullPath);
+    // Reads the picture again from its file (the pixels may have changed on disk); device
+    // textures are dropped so that backends make them anew. False (keeping the old pixels) when
+    // the file cannot be read.
+    bool reloadFromFile();
 
 private:
     Texture2D() = default;
+    bool init(const std::string& fullPath) { return initWithFile(fullPath); }
+    bool init(int width, int height, std::vector<std::uint32_t> rgba) { return initWithPixels(width, height, std::move(rgba)); }
+    void releaseDeviceTextures();
     template <typename T, typename... Args>
     friend T* createAutoreleased(Args&&...);
 
