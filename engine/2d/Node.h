@@ -90,6 +90,7 @@ public:
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeAllChildren();
+    void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParent();
     void removeFromParentAndCleanup(bool cleanup);
     Node* getChildByTag(int tag) const;
@@ -126,7 +127,14 @@ public:
     // A callback every `interval` seconds (0 = every frame) while the node is running.
     void schedule(std::function<void(float)> callback, float interval, const std::string& key);
     void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
+    // `repeat` more calls after the first (Scheduler::kRepeatForever for no end), the first after `delay`.
+    void schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void unschedule(const std::string& key);
+    void unscheduleAllCallbacks();  // the keyed callbacks and the per-frame update
+    bool isScheduled(const std::string& key) const;
+    bool isUpdateScheduled() const { return m_updateScheduled; }
+    bool isTransitionFinished() const { return m_transitionFinished; }
 
     // Actions (run by the director's action manager; paused while the node is not running).
     Action* runAction(Action* action);
@@ -145,6 +153,9 @@ protected:
     void updateDisplayedOpacity(std::uint8_t parentOpacity);
     void updateDisplayedColor(const Color3B& parentColor);
     void sortChildrenIfNeeded() const;
+    void detachChild(std::size_t index, bool cleanup);
+    void pauseSchedulerAndActions();
+    void resumeSchedulerAndActions();
 
     Vec2 m_position;
     Vec2 m_anchorPoint;
@@ -174,6 +185,7 @@ protected:
     void* m_userData = nullptr;
 
     bool m_running = false;
+    bool m_transitionFinished = false;
     bool m_updateScheduled = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -28,12 +29,20 @@ public:
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
 
+    std::size_t getNumberOfRunningActions() const;  // of every target
+
     void update(float dt);
 
 private:
     struct Entry;
+    void markRemoved(Entry* entry);
+    void sweep();
+    bool hasTarget(const Node* target) const;
+
     std::vector<Entry*> m_entries;
     bool m_updating = false;
+    bool m_needsSweep = false;
+    std::unordered_map<const Node*, int> m_countByTarget;  // live actions per target
 };
 
 } // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/base/Types.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class Node;
+
+// Takes the platform's touches and keys and hands them to listeners attached to nodes. The
+// order follows the drawing order of the running scene, computed at dispatch time by walking it
+// (children with z < 0, the node, children with z >= 0): the node drawn last is asked first.
+// Listeners of nodes that are not running, or not visible (themselves or an ancestor), and
+// disabled listeners are skipped. Several listeners on one node are asked last-added first.
+class EventDispatcher {
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    // The dispatcher keeps the listener until it is removed or its node is destroyed.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node);
+    void removeAllEventListeners();
+    std::size_t getListenerCount() const;
+
+    // When disabled, every incoming event is dropped (transitions, tests).
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+
+    // Platform side: one finger, points in design coordinates.
+    void touchBegan(const Vec2& designPoint);
+    void touchMoved(const Vec2& designPoint);
+    void touchEnded(const Vec2& designPoint);
+    void touchCancelled();
+    bool isTouchActive() const { return m_touchActive; }
+    // Back key: to the topmost keyboard listener. Returns whether one took it.
+    bool keyBack();
+
+    // The root walked for the order: the director's running scene unless set (tests).
+    void setRootOverride(Node* root) { m_rootOverride = root; }
+
+private:
+    template <typename T>
+    std::vector<T*> collectInDispatchOrder();
+    void collect(Node* node, std::vector<Node*>& out);
+    void endTouch(bool cancelled, const Vec2* point);
+
+    std::unordered_map<const Node*, std::vector<RefPtr<EventListener>>> m_listeners;
+    std::vector<RefPtr<EventListenerTouchOneByOne>> m_claimants;
+    RefPtr<Touch> m_touch;
+    bool m_touchActive = false;
+    bool m_enabled = true;
+    Node* m_rootOverride = nullptr;
+};
+
+} // namespace engine
