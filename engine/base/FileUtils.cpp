@@ -84,6 +84,16 @@ bool FileUtils::isFileExist(const std::string& path) const
     return fs::is_regular_file(path, error);
 }
 
+bool FileUtils::isFileReadable(const std::string& path) const
+{
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (!file) {
+        return false;
+    }
+    std::fclose(file);
+    return true;
+}
+
 std::optional<std::string> FileUtils::readFile(const std::string& path) const
 {
     const std::string full = path.empty() || path.front() == '/' ? path : fullPathForFilename(path);

@@ -25,6 +25,8 @@ public:
     // The first existing file named `name` in the search paths, or "" when there is none.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& path) const;
+    // Whether the file can be opened for reading now.
+    bool isFileReadable(const std::string& path) const;
 
     // The whole content of `path` (a full path, or a name resolved through the search paths);
     // empty when it cannot be read.

@@ -4,8 +4,20 @@
 
 namespace engine::Random {
 
+namespace {
+bool g_forced = false;
+long g_forcedValue = 0;
+} // namespace
+
 void seed(long value)
 {
+    srand48(g_forced ? g_forcedValue : value);
+}
+
+void forceSeed(long value)
+{
+    g_forced = true;
+    g_forcedValue = value;
     srand48(value);
 }
 

@@ -9,6 +9,9 @@ namespace engine {
 namespace Random {
 
 void seed(long value);
+// From now on every `seed` call uses `value` instead of what it is given, so that a run started
+// with a fixed seed stays repeatable even where the game seeds with the clock.
+void forceSeed(long value);
 // A fresh 31-bit non-negative integer.
 long next31();
 // A uniform number in [0, 1): next31() * 2^-31 in single precision.
