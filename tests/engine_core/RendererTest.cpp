@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/2d/Director.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/renderer/NullRenderer.h"
+#include "engine/renderer/OffscreenRenderer.h"
+#include "engine/renderer/Texture2D.h"
+
+using namespace engine;
+
+namespace {
+
+Texture2D* solidTexture(int width, int height, Color4B color)
+{
+    return Texture2D::createWithPixels(
+        width, height,
+        std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height),
+                                   Texture2D::packPixel(color.r, color.g, color.b, color.a)));
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        Director::getInstance()->reset();
+        AutoreleasePool::current().drain();
+    }
+
+    Sprite* sprite(const Vec2& position)
+    {
+        Sprite* s = Sprite::createWithTexture(m_texture.get());
+        s->setPosition(position);
+        return s;
+    }
+
+    RefPtr<Texture2D> m_texture = solidTexture(64, 96, Color4B{10, 20, 30, 255});
+};
+
+struct KindCase {
+    const char* kind;
+    void (*prepare)(Node& parent, Sprite& sprite);
+    int plain, rotated, geometry, modulated, culled;
+};
+
+void orbit(Sprite& s, float angleZ)
+{
+    s.setOrbitCamera(OrbitCameraState{true, 1.0f, angleZ, 90.0f});
+}
+
+class CallChoiceTest : public RendererTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(CallChoiceTest, ChoosesTheCheapestCall)
+{
+    const KindCase& c = GetParam();
+    NullRenderer renderer;
+    RefPtr<Node> parent = Node::create();
+    Sprite* s = sprite(Vec2(480, 360));
+    parent->addChild(s);
+    c.prepare(*parent, *s);
+    parent->visit(renderer, AffineTransform{}, true);
+    const DrawCounts& n = renderer.getCounts();
+    EXPECT_EQ(n.plainCopies, c.plain);
+    EXPECT_EQ(n.rotatedCopies, c.rotated);
+    EXPECT_EQ(n.geometry, c.geometry);
+    EXPECT_EQ(n.modulated, c.modulated);
+    EXPECT_EQ(n.culled, c.culled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CallChoiceTest,
+    ::testing::Values(
+        KindCase{"plain", [](Node&, Sprite&) {}, 1, 0, 0, 0, 0},
+        KindCase{"scaled", [](Node&, Sprite& s) { s.setScaleX(2.5f); }, 1, 0, 0, 0, 0},
+        KindCase{"parent_moved_and_scaled", [](Node& p, Sprite&) { p.setPosition(7, 9); p.setScale(0.5f); }, 1, 0, 0, 0, 0},
+        KindCase{"rotated", [](Node&, Sprite& s) { s.setRotation(30); }, 0, 1, 0, 0, 0},
+        KindCase{"half_turn", [](Node&, Sprite& s) { s.setRotation(180); }, 0, 1, 0, 0, 0},
+        KindCase{"flipped_x", [](Node&, Sprite& s) { s.setFlippedX(true); }, 0, 1, 0, 0, 0},
+        KindCase{"flipped_y", [](Node&, Sprite& s) { s.setFlippedY(true); }, 0, 1, 0, 0, 0},
+        KindCase{"negative_scale", [](Node&, Sprite& s) { s.setScaleX(-1); }, 0, 1, 0, 0, 0},
+        KindCase{"faded", [](Node&, Sprite& s) { s.setOpacity(128); }, 1, 0, 0, 1, 0},
+        KindCase{"faded_by_parent", [](Node& p, Sprite&) { p.setOpacity(100); }, 1, 0, 0, 1, 0},
+        KindCase{"tinted", [](Node&, Sprite& s) { s.setColor(Color3B{255, 0, 0}); }, 1, 0, 0, 1, 0},
+        KindCase{"rotated_and_faded", [](Node&, Sprite& s) { s.setRotation(45); s.setOpacity(10); }, 0, 1, 0, 1, 0},
+        KindCase{"skewed_by_parent", [](Node& p, Sprite& s) { p.setScaleX(2); s.setRotation(45); }, 0, 0, 1, 0, 0},
+        KindCase{"orbit_face_on", [](Node&, Sprite& s) { orbit(s, 0); }, 1, 0, 0, 0, 0},
+        KindCase{"orbit_turning", [](Node&, Sprite& s) { orbit(s, 45); }, 0, 0, 1, 0, 0},
+        KindCase{"orbit_edge_on", [](Node&, Sprite& s) { orbit(s, 90); }, 0, 0, 0, 0, 1},
+        KindCase{"orbit_back", [](Node&, Sprite& s) { orbit(s, 180); }, 0, 1, 0, 0, 0},
+        KindCase{"orbit_back_face_on", [](Node&, Sprite& s) { orbit(s, 360); }, 1, 0, 0, 0, 0},
+        KindCase{"transparent", [](Node&, Sprite& s) { s.setOpacity(0); }, 0, 0, 0, 0, 0},
+        KindCase{"invisible", [](Node&, Sprite& s) { s.setVisible(false); }, 0, 0, 0, 0, 0},
+        KindCase{"hidden_parent", [](Node& p, Sprite&) { p.setVisible(false); }, 0, 0, 0, 0, 0},
+        KindCase{"off_screen_left", [](Node&, Sprite& s) { s.setPosition(-33, 360); }, 0, 0, 0, 0, 1},
+        KindCase{"off_screen_above", [](Node&, Sprite& s) { s.setPosition(480, 720 + 49); }, 0, 0, 0, 0, 1},
+        KindCase{"just_on_screen", [](Node&, Sprite& s) { s.setPosition(-31, 360); }, 1, 0, 0, 0, 0},
+        KindCase{"shrunk_to_nothing", [](Node&, Sprite& s) { s.setScale(0); }, 0, 0, 0, 0, 1}),
+    [](const ::testing::TestParamInfo<KindCase>& param) { return std::string(param.param.kind); });
+
+TEST_F(RendererTest, RotatedCopyCarriesTheTurnAndTheMirror)
+{
+    NullRenderer renderer;
+    RefPtr<Sprite> s = sprite(Vec2(480, 360));
+    s->setRotation(30);
+    s->visit(renderer, AffineTransform{}, true);
+    EXPECT_NEAR(renderer.getLastPlan().angle, 30.0, 1e-3);
+    EXPECT_FALSE(renderer.getLastPlan().flipX);
+    EXPECT_NEAR(renderer.getLastPlan().width, 64.0f, 1e-3f);
+    EXPECT_NEAR(renderer.getLastPlan().height, 96.0f, 1e-3f);
+
+    s->setRotation(0);
+    s->setFlippedY(true);
+    s->visit(renderer, AffineTransform{}, true);
+    EXPECT_TRUE(renderer.getLastPlan().flipX);
+    EXPECT_NEAR(std::fabs(renderer.getLastPlan().angle), 180.0, 1e-3);
+}
+
+TEST_F(RendererTest, ClipCullsWhatLiesOutsideIt)
+{
+    NullRenderer renderer;
+    RefPtr<Sprite> inside = sprite(Vec2(100, 100));
+    RefPtr<Sprite> outside = sprite(Vec2(400, 100));
+    renderer.pushClip(Rect(0, 0, 200, 200));
+    renderer.pushClip(Rect(50, 50, 500, 500));  // nested: only 50..200 stays visible
+    inside->visit(renderer, AffineTransform{}, true);
+    outside->visit(renderer, AffineTransform{}, true);
+    EXPECT_EQ(renderer.getCounts().plainCopies, 1);
+    EXPECT_EQ(renderer.getCounts().culled, 1);
+    renderer.popClip();
+    renderer.popClip();
+    outside->visit(renderer, AffineTransform{}, true);
+    EXPECT_EQ(renderer.getCounts().plainCopies, 2);
+}
+
+TEST_F(RendererTest, FillsAndLinesAreCountedOnlyWhenVisible)
+{
+    NullRenderer renderer;
+    const Vec2 onScreen[4] = {{0, 0}, {100, 0}, {0, 50}, {100, 50}};
+    const Vec2 offScreen[4] = {{-200, 0}, {-100, 0}, {-200, 50}, {-100, 50}};
+    renderer.fillQuad(onScreen, Color4B{0, 0, 0, 128});
+    renderer.fillQuad(offScreen, Color4B{0, 0, 0, 128});
+    renderer.fillQuad(onScreen, Color4B{0, 0, 0, 0});
+    renderer.drawLine(Vec2(10, 10), Vec2(300, 200), 3.0f, Color4B{255, 0, 0, 255});
+    renderer.drawLine(Vec2(10, 10), Vec2(10, 10), 3.0f, Color4B{255, 0, 0, 255});
+    EXPECT_EQ(renderer.getCounts().fills, 1);
+    EXPECT_EQ(renderer.getCounts().lines, 1);
+}
+
+TEST_F(RendererTest, GraySpritesAskForTheGrayCopy)
+{
+    NullRenderer renderer;
+    RefPtr<Sprite> s = sprite(Vec2(100, 100));
+    s->setShaderProgram(ShaderCache::getInstance()->getProgram(ShaderCache::kPositionTextureGray));
+    s->visit(renderer, AffineTransform{}, true);
+    s->setShaderProgram(ShaderCache::getInstance()->getProgram("ShaderPositionTextureColor"));
+    s->visit(renderer, AffineTransform{}, true);
+    EXPECT_EQ(renderer.getCounts().gray, 1);
+    EXPECT_EQ(renderer.getCounts().plainCopies, 2);
+    LogCapture capture;
+    EXPECT_EQ(ShaderCache::getInstance()->getProgram("ShaderMystery"), nullptr);
+    EXPECT_TRUE(capture.contains("ShaderMystery"));
+}
+
+TEST(TextureTest, GrayCopyUsesLuminanceWeightsAndKeepsAlpha)
+{
+    RefPtr<Texture2D> texture = Texture2D::createWithPixels(
+        3, 1,
+        {Texture2D::packPixel(200, 100, 50, 128), Texture2D::packPixel(255, 0, 0, 255),
+         Texture2D::packPixel(255, 255, 255, 7)});
+    const std::vector<std::uint32_t>& gray = texture->getGrayPixels();
+    ASSERT_EQ(gray.size(), 3u);
+    EXPECT_EQ(Texture2D::unpackPixel(gray[0]), (Color4B{124, 124, 124, 128}));
+    EXPECT_EQ(Texture2D::unpackPixel(gray[1]), (Color4B{76, 76, 76, 255}));
+    EXPECT_EQ(Texture2D::unpackPixel(gray[2]), (Color4B{255, 255, 255, 7}));
+    EXPECT_EQ(Texture2D::unpackPixel(texture->getPixels()[0]), (Color4B{200, 100, 50, 128}));
+}
+
+TEST(TextureTest, UnreadablePicturesAndBadPixelsGiveNullWithALogLine)
+{
+    LogCapture capture;
+    EXPECT_EQ(Texture2D::createWithFile("/nonexistent/picture.png"), nullptr);
+    EXPECT_TRUE(capture.contains("/nonexistent/picture.png"));
+    EXPECT_EQ(Texture2D::createWithPixels(2, 2, {1, 2, 3}), nullptr);
+    EXPECT_EQ(Texture2D::createWithPixels(0, 0, {}), nullptr);
+}
+
+// --- the offscreen renderer, without any SDL video set-up ---
+
+class OffscreenTest : public RendererTest {
+protected:
+    std::string tempPath(const char* name) const
+    {
+        return ::testing::TempDir() + name;
+    }
+};
+
+TEST_F(OffscreenTest, SavesAFrameThatReadsBackWithTheDrawnColours)
+{
+    std::unique_ptr<OffscreenRenderer> renderer = OffscreenRenderer::create(64, 48);
+    ASSERT_TRUE(renderer);
+    renderer->setDesignSize(Size(32, 24));  // two pixels per design unit
+    RefPtr<Texture2D> blue = solidTexture(4, 4, Color4B{0, 0, 255, 255});
+    RefPtr<Sprite> s = Sprite::createWithTexture(blue.get());
+    s->setPosition(24, 18);  // design y up: the picture's centre lands on pixel (48, 12)
+
+    renderer->beginFrame(Color4F{0.0f, 1.0f, 0.0f, 1.0f});
+    const Vec2 leftHalf[4] = {{0, 0}, {16, 0}, {0, 24}, {16, 24}};
+    renderer->fillQuad(leftHalf, Color4B{255, 0, 0, 255});
+    s->visit(*renderer, AffineTransform{}, true);
+    renderer->endFrame();
+
+    const std::string path = tempPath("offscreen_frame.png");
+    ASSERT_TRUE(renderer->saveScreenshot(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    auto pixelAt = [&](int x, int y) {
+        const auto* p = static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
+        return Color4B{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(picture->w, 64);
+    EXPECT_EQ(picture->h, 48);
+    EXPECT_EQ(pixelAt(5, 40), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(48, 12), (Color4B{0, 0, 255, 255}));
+    EXPECT_EQ(pixelAt(44, 8), (Color4B{0, 0, 255, 255}));    // the picture spans 8x8 pixels
+    EXPECT_EQ(pixelAt(43, 12), (Color4B{0, 255, 0, 255}));   // just left of it: the clear colour
+    EXPECT_EQ(pixelAt(60, 44), (Color4B{0, 255, 0, 255}));
+    SDL_FreeSurface(picture);
+    std::remove(path.c_str());
+}
+
+TEST_F(OffscreenTest, MirrorsAndTurnsPicturesTheWayTheQuadSays)
+{
+    std::unique_ptr<OffscreenRenderer> renderer = OffscreenRenderer::create(40, 40);
+    ASSERT_TRUE(renderer);
+    // Left half red, right half blue.
+    std::vector<std::uint32_t> pixels;
+    for (int i = 0; i < 2; ++i) {
+        pixels.push_back(Texture2D::packPixel(255, 0, 0, 255));
+        pixels.push_back(Texture2D::packPixel(0, 0, 255, 255));
+    }
+    RefPtr<Texture2D> texture = Texture2D::createWithPixels(2, 2, pixels);
+    RefPtr<Sprite> s = Sprite::createWithTexture(texture.get());
+    s->setPosition(20, 20);
+    s->setScale(10);
+    auto drawAndRead = [&](int x, int y) {
+        renderer->beginFrame(Color4F{0, 0, 0, 1});
+        s->visit(*renderer, AffineTransform{}, true);
+        renderer->endFrame();
+        return renderer->readPixel(x, y);
+    };
+    const Color4B red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    EXPECT_EQ(drawAndRead(15, 20), red);
+    EXPECT_EQ(drawAndRead(25, 20), blue);
+    s->setFlippedX(true);
+    EXPECT_EQ(drawAndRead(15, 20), blue);
+    s->setFlippedX(false);
+    s->setRotation(90);  // clockwise: the left (red) half goes to the top
+    EXPECT_EQ(drawAndRead(20, 15), red);
+    EXPECT_EQ(drawAndRead(20, 25), blue);
+    s->setRotation(0);
+    s->setOpacity(128);  // modulated: half of the red over black
+    const Color4B faded = drawAndRead(15, 20);
+    EXPECT_NEAR(faded.r, 128, 2);
+    EXPECT_EQ(faded.b, 0);
+}
+
+TEST_F(OffscreenTest, DeviceTexturesAreMadeAgainAfterInvalidation)
+{
+    std::unique_ptr<OffscreenRenderer> renderer = OffscreenRenderer::create(16, 16);
+    ASSERT_TRUE(renderer);
+    RefPtr<Texture2D> white = solidTexture(4, 4, Color4B{255, 255, 255, 255});
+    RefPtr<Sprite> s = Sprite::createWithTexture(white.get());
+    s->setPosition(8, 8);
+    auto frame = [&] {
+        renderer->beginFrame(Color4F{0, 0, 0, 1});
+        s->visit(*renderer, AffineTransform{}, true);
+        renderer->endFrame();
+    };
+    frame();
+    EXPECT_EQ(renderer->getDeviceTextureCount(), 1u);
+    renderer->invalidateTextures();
+    EXPECT_EQ(renderer->getDeviceTextureCount(), 0u);
+    EXPECT_EQ(white->backendHandle, nullptr);
+    frame();
+    EXPECT_EQ(renderer->getDeviceTextureCount(), 1u);
+    EXPECT_EQ(renderer->readPixel(8, 8), (Color4B{255, 255, 255, 255}));
+    s->setShaderProgram(ShaderCache::getInstance()->getProgram(ShaderCache::kPositionTextureGray));
+    frame();
+    EXPECT_EQ(renderer->readPixel(8, 8), (Color4B{255, 255, 255, 255}));
+}
+
+TEST_F(OffscreenTest, ScreenshotToAnUnwritablePlaceFailsWithALogLine)
+{
+    std::unique_ptr<OffscreenRenderer> renderer = OffscreenRenderer::create(8, 8);
+    ASSERT_TRUE(renderer);
+    LogCapture capture;
+    EXPECT_FALSE(renderer->saveScreenshot("/nonexistent-folder/shot.png"));
+    EXPECT_TRUE(capture.contains("/nonexistent-folder/shot.png"));
+}
+
+} // namespace
