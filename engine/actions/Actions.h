@@ -1,0 +1,9 @@
+#pragma once
+
+// Every action of the engine.
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/FiniteTimeAction.h"
