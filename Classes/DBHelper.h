@@ -1,0 +1,132 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+// One result row: column name to the text SQLite gave for it (NULL as empty text). A column the
+// row lacks reads as empty text through operator[], which every numeric conversion turns into 0.
+using RowMap = std::map<std::string, std::string>;
+// Result rows in the order SQLite returned them (stored order: no statement of the game sorts).
+using RowList = std::vector<RowMap>;
+
+// Row callbacks in the shape of sqlite3_exec's callback; each returns 0 so that SQLite goes on.
+int loadRecord(void* rowList, int columnCount, char** values, char** names);        // appends a RowMap
+int loadSingleRecord(void* rowMap, int columnCount, char** values, char** names);   // first value of a key wins
+int loadRecordCount(void* count, int columnCount, char** values, char** names);     // int of the first column
+int isExisted(void* flag, int columnCount, char** values, char** names);            // first column not "0..."
+
+// The recruitment offers of the month, as stored in the one `employ` row.
+struct TABLE_SAVE_EMPLOY {
+    int save_id;
+    int employ_relist;
+    int employ_flag;
+    int employ_tab0;
+    int employ_tab0_quality;
+    int employ_tab1;
+    int employ_tab1_quality;
+    int employ_tab2;
+    int employ_tab2_quality;
+    int employ_tab3;
+    int employ_tab3_quality;
+    int employ_tab4;
+    int employ_tab4_quality;
+};
+
+// What the recruitment panel shows and prices for one offered hero type at one quality.
+struct EMPLOY_DETAIL_INFO {
+    int hero_id;
+    int quality;
+    char hero_name_en[100];
+    char hero_name_cn[100];
+    int attack_min;
+    int attack_max;
+    int life;
+    int attack_type;
+    int defense_type;
+    int level;
+    int price;
+    float price_1_coe;
+    float price_2_coe;
+    float price_level_coe;
+    char hero_introduce_en[500];
+};
+
+// The one gateway to the two database files. A file is opened, used and closed again by every
+// operation; no connection is held between operations, and only one file is open at a time.
+class DBHelper {
+public:
+    static std::string constr;    // full path of the file opened last
+    static int result;            // code of the last open, excute and tableIsExist
+    static char* errMsg;          // error text of the last failed statement, null while none failed
+    static sqlite3* pDB;          // the open connection, null while closed
+
+    static void OpenDB();
+    static void OpenSaveDB();
+    static int CloseDB();
+    static int excute(const std::string& sql);
+    static RowList GetTable(const std::string& sql);
+    static RowMap GetSingleTable(const std::string& sql);
+    static int GetSingleData(const std::string& sql);
+    static bool tableIsExist(const std::string& name);
+
+    // Asked by the player state from its creation on.
+    static bool isUnlockHero(int heroId);
+    static std::vector<int> getCityOccupy();
+    static int getCityTaxByLevelId(int levelId);
+
+    // Cities and levels.
+    static RowList getLevelInfoDate();
+    static int getUnlockHeroIdFromLevelManagerState(int levelId);
+    static int getNextUnlockLevelId0(int levelId);
+    static int getNextUnlockLevelId1(int levelId);
+    static int getCurrLevelMapId(int levelId);
+    static int getLevelSaveStatus(int slot, int levelId);
+    // Always writes save slot 0; the first argument is not looked at.
+    static void updateLevelStatus(int slot, int levelId, int status);
+
+    // Heroes. unlockHeroByLevelId takes a hero id (a won level's unlock_hero, or the marker 999).
+    static void unlockHeroByLevelId(int heroId);
+    static std::string getHeroNameByHeroId(int heroId);
+    static std::string getHeroAnimIntrByHeroId(int heroId);
+    static std::string getHeroAnimNameByHeroId(int heroId);
+
+    // Tasks.
+    static int* getTaskCnt();  // 8 counters, index = difficulty - 1; static storage
+    static RowMap getTaskInfoDate(int difficulty);
+    static RowMap getTaskSave(int kind);
+    static void saveTaskSave(int kind, const int* diffs, const int* detailIds, int level0, int level0Cnt, int level1,
+                             int level1Cnt);
+    static int getCurrTaskCnt(int kind);
+    static RowMap getTaskDetailDate(int kind, int textId);
+    static RowList getTaskEnemyDate();
+    static void saveTaskEnemyDate(const RowList& rows);
+
+    // The remembered formation of the player's side: 20 package ids, -1 for an empty slot.
+    static void createMemoryQuenu();
+    static void saveMemoryQuene(const int* packageIds);
+    static int* getHeroMemory();  // 20 ids; static storage
+
+    // Recruitment offers.
+    static void saveTableEmployDate(TABLE_SAVE_EMPLOY record);
+    static TABLE_SAVE_EMPLOY getTableEmployDate();
+    static int getEmployFlag();
+    static EMPLOY_DETAIL_INFO getEmployDetailInfo(int heroId, int quality);
+
+    // Text helpers every row reader shares: atoi / strtod of a column (missing or NULL gives 0),
+    // and a copy cut to fit a fixed buffer, always zero-terminated.
+    static int toInt(RowMap& row, const char* column);
+    static float toFloat(RowMap& row, const char* column);
+    static void copyText(char* buffer, std::size_t size, const std::string& text);
+
+private:
+    static void openFile(const char* fileName);
+    static int runExec(const std::string& sql, int (*callback)(void*, int, char**, char**), void* context);
+    static void logFailure(int code);
+    static int readLevelManagerColumn(int levelId, const char* column);
+    static std::string readHeroBasicText(int heroId, const char* column);
+    static void writeMemorySlots(const int* packageIds);
+    static void dropPackageIdsOutsideRoster(int* packageIds);
+};

@@ -1,0 +1,11 @@
+#include "TableHeropackage.h"
+
+TableHeropackage* TableHeropackage::create()
+{
+    return engine::createAutoreleased<TableHeropackage>();
+}
+
+bool TableHeropackage::init()
+{
+    return true;
+}
