@@ -1,0 +1,70 @@
+#include "engine/ui/Button.h"
+
+namespace engine::ui {
+
+Button* Button::create()
+{
+    return createAutoreleased<Button>();
+}
+
+Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                       TextureResType type)
+{
+    return createAutoreleased<Button>(normal, pressed, disabled, type);
+}
+
+bool Button::init()
+{
+    if (!Widget::init()) return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setTouchEnabled(true);
+    return true;
+}
+
+bool Button::init(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                  TextureResType type)
+{
+    if (!init()) return false;
+    loadTextures(normal, pressed, disabled, type);
+    return true;
+}
+
+void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                          TextureResType type)
+{
+    loadTextureNormal(normal, type);
+    loadTexturePressed(pressed, type);
+    loadTextureDisabled(disabled, type);
+}
+
+void Button::loadTextureNormal(const std::string& name, TextureResType type)
+{
+    m_normal = loadPicture(name, type);
+    if (m_normal) adaptSizeTo(m_normal->getOriginalSize());
+}
+
+void Button::loadTexturePressed(const std::string& name, TextureResType type)
+{
+    m_pressed = loadPicture(name, type);
+}
+
+void Button::loadTextureDisabled(const std::string& name, TextureResType type)
+{
+    m_disabled = loadPicture(name, type);
+}
+
+const UiPicture* Button::currentPicture() const
+{
+    if (!isBright() && m_disabled) return &*m_disabled;
+    if (isBright() && isHighlighted() && m_pressed) return &*m_pressed;
+    return m_normal ? &*m_normal : nullptr;
+}
+
+void Button::draw(Renderer& renderer, const AffineTransform& transform)
+{
+    if (const UiPicture* picture = currentPicture()) {
+        picture->draw(renderer, transform, localRect(), pictureStyle());
+    }
+}
+
+} // namespace engine::ui

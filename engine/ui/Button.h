@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace engine::ui {
+
+// A button with a normal, a pressed and a disabled picture (the normal one stands in for a
+// missing one). It shows the pressed picture while pressed and the disabled one when not bright.
+class Button : public Widget {
+public:
+    static Button* create();
+    static Button* create(const std::string& normal, const std::string& pressed = "",
+                          const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
+
+    void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                      TextureResType type = TextureResType::LOCAL);
+    void loadTextureNormal(const std::string& name, TextureResType type = TextureResType::LOCAL);
+    void loadTexturePressed(const std::string& name, TextureResType type = TextureResType::LOCAL);
+    void loadTextureDisabled(const std::string& name, TextureResType type = TextureResType::LOCAL);
+    bool hasNormalPicture() const { return m_normal.has_value(); }
+
+    // The picture drawn now, or null when the button has none.
+    const UiPicture* currentPicture() const;
+
+    void draw(Renderer& renderer, const AffineTransform& transform) override;
+
+protected:
+    Button() = default;
+    template <typename T, typename... Args>
+    friend T* engine::createAutoreleased(Args&&...);
+    bool init() override;
+    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled, TextureResType type);
+
+private:
+    std::optional<UiPicture> m_normal;
+    std::optional<UiPicture> m_pressed;
+    std::optional<UiPicture> m_disabled;
+};
+
+} // namespace engine::ui

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+#include "engine/2d/Node.h"
+#include "engine/base/RefPtr.h"
+
+namespace engine {
+class EventListenerTouchOneByOne;
+}
+
+namespace engine::ui {
+
+class ScrollView;
+class Widget;
+
+// The layer that holds a screen's widget trees and hands them the touches. While it is running
+// it listens to the director's event dispatcher; the dispatch itself (touchBegan ... touchCancelled)
+// works without one, for tests.
+//
+// One touch at a time: the topmost widget under the finger (in drawing order) that is touch
+// enabled, enabled and visible (with everything above it) and not cut away by a clipping parent
+// gets BEGAN and then MOVED; when the finger lifts it gets ENDED if the finger is over it and
+// CANCELED otherwise. When the finger moves further than kScrollThreshold along a scroll view that
+// holds the widget (and that is touch enabled at that moment), the scroll view takes the touch:
+// the widget gets CANCELED and the view scrolls with the finger.
+class UiLayer : public Node {
+public:
+    static constexpr float kScrollThreshold = 8.0f;  // design units
+
+    static UiLayer* create();
+    ~UiLayer() override;
+
+    // The root widget of the screen (the first widget added).
+    void addWidget(Widget* widget);
+    Widget* getRootWidget() const;
+    // Any widget of the layer by name, depth first; logs the file and the name when missing.
+    Widget* getWidgetByName(const std::string& name);
+
+    // The layout file the widgets came from, for log lines.
+    void setSourceFile(const std::string& file) { m_sourceFile = file; }
+    const std::string& getSourceFile() const { return m_sourceFile; }
+
+    // Points in world (design) coordinates. touchBegan is true when a widget took the touch.
+    bool touchBegan(const Vec2& point);
+    void touchMoved(const Vec2& point);
+    void touchEnded(const Vec2& point);
+    void touchCancelled();
+    // The widget that holds the current touch, if any.
+    Widget* getTouchedWidget() const { return m_target.get(); }
+
+    // The topmost widget that would take a touch at this point, or null.
+    Widget* widgetAt(const Vec2& point);
+
+    void onEnter() override;
+    void onExit() override;
+
+protected:
+    UiLayer() = default;
+    template <typename T, typename... Args>
+    friend T* engine::createAutoreleased(Args&&...);
+
+private:
+    void finishTouch(const Vec2& point, bool fingerLifted);
+    void handOverToScrollView(const Vec2& point);
+    void releaseTouch();
+
+    std::string m_sourceFile;
+    RefPtr<Widget> m_target;
+    RefPtr<ScrollView> m_scrollHost;  // the scroll view that may take the touch over
+    bool m_scrolling = false;
+    Vec2 m_touchStart;
+    Vec2 m_lastPoint;
+    RefPtr<EventListenerTouchOneByOne> m_listener;
+};
+
+} // namespace engine::ui

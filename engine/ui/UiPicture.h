@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/2d/Sprite.h"
+#include "engine/base/RefPtr.h"
+
+namespace engine::ui {
+
+// Where a widget's picture comes from: a picture file, or a frame of a sprite sheet already in
+// the sprite-frame cache.
+enum class TextureResType { LOCAL, PLIST };
+
+// How a widget draws one picture: tint, gray shader, mirroring, and which horizontal part of it
+// (a loading bar shows only part of its picture).
+struct PictureStyle {
+    Color4B color{255, 255, 255, 255};
+    bool gray = false;
+    bool flipX = false;
+    bool flipY = false;
+    float visibleFrom = 0.0f;  // fractions of the picture's width
+    float visibleTo = 1.0f;
+};
+
+// A picture a widget draws: a sprite kept outside the node tree (so that a widget's children are
+// only what the screen put there), drawn stretched over a rectangle of the widget.
+class UiPicture {
+public:
+    // Through the texture cache or the sprite-frame cache; nothing when it is missing.
+    static std::optional<UiPicture> load(const std::string& name, TextureResType type);
+    explicit UiPicture(Sprite* sprite) : m_sprite(sprite) {}
+
+    // The picture's size before any trimming.
+    const Size& getOriginalSize() const { return m_sprite->getContentSize(); }
+    Texture2D* getTexture() const { return m_sprite->getTexture(); }
+    // Shows only this rectangle of the texture from now on (the cells of a character map).
+    void showTextureRect(const Rect& rect) const { m_sprite->setTextureRect(rect); }
+
+    // Draws the picture so that its original covers `dest` (in the space of `transform`).
+    void draw(Renderer& renderer, const AffineTransform& transform, const Rect& dest, const PictureStyle& style) const;
+
+private:
+    RefPtr<Sprite> m_sprite;
+};
+
+} // namespace engine::ui

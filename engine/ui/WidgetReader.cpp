@@ -1,0 +1,131 @@
+#include "engine/ui/WidgetReader.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LabelAtlas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine::ui {
+
+namespace {
+
+TextureResType resTypeOf(const LayoutPicture& picture)
+{
+    return picture.isFrame() ? TextureResType::PLIST : TextureResType::LOCAL;
+}
+
+const std::string& nameOf(const LayoutPicture& picture)
+{
+    return picture.isFrame() ? picture.frame : picture.file;
+}
+
+void applyPanelOptions(Layout& panel, const LayoutPanelOptions& options)
+{
+    panel.setLayoutType(options.relativeLayout ? LayoutType::RELATIVE : LayoutType::ABSOLUTE);
+    panel.setBackGroundColorType(options.solidBackground ? BackGroundColorType::SOLID : BackGroundColorType::NONE);
+    panel.setBackGroundColor(options.backgroundColor);
+    panel.setBackGroundColorOpacity(options.backgroundOpacity);
+    panel.setClippingEnabled(options.clipping);
+    if (!options.backgroundImage.empty()) {
+        panel.setBackGroundImage(nameOf(options.backgroundImage), resTypeOf(options.backgroundImage));
+    }
+}
+
+Widget* createButton(const LayoutWidget& data)
+{
+    const LayoutButtonOptions& options = data.button;
+    Button* button = Button::create();
+    button->setName(data.name);  // so that a missing picture is logged with the widget's name
+    button->loadTextureNormal(nameOf(options.normal), resTypeOf(options.normal));
+    if (!options.pressed.empty()) button->loadTexturePressed(nameOf(options.pressed), resTypeOf(options.pressed));
+    if (!options.disabled.empty()) button->loadTextureDisabled(nameOf(options.disabled), resTypeOf(options.disabled));
+    button->setPressedActionEnabled(options.pressedZoom);
+    button->setZoomScale(options.zoomScale);
+    return button;
+}
+
+Widget* createKind(const LayoutWidget& data)
+{
+    switch (data.kind) {
+    case WidgetKind::Widget:
+        return Widget::create();
+    case WidgetKind::Panel: {
+        Layout* panel = Layout::create();
+        applyPanelOptions(*panel, data.panel);
+        return panel;
+    }
+    case WidgetKind::ScrollView: {
+        ScrollView* scroll = ScrollView::create();
+        applyPanelOptions(*scroll, data.panel);
+        scroll->setDirection(data.scroll.direction);
+        scroll->setBounceEnabled(data.scroll.bounce);
+        return scroll;
+    }
+    case WidgetKind::Button:
+        return createButton(data);
+    case WidgetKind::ImageView: {
+        ImageView* image = ImageView::create();
+        image->setName(data.name);
+        image->loadTexture(nameOf(data.image), resTypeOf(data.image));
+        return image;
+    }
+    case WidgetKind::LabelAtlas: {
+        LabelAtlas* label = LabelAtlas::create();
+        label->setName(data.name);
+        label->setProperty(data.text, data.atlas.charMap, data.atlas.cellWidth, data.atlas.cellHeight,
+                           data.atlas.startChar);
+        return label;
+    }
+    case WidgetKind::LabelBMFont:
+        break;
+    case WidgetKind::LoadingBar: {
+        LoadingBar* bar = LoadingBar::create();
+        bar->setName(data.name);
+        bar->loadTexture(nameOf(data.bar.texture), resTypeOf(data.bar.texture));
+        bar->setPercent(data.bar.percent);
+        bar->setDirection(data.bar.fillsFromRight ? LoadingBarDirection::RIGHT : LoadingBarDirection::LEFT);
+        return bar;
+    }
+    }
+    return Widget::create();
+}
+
+void applyCommonFields(Widget& widget, const LayoutWidget& data)
+{
+    widget.setName(data.name);
+    widget.setTag(data.tag);
+    widget.setAnchorPoint(data.anchor);
+    if (data.size) widget.setSize(*data.size);
+    widget.setPosition(data.position);
+    widget.setScaleX(data.scale.x);
+    widget.setScaleY(data.scale.y);
+    widget.setRotation(data.rotation);
+    widget.setVisible(data.visible);
+    widget.setEnabled(data.enabled);
+    widget.setTouchEnabled(data.touchEnabled);
+    widget.setBright(data.bright);
+    widget.setOpacity(static_cast<std::uint8_t>(data.opacity));
+    widget.setColor(data.color);
+    widget.setFlippedX(data.flipX);
+    widget.setFlippedY(data.flipY);
+    widget.setLayoutParameter(RelativeLayoutParameter{data.align, data.margin});
+}
+
+} // namespace
+
+Widget* WidgetReader::createWidget(const LayoutWidget& data)
+{
+    Widget* widget = createKind(data);
+    applyCommonFields(*widget, data);
+    if (data.kind == WidgetKind::ScrollView) {
+        static_cast<ScrollView*>(widget)->setInnerContainerSize(data.scroll.innerSize);
+    }
+    for (const LayoutWidget& child : data.children) {
+        widget->addChild(createWidget(child), child.zOrder);
+    }
+    return widget;
+}
+
+} // namespace engine::ui
