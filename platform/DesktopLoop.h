@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "LaunchOptions.h"
+
+struct SDL_Window;
+namespace engine {
+class SdlRenderer;
+}
+
+// The desktop's frame loop: sets up folders, the window (or an offscreen surface when headless),
+// audio and the host, launches the game through the surface entry point, then turns SDL events
+// into touches, the back key and background/foreground changes and runs one frame per display
+// refresh (as fast as possible when headless).
+class DesktopLoop {
+public:
+    explicit DesktopLoop(LaunchOptions options);
+    ~DesktopLoop();
+    DesktopLoop(const DesktopLoop&) = delete;
+    DesktopLoop& operator=(const DesktopLoop&) = delete;
+
+    // The process's exit code.
+    int run();
+
+private:
+    bool setUpFolders();
+    bool setUpOutput();
+    void pumpEvents();
+    void handleMouse(int pixelX, int pixelY, int phase);
+    void enterBackground();
+    void enterForeground();
+    void pace(unsigned long long frameStartTicks) const;
+
+    LaunchOptions m_options;
+    SDL_Window* m_window = nullptr;
+    std::unique_ptr<engine::SdlRenderer> m_renderer;
+    bool m_sdlStarted = false;
+    bool m_inBackground = false;
+    bool m_mouseDown = false;
+};

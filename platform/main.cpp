@@ -1,0 +1,25 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "DesktopLoop.h"
+#include "LaunchOptions.h"
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    const auto options = LaunchOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "zorvanel: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->showHelp) {
+        std::fputs(LaunchOptions::usage().c_str(), stdout);
+        return 0;
+    }
+    if (options->showVersion) {
+        std::printf("zorvanel %s\n", ZORVANEL_VERSION);
+        return 0;
+    }
+    return DesktopLoop(*options).run();
+}
