@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/audio/AudioBackend.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Plays nothing and records every call, in order: the backend of headless runs and of tests,
+// which read what the game asked to hear.
+class SilentAudioBackend : public AudioBackend {
+public:
+    struct Call {
+        std::string what;  // "preloadMusic", "playMusic", "pauseMusic", ... as the methods are named
+        std::string path;  // empty for calls without a path
+        bool loop = false;  // playMusic only
+
+        bool operator==(const Call& other) const = default;
+    };
+
+    void preloadMusic(const std::string& path) override;
+    void preloadEffect(const std::string& path) override;
+    void playMusic(const std::string& path, bool loop) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void stopMusic() override;
+    bool isMusicPlaying() const override;
+    bool playEffect(const std::string& path) override;
+    void stopAllEffects() override;
+
+    const std::vector<Call>& calls() const { return m_calls; }
+    void clearCalls() { m_calls.clear(); }
+
+private:
+    void record(const char* what, const std::string& path = {}, bool loop = false);
+
+    std::vector<Call> m_calls;
+    bool m_hasMusic = false;
+    bool m_paused = false;
+};
+
+} // namespace engine
