@@ -4,6 +4,7 @@
 
 #include "DBHelper.h"
 #include "engine/base/Log.h"
+#include "engine/formats/BMFontReader.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Random.h"
 #include "engine/base/UserDefault.h"
@@ -36,6 +37,13 @@ constexpr float kDayComplete = 100.0f;
 
 constexpr int kFirstPlayerHeroId = 100;
 constexpr int kQualityMarkerId = 999;
+
+constexpr const char* kMeasureFont = "publish/font/font3_en.fnt";
+
+bool isSentenceMark(char c)
+{
+    return c == ',' || c == '.' || c == '?' || c == '!';
+}
 
 constexpr int kSlotRotation[20] = {0, 4, 8, 12, 16, 1, 5, 9, 13, 17, 2, 6, 10, 14, 18, 3, 7, 11, 15, 19};
 
@@ -75,6 +83,7 @@ GameConst::GameConst()
 {
     readUnlockFlags();
     readSettings();
+    m_pMeasureLabel = std::make_unique<engine::BMFontData>(engine::BMFontReader::readFile(kMeasureFont));
 }
 
 GameConst::~GameConst() = default;
@@ -323,6 +332,68 @@ std::string GameConst::getTheHeroName(int quality) const
 {
     static const char* const kNames[] = {"Ordinary", "Excellent", "Rare", "Epics", "Legends"};
     return quality >= 1 && quality <= 5 ? kNames[quality - 1] : "the quality worroy";
+}
+
+float GameConst::measureWidth(const std::string& text) const
+{
+    return m_pMeasureLabel->textWidth(text);
+}
+
+std::string GameConst::getStringMultiline(const char* text, int width, int minRoom)
+{
+    const std::string source = text ? text : "";
+    const float limit = static_cast<float>(width);
+    std::string result;
+    std::string line;
+    std::string prev;
+    std::string word;
+    const std::size_t n = source.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool last = i + 1 == n;
+        if (source[i] != ' ' && !last) {
+            word += source[i];
+            continue;
+        }
+        if (last) {
+            word += source[i];
+        }
+        prev = line;
+        line = line + word + " ";
+        if (measureWidth(line) > limit) {
+            const int wordWidth = static_cast<int>(measureWidth(word));
+            const int lineWidth = static_cast<int>(measureWidth(line));
+            if (minRoom < wordWidth + width - lineWidth) {
+                // Enough room is left on this line to be worth filling: split the word.
+                result += prev;
+                for (std::size_t j = 0; j < word.size(); ++j) {
+                    result += word[j];
+                    prev += word[j];
+                    if (j + 1 == word.size()) {
+                        result += "\n";
+                        line.clear();
+                        prev.clear();
+                        break;
+                    }
+                    if (measureWidth(prev) > limit) {
+                        result += isSentenceMark(word[j]) || isSentenceMark(word[j + 1]) ? "\n" : "-\n";
+                        line = word.substr(j + 1) + " ";
+                        prev.clear();
+                        break;
+                    }
+                }
+            } else {
+                result += prev;
+                result += "\n";
+                prev.clear();
+                line = word + " ";
+            }
+        }
+        if (last) {
+            result += line;
+        }
+        word.clear();
+    }
+    return result;
 }
 
 // ---- task army helpers ----

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/2d/Node.h"
 #include "engine/base/RefPtr.h"
+
+namespace engine {
+struct BMFontData;
+}
 
 // Calendar speed: the map adds 1/3 (X1) or 2/3 (X2) to the day progress per frame.
 enum SPEED_UP {
@@ -110,6 +115,10 @@ public:
     std::string getStringByHeroId(int heroId, int quality) const;
     std::string getCityURlByCityId(int levelId) const;
     std::string getTheHeroName(int quality) const;
+    // Word wrapping for labels of the English bitmap font: a word that does not fit moves to the
+    // next line, or is split with a hyphen when more than minRoom would stay empty. Every line
+    // keeps its trailing blank.
+    std::string getStringMultiline(const char* text, int width, int minRoom);
 
     // Task army helpers.
     void select(int n, int k, const int* src, int* dst) const;
@@ -134,12 +143,14 @@ private:
     void readSettings();
     void storeDate();
     int growByLevel(int base, float coe, int quality, int level, int farClose) const;
+    float measureWidth(const std::string& text) const;
 
     bool m_bNewTaskMark = false;
     bool m_bNewEmployMark = false;
     bool m_bNewRoleMark = false;
     bool m_bNewTalentMark = false;
     bool m_bFirstPlay = true;
+    std::unique_ptr<engine::BMFontData> m_pMeasureLabel;  // the font text widths are measured with
     int m_nGameLevel = 1;
     int m_nGameExp = 0;
     int m_nGameCoin = 3000;
