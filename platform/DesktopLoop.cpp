@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "DesktopHost.h"
@@ -113,9 +112,7 @@ int DesktopLoop::run()
         engine::Random::forceSeed(*m_options.seed);
     }
     if (m_options.headless) {
-        // No sound device is touched: SDL's dummy driver, then the silent backend.
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::SilentAudioBackend>());
+        engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>());  // no sound device
     }
     DesktopHost::getInstance()->install(m_options.headless ? DesktopHost::CloseAnswer::Confirm
                                                            : DesktopHost::CloseAnswer::AskPlayer);

@@ -1,0 +1,94 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DesktopHost.h"
+#include "GameConst.h"
+#include "NativeEntryPoints.h"
+#include "engine/2d/Director.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/HostBridge.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/UserDefault.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class NativeEntryPointsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() / ("zorvanel-native-" + std::to_string(::getpid()));
+        fs::remove_all(m_folder);
+        engine::FileUtils::getInstance()->setWritablePath(m_folder.string());
+        engine::UserDefault::getInstance()->setFilePath((m_folder / "settings.xml").string());
+        GameConst::destroyInstance();
+        engine::Director::getInstance()->reset();
+    }
+    void TearDown() override
+    {
+        GameConst::destroyInstance();
+        engine::Director::getInstance()->reset();
+        fs::remove_all(m_folder);
+    }
+    fs::path m_folder;
+    engine::LogCapture m_log;  // the player state reports the missing database of this fixture
+};
+
+TEST_F(NativeEntryPointsTest, OnlyAWatchedVideoPaysItsRewardAndPostsIt)
+{
+    int posts = 0;
+    engine::NotificationCenter::getInstance()->addObserver(this, "notification_reward", [&](engine::Ref*) { ++posts; });
+    const int coins = GameConst::shareConst()->getGameCoin();
+    const int diamonds = GameConst::shareConst()->getGameDiamond();
+    for (int state : {0, 1, 2, 4, -1}) {
+        Java_com_quillfen_ZorvanelFree_ZorvanelFree_nativesendVideoState(nullptr, nullptr, state);
+    }
+    EXPECT_EQ(GameConst::shareConst()->getGameCoin(), coins);
+    EXPECT_EQ(posts, 0);
+    Java_com_quillfen_ZorvanelFree_ZorvanelFree_nativesendVideoState(nullptr, nullptr, 3);
+    EXPECT_EQ(GameConst::shareConst()->getGameCoin(), coins + 100);
+    EXPECT_EQ(GameConst::shareConst()->getGameDiamond(), diamonds + 2);
+    EXPECT_EQ(posts, 1);
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+TEST_F(NativeEntryPointsTest, CloseRequestAnsweredByTheHostEndsOrKeepsTheGame)
+{
+    DesktopHost::getInstance()->install(DesktopHost::CloseAnswer::Cancel);
+    const auto* closeRequest = engine::HostBridge::getInstance()->findStaticMethod(DesktopHost::kHostClass, "sendCloseAppMessage", "()V");
+    ASSERT_NE(closeRequest, nullptr);
+    std::get<engine::HostBridge::VoidMethod>(*closeRequest)();
+    EXPECT_EQ(ispre_exit, 0);
+    EXPECT_FALSE(engine::Director::getInstance()->isEnded()) << "a cancelled dialog keeps the game running";
+
+    DesktopHost::getInstance()->install(DesktopHost::CloseAnswer::Confirm);
+    closeRequest = engine::HostBridge::getInstance()->findStaticMethod(DesktopHost::kHostClass, "sendCloseAppMessage", "()V");
+    std::get<engine::HostBridge::VoidMethod>(*closeRequest)();
+    EXPECT_EQ(ispre_exit, 0);
+    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+    engine::HostBridge::getInstance()->unregisterAll();
+}
+
+TEST_F(NativeEntryPointsTest, DesktopRewardVideoPaysAfterItHasPlayed)
+{
+    DesktopHost::getInstance()->install(DesktopHost::CloseAnswer::Confirm);
+    const auto* bridge = engine::HostBridge::getInstance();
+    const auto* ready = bridge->findStaticMethod(DesktopHost::kHostClass, "isVideoLoad", "()Z");
+    const auto* show = bridge->findStaticMethod(DesktopHost::kHostClass, "showADRewardVideo", "()V");
+    ASSERT_TRUE(ready && show);
+    EXPECT_TRUE(std::get<engine::HostBridge::BoolMethod>(*ready)());
+    const int coins = GameConst::shareConst()->getGameCoin();
+    std::get<engine::HostBridge::VoidMethod>(*show)();
+    EXPECT_FALSE(std::get<engine::HostBridge::BoolMethod>(*ready)()) << "no second video while one plays";
+    for (int frame = 1; frame < DesktopHost::kVideoFrames; ++frame) DesktopHost::getInstance()->update();
+    EXPECT_EQ(GameConst::shareConst()->getGameCoin(), coins);
+    DesktopHost::getInstance()->update();
+    EXPECT_EQ(GameConst::shareConst()->getGameCoin(), coins + 100);
+    engine::HostBridge::getInstance()->unregisterAll();
+}
+
+} // namespace
