@@ -47,7 +47,7 @@ std::string LaunchOptions::usage()
            "  --headless           no window and no audio device\n"
            "  --frames N           run N frames, then exit\n"
            "  --seed N             seed the random generator with N instead of the time\n"
-           "  --screenshot FILE    with --frames, write the last frame as a PNG picture\n"
+           "  --screenshot FILE    with --headless --frames N, write the last frame as a PNG picture\n"
            "  --demo NAME          show an engine demo scene (widgets)\n";
 }
 
@@ -106,8 +106,9 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
             return std::nullopt;
         }
     }
-    if (!options.screenshot.empty() && options.frames < 0) {
-        error = "--screenshot needs --frames N";
+    if (!options.screenshot.empty() && (options.frames < 0 || !options.headless)) {
+        // Only the offscreen renderer keeps the finished frame to write out.
+        error = "--screenshot needs --headless and --frames N";
         return std::nullopt;
     }
     return options;
