@@ -26,6 +26,13 @@ bool isRectangle(const Vec2 p[4], const Vec2& across, const Vec2& up)
            std::fabs(dot(across, up)) <= kPixelTolerance * length(across) * length(up);
 }
 
+// Rounds away the float noise of turned corners (a centre at 99.99999 instead of 100 would land a
+// whole pixel off when the backend truncates), keeping real sub-pixel positions.
+float snap(float pixels)
+{
+    return std::round(pixels * 256.0f) / 256.0f;
+}
+
 bool isOpaqueWhite(const Color4B& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
 // Twice the signed area of the quad bl, br, tr, tl.
@@ -118,11 +125,11 @@ QuadPlan ViewState::planQuad(const QuadCommand& quad) const
         plan.call = QuadCall::Geometry;
         return plan;
     }
-    plan.width = length(across);
-    plan.height = length(up);
+    plan.width = snap(length(across));
+    plan.height = snap(length(up));
     const Vec2 centre = (p[0] + p[3]) * 0.5f;
-    plan.x = centre.x - plan.width * 0.5f;
-    plan.y = centre.y - plan.height * 0.5f;
+    plan.x = snap(centre.x - plan.width * 0.5f);
+    plan.y = snap(centre.y - plan.height * 0.5f);
     if (isUprightRectangle(p) && across.x > 0.0f && up.y < 0.0f) {
         plan.call = QuadCall::Copy;
         return plan;
