@@ -153,8 +153,9 @@ def label(img, text, xy, fill=(20, 20, 20, 255)):
     ImageDraw.Draw(img).text(xy, text, fill=fill)
 
 
-def export_page(asset_dir, exports, out_path, samples=4):
+def export_page(asset_dir, exports, out_path, samples=4, cell=(120, 150), origin=(60, 125), scale=1.0):
     """One row per export: each movement at `samples` moments."""
+    cw, ch = cell
     rows = []
     for path in exports:
         with open(os.path.join(asset_dir, path), encoding="utf-8") as f:
@@ -167,18 +168,18 @@ def export_page(asset_dir, exports, out_path, samples=4):
         for mv in arm.get("movements", []):
             for k in range(samples):
                 fr = int(round(k * (mv["duration"]) / float(samples)))
-                cell = Image.new("RGBA", (120, 150), (214, 222, 200, 255))
-                cell.alpha_composite(pose(arm, mv, fr, frames, size=(120, 150), origin=(60, 125)))
-                label(cell, "%s %d" % (mv["name"], fr), (3, 138))
-                cells.append(cell)
-        row = Image.new("RGBA", (160 + 120 * len(cells), 150), (240, 236, 226, 255))
-        label(row, arm["name"], (6, 66))
-        for i, cell in enumerate(cells):
-            row.paste(cell, (160 + i * 120, 0))
+                pic = Image.new("RGBA", cell, (214, 222, 200, 255))
+                pic.alpha_composite(pose(arm, mv, fr, frames, size=cell, origin=origin, scale=scale))
+                label(pic, "%s %d" % (mv["name"], fr), (3, ch - 12))
+                cells.append(pic)
+        row = Image.new("RGBA", (160 + cw * len(cells), ch), (240, 236, 226, 255))
+        label(row, arm["name"], (6, ch // 2))
+        for i, pic in enumerate(cells):
+            row.paste(pic, (160 + i * cw, 0))
         rows.append(row)
-    page = Image.new("RGBA", (max(r.width for r in rows), 152 * len(rows)), (255, 255, 255, 255))
+    page = Image.new("RGBA", (max(r.width for r in rows), (ch + 2) * len(rows)), (255, 255, 255, 255))
     for i, r in enumerate(rows):
-        page.paste(r, (0, i * 152))
+        page.paste(r, (0, i * (ch + 2)))
     page.save(out_path)
 
 
@@ -250,7 +251,8 @@ def main():
     for race in ("human", "secret"):
         mine = [u for u in units if "/%s/" % race in u]
         export_page(asset_dir, mine, os.path.join(out, "units_%s.png" % race))
-    export_page(asset_dir, sorted(catalog.EFFECT_ANIMATIONS), os.path.join(out, "effects.png"))
+    export_page(asset_dir, sorted(catalog.EFFECT_ANIMATIONS), os.path.join(out, "effects.png"),
+                cell=(240, 200), origin=(120, 110), scale=0.5)
 
 
 if __name__ == "__main__":

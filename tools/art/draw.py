@@ -49,11 +49,13 @@ OUTLINE = rgb("outline")
 
 
 class Canvas:
-    """A picture of w x h points drawn at SS times that resolution."""
+    """A picture of w x h points drawn at SS times that resolution; zoom enlarges the
+    finished picture (all coordinates stay in points)."""
 
-    def __init__(self, w, h, bg=(0, 0, 0, 0), ss=3):
-        self.w, self.h, self.ss = w, h, ss
-        self.img = Image.new("RGBA", (w * ss, h * ss), rgb(bg))
+    def __init__(self, w, h, bg=(0, 0, 0, 0), ss=3, zoom=1.0):
+        self.w, self.h, self.zoom = w, h, zoom
+        self.ss = ss * zoom
+        self.img = Image.new("RGBA", (int(round(w * self.ss)), int(round(h * self.ss))), rgb(bg))
         self.d = ImageDraw.Draw(self.img)
 
     def _p(self, pts):
@@ -113,7 +115,7 @@ class Canvas:
 
     def layer(self):
         """A transparent canvas of the same size, to be merged with blend()."""
-        return Canvas(self.w, self.h, ss=self.ss)
+        return Canvas(self.w, self.h, ss=self.ss / self.zoom, zoom=self.zoom)
 
     def blend(self, other, opacity=1.0):
         src = other.img
@@ -126,14 +128,14 @@ class Canvas:
 
     def paste(self, picture, xy):
         """Composite a finished PIL picture with its top-left at xy (points)."""
-        big = picture.resize((picture.width * self.ss, picture.height * self.ss), Image.LANCZOS)
+        big = picture.resize((int(picture.width * self.ss), int(picture.height * self.ss)), Image.LANCZOS)
         layer = Image.new("RGBA", self.img.size, (0, 0, 0, 0))
         layer.paste(big, (int(xy[0] * self.ss), int(xy[1] * self.ss)))
         self.img = Image.alpha_composite(self.img, layer)
         self.d = ImageDraw.Draw(self.img)
 
     def finish(self):
-        return self.img.resize((self.w, self.h), Image.LANCZOS)
+        return self.img.resize((int(round(self.w * self.zoom)), int(round(self.h * self.zoom))), Image.LANCZOS)
 
 
 def save_png(picture, out_root, rel_path):

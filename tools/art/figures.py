@@ -7,8 +7,18 @@ of the picture, measured from its bottom-left corner as the armature format want
 
 import math
 
-from draw import Canvas, rgb, shade, mix, PALETTE
+import draw
+from draw import rgb, shade, mix, PALETTE
 import catalog
+
+# Units are drawn this much larger than their nominal proportions, so that a figure
+# nearly fills the 100-point box of a battle unit.
+ZOOM = 1.2
+
+
+def Canvas(w, h):
+    return draw.Canvas(w, h, zoom=ZOOM)
+
 
 UNITS = catalog.load_json("art", "units.json")
 KINDS = UNITS["kinds"]
@@ -362,7 +372,7 @@ def offhand(look):
 
 def wing(look):
     s = look.bw
-    w, h = int(70 * s), int(60 * s)
+    w, h = int(50 * s), int(44 * s)
     c = Canvas(w, h)
     col = shade(look.skin, -0.25)
     pts = [(w - 6, h - 10), (w * 0.55, 4), (w * 0.05, h * 0.25), (w * 0.22, h * 0.45), (w * 0.08, h * 0.62),
@@ -377,7 +387,7 @@ def wing(look):
 
 def tail(look):
     s = look.bw
-    w, h = int(56 * s), int(30 * s)
+    w, h = int(44 * s), int(24 * s)
     c = Canvas(w, h)
     c.poly([(4, 6), (w * 0.5, 10), (w - 8, h * 0.45), (w - 2, h - 4), (w * 0.75, h * 0.6), (w * 0.4, h * 0.5), (4, 16)],
            look.skin, width=1.8)
@@ -398,7 +408,7 @@ def aura(look):
 
 def portrait(look, size=84):
     """A bust of the kind for the hero lists: background in the quality colour."""
-    c = Canvas(size, size)
+    c = draw.Canvas(size, size)
     bg = look.trim if look.quality >= 3 else rgb("parchment_dark")
     c.rect((2, 2, size - 2, size - 2), shade(bg, -0.1), radius=10, outline=None)
     glow = c.layer()
