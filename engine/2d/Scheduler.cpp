@@ -24,9 +24,13 @@ Scheduler::~Scheduler() = default;
 template <typename F>
 void Scheduler::forEachEntry(F&& f)
 {
+    // No sweep while the lists are walked; one afterwards.
+    ++m_walking;
     for (auto& e : m_updates) f(*e);
     for (auto& e : m_timers) f(*e);
     for (auto& e : m_pending) f(*e);
+    --m_walking;
+    if (m_walking == 0 && !m_updating) sweep();
 }
 
 void Scheduler::add(std::unique_ptr<Entry> entry)
@@ -65,7 +69,7 @@ void Scheduler::markRemoved(Entry& entry)
         m_entriesByTarget.erase(it);
     }
     m_needsSweep = true;
-    if (!m_updating) {
+    if (!m_updating && m_walking == 0) {
         sweep();
     }
 }
@@ -211,11 +215,7 @@ void Scheduler::unscheduleAllForTarget(const void* target)
 
 void Scheduler::unscheduleAll()
 {
-    const bool wasUpdating = m_updating;
-    m_updating = true;  // defer the sweep until every entry is marked
     forEachEntry([&](Entry& e) { markRemoved(e); });
-    m_updating = wasUpdating;
-    if (!m_updating) sweep();
 }
 
 void Scheduler::pauseTarget(const void* target)
@@ -304,7 +304,7 @@ void Scheduler::update(float dt)
         runEntry(*m_timers[i], step);
     }
     m_updating = nested;
-    if (!m_updating) {
+    if (!m_updating && m_walking == 0) {
         sweep();
     }
 }

@@ -101,6 +101,7 @@ private:
     unsigned long long m_nextOrder = 1;
     bool m_updating = false;
     bool m_needsSweep = false;
+    int m_walking = 0;
 };
 
 // The length of one fixed step as a double: the director's 1/60 s float becomes exactly 1/60, so

@@ -7,3 +7,4 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/FiniteTimeAction.h"
+#include "engine/actions/ActionAnimate.h"

@@ -307,6 +307,7 @@ TEST_F(ActionTest, TagsStopAndCloneGiveIndependentCopies)
     // Clones carry the same parameters; each runs on its own.
     auto* seq = Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), RotateBy::create(0.5f, 45.0f),
                                  EaseElasticOut::create(ScaleTo::create(0.5f, 2.0f), 0.3f));
+    EXPECT_EQ(seq->getDuration(), 1.5f);
     Node* x = runningNode();
     Node* y = runningNode();
     x->runAction(seq);
@@ -316,7 +317,6 @@ TEST_F(ActionTest, TagsStopAndCloneGiveIndependentCopies)
     EXPECT_EQ(y->getPositionX(), 10.0f);
     EXPECT_EQ(y->getRotation(), 45.0f);
     EXPECT_EQ(y->getScale(), 2.0f);
-    EXPECT_EQ(seq->getDuration(), 1.5f);
 
     auto* back = Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), RotateBy::create(0.5f, 45.0f))->reverse();
     ASSERT_NE(back, nullptr);

@@ -28,6 +28,9 @@ protected:
 
     engine::Director* director() { return engine::Director::getInstance(); }
 
+    // What hook nodes and scenes report; it outlives the director's reset in TearDown.
+    std::vector<std::string> log;
+
     void frames(int n)
     {
         for (int i = 0; i < n; ++i) director()->mainLoop();

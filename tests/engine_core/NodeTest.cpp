@@ -10,20 +10,13 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/Renderer.h"
+#include "CoreTestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-class NodeTest : public ::testing::Test {
-protected:
-    void SetUp() override { Director::getInstance()->reset(); }
-    void TearDown() override
-    {
-        Director::getInstance()->reset();
-        AutoreleasePool::current().drain();
-    }
-};
+class NodeTest : public coretest::CoreTest {};
 
 void expectNear(const Vec2& actual, const Vec2& expected, float eps = 1e-3f)
 {
@@ -108,15 +101,15 @@ TEST_F(NodeTest, RotationIsClockwiseAndConvertsBothWays)
 
 TEST_F(NodeTest, EqualZKeepsInsertionOrderAndVisitDrawsNegativeZFirst)
 {
-    DrawLog log;
-    Node* root = LoggingNode::create(&log, "root");
-    root->addChild(LoggingNode::create(&log, "a"), 1);
-    root->addChild(LoggingNode::create(&log, "b"), -1);
-    root->addChild(LoggingNode::create(&log, "c"), 1);
-    root->addChild(LoggingNode::create(&log, "d"), 0);
-    root->addChild(LoggingNode::create(&log, "e"), -1);
-    Node* hidden = LoggingNode::create(&log, "hidden");
-    hidden->addChild(LoggingNode::create(&log, "under-hidden"));
+    DrawLog draws;
+    Node* root = LoggingNode::create(&draws, "root");
+    root->addChild(LoggingNode::create(&draws, "a"), 1);
+    root->addChild(LoggingNode::create(&draws, "b"), -1);
+    root->addChild(LoggingNode::create(&draws, "c"), 1);
+    root->addChild(LoggingNode::create(&draws, "d"), 0);
+    root->addChild(LoggingNode::create(&draws, "e"), -1);
+    Node* hidden = LoggingNode::create(&draws, "hidden");
+    hidden->addChild(LoggingNode::create(&draws, "under-hidden"));
     hidden->setVisible(false);
     root->addChild(hidden, 5);
 
@@ -136,15 +129,69 @@ TEST_F(NodeTest, EqualZKeepsInsertionOrderAndVisitDrawsNegativeZFirst)
         void invalidateTextures() override {}
     } renderer;
     root->visit(renderer, AffineTransform{}, false);
-    EXPECT_EQ(log.names, (std::vector<std::string>{"b", "e", "root", "d", "a", "c"}));
+    EXPECT_EQ(draws.names, (std::vector<std::string>{"b", "e", "root", "d", "a", "c"}));
 
     // Reordering puts the node after the others of its new z.
     root->getChildByName("a")->setLocalZOrder(0);
-    log.names.clear();
+    draws.names.clear();
     root->visit(renderer, AffineTransform{}, false);
-    EXPECT_EQ(log.names, (std::vector<std::string>{"b", "e", "root", "d", "a", "c"}));
+    EXPECT_EQ(draws.names, (std::vector<std::string>{"b", "e", "root", "d", "a", "c"}));
     root->getChildByName("d")->setLocalZOrder(1);
-    log.names.clear();
+    draws.names.clear();
     root->visit(renderer, AffineTransform{}, false);
-    EXPECT_EQ(log.names, (std::vector<std::string>{"b", "e", "root", "a", "c", "d"}));
+    EXPECT_EQ(draws.names, (std::vector<std::string>{"b", "e", "root", "a", "c", "d"}));
+}
+
+TEST_F(NodeTest, EnterExitHooksWalkTheTreeAndCleanupStopsEverything)
+{
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    Director::getInstance()->mainLoop();
+    RefPtr<Node> parent = coretest::HookNode::create(&log, "parent");
+    parent->addChild(coretest::HookNode::create(&log, "child"));
+    scene->addChild(parent.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"child.onEnter", "parent.onEnter", "child.onEnterTransitionDidFinish",
+                                             "parent.onEnterTransitionDidFinish"}));
+    EXPECT_TRUE(parent->isRunning());
+    EXPECT_TRUE(parent->getChildren()[0]->isRunning());
+    log.clear();
+    parent->scheduleUpdate();
+    Director::getInstance()->mainLoop();
+    EXPECT_EQ(log, (std::vector<std::string>{"parent.update"}));
+    log.clear();
+    parent->removeFromParent();
+    EXPECT_EQ(log, (std::vector<std::string>{"child.onExitTransitionDidStart", "parent.onExitTransitionDidStart",
+                                             "child.onExit", "parent.onExit", "child.cleanup", "parent.cleanup"}));
+    EXPECT_FALSE(parent->isUpdateScheduled());
+    log.clear();
+    parent.reset();
+    EXPECT_EQ(log, (std::vector<std::string>{"parent.destroyed", "child.destroyed"}));
+}
+
+TEST_F(NodeTest, TagsNamesUserObjectsAndRemoval)
+{
+    Node* root = Node::create();
+    Node* a = Node::create();
+    Node* b = Node::create();
+    root->addChild(a, 0, 11);
+    root->addChild(b, 0, 12);
+    b->setName("btn_play");
+    EXPECT_EQ(root->getChildByTag(11), a);
+    EXPECT_EQ(root->getChildByName("btn_play"), b);
+    EXPECT_EQ(root->getChildByTag(99), nullptr);
+    EXPECT_EQ(a->getParent(), root);
+
+    Node* payload = Node::create();
+    a->setUserObject(payload);
+    EXPECT_EQ(payload->getReferenceCount(), 2u);
+    a->setUserObject(nullptr);
+    EXPECT_EQ(payload->getReferenceCount(), 1u);
+
+    root->removeChildByTag(11);
+    EXPECT_EQ(root->getChildrenCount(), 1u);
+    EXPECT_EQ(a->getParent(), nullptr);
+    root->addChild(b);  // already has a parent: ignored
+    EXPECT_EQ(root->getChildrenCount(), 1u);
+    root->removeAllChildren();
+    EXPECT_EQ(root->getChildrenCount(), 0u);
 }
