@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each one briefly, seeded with the example files of
+# its format: a quick check in CI that no reader crashes, leaks or hits undefined behaviour on
+# mutated input. Longer runs: FUZZ_RUNS=1000000 scripts/fuzz-smoke.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${FUZZ_RUNS:-2000}
+build=build-fuzz
+fixtures=tests/engine_formats/fixtures
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DZORVANEL_FUZZ=ON \
+  -DZORVANEL_BUILD_TESTS=OFF -DZORVANEL_BUILD_BENCH=OFF
+targets=(fuzz_sprite_sheet fuzz_layout fuzz_armature fuzz_bmfont fuzz_tmx)
+cmake --build "$build" --target "${targets[@]}"
+
+declare -A seeds=(
+  [fuzz_sprite_sheet]="$(echo tests/engine_core/fixtures/sheet/*.plist)"
+  [fuzz_layout]="$fixtures/layout.json"
+  [fuzz_armature]="$fixtures/archer.ExportJson"
+  [fuzz_bmfont]="$fixtures/font/small.fnt"
+  [fuzz_tmx]="$fixtures/map/small.tmx $fixtures/map/terrain.tsx"
+)
+corpus_root=$(mktemp -d)
+trap 'rm -rf "$corpus_root"' EXIT
+for target in "${targets[@]}"; do
+  corpus="$corpus_root/$target"
+  mkdir -p "$corpus"
+  # shellcheck disable=SC2086 # the seed list is split on purpose
+  cp ${seeds[$target]} "$corpus/"
+  echo "fuzz smoke: $target, $runs runs"
+  "$build/fuzz/$target" -runs="$runs" -max_len=16384 -print_final_stats=1 "$corpus"
+done
+echo "fuzz smoke: all targets ran clean"
