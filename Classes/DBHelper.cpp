@@ -160,14 +160,23 @@ bool DBHelper::tableIsExist(const std::string& name)
     return exists;
 }
 
+namespace {
+// The column's text, or empty text when the row lacks it.
+const char* columnText(const RowMap& row, const char* column)
+{
+    const auto found = row.find(std::string_view(column));
+    return found == row.end() ? "" : found->second.c_str();
+}
+} // namespace
+
 int DBHelper::toInt(RowMap& row, const char* column)
 {
-    return std::atoi(row[column].c_str());
+    return std::atoi(columnText(row, column));
 }
 
 float DBHelper::toFloat(RowMap& row, const char* column)
 {
-    return static_cast<float>(std::strtod(row[column].c_str(), nullptr));
+    return static_cast<float>(std::strtod(columnText(row, column), nullptr));
 }
 
 void DBHelper::copyText(char* buffer, std::size_t size, const std::string& text)

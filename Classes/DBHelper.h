@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,7 +9,8 @@ struct sqlite3;
 
 // One result row: column name to the text SQLite gave for it (NULL as empty text). A column the
 // row lacks reads as empty text through operator[], which every numeric conversion turns into 0.
-using RowMap = std::map<std::string, std::string>;
+// Look-ups by a plain name need no temporary string (the comparator is transparent).
+using RowMap = std::map<std::string, std::string, std::less<>>;
 // Result rows in the order SQLite returned them (stored order: no statement of the game sorts).
 using RowList = std::vector<RowMap>;
 
