@@ -53,6 +53,17 @@ void Button::loadTextureDisabled(const std::string& name, TextureResType type)
     m_disabled = loadPicture(name, type);
 }
 
+void Button::setTitleText(const std::string& text)
+{
+    m_titleText = text;
+    if (m_title) m_title->setString(text);
+}
+
+void Button::setTitleFontName(const std::string& fntFile)
+{
+    m_title = engine::LabelBMFont::create(m_titleText, fntFile);
+}
+
 const UiPicture* Button::currentPicture() const
 {
     if (!isBright() && m_disabled) return &*m_disabled;
@@ -64,6 +75,12 @@ void Button::draw(Renderer& renderer, const AffineTransform& transform)
 {
     if (const UiPicture* picture = currentPicture()) {
         picture->draw(renderer, transform, localRect(), pictureStyle());
+    }
+    if (m_title && !m_titleText.empty()) {
+        const Size& text = m_title->getContentSize();
+        const Size& size = getContentSize();
+        const Rect centred((size.width - text.width) * 0.5f, (size.height - text.height) * 0.5f, text.width, text.height);
+        drawContent(*m_title, centred, renderer, transform, m_titleColor);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/LabelBMFont.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -19,6 +20,13 @@ public:
     void loadTextureDisabled(const std::string& name, TextureResType type = TextureResType::LOCAL);
     bool hasNormalPicture() const { return m_normal.has_value(); }
 
+    // A bitmap-font text centred on the button.
+    void setTitleText(const std::string& text);
+    const std::string& getTitleText() const { return m_titleText; }
+    void setTitleFontName(const std::string& fntFile);
+    void setTitleColor(const Color3B& color) { m_titleColor = color; }
+    const Color3B& getTitleColor() const { return m_titleColor; }
+
     // The picture drawn now, or null when the button has none.
     const UiPicture* currentPicture() const;
 
@@ -35,6 +43,9 @@ private:
     std::optional<UiPicture> m_normal;
     std::optional<UiPicture> m_pressed;
     std::optional<UiPicture> m_disabled;
+    std::string m_titleText;
+    Color3B m_titleColor;
+    RefPtr<engine::LabelBMFont> m_title;  // null without a font
 };
 
 } // namespace engine::ui

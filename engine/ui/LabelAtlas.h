@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/text/LabelAtlas.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
 
-// Text drawn from a character map: a picture of equal cells, row by row, the first cell holding
-// `startChar` and each next cell the next character code. Each character takes one cell width.
+// The widget form of the character-map label (engine::LabelAtlas): digits from a picture of equal
+// cells, e.g. "publish/font/num1.png" with cells of 24 x 32 starting at '0'. One cell width per
+// character; the widget's size is the text's unless a size was set, which stretches it.
 class LabelAtlas : public Widget {
 public:
     static LabelAtlas* create();
@@ -16,8 +18,6 @@ public:
                      char startChar);
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
-    // The width of the text as drawn, unscaled: one cell per character.
-    float getTextWidth() const { return float(m_text.size()) * float(m_cellWidth); }
 
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 
@@ -29,16 +29,8 @@ protected:
     bool init(const std::string& text, const std::string& charMapFile, int cellWidth, int cellHeight, char startChar);
 
 private:
-    // The cell of a character in the map's texture; none when the map does not hold it.
-    std::optional<Rect> cellOf(char character) const;
-    void reportMissingCharacters() const;
-
     std::string m_text;
-    std::string m_charMapFile;
-    std::optional<UiPicture> m_charMap;
-    int m_cellWidth = 0;
-    int m_cellHeight = 0;
-    char m_startChar = '0';
+    RefPtr<engine::LabelAtlas> m_label;  // null while the map is missing
 };
 
 } // namespace engine::ui

@@ -8,6 +8,16 @@
 
 namespace engine::ui {
 
+AffineTransform stretchOnto(const Size& size, const Rect& dest)
+{
+    AffineTransform stretch;
+    stretch.a = size.width > 0.0f ? dest.size.width / size.width : 1.0f;
+    stretch.d = size.height > 0.0f ? dest.size.height / size.height : 1.0f;
+    stretch.tx = dest.origin.x;
+    stretch.ty = dest.origin.y;
+    return stretch;
+}
+
 std::optional<UiPicture> UiPicture::load(const std::string& name, TextureResType type)
 {
     if (name.empty()) return std::nullopt;
@@ -48,13 +58,8 @@ void UiPicture::draw(Renderer& renderer, const AffineTransform& transform, const
     sprite.setFlippedY(style.flipY);
     sprite.setShaderProgram(style.gray ? ShaderCache::getInstance()->getProgram(ShaderCache::kPositionTextureGray)
                                        : nullptr);
-    AffineTransform stretch;
-    stretch.a = dest.size.width / original.width;
-    stretch.d = dest.size.height / original.height;
-    stretch.tx = dest.origin.x;
-    stretch.ty = dest.origin.y;
     renderer.drawQuad(
-        sprite.buildQuad(stretch.concat(transform), renderer.getDesignSize(), portion));
+        sprite.buildQuad(stretchOnto(original, dest).concat(transform), renderer.getDesignSize(), portion));
 }
 
 } // namespace engine::ui

@@ -23,6 +23,9 @@ struct PictureStyle {
     float visibleTo = 1.0f;
 };
 
+// The transform that lays something of `size` (origin bottom-left) over `dest`, stretched.
+AffineTransform stretchOnto(const Size& size, const Rect& dest);
+
 // A picture a widget draws: a sprite kept outside the node tree (so that a widget's children are
 // only what the screen put there), drawn stretched over a rectangle of the widget.
 class UiPicture {
@@ -34,8 +37,6 @@ public:
     // The picture's size before any trimming.
     const Size& getOriginalSize() const { return m_sprite->getContentSize(); }
     Texture2D* getTexture() const { return m_sprite->getTexture(); }
-    // Shows only this rectangle of the texture from now on (the cells of a character map).
-    void showTextureRect(const Rect& rect) const { m_sprite->setTextureRect(rect); }
 
     // Draws the picture so that its original covers `dest` (in the space of `transform`).
     void draw(Renderer& renderer, const AffineTransform& transform, const Rect& dest, const PictureStyle& style) const;

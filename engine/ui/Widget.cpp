@@ -46,23 +46,6 @@ float alignedCoordinate(Side side, float parentLength, float boxLength, float an
     return 0.0f;
 }
 
-// The upright rectangle around `local` once transformed.
-Rect boundsOf(const AffineTransform& transform, const Rect& local)
-{
-    const Vec2 corners[4] = {transform.apply(Vec2(local.getMinX(), local.getMinY())),
-                             transform.apply(Vec2(local.getMaxX(), local.getMinY())),
-                             transform.apply(Vec2(local.getMinX(), local.getMaxY())),
-                             transform.apply(Vec2(local.getMaxX(), local.getMaxY()))};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
-}
-
 } // namespace
 
 Widget* Widget::create()
@@ -223,6 +206,16 @@ PictureStyle Widget::pictureStyle() const
     return style;
 }
 
+void Widget::drawContent(Node& content, const Rect& dest, Renderer& renderer, const AffineTransform& transform,
+                         const Color3B& ownColor) const
+{
+    const Color3B& tint = getDisplayedColor();
+    content.setColor(Color3B{std::uint8_t(tint.r * ownColor.r / 255), std::uint8_t(tint.g * ownColor.g / 255),
+                             std::uint8_t(tint.b * ownColor.b / 255)});
+    content.setOpacity(getDisplayedOpacity());
+    content.draw(renderer, stretchOnto(content.getContentSize(), dest).concat(transform));
+}
+
 void Widget::visit(Renderer& renderer, const AffineTransform& parentTransform, bool parentDirty)
 {
     if (!m_enabled || !isVisible()) {
@@ -233,7 +226,12 @@ void Widget::visit(Renderer& renderer, const AffineTransform& parentTransform, b
         Node::visit(renderer, parentTransform, parentDirty);
         return;
     }
-    renderer.pushClip(boundsOf(getNodeToParentTransform().concat(parentTransform), localRect()));
+    // Clipping rectangles are upright: the box around the widget in its parent, carried to the world.
+    const Rect box = getBoundingBox();
+    const Vec2 low = parentTransform.apply(box.origin);
+    const Vec2 high = parentTransform.apply(Vec2(box.getMaxX(), box.getMaxY()));
+    renderer.pushClip(Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::fabs(high.x - low.x),
+                           std::fabs(high.y - low.y)));
     Node::visit(renderer, parentTransform, parentDirty);
     renderer.popClip();
 }

@@ -100,6 +100,10 @@ protected:
     void adaptSizeTo(const Size& size);
     PictureStyle pictureStyle() const;
     Rect localRect() const;
+    // Draws a node kept outside the tree (a text label) stretched over `dest`, tinted like the widget
+    // and by its own colour.
+    void drawContent(Node& content, const Rect& dest, Renderer& renderer, const AffineTransform& transform,
+                     const Color3B& ownColor = Color3B{}) const;
 
 private:
     void setHighlighted(bool highlighted);

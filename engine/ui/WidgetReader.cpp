@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LabelAtlas.h"
+#include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
@@ -43,6 +44,11 @@ Widget* createButton(const LayoutWidget& data)
     if (!options.disabled.empty()) button->loadTextureDisabled(nameOf(options.disabled), resTypeOf(options.disabled));
     button->setPressedActionEnabled(options.pressedZoom);
     button->setZoomScale(options.zoomScale);
+    if (!options.titleText.empty()) {
+        button->setTitleText(options.titleText);
+        button->setTitleColor(options.titleColor);
+        button->setTitleFontName(options.titleFont);
+    }
     return button;
 }
 
@@ -78,8 +84,12 @@ Widget* createKind(const LayoutWidget& data)
                            data.atlas.startChar);
         return label;
     }
-    case WidgetKind::LabelBMFont:
-        break;
+    case WidgetKind::LabelBMFont: {
+        LabelBMFont* label = LabelBMFont::create();
+        label->setString(data.text);
+        label->setFntFile(data.fntFile);
+        return label;
+    }
     case WidgetKind::LoadingBar: {
         LoadingBar* bar = LoadingBar::create();
         bar->setName(data.name);
@@ -89,7 +99,7 @@ Widget* createKind(const LayoutWidget& data)
         return bar;
     }
     }
-    return Widget::create();
+    return Widget::create();  // not reached: every kind is handled above
 }
 
 void applyCommonFields(Widget& widget, const LayoutWidget& data)

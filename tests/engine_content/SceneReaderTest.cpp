@@ -7,6 +7,7 @@
 #include "engine/ui/ComponentNode.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LabelAtlas.h"
+#include "engine/ui/LabelBMFont.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SceneReader.h"
@@ -176,7 +177,7 @@ TEST_F(SceneReaderTest, AtlasLabelLaysOutOneCellPerCharacter)
 {
     RefPtr<Node> root = SceneReader::createNodeWithSceneFile("ui/screen.json");
     ASSERT_TRUE(root);
-    auto* label = dynamic_cast<LabelAtlas*>(SceneReader::getUiLayer(root.get())->getWidgetByName("num_coin"));
+    auto* label = dynamic_cast<ui::LabelAtlas*>(SceneReader::getUiLayer(root.get())->getWidgetByName("num_coin"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getContentSize(), Size(96, 32));
     label->setString("905");
@@ -195,8 +196,35 @@ TEST_F(SceneReaderTest, AtlasLabelLaysOutOneCellPerCharacter)
 
     LogCapture capture;
     label->setString("1:2");
-    EXPECT_TRUE(capture.contains("':' is not in the character map 'ui/num.png'")) << capture.text();
+    EXPECT_TRUE(capture.contains("ui/num.png has no cell for ':'")) << capture.text();
     EXPECT_EQ(label->getContentSize(), Size(72, 32));
+}
+
+TEST_F(SceneReaderTest, BitmapFontLabelTakesTheMeasuredSizeOfItsText)
+{
+    RefPtr<Node> root = SceneReader::createNodeWithSceneFile("ui/screen.json");
+    ASSERT_TRUE(root);
+    UiLayer* layer = SceneReader::getUiLayer(root.get());
+    auto* label = dynamic_cast<ui::LabelBMFont*>(layer->getWidgetByName("fnt_msg"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->getLabel(), nullptr);
+    EXPECT_EQ(label->getString(), "AV.\nA");
+    EXPECT_EQ(label->getContentSize(), label->getLabel()->getContentSize());
+    EXPECT_FLOAT_EQ(label->getContentSize().height, 2 * 18);  // two lines of the font's line height
+    uitest::RecordingRenderer renderer;
+    label->visit(renderer, AffineTransform(), true);
+    EXPECT_EQ(renderer.quads.size(), 4u);  // A, V, '.', A
+
+    const float oneLineWide = label->getContentSize().width;
+    label->setString("AVAVAV");
+    EXPECT_GT(label->getContentSize().width, oneLineWide);
+    EXPECT_FLOAT_EQ(label->getContentSize().height, 18);
+
+    // A button's title is drawn over its picture, in the title's colour.
+    uitest::RecordingRenderer buttonRenderer;
+    layer->getWidgetByName("btn_play")->visit(buttonRenderer, AffineTransform(), true);
+    ASSERT_EQ(buttonRenderer.quads.size(), 2u);
+    EXPECT_EQ(buttonRenderer.quads[1].color, (Color4B{255, 0, 0, 255}));
 }
 
 TEST_F(SceneReaderTest, LoadingBarShowsItsPercentFromTheChosenEdge)
