@@ -3,6 +3,7 @@
 #include "SqliteFile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -61,7 +62,8 @@ class ContentCopy : public ::testing::Test {
 protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() /
-                ("zorvanel_content_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("zorvanel_content_" + std::to_string(::getpid()) + "_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         fs::copy_file(fs::path(ZORVANEL_ASSET_DIR) / "game", gamePath());

@@ -40,8 +40,8 @@ protected:
         fs::create_directories(m_root / "shipped");
         fs::create_directories(m_root / "data");
         // Bytes a text-mode copy would mangle: NUL, CR LF, high bytes.
-        m_game = std::string("SQLite\0game\r\n\xff\xfe", 17);
-        m_save = std::string("SQLite\0save\r\n\x01", 15);
+        m_game = std::string("SQLite\0game\r\n\xff\xfe", 15);
+        m_save = std::string("SQLite\0save\r\n\x01", 14);
         writeAll(m_root / "shipped" / "game", m_game);
         writeAll(m_root / "shipped" / "save.db", m_save);
         auto* files = engine::FileUtils::getInstance();
