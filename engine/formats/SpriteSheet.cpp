@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include <pugixml.hpp>
@@ -106,6 +107,25 @@ public:
         m_pos = static_cast<std::size_t>(end - m_text.data());
         return value;
     }
+    // "{a,b}" of whole numbers or of decimals.
+    std::pair<int, int> integerPair()
+    {
+        expect('{');
+        const int first = integer();
+        expect(',');
+        const int second = integer();
+        expect('}');
+        return {first, second};
+    }
+    std::pair<float, float> decimalPair()
+    {
+        expect('{');
+        const float first = decimal();
+        expect(',');
+        const float second = decimal();
+        expect('}');
+        return {first, second};
+    }
     void expectEnd()
     {
         skipSpaces();
@@ -138,13 +158,7 @@ void readBraces(const std::string& text, const std::string& where, Read read)
 std::pair<int, int> readSize(const std::string& text, const std::string& where)
 {
     std::pair<int, int> size;
-    readBraces(text, where, [&](BraceReader& r) {
-        r.expect('{');
-        size.first = r.integer();
-        r.expect(',');
-        size.second = r.integer();
-        r.expect('}');
-    });
+    readBraces(text, where, [&](BraceReader& r) { size = r.integerPair(); });
     return size;
 }
 
@@ -203,26 +217,13 @@ SpriteSheetFrame readFrame(const std::string& name, pugi::xml_node node, const S
     frame.name = name;
     readBraces(requireString(entries, "frame", where), where + " frame", [&](BraceReader& r) {
         r.expect('{');
-        r.expect('{');
-        frame.x = r.integer();
+        std::tie(frame.x, frame.y) = r.integerPair();
         r.expect(',');
-        frame.y = r.integer();
-        r.expect('}');
-        r.expect(',');
-        r.expect('{');
-        frame.width = r.integer();
-        r.expect(',');
-        frame.height = r.integer();
-        r.expect('}');
+        std::tie(frame.width, frame.height) = r.integerPair();
         r.expect('}');
     });
-    readBraces(requireString(entries, "offset", where), where + " offset", [&](BraceReader& r) {
-        r.expect('{');
-        frame.offsetX = r.decimal();
-        r.expect(',');
-        frame.offsetY = r.decimal();
-        r.expect('}');
-    });
+    readBraces(requireString(entries, "offset", where), where + " offset",
+               [&](BraceReader& r) { std::tie(frame.offsetX, frame.offsetY) = r.decimalPair(); });
     std::tie(frame.sourceWidth, frame.sourceHeight) =
         readSize(requireString(entries, "sourceSize", where), where + " sourceSize");
     requireNotRotated(entries, where);
