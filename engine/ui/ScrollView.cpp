@@ -203,7 +203,7 @@ void ScrollView::startBounceBackOrInertia()
 void ScrollView::onEnter()
 {
     Layout::onEnter();
-    scheduleUpdate();
+    if (!isUpdateScheduled()) scheduleUpdate();
 }
 
 void ScrollView::advanceAxisMoves(float dt)

@@ -27,6 +27,8 @@ public:
     void setContentSize(const Size& size) override;
     void addChild(Node* child, int localZOrder, int tag) override;
     using Node::addChild;
+    // Empties the inner container (the container itself stays).
+    void removeAllChildren() { m_innerContainer->removeAllChildren(); }
 
     void setBounceEnabled(bool enabled) { m_bounce = enabled; }
     bool isBounceEnabled() const { return m_bounce; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/2d/Node.h"
+#include "engine/2d/ShaderCache.h"
 #include "engine/formats/LayoutData.h"
 #include "engine/ui/UiPicture.h"
 
@@ -36,8 +37,9 @@ public:
     // Not bright: a button shows its disabled picture.
     void setBright(bool bright);
     bool isBright() const { return m_bright; }
-    // Pictures drawn from the grayscale copy (the gray shader).
-    void setGray(bool gray) { m_gray = gray; }
+    // By a key of ShaderCache: the gray program draws the widget's pictures from their grayscale
+    // copy; null or the colour program draws them as they are. Children keep their own.
+    void setShaderProgram(const ShaderCache::Program* program) { m_gray = program && program->gray; }
     bool isGray() const { return m_gray; }
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
     bool isFlippedX() const { return m_flippedX; }
