@@ -62,6 +62,9 @@ SDL_Rect sourceRectOf(const QuadCommand& quad)
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync)
 {
+    // SDL merges consecutive draws of one texture into one device call when it may batch; the
+    // node tree keeps draws of a sheet together, so this is where batching by texture pays.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
     if (!renderer) {

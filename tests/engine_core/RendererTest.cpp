@@ -311,3 +311,36 @@ TEST_F(OffscreenTest, ScreenshotToAnUnwritablePlaceFailsWithALogLine)
 }
 
 } // namespace
+
+namespace {
+
+// The window backend on SDL's dummy video driver: no display needed, same drawing code.
+TEST(WindowRendererTest, DrawsIntoAWindowAndRefusesScreenshots)
+{
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 320, 240, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createForWindow(window, false);
+        ASSERT_TRUE(renderer);
+        EXPECT_EQ(renderer->getOutputSize(), Size(320, 240));
+        renderer->setDesignSize(Size(960, 720));
+        RefPtr<Texture2D> texture = solidTexture(8, 8, Color4B{255, 255, 255, 255});
+        RefPtr<Sprite> s = Sprite::createWithTexture(texture.get());
+        s->setPosition(480, 360);
+        renderer->beginFrame(Color4F{0, 0, 0, 1});
+        s->visit(*renderer, AffineTransform{}, true);
+        renderer->drawLine(Vec2(0, 0), Vec2(960, 720), 2.0f, Color4B{255, 0, 0, 255});
+        renderer->endFrame();
+        EXPECT_EQ(renderer->getDeviceTextureCount(), 1u);
+        LogCapture capture;
+        EXPECT_FALSE(renderer->saveScreenshot("/tmp/never.png"));
+        EXPECT_TRUE(capture.contains("offscreen renderer"));
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    AutoreleasePool::current().drain();
+}
+
+} // namespace
