@@ -205,7 +205,7 @@ def gift(p):
     tracks = {"box": [f(0), f(10, scaleY=0.9), f(20, y=12), f(30), f(60)],
               "lid": [f(0), f(16, y=10, rotation=-12), f(26), f(60)]}
     for i in range(3):
-        s = i * 15
+        s = 2 + i * 15
         tracks["sparkle%d" % i] = [f(0, opacity=0, scaleX=0.2, scaleY=0.2), f(s, opacity=0, scaleX=0.2, scaleY=0.2),
                                    f(s + 10, rotation=45), f(s + 20, opacity=0, rotation=90, scaleX=0.2, scaleY=0.2), f(60, opacity=0)]
     return pics, bones, [mv("activity", 60, True, tracks, 3)]
