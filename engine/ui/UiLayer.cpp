@@ -14,12 +14,14 @@ namespace {
 
 // The topmost touchable widget at `point` in `node`'s subtree, walking in reverse drawing order:
 // children in front (z >= 0) last-drawn first, then the node itself, then the children behind it.
-Widget* topmostAt(Node* node, const Vec2& point)
+// `parentToWorld` is carried down so that each node's transform is made once.
+Widget* topmostAt(Node* node, const Vec2& point, const AffineTransform& parentToWorld)
 {
     if (!node->isVisible()) return nullptr;
     auto* widget = dynamic_cast<Widget*>(node);
     if (widget && !widget->isEnabled()) return nullptr;
-    const bool pointInside = widget == nullptr || widget->hitTest(point);
+    const AffineTransform toWorld = node->getNodeToParentTransform().concat(parentToWorld);
+    const bool pointInside = widget == nullptr || widget->containsLocalPoint(toWorld.inverted().apply(point));
     if (widget && widget->clipsChildren() && !pointInside) return nullptr;
     const std::vector<Node*>& children = node->getChildren();
     auto behind = children.rend();
@@ -28,11 +30,11 @@ Widget* topmostAt(Node* node, const Vec2& point)
             behind = it;
             break;
         }
-        if (Widget* found = topmostAt(*it, point)) return found;
+        if (Widget* found = topmostAt(*it, point, toWorld)) return found;
     }
     if (widget && widget->isTouchEnabled() && pointInside) return widget;
     for (auto it = behind; it != children.rend(); ++it) {
-        if (Widget* found = topmostAt(*it, point)) return found;
+        if (Widget* found = topmostAt(*it, point, toWorld)) return found;
     }
     return nullptr;
 }
@@ -78,12 +80,13 @@ Widget* UiLayer::widgetAt(const Vec2& point)
     for (Node* child : getChildren()) {
         if (auto* widget = dynamic_cast<Widget*>(child)) widget->updateLayoutTree();
     }
-    return topmostAt(this, point);
+    const Node* parent = getParent();
+    return topmostAt(this, point, parent ? parent->getNodeToWorldTransform() : AffineTransform());
 }
 
 bool UiLayer::touchBegan(const Vec2& point)
 {
-    releaseTouch();
+    if (m_target || m_scrolling) touchCancelled();  // a touch that never ended gives way
     Widget* target = widgetAt(point);
     if (target == nullptr) return false;
     m_target = target;

@@ -126,7 +126,7 @@ Rect Widget::localRect() const
 
 bool Widget::hitTest(const Vec2& worldPoint) const
 {
-    return localRect().containsPoint(convertToNodeSpace(worldPoint));
+    return containsLocalPoint(convertToNodeSpace(worldPoint));
 }
 
 Vec2 Widget::getWorldCenter() const

@@ -71,6 +71,8 @@ public:
 
     // Whether a point in world coordinates lies on the widget's rectangle.
     bool hitTest(const Vec2& worldPoint) const;
+    // The same for a point in the widget's own coordinates.
+    bool containsLocalPoint(const Vec2& point) const { return localRect().containsPoint(point); }
     // The centre of the widget's rectangle in world coordinates.
     Vec2 getWorldCenter() const;
     // Whether children are cut to the widget's rectangle, for drawing and for touches.

@@ -136,6 +136,17 @@ TEST_F(WidgetTouchTest, ReleasingOverAWidgetDisabledDuringTheTouchCancels)
     EXPECT_EQ(heard, (std::vector<std::string>{"w:BEGAN", "w:CANCELED"}));
 }
 
+TEST_F(WidgetTouchTest, NewTouchCancelsOneThatNeverEnded)
+{
+    Widget* w = square("w", Vec2(0, 0));
+    listen(w);
+    m_root->addChild(w);
+    m_layer->touchBegan(Vec2(50, 50));
+    m_layer->touchBegan(Vec2(50, 50));
+    m_layer->touchEnded(Vec2(50, 50));
+    EXPECT_EQ(heard, (std::vector<std::string>{"w:BEGAN", "w:CANCELED", "w:BEGAN", "w:ENDED"}));
+}
+
 TEST_F(WidgetTouchTest, ListenerMayRemoveItsOwnWidget)
 {
     Widget* w = square("w", Vec2(0, 0));
