@@ -23,6 +23,16 @@ def sox(args):
     subprocess.run(["sox", "-R", "-V1"] + args, check=True)
 
 
+def level(src, dst, rms_target, peak_limit):
+    """Brings a sound to the same loudness (RMS) as the others of its kind, without
+    letting its peak pass the limit."""
+    stat = subprocess.run(["sox", src, "-n", "stat"], check=True, capture_output=True, text=True).stderr
+    values = {line.split(":")[0].strip(): line.split(":")[1].strip() for line in stat.splitlines() if ":" in line}
+    rms, peak = float(values["RMS     amplitude"]), float(values["Maximum amplitude"])
+    factor = min(rms_target / max(rms, 1e-6), peak_limit / max(peak, 1e-6))
+    sox([src, dst, "vol", "%.5f" % factor])
+
+
 def freq(midi):
     return 440.0 * 2 ** ((midi - 69) / 12.0)
 
@@ -38,7 +48,7 @@ def render_effect(recipe, wav, work):
     mixed = parts[0] if len(parts) == 1 else os.path.join(work, "mix.wav")
     if len(parts) > 1:
         sox(["-m"] + parts + [mixed])
-    sox([mixed, wav, "gain", "-n", str(RECIPES["effect_level_db"])])
+    level(mixed, wav, RECIPES["effect_rms"], RECIPES["peak_limit"])
 
 
 def chord_tones(root, numeral):
@@ -90,8 +100,10 @@ def render_music(r, wav, work):
     mixed = os.path.join(work, "mix.wav")
     sox(["-m"] + files + [mixed])
     # a soft room and gentle ends, so the loop point does not click
-    sox([mixed, wav, "reverb", "35", "50", "60", "channels", "1", "fade", "0.05",
-         "%.4f" % (bar * len(chords)), "0.4", "gain", "-n", str(RECIPES["music_level_db"])])
+    room = os.path.join(work, "room.wav")
+    sox([mixed, room, "reverb", "35", "50", "60", "channels", "1", "fade", "0.05",
+         "%.4f" % (bar * len(chords)), "0.4"])
+    level(room, wav, RECIPES["music_rms"], RECIPES["peak_limit"])
 
 
 def encode(wav, mp3, music):
