@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/2d/TextureCache.h"
+#include "engine/draw/PointBounds.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/text/PlacedQuad.h"
 
@@ -66,18 +67,10 @@ std::uint32_t TMXLayer::getTileGIDAt(int column, int row) const
 
 TMXLayer::CellRange TMXLayer::visibleCells(const Renderer& renderer, const AffineTransform& transform) const
 {
-    // The screen's corners in layer coordinates; their bounding box holds every visible tile.
+    // The screen's box in layer coordinates holds every tile that can be seen.
     const Size screen = renderer.getDesignSize();
-    const AffineTransform toLayer = transform.inverted();
-    const Vec2 corners[4] = {toLayer.apply(Vec2(0, 0)), toLayer.apply(Vec2(screen.width, 0)),
-                             toLayer.apply(Vec2(0, screen.height)), toLayer.apply(Vec2(screen.width, screen.height))};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
+    const Rect seen = PointBounds::ofTransformed(Rect(0, 0, screen.width, screen.height), transform.inverted());
+    const float minX = seen.getMinX(), maxX = seen.getMaxX(), minY = seen.getMinY(), maxY = seen.getMaxY();
     const float tileW = static_cast<float>(m_map->tileWidth);
     const float tileH = static_cast<float>(m_map->tileHeight);
     const float mapH = static_cast<float>(layer().height) * tileH;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "engine/formats/ArmatureData.h"
+
+namespace engine {
+
+// Every armature export loaded so far (created on first use, never destroyed). Adding an export
+// reads it once, adds the sprite sheets it names to the sprite-frame cache and its plain pictures
+// to the texture cache, and keeps its armatures by name for `Armature::create`.
+class ArmatureDataManager {
+public:
+    static ArmatureDataManager* getInstance();
+
+    // Synchronous. False when the export is missing or damaged (the reader has logged why); an
+    // export already added is not read again.
+    bool addArmatureFileInfo(const std::string& exportPath);
+    // Null when no export added so far has an armature of that name.
+    const ArmatureData* getArmatureData(const std::string& armatureName) const;
+    bool hasLoaded(const std::string& exportPath) const { return m_loadedFiles.count(exportPath) != 0; }
+    // Forgets every armature (nodes made earlier keep their own copies of what they use).
+    void removeAll();
+
+private:
+    ArmatureDataManager() = default;
+    void loadPictures(const ArmatureFileData& file);
+
+    struct Entry {
+        std::shared_ptr<const ArmatureFileData> file;
+        const ArmatureData* armature = nullptr;
+    };
+    std::unordered_map<std::string, Entry> m_armatures;
+    std::set<std::string> m_loadedFiles;
+};
+
+} // namespace engine
