@@ -14,7 +14,7 @@ namespace engine {
 
 Animate* Animate::create(Animation* animation)
 {
-    return makeAction<Animate>(animation);
+    return createAutoreleased<Animate>(animation);
 }
 
 bool Animate::init(Animation* animation)
@@ -96,7 +96,7 @@ Animate* Animate::clone() const
 
 ProgressFromTo* ProgressFromTo::create(float duration, float fromPercentage, float toPercentage)
 {
-    return makeAction<ProgressFromTo>(duration, fromPercentage, toPercentage);
+    return createAutoreleased<ProgressFromTo>(duration, fromPercentage, toPercentage);
 }
 
 bool ProgressFromTo::init(float duration, float fromPercentage, float toPercentage)
@@ -133,7 +133,7 @@ ProgressFromTo* ProgressFromTo::reverse() const
 
 ProgressTo* ProgressTo::create(float duration, float toPercentage)
 {
-    return makeAction<ProgressTo>(duration, toPercentage);
+    return createAutoreleased<ProgressTo>(duration, toPercentage);
 }
 
 bool ProgressTo::init(float duration, float toPercentage)

@@ -43,7 +43,7 @@ void ActionEase::update(float t)
 
 EaseSineIn* EaseSineIn::create(ActionInterval* action)
 {
-    return makeAction<EaseSineIn>(action);
+    return createAutoreleased<EaseSineIn>(action);
 }
 
 float EaseSineIn::ease(float t) const
@@ -64,7 +64,7 @@ ActionEase* EaseSineIn::reverse() const
 
 EaseSineOut* EaseSineOut::create(ActionInterval* action)
 {
-    return makeAction<EaseSineOut>(action);
+    return createAutoreleased<EaseSineOut>(action);
 }
 
 float EaseSineOut::ease(float t) const
@@ -85,7 +85,7 @@ ActionEase* EaseSineOut::reverse() const
 
 EaseSineInOut* EaseSineInOut::create(ActionInterval* action)
 {
-    return makeAction<EaseSineInOut>(action);
+    return createAutoreleased<EaseSineInOut>(action);
 }
 
 float EaseSineInOut::ease(float t) const
@@ -106,7 +106,7 @@ EaseSineInOut* EaseSineInOut::reverse() const
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate)
 {
-    return makeAction<EaseIn>(action, rate);
+    return createAutoreleased<EaseIn>(action, rate);
 }
 
 bool EaseIn::init(ActionInterval* action, float rate)
@@ -133,7 +133,7 @@ EaseIn* EaseIn::reverse() const
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate)
 {
-    return makeAction<EaseOut>(action, rate);
+    return createAutoreleased<EaseOut>(action, rate);
 }
 
 bool EaseOut::init(ActionInterval* action, float rate)
@@ -160,7 +160,7 @@ EaseOut* EaseOut::reverse() const
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period)
 {
-    return makeAction<EaseElasticOut>(action, period);
+    return createAutoreleased<EaseElasticOut>(action, period);
 }
 
 bool EaseElasticOut::init(ActionInterval* action, float period)

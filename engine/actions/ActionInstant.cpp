@@ -7,7 +7,7 @@ namespace engine {
 
 Show* Show::create()
 {
-    return makeAction<Show>();
+    return createAutoreleased<Show>();
 }
 
 void Show::update(float t)
@@ -27,7 +27,7 @@ ActionInstant* Show::reverse() const
 
 Hide* Hide::create()
 {
-    return makeAction<Hide>();
+    return createAutoreleased<Hide>();
 }
 
 void Hide::update(float t)
@@ -47,7 +47,7 @@ ActionInstant* Hide::reverse() const
 
 ToggleVisibility* ToggleVisibility::create()
 {
-    return makeAction<ToggleVisibility>();
+    return createAutoreleased<ToggleVisibility>();
 }
 
 void ToggleVisibility::update(float t)
@@ -62,7 +62,7 @@ ToggleVisibility* ToggleVisibility::clone() const
 
 RemoveSelf* RemoveSelf::create(bool cleanup)
 {
-    return makeAction<RemoveSelf>(cleanup);
+    return createAutoreleased<RemoveSelf>(cleanup);
 }
 
 bool RemoveSelf::init(bool cleanup)
@@ -83,7 +83,7 @@ RemoveSelf* RemoveSelf::clone() const
 
 Place* Place::create(const Vec2& position)
 {
-    return makeAction<Place>(position);
+    return createAutoreleased<Place>(position);
 }
 
 bool Place::init(const Vec2& position)
@@ -104,7 +104,7 @@ Place* Place::clone() const
 
 CallFunc* CallFunc::create(std::function<void()> function)
 {
-    return makeAction<CallFunc>(std::move(function));
+    return createAutoreleased<CallFunc>(std::move(function));
 }
 
 bool CallFunc::init(std::function<void()> function)
@@ -129,7 +129,7 @@ CallFunc* CallFunc::clone() const
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> function)
 {
-    return makeAction<CallFuncN>(std::move(function));
+    return createAutoreleased<CallFuncN>(std::move(function));
 }
 
 bool CallFuncN::init(std::function<void(Node*)> function)

@@ -32,7 +32,7 @@ std::vector<FiniteTimeAction*> clonesOf(const std::vector<RefPtr<FiniteTimeActio
 
 Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actions)
 {
-    return makeAction<Sequence>(actions);
+    return createAutoreleased<Sequence>(actions);
 }
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second)
@@ -122,7 +122,7 @@ Sequence* Sequence::reverse() const
 
 Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions)
 {
-    return makeAction<Spawn>(actions);
+    return createAutoreleased<Spawn>(actions);
 }
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second)
@@ -204,7 +204,7 @@ Spawn* Spawn::reverse() const
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times)
 {
-    return makeAction<Repeat>(action, times);
+    return createAutoreleased<Repeat>(action, times);
 }
 
 bool Repeat::init(FiniteTimeAction* action, unsigned times)
@@ -271,7 +271,7 @@ Repeat* Repeat::reverse() const
 
 RepeatForever* RepeatForever::create(ActionInterval* action)
 {
-    return makeAction<RepeatForever>(action);
+    return createAutoreleased<RepeatForever>(action);
 }
 
 bool RepeatForever::init(ActionInterval* action)
@@ -335,7 +335,7 @@ RepeatForever* RepeatForever::reverse() const
 
 DelayTime* DelayTime::create(float duration)
 {
-    return makeAction<DelayTime>(duration);
+    return createAutoreleased<DelayTime>(duration);
 }
 
 DelayTime* DelayTime::clone() const
@@ -352,7 +352,7 @@ DelayTime* DelayTime::reverse() const
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta)
 {
-    return makeAction<MoveBy>(duration, delta);
+    return createAutoreleased<MoveBy>(duration, delta);
 }
 
 bool MoveBy::init(float duration, const Vec2& delta)
@@ -398,7 +398,7 @@ MoveBy* MoveBy::reverse() const
 
 MoveTo* MoveTo::create(float duration, const Vec2& position)
 {
-    return makeAction<MoveTo>(duration, position);
+    return createAutoreleased<MoveTo>(duration, position);
 }
 
 bool MoveTo::init(float duration, const Vec2& position)
@@ -424,12 +424,12 @@ MoveTo* MoveTo::clone() const
 
 ScaleTo* ScaleTo::create(float duration, float scale)
 {
-    return makeAction<ScaleTo>(duration, scale, scale);
+    return createAutoreleased<ScaleTo>(duration, scale, scale);
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY)
 {
-    return makeAction<ScaleTo>(duration, scaleX, scaleY);
+    return createAutoreleased<ScaleTo>(duration, scaleX, scaleY);
 }
 
 bool ScaleTo::init(float duration, float scaleX, float scaleY)
@@ -515,7 +515,7 @@ ScaleBy* ScaleBy::reverse() const
 
 RotateBy* RotateBy::create(float duration, float deltaAngle)
 {
-    return makeAction<RotateBy>(duration, deltaAngle);
+    return createAutoreleased<RotateBy>(duration, deltaAngle);
 }
 
 bool RotateBy::init(float duration, float deltaAngle)
@@ -550,7 +550,7 @@ RotateBy* RotateBy::reverse() const
 
 FadeTo* FadeTo::create(float duration, std::uint8_t opacity)
 {
-    return makeAction<FadeTo>(duration, opacity);
+    return createAutoreleased<FadeTo>(duration, opacity);
 }
 
 bool FadeTo::init(float duration, std::uint8_t opacity)
@@ -586,7 +586,7 @@ FadeTo* FadeTo::clone() const
 
 FadeIn* FadeIn::create(float duration)
 {
-    return makeAction<FadeIn>(duration);
+    return createAutoreleased<FadeIn>(duration);
 }
 
 FadeIn* FadeIn::clone() const
@@ -601,7 +601,7 @@ FadeTo* FadeIn::reverse() const
 
 FadeOut* FadeOut::create(float duration)
 {
-    return makeAction<FadeOut>(duration);
+    return createAutoreleased<FadeOut>(duration);
 }
 
 FadeOut* FadeOut::clone() const
@@ -619,7 +619,7 @@ FadeTo* FadeOut::reverse() const
 OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
                                  float angleX, float deltaAngleX)
 {
-    return makeAction<OrbitCamera>(duration, radius, deltaRadius, angleZ, deltaAngleZ, angleX, deltaAngleX);
+    return createAutoreleased<OrbitCamera>(duration, radius, deltaRadius, angleZ, deltaAngleZ, angleX, deltaAngleX);
 }
 
 bool OrbitCamera::init(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX,

@@ -63,18 +63,4 @@ protected:
     ActionInstant() = default;
 };
 
-// Allocates, runs `init(args...)` and autoreleases; null when init fails. For the actions'
-// static `create` functions.
-template <typename T, typename... Args>
-T* makeAction(Args&&... args)
-{
-    T* action = new T();
-    if (action->init(static_cast<Args&&>(args)...)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
-}
-
 } // namespace engine
