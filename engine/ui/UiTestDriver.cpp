@@ -1,5 +1,7 @@
 #include "engine/ui/UiTestDriver.h"
 
+#include <vector>
+
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Log.h"
@@ -8,6 +10,21 @@
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
+
+namespace {
+
+// Aligned widgets are placed by their parents when drawn or touched; place the widget's ancestors
+// from the top down so that its centre is where the next touch will find it.
+void placeFromTheTop(Widget& widget)
+{
+    std::vector<Widget*> ancestors;
+    for (Node* node = widget.getParent(); node != nullptr; node = node->getParent()) {
+        if (auto* parent = dynamic_cast<Widget*>(node)) ancestors.push_back(parent);
+    }
+    for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) (*it)->layoutChildren();
+}
+
+} // namespace
 
 Node* UiTestDriver::searchRoot() const
 {
@@ -27,7 +44,7 @@ bool UiTestDriver::centreOf(const std::string& name, Vec2& centre) const
         log("ui test: widget '%s' is not shown, so it cannot be touched", name.c_str());
         return false;
     }
-    widget->updateLayoutTree();
+    placeFromTheTop(*widget);
     centre = widget->getWorldCenter();
     return true;
 }

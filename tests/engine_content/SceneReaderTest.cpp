@@ -142,6 +142,15 @@ TEST_F(SceneReaderTest, DriverTapsThroughTheEventDispatcher)
     EXPECT_TRUE(m_driver.tap("btn_play"));
     EXPECT_EQ(heard, (std::vector<std::string>{"btn_play:BEGAN", "btn_play:ENDED"}));
 
+    // An aligned button is tapped where its panel places it.
+    heard.clear();
+    auto* bound = dynamic_cast<Layout*>(layer->getWidgetByName("bound"));
+    bound->setLayoutType(LayoutType::RELATIVE);
+    layer->getWidgetByName("btn_play")->setLayoutParameter({LayoutAlign::ParentTopRight, {}});
+    EXPECT_TRUE(m_driver.tap("btn_play"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"btn_play:BEGAN", "btn_play:ENDED"}));
+    EXPECT_EQ(layer->getWidgetByName("btn_play")->getPosition(), Vec2(300 - 20, 300 - 10));
+
     heard.clear();
     layer->getWidgetByName("bound")->setEnabled(false);
     LogCapture capture;
