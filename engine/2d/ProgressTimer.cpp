@@ -72,16 +72,22 @@ Rect ProgressTimer::barPortion() const
 
 std::vector<Vec2> ProgressTimer::radialOutline() const
 {
+    std::vector<Vec2> outline;
+    fillRadialOutline(outline);
+    return outline;
+}
+
+void ProgressTimer::fillRadialOutline(std::vector<Vec2>& outline) const
+{
     const Vec2 centre(std::clamp(m_midpoint.x, 0.0f, 1.0f), std::clamp(m_midpoint.y, 0.0f, 1.0f));
     const float end = kTwoPi * m_percentage / 100.0f;
-    std::vector<Vec2> outline{centre, squareExit(centre, 0.0f)};
+    outline.assign({centre, squareExit(centre, 0.0f)});
     // The square's corners in clockwise order from 12 o'clock.
     const Vec2 corners[4] = {{1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 1.0f}};
     for (const Vec2& corner : corners) {
         if (clockwiseAngle(centre, corner) < end) outline.push_back(corner);
     }
     outline.push_back(squareExit(centre, end));
-    return outline;
 }
 
 void ProgressTimer::draw(Renderer& renderer, const AffineTransform& transform)
@@ -114,7 +120,8 @@ void ProgressTimer::drawRadial(Renderer& renderer, const AffineTransform& transf
         return ColoredVertex{position, whole.color,
                              Vec2(texel.x / float(texture.getPixelsWide()), texel.y / float(texture.getPixelsHigh()))};
     };
-    const std::vector<Vec2> outline = radialOutline();
+    fillRadialOutline(m_outline);
+    const std::vector<Vec2>& outline = m_outline;
     m_triangles.clear();
     for (std::size_t i = 1; i + 1 < outline.size(); ++i) {
         m_triangles.push_back(toVertex(outline[0]));

@@ -45,13 +45,16 @@ protected:
 private:
     void drawRadial(Renderer& renderer, const AffineTransform& transform);
     QuadCommand shownQuad(const AffineTransform& transform, const Renderer& renderer, const Rect& portion) const;
+    void fillRadialOutline(std::vector<Vec2>& outline) const;
 
     RefPtr<Sprite> m_sprite;
     Type m_type = Type::Radial;
     float m_percentage = 0.0f;
     Vec2 m_midpoint{0.5f, 0.5f};
     Vec2 m_barChangeRate{1.0f, 0.0f};
-    std::vector<ColoredVertex> m_triangles;  // kept between frames so drawing allocates nothing
+    // Kept between frames so that drawing allocates nothing.
+    std::vector<Vec2> m_outline;
+    std::vector<ColoredVertex> m_triangles;
 };
 
 } // namespace engine
