@@ -84,6 +84,8 @@ def arm(look):
     c.rect((x0, 2, x1, al - 4), sleeve, radius=aw / 2.2, width=1.5)
     if look.grand:
         c.ellipse((x0 - 4, 0, x1 + 4, aw + 3), look.trim, width=1.5)
+    if look.quality >= 3:
+        c.rect((x0, al - 12, x1, al - 8), look.trim, width=1)
     hand = look.metal if look.kind["body"] == "plate" else look.skin
     c.circle(w / 2, al - 2, aw * 0.62, hand, width=1.5)
     return _finish(c, w / 2, 5)
@@ -122,7 +124,7 @@ def torso(look):
     if body in ("tunic", "tabard", "rags", "plate"):
         c.rect((cx - tw / 2, hip - 7, cx + tw / 2, hip - 2), look.leather, width=1.2)
         c.rect((cx - 3, hip - 8, cx + 3, hip - 1), look.trim, width=1)
-    if look.grand and body != "robe":
+    if look.quality >= 3 and body != "robe":
         c.line([(cx - tw / 2 + 3, top + 3), (cx + tw / 2 - 3, top + 3)], look.trim, 3)
     return _finish(c, cx, hip)
 
@@ -244,24 +246,23 @@ def head(look):
 
 # --- weapons and off-hand things ---------------------------------------------
 
+def blade(metal, trim, s, w, blade_end, grip_end):
+    """A straight blade pointing up with its cross-guard and grip; pivot in the grip."""
+    m = w / 2
+    c = Canvas(w, int((grip_end + 2) * s))
+    c.poly([(m - 2, 4), (m + 2, 4), (m + 2, blade_end * s), (m - 2, blade_end * s)], metal, width=1.5)
+    c.poly([(m - 2, 4), (m, 0.5), (m + 2, 4)], metal, width=1.2)
+    c.rect((1, blade_end * s, w - 1, (blade_end + 2.5) * s), trim, width=1.2)
+    c.rect((m - 1.5, (blade_end + 2.5) * s, m + 1.5, grip_end * s), "wood_dark", width=1)
+    return _finish(c, m, (blade_end + 2.5 + grip_end) / 2 * s)
+
+
 def weapon(look, which=None):
     k = which or look.kind["weapon"]
     metal, wood, trim = look.metal, rgb("wood"), look.trim
     s = look.bh
-    if k == "sword":
-        c = Canvas(16, int(52 * s))
-        c.poly([(6, 4), (10, 4), (10, 40 * s), (6, 40 * s)], metal, width=1.5)
-        c.poly([(6, 4), (8, 0.5), (10, 4)], metal, width=1.2)
-        c.rect((1, 40 * s, 15, 43 * s), trim, width=1.2)
-        c.rect((6.5, 43 * s, 9.5, 50 * s), "wood_dark", width=1)
-        return _finish(c, 8, 46 * s)
-    if k == "dagger":
-        c = Canvas(12, int(30 * s))
-        c.poly([(4, 3), (8, 3), (8, 20 * s), (4, 20 * s)], metal, width=1.2)
-        c.poly([(4, 3), (6, 0.5), (8, 3)], metal, width=1)
-        c.rect((1, 20 * s, 11, 22 * s), trim, width=1)
-        c.rect((4.5, 22 * s, 7.5, 28 * s), "wood_dark", width=1)
-        return _finish(c, 6, 25 * s)
+    if k in ("sword", "dagger"):
+        return blade(metal, trim, s, *((16, 40, 50) if k == "sword" else (12, 20, 28)))
     if k == "bow":
         c = Canvas(26, int(60 * s))
         h = 60 * s
