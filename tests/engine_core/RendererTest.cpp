@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include "engine/2d/Director.h"
+#include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -274,6 +275,36 @@ TEST_F(OffscreenTest, MirrorsAndTurnsPicturesTheWayTheQuadSays)
     const Color4B faded = drawAndRead(15, 20);
     EXPECT_NEAR(faded.r, 128, 2);
     EXPECT_EQ(faded.b, 0);
+}
+
+TEST_F(OffscreenTest, GeometryDrawsTurnedCardsAndProgressSectors)
+{
+    std::unique_ptr<OffscreenRenderer> renderer = OffscreenRenderer::create(40, 40);
+    ASSERT_TRUE(renderer);
+    RefPtr<Texture2D> white = solidTexture(20, 20, Color4B{255, 255, 255, 255});
+    RefPtr<Sprite> card = Sprite::createWithTexture(white.get());
+    card->setPosition(20, 20);
+    auto draw = [&](Node& node) {
+        renderer->beginFrame(Color4F{0, 0, 0, 1});
+        node.visit(*renderer, AffineTransform{}, true);
+        renderer->endFrame();
+    };
+    const Color4B black{0, 0, 0, 255}, whiteColour{255, 255, 255, 255};
+    card->setOrbitCamera(OrbitCameraState{true, 1.0f, 60.0f, 90.0f});  // half as wide: x 15..25
+    draw(*card);
+    EXPECT_EQ(renderer->readPixel(20, 20), whiteColour);
+    EXPECT_EQ(renderer->readPixel(12, 20), black);
+    card->setOrbitCamera(OrbitCameraState{true, 1.0f, 90.0f, 90.0f});
+    draw(*card);
+    EXPECT_EQ(renderer->readPixel(20, 20), black);
+
+    RefPtr<ProgressTimer> ring = ProgressTimer::create(Sprite::createWithTexture(white.get()));
+    ring->setPosition(20, 20);
+    ring->setPercentage(25);  // the quarter right of 12 o'clock and above 3 o'clock
+    draw(*ring);
+    EXPECT_EQ(renderer->readPixel(25, 15), whiteColour);
+    EXPECT_EQ(renderer->readPixel(15, 15), black);
+    EXPECT_EQ(renderer->readPixel(25, 25), black);
 }
 
 TEST_F(OffscreenTest, DeviceTexturesAreMadeAgainAfterInvalidation)
