@@ -70,7 +70,9 @@ void Widget::setBright(bool bright)
 void Widget::setPressedActionEnabled(bool enabled)
 {
     if (!enabled && m_zoomed) {
-        setHighlighted(false);
+        setScaleX(m_scaleBeforeZoom.x);
+        setScaleY(m_scaleBeforeZoom.y);
+        m_zoomed = false;
     }
     m_pressedZoom = enabled;
 }

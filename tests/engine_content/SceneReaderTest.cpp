@@ -3,6 +3,7 @@
 #include "engine/2d/Scene.h"
 #include "engine/base/Log.h"
 #include "engine/formats/LayoutReader.h"
+#include "engine/renderer/OffscreenRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ComponentNode.h"
 #include "engine/ui/ImageView.h"
@@ -95,6 +96,28 @@ TEST_F(SceneReaderTest, SheetsAreLoadedBeforeTheWidgetsThatUseTheirFrames)
     EXPECT_EQ(item->getContentSize(), Size(30, 30));
     EXPECT_EQ(layer->getWidgetByName("btn_play")->getContentSize(), Size(40, 20));
     EXPECT_EQ(capture.text(), "");
+}
+
+TEST_F(SceneReaderTest, ScreenDrawsItsPicturesAndClipsItsList)
+{
+    RefPtr<Node> root = SceneReader::createNodeWithSceneFile("ui/screen.json");
+    ASSERT_TRUE(root);
+    std::unique_ptr<OffscreenRenderer> renderer = OffscreenRenderer::create(960, 720);
+    ASSERT_NE(renderer, nullptr);
+    renderer->setDesignSize(Size(960, 720));
+    auto* list = dynamic_cast<ScrollView*>(SceneReader::getUiLayer(root.get())->getWidgetByName("list"));
+    auto drawnAt = [&](float x, float y) {
+        renderer->beginFrame(Color4F{0, 0, 0, 1});
+        root->visit(*renderer, AffineTransform(), true);
+        renderer->endFrame();
+        return renderer->readPixel(int(x), 720 - 1 - int(y));
+    };
+    EXPECT_EQ(drawnAt(150, 150), (Color4B{40, 120, 200, 255}));  // btn_play
+    EXPECT_EQ(drawnAt(600, 290), (Color4B{200, 50, 50, 255}));   // item0 in the list
+    list->scrollToBottom(0, false);  // item0 now lies above the list's window
+    EXPECT_EQ(drawnAt(600, 650), (Color4B{0, 0, 0, 255}));
+    list->setClippingEnabled(false);
+    EXPECT_EQ(drawnAt(600, 650), (Color4B{200, 50, 50, 255}));
 }
 
 TEST_F(SceneReaderTest, MissingWidgetIsLoggedWithItsFileAndName)

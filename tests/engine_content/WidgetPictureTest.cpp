@@ -69,13 +69,14 @@ TEST_F(WidgetPictureTest, MissingPictureIsLoggedWithTheWidgetAndDrawsNothing)
     EXPECT_TRUE(renderer.quads.empty());
 }
 
-TEST_F(WidgetPictureTest, PanelOpacityScalesItsBackgroundAndMirroredImagesSwapSides)
+TEST_F(WidgetPictureTest, PanelDrawsItsBackgroundsUnderItsChildrenAndMirroredImagesSwapSides)
 {
     Layout* panel = Layout::create();
     panel->setSize(Size(10, 10));
     panel->setBackGroundColorType(BackGroundColorType::SOLID);
     panel->setBackGroundColorOpacity(200);
     panel->setOpacity(128);
+    panel->setBackGroundImage("ui/num.png");
     ImageView* image = ImageView::create("ui/btn.png");
     image->setFlippedX(true);
     image->setPosition(Vec2(100, 100));
@@ -86,10 +87,14 @@ TEST_F(WidgetPictureTest, PanelOpacityScalesItsBackgroundAndMirroredImagesSwapSi
     panel->visit(renderer, AffineTransform(), true);
     ASSERT_EQ(renderer.fills.size(), 1u);
     EXPECT_EQ(renderer.fills[0].a, 200 * 128 / 255);
-    ASSERT_EQ(renderer.quads.size(), 1u);
-    EXPECT_EQ(renderer.quads[0].color.a, 128);  // cascaded from the panel
-    EXPECT_FLOAT_EQ(renderer.quads[0].corners[0].x, 120);  // the picture's left edge drawn on the right
-    EXPECT_FLOAT_EQ(renderer.quads[0].corners[1].x, 80);
+    ASSERT_EQ(renderer.quads.size(), 2u);
+    // The background picture is stretched over the panel.
+    EXPECT_EQ(renderer.quads[0].sourceRect.size, Size(240, 32));
+    EXPECT_FLOAT_EQ(renderer.quads[0].corners[3].x, 10);
+    EXPECT_FLOAT_EQ(renderer.quads[0].corners[3].y, 10);
+    EXPECT_EQ(renderer.quads[1].color.a, 128);  // cascaded from the panel
+    EXPECT_FLOAT_EQ(renderer.quads[1].corners[0].x, 120);  // the picture's left edge drawn on the right
+    EXPECT_FLOAT_EQ(renderer.quads[1].corners[1].x, 80);
 }
 
 } // namespace
