@@ -104,6 +104,15 @@ TEST_F(ScrollViewTest, DragBeyondTheThresholdScrollsAndCancelsTheChild)
     EXPECT_NEAR(innerY(), -260, 0.01f);
 }
 
+TEST_F(ScrollViewTest, DragOnTheViewItselfScrollsItAndTellsItsListener)
+{
+    listen(m_list.get());
+    m_list->setInertiaScrollEnabled(false);
+    m_driver.drag(Vec2(510, 110), Vec2(510, 170), 3);  // beside the item
+    EXPECT_NEAR(innerY(), -300, 0.01f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"list:BEGAN", "list:MOVED", "list:MOVED", "list:MOVED", "list:ENDED"}));
+}
+
 TEST_F(ScrollViewTest, WithoutBounceTheContentStopsAtItsEdge)
 {
     m_list->setInertiaScrollEnabled(false);
