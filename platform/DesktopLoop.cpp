@@ -170,6 +170,13 @@ void DesktopLoop::pumpEvents()
                 dispatcher->keyBack();
             }
             break;
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_RENDER_TARGETS_RESET: {
+            // The graphics context was lost: the surface is made again, as on a phone.
+            const engine::Size output = m_renderer->getOutputSize();
+            GameSurface::surfaceCreated(static_cast<int>(output.width), static_cast<int>(output.height));
+            break;
+        }
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 enterBackground();
