@@ -4,6 +4,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/formats/ArmatureReader.h"
 #include "engine/formats/BMFontReader.h"
+#include "engine/formats/LayoutReader.h"
 #include "engine/formats/SpriteSheet.h"
 #include "engine/formats/TmxReader.h"
 
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -524,6 +527,68 @@ TEST_F(AssetTree, FontCoversThePrintableTextsOfTheGame)
     }
     EXPECT_GT(font.lineWidth("Not enough coins"), font.lineWidth("Not enough"));
     EXPECT_TRUE(s_manifest.count(font.pages.at(0))) << font.pages.at(0);
+}
+
+// Every picture, font and digit map a layout widget names, as (what, path or frame, its sheet).
+void collectLayoutRefs(const engine::LayoutWidget& w, std::vector<std::array<std::string, 2>>& files,
+                       std::vector<std::array<std::string, 2>>& frames)
+{
+    for (const engine::LayoutPicture* p : {&w.panel.backgroundImage, &w.button.normal, &w.button.pressed,
+                                           &w.button.disabled, &w.image, &w.bar.texture}) {
+        if (!p->frame.empty()) {
+            frames.push_back({p->frame, p->sheet});
+        } else if (!p->file.empty()) {
+            files.push_back({w.name, p->file});
+        }
+    }
+    for (const std::string* path : {&w.fntFile, &w.button.titleFont, &w.atlas.charMap}) {
+        if (!path->empty()) {
+            files.push_back({w.name, *path});
+        }
+    }
+    for (const engine::LayoutWidget& child : w.children) {
+        collectLayoutRefs(child, files, frames);
+    }
+}
+
+void collectLayoutRefs(const engine::LayoutNode& node, std::vector<std::array<std::string, 2>>& files,
+                       std::vector<std::array<std::string, 2>>& frames)
+{
+    if (node.gui) {
+        collectLayoutRefs(*node.gui, files, frames);
+    }
+    for (const engine::LayoutNode& child : node.children) {
+        collectLayoutRefs(child, files, frames);
+    }
+}
+
+TEST_F(AssetTree, EveryPictureALayoutNamesIsShipped)
+{
+    std::vector<std::string> layouts;
+    if (fs::is_directory(fs::path(kAssets) / "publish")) {
+        for (const auto& entry : fs::directory_iterator(fs::path(kAssets) / "publish")) {
+            if (entry.path().extension() == ".json") {
+                layouts.push_back("publish/" + entry.path().filename().string());
+            }
+        }
+    }
+    if (layouts.empty()) {
+        GTEST_SKIP() << "no layout files in the asset tree yet";
+    }
+    for (const std::string& layout : layouts) {
+        const engine::LayoutData data = engine::LayoutReader::readFile(layout);
+        std::vector<std::array<std::string, 2>> files, frames;
+        collectLayoutRefs(data.root, files, frames);
+        for (const auto& [widget, file] : files) {
+            EXPECT_TRUE(fs::is_regular_file(fs::path(kAssets) / file)) << layout << " " << widget << ": " << file;
+        }
+        for (const auto& [frame, sheet] : frames) {
+            const engine::SpriteSheet named = engine::SpriteSheet::parse(readText(sheet), sheet);
+            const bool inSheet = std::any_of(named.frames.begin(), named.frames.end(),
+                                             [&](const engine::SpriteSheetFrame& f) { return f.name == frame; });
+            EXPECT_TRUE(inSheet) << layout << ": " << frame << " is not in " << sheet;
+        }
+    }
 }
 
 class SoundDevice : public AssetTree {
