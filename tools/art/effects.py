@@ -75,8 +75,8 @@ def victory(p):
     pics = [(p + "banner.png", banner("VICTORY", rgb("blue"))), (p + "star.png", star_pic()),
             (p + "sword.png", sword_pic())]
     disp = lambda n, a=(0.5, 0.5): {"frame": p + n, "anchor": list(a)}
-    bones = [b("sword_l", None, -30, 10, 0, [disp("sword.png", (0.5, 0.15))], rotation=-35),
-             b("sword_r", None, 30, 10, 0, [disp("sword.png", (0.5, 0.15))], rotation=35),
+    bones = [b("sword_l", None, -40, 30, 0, [disp("sword.png", (0.5, 0.15))], rotation=-40),
+             b("sword_r", None, 40, 30, 0, [disp("sword.png", (0.5, 0.15))], rotation=40),
              b("banner", None, 0, 0, 2, [disp("banner.png")])]
     bones += [b("star%d" % i, None, x, 70 + (12 if i == 1 else 0), 3, [disp("star.png")]) for i, x in enumerate((-70, 0, 70))]
     tracks = {"banner": [f(0, scaleX=0.2, scaleY=0.2, opacity=0), f(14, scaleX=1.15, scaleY=1.15), f(22)],
@@ -93,8 +93,8 @@ def defeat(p):
     pics = [(p + "banner.png", banner("DEFEAT", rgb("#5a4a4a"), text_color="#d8d2c8")),
             (p + "blade.png", sword_pic(broken="blade")), (p + "hilt.png", sword_pic(broken="hilt"))]
     disp = lambda n, a=(0.5, 0.5): {"frame": p + n, "anchor": list(a)}
-    bones = [b("hilt", None, -10, 40, 0, [disp("hilt.png", (0.5, 0.2))], rotation=-20),
-             b("blade", None, 14, 70, 1, [disp("blade.png", (0.5, 0.9))], rotation=30),
+    bones = [b("hilt", None, -30, 50, 0, [disp("hilt.png", (0.5, 0.2))], rotation=-25),
+             b("blade", None, 30, 90, 1, [disp("blade.png", (0.5, 0.9))], rotation=35),
              b("banner", None, 0, 0, 2, [disp("banner.png")])]
     tracks = {"banner": [f(0, y=120, opacity=0), f(18, y=-8), f(26)],
               "hilt": [f(0, opacity=0), f(20, opacity=0, y=10), f(34)],
