@@ -526,6 +526,8 @@ TEST_F(AssetTree, FontCoversThePrintableTextsOfTheGame)
         EXPECT_NE(font.glyph(c), nullptr) << static_cast<int>(c);
     }
     EXPECT_GT(font.lineWidth("Not enough coins"), font.lineWidth("Not enough"));
+    // the reward card's ideographic comma reads as a comma and a blank
+    EXPECT_EQ(font.lineWidth("Get 100 coins\u30012 gems."), font.lineWidth("Get 100 coins, 2 gems."));
     EXPECT_TRUE(s_manifest.count(font.pages.at(0))) << font.pages.at(0);
 }
 

@@ -39,6 +39,10 @@ def bmfont(out, fnt_path, desc):
     line_height = ascent + descent + 2 * outline
     glyphs = {ch: glyph(face, ch, outline) for ch in charset(desc["chars"])}
     pictures = [("%d" % ord(ch), g[0]) for ch, g in glyphs.items() if g[0] is not None]
+    aliases = {}
+    for ch, text in desc.get("aliases", {}).items():
+        pic, x0, top, _ = glyphs[text[0]]
+        aliases[ch] = (text[0], x0, top, sum(glyphs[t][3] for t in text))
     size, rects = atlas.pack(pictures, max_width=512)
     page = Image.new("RGBA", size, (0, 0, 0, 0))
     for name, pic in pictures:
@@ -49,12 +53,17 @@ def bmfont(out, fnt_path, desc):
     lines = [info,
              "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1 packed=0" % (line_height, base, size[0], size[1]),
              'page id=0 file="%s"' % os.path.basename(desc["page"]),
-             "chars count=%d" % len(glyphs)]
+             "chars count=%d" % (len(glyphs) + len(aliases))]
     for ch in sorted(glyphs, key=ord):
         pic, x0, top, adv = glyphs[ch]
         x, y, w, h = rects.get("%d" % ord(ch), (0, 0, 0, 0))
         lines.append("char id=%d x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d page=0 chnl=15"
                      % (ord(ch), x, y, w, h, x0, base + top if pic else base, adv))
+    for ch in sorted(aliases, key=ord):
+        source, x0, top, adv = aliases[ch]
+        x, y, w, h = rects["%d" % ord(source)]
+        lines.append("char id=%d x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d page=0 chnl=15"
+                     % (ord(ch), x, y, w, h, x0, base + top, adv))
     path = os.path.join(out, fnt_path)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path + ".tmp", "w", encoding="utf-8", newline="\n") as f:
