@@ -54,6 +54,8 @@ void BattleTest::SetUp()
     auto backend = std::make_unique<engine::SilentAudioBackend>();
     m_pAudio = backend.get();
     engine::AudioEngine::start(std::move(backend));
+    // Only the fixture animations, whatever an earlier test loaded.
+    engine::ArmatureDataManager::getInstance()->removeAll();
     ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(std::string(ZORVANEL_TEST_FIXTURES) +
                                                                                  "/units.ExportJson"));
     AssetLoader::getInstance()->LoadAnimation();

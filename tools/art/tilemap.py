@@ -22,13 +22,16 @@ T = CAMPAIGN["tile"]
 COLS = 8
 
 WATER_DEEP, WATER, SAND, GRASS = rgb("#3d78b8"), rgb("#5d9ad0"), rgb("#e6d49a"), rgb("#7cb65a")
-DECOR = ["forest0", "forest1", "pines0", "pines1", "hill", "mountain0", "mountain1", "peak", "rocks", "field"]
+ASH = rgb("#6e625c")
+DECOR = ["forest0", "forest1", "pines0", "pines1", "hill", "mountain0", "mountain1", "peak", "rocks", "field",
+         "deadwood", "spikes", "ashpeak"]
 GRASS_VARIANTS = 4
 WATER_VARIANTS = 2
-# tile index in the tileset: 0..15 coast shapes, then grass, water and decor
-GRASS_BASE = 16
-WATER_BASE = GRASS_BASE + GRASS_VARIANTS
-DECOR_BASE = 24
+# The tiles in tileset order: coast shapes by corner mask, grass, water, the edges of the
+# ash lands by corner mask, then the decor.
+TILE_NAMES = (["coast%d" % m for m in range(16)] + ["grass%d" % k for k in range(GRASS_VARIANTS)]
+              + ["water%d" % k for k in range(WATER_VARIANTS)] + ["ash%d" % m for m in range(16)] + DECOR)
+TILE = {name: i for i, name in enumerate(TILE_NAMES)}
 
 
 def _smooth_noise(x, y):
@@ -36,31 +39,53 @@ def _smooth_noise(x, y):
     return math.sin(x * 0.55 + y * 0.31) * math.sin(x * 0.21 - y * 0.47) * math.sin(math.pi * x / T) * math.sin(math.pi * y / T)
 
 
-def coast_tile(mask):
-    """Corners TL, TR, BR, BL in bits 8, 4, 2, 1; a set bit is land."""
-    ss = 2
-    n = T * ss
+def corner_field(mask, n, ss):
+    """Values 0..1 over a tile, blended from its corners (TL, TR, BR, BL in bits 8, 4, 2, 1)."""
     tl, tr, br, bl = [(mask >> b) & 1 for b in (3, 2, 1, 0)]
-    img = Image.new("RGBA", (n, n))
-    px = img.load()
     for j in range(n):
         for i in range(n):
             u, v = (i + 0.5) / n, (j + 0.5) / n
             val = (tl * (1 - u) * (1 - v) + tr * u * (1 - v) + br * u * v + bl * (1 - u) * v)
-            val = val * val * (3 - 2 * val) + 0.12 * _smooth_noise(i / ss, j / ss)
-            if val < 0.40:
-                col = mix(WATER_DEEP, WATER, min(1.0, val / 0.4 + 0.3))
-            elif val < 0.44:
-                col = shade(WATER, 0.35)
-            elif val < 0.47:
-                col = draw.OUTLINE
-            elif val < 0.6:
-                col = SAND
-            elif val < 0.63:
-                col = shade(GRASS, -0.2)
-            else:
-                col = GRASS
-            px[i, j] = col
+            yield i, j, val * val * (3 - 2 * val) + 0.12 * _smooth_noise(i / ss, j / ss)
+
+
+def ash_tile(mask):
+    """Grass giving way to the ash lands where the corner bits are set."""
+    ss = 2
+    n = T * ss
+    img = Image.new("RGBA", (n, n))
+    px = img.load()
+    for i, j, val in corner_field(mask, n, ss):
+        if val < 0.46:
+            px[i, j] = GRASS
+        elif val < 0.52:
+            px[i, j] = mix(GRASS, ASH, 0.45)
+        else:
+            speck = (i * 7 + j * 13) % 23 == 0
+            px[i, j] = shade(ASH, -0.2) if speck else ASH
+    return img.resize((T, T), Image.LANCZOS)
+
+
+def coast_tile(mask):
+    """Corners TL, TR, BR, BL in bits 8, 4, 2, 1; a set bit is land."""
+    ss = 2
+    n = T * ss
+    img = Image.new("RGBA", (n, n))
+    px = img.load()
+    for i, j, val in corner_field(mask, n, ss):
+        if val < 0.40:
+            col = mix(WATER_DEEP, WATER, min(1.0, val / 0.4 + 0.3))
+        elif val < 0.44:
+            col = shade(WATER, 0.35)
+        elif val < 0.47:
+            col = draw.OUTLINE
+        elif val < 0.6:
+            col = SAND
+        elif val < 0.63:
+            col = shade(GRASS, -0.2)
+        else:
+            col = GRASS
+        px[i, j] = col
     return img.resize((T, T), Image.LANCZOS)
 
 
@@ -105,6 +130,16 @@ def decor_tile(name):
     elif name == "rocks":
         shapes.rock(c, 11, 24, 0.45, r)
         shapes.rock(c, 22, 29, 0.35, r)
+    elif name == "deadwood":
+        shapes.dead_tree(c, 10, 30, 0.45, r)
+        shapes.dead_tree(c, 23, 26, 0.35, r)
+    elif name == "spikes":
+        shapes.spike(c, 11, 30, 0.5, r)
+        shapes.spike(c, 22, 27, 0.38, r)
+    elif name == "ashpeak":
+        c.poly([(1, 31), (15, 3), (31, 31)], "#4a3f3a", width=1.3)
+        c.poly([(15, 3), (31, 31), (20, 31)], "#3a302c", outline=None)
+        c.poly([(15, 3), (12, 10), (18, 10)], "#e8632f", outline=None)
     elif name == "field":
         c.rect((3, 5, 29, 29), "#e0c060", radius=3, width=1.2)
         for y in range(9, 28, 5):
@@ -116,12 +151,21 @@ def hash_name(s):
     return sum((i + 1) * ord(ch) for i, ch in enumerate(s))
 
 
+def draw_tile(name):
+    kind, number = name.rstrip("0123456789"), name[len(name.rstrip("0123456789")):]
+    if kind == "coast":
+        return coast_tile(int(number))
+    if kind == "ash":
+        return ash_tile(int(number))
+    if kind == "grass":
+        return grass_tile(int(number))
+    if kind == "water":
+        return water_tile(int(number))
+    return decor_tile(name)
+
+
 def tileset_picture():
-    tiles = [coast_tile(m) for m in range(16)]
-    tiles += [grass_tile(k) for k in range(GRASS_VARIANTS)]
-    tiles += [water_tile(k) for k in range(WATER_VARIANTS)]
-    tiles += [Image.new("RGBA", (T, T))] * (DECOR_BASE - len(tiles))
-    tiles += [decor_tile(n) for n in DECOR]
+    tiles = [draw_tile(n) for n in TILE_NAMES]
     rows = (len(tiles) + COLS - 1) // COLS
     sheet = Image.new("RGBA", (COLS * T, rows * T), (0, 0, 0, 0))
     for i, t in enumerate(tiles):
@@ -202,43 +246,60 @@ def layers():
             v += 1.0
         return v > 0.45
 
+    scorched = value_noise(seed + 3, W * T, H * T, 6 * T)
+
+    def is_ash(cx, cy):
+        """The dark powers' lands in the north-east, with a ragged border."""
+        u, v = cx / W, cy / H
+        return (u - 0.62) * 3 + (0.5 - v) * 2.5 + (scorched(cx * T, cy * T) - 0.5) * 1.2 > 0
+
     corner = [[is_land(i, j) for i in range(W + 1)] for j in range(H + 1)]
+    ash = [[corner[j][i] and is_ash(i, j) for i in range(W + 1)] for j in range(H + 1)]
+
+    def mask_of(grid, i, j):
+        return grid[j][i] * 8 + grid[j][i + 1] * 4 + grid[j + 1][i + 1] * 2 + grid[j + 1][i] * 1
+
     ground = []
     for j in range(H):
         for i in range(W):
-            mask = corner[j][i] * 8 + corner[j][i + 1] * 4 + corner[j + 1][i + 1] * 2 + corner[j + 1][i] * 1
+            mask = mask_of(corner, i, j)
             k = (i * 7 + j * 13) % 5
-            if mask == 15:
-                ground.append(GRASS_BASE + (k % GRASS_VARIANTS if k < 3 else 0))
-            elif mask == 0:
-                ground.append(WATER_BASE + (i + j) % WATER_VARIANTS)
+            if mask == 0:
+                ground.append("water%d" % ((i + j) % WATER_VARIANTS))
+            elif mask != 15:
+                ground.append("coast%d" % mask)
+            elif mask_of(ash, i, j):
+                ground.append("ash%d" % mask_of(ash, i, j))
             else:
-                ground.append(mask)
+                ground.append("grass%d" % (k % GRASS_VARIANTS if k < 3 else 0))
     wild = value_noise(seed + 1, W * T, H * T, 5 * T)
     rng = random.Random(seed + 2)
     decor = []
     for j in range(H):
         for i in range(W):
-            tile = None
+            pick = None
             px, py = (i + 0.5) * T, (j + 0.5) * T
-            clear = (ground[j * W + i] < GRASS_BASE or ground[j * W + i] >= WATER_BASE
+            base = ground[j * W + i]
+            clear = (not (base.startswith("grass") or base == "ash15")
                      or min(math.hypot(px - x, py - y) for x, y in centres.values()) < 90
                      or any(_seg_dist((px, py), a, b) < 28 for pts in roads for a, b in zip(pts, pts[1:])))
             if not clear:
-                w, pick = wild(px, py), None
-                north = py < H * T * 0.3 and px > W * T * 0.45
-                if w > 0.72:
-                    pick = "peak" if north else rng.choice(["mountain0", "mountain1"])
+                w = wild(px, py)
+                if base == "ash15":
+                    if w > 0.66:
+                        pick = "ashpeak"
+                    elif w < 0.3 or rng.random() < 0.12:
+                        pick = rng.choice(["deadwood", "spikes", "rocks"])
+                elif w > 0.72:
+                    pick = rng.choice(["mountain0", "mountain1", "peak"])
                 elif w > 0.62:
-                    pick = "hill" if not north else "mountain1"
+                    pick = "hill"
                 elif w < 0.22:
-                    pick = rng.choice(["pines0", "pines1"] if north or py < H * T * 0.5 else ["forest0", "forest1"])
+                    pick = rng.choice(["pines0", "pines1"] if py < H * T * 0.5 else ["forest0", "forest1"])
                 elif w < 0.3 and rng.random() < 0.5:
                     pick = rng.choice(["forest0", "rocks", "field"])
-                if pick:
-                    tile = DECOR_BASE + DECOR.index(pick)
-            decor.append(tile)
-    return ground, decor
+            decor.append(TILE[pick] if pick else None)
+    return [TILE[name] for name in ground], decor
 
 
 def csv_layer(tiles, W):
