@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "DesktopHost.h"
+#include "GameApp.h"
 #include "GameSurface.h"
 #include "NativeEntryPoints.h"
 #include "engine/2d/Application.h"
@@ -15,6 +16,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/demo/WidgetsDemo.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/renderer/OffscreenRenderer.h"
 #include "engine/renderer/SdlRenderer.h"
@@ -119,7 +121,11 @@ int DesktopLoop::run()
 
     auto* director = engine::Director::getInstance();
     const engine::Size output = m_renderer->getOutputSize();
-    GameSurface::surfaceCreated(static_cast<int>(output.width), static_cast<int>(output.height));
+    if (m_options.demo.empty()) {
+        GameSurface::surfaceCreated(static_cast<int>(output.width), static_cast<int>(output.height));
+    } else {
+        startDemo(static_cast<int>(output.width), static_cast<int>(output.height));
+    }
     director->setRenderer(m_renderer.get());
 
     long frames = 0;
@@ -138,6 +144,18 @@ int DesktopLoop::run()
         return 1;
     }
     return 0;
+}
+
+// A demo runs instead of the game, on the game's screen geometry, so it shows the engine the way
+// the game's scenes will use it.
+void DesktopLoop::startDemo(int width, int height)
+{
+    auto* director = engine::Director::getInstance();
+    director->setFrameSize(engine::Size(static_cast<float>(width), static_cast<float>(height)));
+    director->setDesignResolutionSize(GameApp::kDesignWidth, GameApp::kDesignHeight,
+                                      engine::ResolutionPolicy::FixedWidth);
+    director->setAnimationInterval(1.0 / 60);
+    director->runWithScene(engine::WidgetsDemo::scene());
 }
 
 void DesktopLoop::pumpEvents()

@@ -27,6 +27,7 @@ public:
 private:
     bool setUpFolders();
     bool setUpOutput();
+    void startDemo(int width, int height);
     void pumpEvents();
     void handleMouse(int pixelX, int pixelY, int phase);
     void enterBackground();

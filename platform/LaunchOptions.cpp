@@ -81,6 +81,10 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
             if (!value(options.screenshot)) return std::nullopt;
         } else if (arg == "--demo") {
             if (!value(options.demo)) return std::nullopt;
+            if (options.demo != "widgets") {
+                error = "unknown demo '" + options.demo + "' (the demos are: widgets)";
+                return std::nullopt;
+            }
         } else if (arg == "--window") {
             if (!value(text)) return std::nullopt;
             if (!parseWindowSize(text, options.windowWidth, options.windowHeight)) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/2d/Director.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
@@ -30,6 +31,8 @@ const char* const kArmatureName = "archer0";
 const char* const kButtonUp = "new/btn_receive.png";
 const char* const kButtonDown = "new/btn_receive_down.png";
 const char* const kPicture = "UI/logo1.png";
+const char* const kBarSheet = "UI/preScene.plist";
+const char* const kBarFrame = "preScene/bound_values.png";
 const float kPanelWidth = 340.0f;
 
 // Widgets stack down the panel from its top edge.
@@ -123,7 +126,7 @@ void WidgetsDemo::addWidgetPanel(ui::Layout& root, const Size& screen)
     panel->setPosition(screen.width - kPanelWidth - 20.0f, 20.0f);
     panel->setBackGroundColorType(ui::BackGroundColorType::SOLID);
     panel->setBackGroundColor(Color3B{236, 220, 186});
-    panel->setBackGroundColorOpacity(220);
+    panel->setBackGroundColorOpacity(245);
     root.addChild(panel, 1);
 
     PanelStack stack(*panel, panel->getContentSize().height - 16.0f);
@@ -134,8 +137,6 @@ void WidgetsDemo::addWidgetPanel(ui::Layout& root, const Size& screen)
     stack.add(picture, picture->getContentSize().height * 0.25f);
 
     ui::Button* button = ui::Button::create(kButtonUp, kButtonDown);
-    button->setTitleFontName(kFontFile);
-    button->setTitleText("PRESS");
     button->setTouchEnabled(true);
     button->setPressedActionEnabled(true);
     stack.add(button, button->getContentSize().height);
@@ -143,8 +144,12 @@ void WidgetsDemo::addWidgetPanel(ui::Layout& root, const Size& screen)
     ui::LabelAtlas* digits = ui::LabelAtlas::create("1700", kDigitsFile, 24, 32, '0');
     stack.add(digits, 32.0f);
 
-    ui::LoadingBar* bar = ui::LoadingBar::create(kButtonUp, ui::TextureResType::LOCAL, 60);
-    stack.add(bar, bar->getContentSize().height);
+    // The bar picture is a sprite frame: its sheet is loaded before the bar is made.
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kBarSheet);
+    ui::LoadingBar* bar = ui::LoadingBar::create(kBarFrame, ui::TextureResType::PLIST, 60);
+    bar->setScaleX(3.0f);
+    bar->setScaleY(1.5f);
+    stack.add(bar, bar->getContentSize().height * 1.5f);
 
     ui::LabelBMFont* status = ui::LabelBMFont::create("Tap the button", kFontFile);
     status->setScale(0.6f);

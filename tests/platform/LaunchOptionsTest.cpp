@@ -32,7 +32,7 @@ TEST(LaunchOptionsTest, BadArgumentsAreRefusedWithAMessage)
     const std::vector<std::vector<std::string>> bad = {
         {"--window", "1280"},  {"--window", "0x720"}, {"--window", "axb"}, {"--frames", "0"},
         {"--frames", "12abc"}, {"--seed", "x"},       {"--frames"},         {"--bogus"},
-        {"--screenshot", "/tmp/s.png"},     {"--frames", "5", "--screenshot", "/tmp/s.png"},
+        {"--screenshot", "/tmp/s.png"},     {"--frames", "5", "--screenshot", "/tmp/s.png"}, {"--demo", "nope"},
     };
     for (const auto& args : bad) {
         std::string error;
