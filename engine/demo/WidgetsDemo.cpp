@@ -137,11 +137,13 @@ void WidgetsDemo::addWidgetPanel(ui::Layout& root, const Size& screen)
     stack.add(picture, picture->getContentSize().height * 0.25f);
 
     ui::Button* button = ui::Button::create(kButtonUp, kButtonDown);
+    button->setName("receive");
     button->setTouchEnabled(true);
     button->setPressedActionEnabled(true);
     stack.add(button, button->getContentSize().height);
 
     ui::LabelAtlas* digits = ui::LabelAtlas::create("1700", kDigitsFile, 24, 32, '0');
+    digits->setName("presses");
     stack.add(digits, 32.0f);
 
     // The bar picture is a sprite frame: its sheet is loaded before the bar is made.
@@ -159,7 +161,7 @@ void WidgetsDemo::addWidgetPanel(ui::Layout& root, const Size& screen)
             return;
         }
         ++presses;
-        status->setString("Pressed " + std::to_string(presses) + " times");
+        status->setString(presses == 1 ? std::string("Pressed once") : "Pressed " + std::to_string(presses) + " times");
         digits->setString(std::to_string(1700 + presses));
         bar->setPercent((60 + presses * 10) % 110);
     });

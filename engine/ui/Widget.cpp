@@ -182,8 +182,8 @@ void Widget::handleTouch(TouchEventType type, const Vec2& worldPoint)
         break;
     }
     if (m_listener) {
-        TouchEventListener listener = m_listener;  // the listener may replace itself
-        listener(this, type);
+        std::shared_ptr<TouchEventListener> listener = m_listener;
+        (*listener)(this, type);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -66,7 +67,10 @@ public:
     void layoutChildren();
     void updateLayoutTree();
 
-    void addTouchEventListener(TouchEventListener listener) { m_listener = std::move(listener); }
+    void addTouchEventListener(TouchEventListener listener)
+    {
+        m_listener = listener ? std::make_shared<TouchEventListener>(std::move(listener)) : nullptr;
+    }
     bool hasTouchEventListener() const { return static_cast<bool>(m_listener); }
 
     // Whether a point in world coordinates lies on the widget's rectangle.
@@ -126,7 +130,9 @@ private:
     bool m_customSize = false;
     bool m_highlighted = false;
     RelativeLayoutParameter m_layoutParameter;
-    TouchEventListener m_listener;
+    // Shared so that a call in progress keeps its listener, state and all, even if the listener
+    // replaces itself while it runs.
+    std::shared_ptr<TouchEventListener> m_listener;
     Vec2 m_touchStartPos;
     Vec2 m_touchMovePos;
     Vec2 m_touchEndPos;

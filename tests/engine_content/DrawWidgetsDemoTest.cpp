@@ -14,7 +14,9 @@
 #include "engine/demo/WidgetsDemo.h"
 #include "engine/renderer/OffscreenRenderer.h"
 #include "engine/tilemap/TMXTiledMap.h"
+#include "engine/ui/LabelAtlas.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiTestDriver.h"
 
 using namespace engine;
 
@@ -107,6 +109,21 @@ TEST_F(DrawWidgetsDemoTest, ArmatureGoesThroughItsMovements)
         shown.insert(armature->getAnimation()->getCurrentMovementID());
     }
     EXPECT_EQ(static_cast<int>(shown.size()), armature->getAnimation()->getMovementCount());
+}
+
+TEST_F(DrawWidgetsDemoTest, EveryTapOnTheButtonCounts)
+{
+    Scene* scene = WidgetsDemo::scene();
+    Director::getInstance()->runWithScene(scene);
+    frames(2);
+    ui::UiTestDriver driver(scene);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(driver.tap("receive"));
+        driver.advanceFrames(10);
+    }
+    auto* presses = dynamic_cast<ui::LabelAtlas*>(driver.find("presses"));
+    ASSERT_NE(presses, nullptr);
+    EXPECT_EQ(presses->getString(), "1703");
 }
 
 } // namespace
