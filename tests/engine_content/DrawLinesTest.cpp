@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,12 @@ struct ErrorCase {
     std::function<void()> call;
     unsigned expected;
 };
+
+// Named in test output by its case name rather than its bytes.
+void PrintTo(const ErrorCase& errorCase, std::ostream* out)
+{
+    *out << errorCase.name;
+}
 
 class DrawLinesErrorTest : public DrawLinesTest, public ::testing::WithParamInterface<ErrorCase> {};
 
