@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DBHelper.h"
-#include "GameDataFixture.h"
+#include "GameConst.h"
+#include "ShippedDataFixture.h"
+#include "Tables.h"
 #include "engine/base/Log.h"
 
 namespace {
 
-using DBHelperTest = GameDataFixture;
+using DBHelperTest = ShippedDataFixture;
+// The small fixture files: rows the shipped content never holds (a stored 0 lock, distinct save
+// slots) and damaged states (a formation table that is gone, ids from an older roster).
+using DBHelperOddRowsTest = GameDataFixture;
 
 TEST_F(DBHelperTest, SingleRowKeepsTheFirstRowAndMissingColumnsReadEmpty)
 {
@@ -75,62 +82,88 @@ TEST_F(DBHelperTest, AFailingStatementReturnsAndKeepsItsCode)
     EXPECT_TRUE(log.contains("失败，错误码:" + std::to_string(code) + " ，错误原因:no such table: no_such_table"));
 }
 
-TEST_F(DBHelperTest, HeroIsLockedOnlyByAStoredMinusOne)
+TEST_F(DBHelperTest, HeroUnlocksOfTheShippedSave)
 {
     const struct {
         int heroId;
         bool unlocked;
-    } cases[] = {{100, true}, {102, false}, {103, true}, {555, true}, {999, false}};
+    } cases[] = {{100, true}, {101, false}, {102, true}, {103, false}, {106, false}, {999, false}, {555, true}};
     for (const auto& c : cases) {
         EXPECT_EQ(DBHelper::isUnlockHero(c.heroId), c.unlocked) << c.heroId;
     }
+    DBHelper::unlockHeroByLevelId(103);
+    DBHelper::unlockHeroByLevelId(999);
+    EXPECT_TRUE(DBHelper::isUnlockHero(103));
+    EXPECT_TRUE(DBHelper::isUnlockHero(999));
+    EXPECT_FALSE(DBHelper::isUnlockHero(104));
 }
 
 TEST_F(DBHelperTest, OccupiedCitiesComeInStoredOrderAndPayTheirTax)
 {
-    EXPECT_EQ(DBHelper::getCityOccupy(), (std::vector<int>{1000, 1010}));
-    EXPECT_EQ(DBHelper::getCityTaxByLevelId(1010), 150);
+    DBHelper::updateLevelStatus(0, 1090, 5);
+    DBHelper::updateLevelStatus(0, 1010, 5);
+    EXPECT_EQ(DBHelper::getCityOccupy(), (std::vector<int>{1010, 1090, 9999}));
+    EXPECT_EQ(GameConst::getCityOccupyTaxCnt(), 200 + 900 + 300);
+    EXPECT_EQ(DBHelper::getCityTaxByLevelId(1140), 2000);
     EXPECT_EQ(DBHelper::getCityTaxByLevelId(4242), 0);
     execOnSave("update level_status set save0_status = 2");
     EXPECT_TRUE(DBHelper::getCityOccupy().empty());
+    EXPECT_EQ(GameConst::getCityOccupyTaxCnt(), 0);
 }
 
-TEST_F(DBHelperTest, LevelRowsAndStates)
+TEST_F(DBHelperTest, CityUnlocksAndBackgrounds)
 {
-    EXPECT_EQ(DBHelper::getLevelInfoDate().size(), 4u);
-    EXPECT_EQ(DBHelper::getUnlockHeroIdFromLevelManagerState(1000), 101);
-    EXPECT_EQ(DBHelper::getNextUnlockLevelId0(1000), 1010);
-    EXPECT_EQ(DBHelper::getNextUnlockLevelId1(1010), -1);
-    EXPECT_EQ(DBHelper::getCurrLevelMapId(1020), 3);
-    EXPECT_EQ(DBHelper::getUnlockHeroIdFromLevelManagerState(7777), 0);  // no row reads 0, not -1
+    const struct {
+        int levelId;
+        int hero;
+        int next0;
+        int next1;
+        int background;
+    } cases[] = {
+        {1000, -1, 1010, -1, 0}, {1010, 101, 1020, 1030, 0}, {1050, 104, 1060, 1070, 2},
+        {1090, -1, 1100, -1, 4}, {1140, -1, -1, -1, 5},     {7777, 0, 0, 0, 0},  // no row reads 0, not -1
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DBHelper::getUnlockHeroIdFromLevelManagerState(c.levelId), c.hero) << c.levelId;
+        EXPECT_EQ(DBHelper::getNextUnlockLevelId0(c.levelId), c.next0) << c.levelId;
+        EXPECT_EQ(DBHelper::getNextUnlockLevelId1(c.levelId), c.next1) << c.levelId;
+        EXPECT_EQ(DBHelper::getCurrLevelMapId(c.levelId), c.background) << c.levelId;
+    }
+}
 
-    EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1020), 2);
-    EXPECT_EQ(DBHelper::getLevelSaveStatus(1, 1020), 13);
-    EXPECT_EQ(DBHelper::getLevelSaveStatus(2, 1020), 23);
-    EXPECT_EQ(DBHelper::getLevelSaveStatus(3, 1020), 0);
+TEST_F(DBHelperTest, CityStatesAreWrittenToSlotZeroOnly)
+{
     DBHelper::updateLevelStatus(2, 1020, 5);
     EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1020), 5);
-    EXPECT_EQ(DBHelper::getLevelSaveStatus(2, 1020), 23);
+    EXPECT_EQ(DBHelper::getLevelSaveStatus(1, 1020), 0);
+    EXPECT_EQ(DBHelper::getLevelSaveStatus(2, 1020), 0);
+    EXPECT_EQ(DBHelper::getLevelSaveStatus(3, 9999), 0);
+    EXPECT_EQ(DBHelper::getLevelSaveStatus(1, 9999), 5);
 }
 
-TEST_F(DBHelperTest, HeroUnlockAndTexts)
+TEST_F(DBHelperTest, HeroTexts)
 {
-    DBHelper::unlockHeroByLevelId(102);
-    EXPECT_TRUE(DBHelper::isUnlockHero(102));
-    EXPECT_EQ(DBHelper::getHeroNameByHeroId(101), "Archer");
-    EXPECT_EQ(DBHelper::getHeroAnimIntrByHeroId(101), "Shoots from afar.");
-    EXPECT_EQ(DBHelper::getHeroAnimNameByHeroId(101), "archer");
+    EXPECT_EQ(DBHelper::getHeroNameByHeroId(101), "Pikeman");
+    EXPECT_EQ(DBHelper::getHeroAnimNameByHeroId(101), "pikema");
+    EXPECT_EQ(DBHelper::getHeroAnimIntrByHeroId(101).rfind("Behind a tower shield and a long pike", 0), 0u);
+    EXPECT_EQ(DBHelper::getHeroAnimNameByHeroId(406), "dragon");
+    EXPECT_EQ(DBHelper::getHeroNameByHeroId(-1), "");
     EXPECT_EQ(DBHelper::getHeroAnimNameByHeroId(-1), "");
 }
 
 TEST_F(DBHelperTest, TaskRowsAndTheirLogLines)
 {
     const int* counters = DBHelper::getTaskCnt();
-    EXPECT_EQ(counters[0], 4);
-    EXPECT_EQ(counters[7], 10);
-    EXPECT_EQ(DBHelper::getTaskInfoDate(3)["hero_kind"], "4");
+    EXPECT_EQ(std::vector<int>(counters, counters + 8), (std::vector<int>{3, 4, 5, 5, 6, 6, 8, 10}));
+    RowMap third = DBHelper::getTaskInfoDate(3);
+    EXPECT_EQ(third["hero_kind"], "4");
+    EXPECT_EQ(third["expend_time"], "10");
+    EXPECT_TRUE(DBHelper::getTaskInfoDate(9).empty());
     EXPECT_TRUE(DBHelper::getTaskDetailDate(4, 10).empty());
-    EXPECT_EQ(DBHelper::getTaskDetailDate(1, 10)["name_en"], "Fire 10");
+    EXPECT_EQ(DBHelper::getTaskDetailDate(1, 42)["name_en"], "Free the Forge Masters");
+    for (int kind = 0; kind < 4; ++kind) {
+        EXPECT_FALSE(DBHelper::getTaskDetailDate(kind, 164)["name_en"].empty()) << kind;
+    }
 
     engine::LogCapture log;
     const int diffs[5] = {1, 1, 1, -1, -1};
@@ -146,13 +179,57 @@ TEST_F(DBHelperTest, TaskRowsAndTheirLogLines)
     EXPECT_EQ(row["level0_cnt"], "0");
     EXPECT_EQ(row["level1_cnt"], "0");
     EXPECT_EQ(DBHelper::getCurrTaskCnt(0), 3);
+    EXPECT_EQ(DBHelper::getTaskSave(1)["level1"], "-1");  // only the kind's own row
 
-    execOnSave("update task_save set tab0_diff = 2, tab1_diff = 2, tab2_diff = 3 where task_type = 1");
+    // The count reads the five tabs whatever order the tiers left them in.
+    const int mixed[5] = {2, 2, 3, -1, -1};
+    DBHelper::saveTaskSave(1, mixed, texts, 2, 1, 3, 0);
     EXPECT_EQ(DBHelper::getCurrTaskCnt(1), 3);
     EXPECT_EQ(DBHelper::getCurrTaskCnt(9), 5);  // a missing row reads as zeros
 }
 
-TEST_F(DBHelperTest, EnemyRowsAreWrittenAsIntegersOnly)
+TEST_F(DBHelperTest, RememberedFormationRoundTripsInTheShippedTable)
+{
+    int formation[20];
+    std::fill(formation, formation + 20, -1);
+    formation[3] = 0;
+    formation[7] = 1;
+    formation[11] = 0;
+    DBHelper::saveMemoryQuene(formation);
+    const int* memory = DBHelper::getHeroMemory();
+    EXPECT_TRUE(std::equal(formation, formation + 20, memory));
+    DBHelper::OpenSaveDB();
+    EXPECT_EQ(DBHelper::GetSingleData("select count(*) from hero_war_quene"), 20);  // updated, not appended
+    DBHelper::CloseDB();
+
+    // A hero appended to the roster afterwards is a valid id for the next formation.
+    Tables::getTables()->addAHeroToPakcage(101, 2);
+    formation[15] = 2;
+    DBHelper::saveMemoryQuene(formation);
+    EXPECT_EQ(DBHelper::getHeroMemory()[15], 2);
+}
+
+TEST_F(DBHelperOddRowsTest, HeroIsLockedOnlyByAStoredMinusOne)
+{
+    const struct {
+        int heroId;
+        bool unlocked;
+    } cases[] = {{100, true}, {102, false}, {103, true}, {555, true}, {999, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DBHelper::isUnlockHero(c.heroId), c.unlocked) << c.heroId;
+    }
+}
+
+TEST_F(DBHelperOddRowsTest, EachSaveSlotReadsItsOwnColumn)
+{
+    EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1020), 2);
+    EXPECT_EQ(DBHelper::getLevelSaveStatus(1, 1020), 13);
+    EXPECT_EQ(DBHelper::getLevelSaveStatus(2, 1020), 23);
+    EXPECT_EQ(DBHelper::getLevelSaveStatus(3, 1020), 0);
+    EXPECT_EQ(DBHelper::getLevelSaveStatus(-1, 1020), 0);
+}
+
+TEST_F(DBHelperOddRowsTest, EnemyRowsAreWrittenAsIntegersOnly)
 {
     RowList rows = {
         {{"ids", "2"}, {"hero_id", "101"}, {"level", "3"}, {"quality", "4"}},
@@ -169,7 +246,7 @@ TEST_F(DBHelperTest, EnemyRowsAreWrittenAsIntegersOnly)
     EXPECT_EQ(stored[6]["level"], "1");  // no other row was touched
 }
 
-TEST_F(DBHelperTest, MissingFormationTableIsCreatedEmptyOnRecall)
+TEST_F(DBHelperOddRowsTest, MissingFormationTableIsCreatedEmptyOnRecall)
 {
     execOnSave("drop table hero_war_quene");
     const int* memory = DBHelper::getHeroMemory();
@@ -182,7 +259,7 @@ TEST_F(DBHelperTest, MissingFormationTableIsCreatedEmptyOnRecall)
     DBHelper::CloseDB();
 }
 
-TEST_F(DBHelperTest, FormationIsStoredEvenWhenItsTableHadToBeCreated)
+TEST_F(DBHelperOddRowsTest, FormationIsStoredEvenWhenItsTableHadToBeCreated)
 {
     execOnSave("drop table hero_war_quene");
     int formation[20];
@@ -196,7 +273,7 @@ TEST_F(DBHelperTest, FormationIsStoredEvenWhenItsTableHadToBeCreated)
     }
 }
 
-TEST_F(DBHelperTest, RememberedIdsOutsideTheRosterReadAsEmptySlots)
+TEST_F(DBHelperOddRowsTest, RememberedIdsOutsideTheRosterReadAsEmptySlots)
 {
     int formation[20];
     std::fill(formation, formation + 20, -1);

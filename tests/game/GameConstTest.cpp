@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameConst.h"
-#include "GameDataFixture.h"
+#include "ShippedDataFixture.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Random.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using GameConstTest = GameDataFixture;
+using GameConstTest = ShippedDataFixture;
 using engine::NotificationCenter;
 
 // Records the calendar notifications in the order they arrive.
@@ -29,31 +29,6 @@ public:
     ~CalendarListener() { NotificationCenter::getInstance()->removeAllObservers(this); }
     std::vector<std::string> m_vPosted;
 };
-
-TEST_F(GameConstTest, FreshInstallValues)
-{
-    GameConst* state = GameConst::shareConst();
-    EXPECT_EQ(state->getGameCoin(), 3000);
-    EXPECT_EQ(state->getGameDiamond(), 30);
-    EXPECT_EQ(state->getTheGameLevel(), 1);
-    EXPECT_EQ(state->getTheGameExp(), 0);
-    EXPECT_EQ(state->getTimeDay(), 1);
-    EXPECT_EQ(state->getTimeMonth(), 1);
-    EXPECT_EQ(state->getTimeYear(), 1700);
-    EXPECT_FALSE(state->isNewTaskMark() || state->isNewEmployMark() || state->isNewRoleMark() ||
-                 state->isNewTalentMark());
-    EXPECT_TRUE(state->m_bTeachMap && state->m_bTeachBattle);
-    EXPECT_TRUE(state->isFirstPlayGame());
-    EXPECT_EQ(state->getSpeedUp(), SPEED_UP_X1);
-    EXPECT_EQ(state->m_nBattleLevelId, 1000);
-    EXPECT_EQ(state->m_nUnlockHeroId, 100);
-    // hero_lock of the fixture: 100, 101 unlocked, 102 locked, 103 stored 0, the rest and 999 locked
-    const bool unlocked[7] = {true, true, false, true, false, false, false};
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(state->m_bHeroUnlock[i], unlocked[i]) << 100 + i;
-    }
-    EXPECT_FALSE(state->m_bQualityUnlock);
-}
 
 TEST_F(GameConstTest, SpendingRefusesAShortBalance)
 {

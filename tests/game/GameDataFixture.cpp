@@ -24,12 +24,20 @@ void GameDataFixture::SetUp()
     m_folder = fs::temp_directory_path() / ("zorvanel-game-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(m_folder);
     ASSERT_TRUE(engine::FileUtils::getInstance()->setWritablePath(m_folder.string()));
-    buildDatabase(DBHelper::OpenDB, "game.sql");
-    buildDatabase(DBHelper::OpenSaveDB, "save.sql");
+    installDatabases();
+    if (HasFatalFailure()) {
+        return;
+    }
     m_settingsFile = (m_folder / "settings.xml").string();
     engine::UserDefault::getInstance()->setFilePath(m_settingsFile);
     resetSingletons();
     engine::Random::seed(20240601);
+}
+
+void GameDataFixture::installDatabases()
+{
+    buildDatabase(DBHelper::OpenDB, "game.sql");
+    buildDatabase(DBHelper::OpenSaveDB, "save.sql");
 }
 
 void GameDataFixture::TearDown()
