@@ -1,14 +1,31 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "GameConst.h"
-#include "GameDataFixture.h"
+#include "ShippedDataFixture.h"
 #include "Tables.h"
 #include "TalentManager.h"
 #include "TaskManager.h"
 
 namespace {
 
-using RestartTest = GameDataFixture;
+// A restart reads the same settings file and the same installed "save.db" again.
+using RestartTest = ShippedDataFixture;
+
+struct TaskState {
+    std::vector<int> diffs;
+    std::vector<int> texts;
+    std::vector<int> tiers;
+
+    static TaskState of(const TaskManager* tasks, int kind)
+    {
+        return {{tasks->m_nTabDiff[kind], tasks->m_nTabDiff[kind] + 5},
+                {tasks->m_nTabDetailId[kind], tasks->m_nTabDetailId[kind] + 5},
+                {tasks->m_nLevel0[kind], tasks->m_nLevel0Cnt[kind], tasks->m_nLevel1[kind], tasks->m_nLevel1Cnt[kind]}};
+    }
+    bool operator==(const TaskState&) const = default;
+};
 
 TEST_F(RestartTest, ProgressSurvivesARestart)
 {
@@ -21,17 +38,25 @@ TEST_F(RestartTest, ProgressSurvivesARestart)
     state->setNewEmployMark(true);
     state->addGameCoin(0);     // a later flush carries the unflushed keys too
     Tables::getTables()->addAHeroToPakcage(103, 4);
-    DBHelper::updateLevelStatus(0, 1090, 5);
+    Tables::getTables()->addAHeroToPakcage(100, 1);
+    DBHelper::updateLevelStatus(0, 1000, 5);
+    DBHelper::updateLevelStatus(0, 1010, 1);
     DBHelper::saveTableEmployDate({1, 1, 2, 100, 2, 101, 3, 102, 1, -1, 1, -1, 1});
     TalentManager::shareManager()->m_nTalentStatus[6] = 2;
     TalentManager::shareManager()->saveTalentCityDate();
     TaskManager* tasks = TaskManager::shareManager();
-    const std::vector<int> tabs(tasks->m_nTabDetailId[0], tasks->m_nTabDetailId[0] + 5);
+    tasks->setTaskBegin(TASK_PROMETHEUS);
+    tasks->refreshTask(TASK_PROMETHEUS);
+    GameConst::shareConst()->m_nTaskType = TASK_MINOTAUR;
+    GameConst::shareConst()->m_nTaskIndex = 1;
+    GameConst::shareConst()->m_nTaskDifficulty = 1;
+    tasks->finishTask();
+    const TaskState minotaur = TaskState::of(tasks, TASK_MINOTAUR);
+    const TaskState prometheus = TaskState::of(tasks, TASK_PROMETHEUS);
 
     restart();
 
     GameConst* again = GameConst::shareConst();
-    EXPECT_NE(again, nullptr);
     EXPECT_EQ(again->getTheGameLevel(), 2);
     EXPECT_EQ(again->getTheGameExp(), 30);
     EXPECT_EQ(again->getGameCoin(), 2300);
@@ -40,16 +65,31 @@ TEST_F(RestartTest, ProgressSurvivesARestart)
     EXPECT_EQ(again->getTimeMonth(), 2);
     EXPECT_EQ(again->getTimeYear(), 1700);
     EXPECT_TRUE(again->isNewEmployMark());
-    ASSERT_EQ(Tables::getTables()->m_vecHeroPackage.size(), 4u);
-    EXPECT_EQ(Tables::getTables()->getHeroPackage(3)->hero_id, 103);
-    EXPECT_EQ(Tables::getTables()->getHeroPackage(3)->level, 2);
-    EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1090), 5);
-    EXPECT_EQ(GameConst::getCityOccupyTaxCnt(), 120 + 150 + 400);
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_tab2, 102);
+    EXPECT_TRUE(again->m_bHeroUnlock[0]);
+    EXPECT_FALSE(again->m_bHeroUnlock[3]);  // owning a hero does not unlock its type
+
+    Tables* tables = Tables::getTables();
+    ASSERT_EQ(tables->m_vecHeroPackage.size(), 3u);
+    EXPECT_EQ(tables->getHeroPackage(0)->num, 5);
+    EXPECT_EQ(tables->getHeroPackage(2)->hero_id, 103);
+    EXPECT_EQ(tables->getHeroPackage(2)->quality, 4);
+    EXPECT_EQ(tables->getHeroPackage(2)->level, 2);
+
+    EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1000), 5);
+    EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1010), 1);
+    EXPECT_EQ(GameConst::getCityOccupyTaxCnt(), 150 + 300);
+
+    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    EXPECT_EQ(offers.employ_flag, 2);
+    EXPECT_EQ(offers.employ_relist, 1);
+    EXPECT_EQ(offers.employ_tab2, 102);
+
     EXPECT_TRUE(TalentManager::shareManager()->isTaskPrometheusUnlock());
     TaskManager* tasksAgain = TaskManager::shareManager();
-    EXPECT_EQ(std::vector<int>(tasksAgain->m_nTabDetailId[0], tasksAgain->m_nTabDetailId[0] + 5), tabs);
-    EXPECT_EQ(tasksAgain->m_nLevel1[0], 2);
+    EXPECT_EQ(TaskState::of(tasksAgain, TASK_MINOTAUR), minotaur);
+    EXPECT_EQ(TaskState::of(tasksAgain, TASK_PROMETHEUS), prometheus);
+    EXPECT_EQ(minotaur.tiers, (std::vector<int>{1, 1, 2, 0}));
+    EXPECT_EQ(minotaur.diffs, (std::vector<int>{1, 1, -1, -1, -1}));
 }
 
 } // namespace

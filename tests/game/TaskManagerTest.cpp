@@ -1,11 +1,12 @@
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "GameConst.h"
-#include "GameDataFixture.h"
+#include "ShippedDataFixture.h"
 #include "TalentManager.h"
 #include "TaskManager.h"
 #include "engine/base/Log.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-using TaskManagerTest = GameDataFixture;
+// The god tasks on the shipped tables: the counters of task_basic are {3, 4, 5, 5, 6, 6, 8, 10}.
+using TaskManagerTest = ShippedDataFixture;
 using Tabs = std::array<int, 5>;
 
 Tabs tabsOf(const TaskManager* tasks, int kind)
@@ -34,16 +36,18 @@ void setTiers(TaskManager* tasks, int kind, int level0, int level0Cnt, int level
 TEST_F(TaskManagerTest, TalentFlagsFollowTheSavedStates)
 {
     TalentManager* talents = TalentManager::shareManager();
-    EXPECT_TRUE(talents->isEmployCutMoney());          // stored 2
-    EXPECT_FALSE(talents->isEmployShouldListAgain());  // stored 1: available, not in effect
-    EXPECT_FALSE(talents->isBattleGetExpUp() || talents->isBattleCityCutMoney() || talents->isUnionGetMoneyUp() ||
-                 talents->isBattleCityMoneyUp() || talents->isTaskPrometheusUnlock() || talents->isMoreTask());
+    ASSERT_FALSE(talents->isMoreTask());
     talents->m_nTalentStatus[7] = 2;
-    talents->m_nTalentStatus[1] = 0;
+    talents->m_nTalentStatus[0] = 2;
+    talents->m_nTalentStatus[2] = 0;
     talents->saveTalentCityDate();
     TalentManager::destroyInstance();
-    EXPECT_TRUE(TalentManager::shareManager()->isMoreTask());
-    EXPECT_EQ(TalentManager::shareManager()->m_nTalentStatus[1], 0);
+    TalentManager* again = TalentManager::shareManager();
+    EXPECT_TRUE(again->isMoreTask());
+    EXPECT_TRUE(again->isEmployCutMoney());
+    EXPECT_FALSE(again->isBattleGetExpUp());
+    EXPECT_EQ(again->m_nTalentStatus[2], 0);
+    EXPECT_EQ(again->m_nTalentStatus[4], 1);  // untouched
 }
 
 TEST_F(TaskManagerTest, FirstDealSetsUpBothStartedKinds)
@@ -73,26 +77,23 @@ TEST_F(TaskManagerTest, DealsFollowTheTiers)
         bool moreTasks;
         int level0;
         int level0Cnt;
-        int counter0;
         int level1;
         int level1Cnt;
-        int counter1;
         Tabs dealt;
     } cases[] = {
-        {false, 1, 3, 4, 2, 0, 5, {1, -1, -1, -1, -1}},
-        {false, 1, 0, 4, 2, 0, 5, {1, 1, 1, -1, -1}},
-        {true, 1, 0, 4, 2, 0, 5, {1, 1, 1, 1, -1}},
-        {true, 3, 2, 10, 4, 0, 10, {3, 3, 3, 4, 4}},
-        {false, 3, 4, 5, 4, 0, 10, {3, 4, -1, -1, -1}},
-        {false, 3, 0, 10, 4, 0, 10, {3, 3, 4, -1, -1}},
-        {false, 7, 10, 10, 8, 10, 10, {-1, -1, -1, -1, -1}},
+        {false, 1, 2, 2, 0, {1, -1, -1, -1, -1}},  // one left of three: no difficulty 2 while at tier 1
+        {false, 1, 0, 2, 0, {1, 1, 1, -1, -1}},
+        {true, 1, 0, 2, 0, {1, 1, 1, -1, -1}},     // five tabs, but only three tasks make the tier
+        {true, 3, 2, 4, 0, {3, 3, 3, 4, 4}},
+        {false, 3, 4, 4, 0, {3, 4, -1, -1, -1}},
+        {false, 3, 0, 4, 0, {3, 3, 4, -1, -1}},
+        {true, 5, 5, 6, 6, {5, -1, -1, -1, -1}},
+        {false, 7, 8, 8, 10, {-1, -1, -1, -1, -1}},
     };
     for (const auto& c : cases) {
         TaskManager* tasks = TaskManager::shareManager();
         TalentManager::shareManager()->m_nTalentStatus[7] = c.moreTasks ? 2 : 0;
         setTiers(tasks, 0, c.level0, c.level0Cnt, c.level1, c.level1Cnt);
-        tasks->m_pTaskCounter[c.level0 - 1] = c.counter0;
-        tasks->m_pTaskCounter[c.level1 - 1] = c.counter1;
         engine::LogCapture log;
         tasks->refreshTask(TASK_MINOTAUR);
         EXPECT_EQ(tabsOf(tasks, 0), c.dealt) << c.level0 << "/" << c.level0Cnt;
@@ -110,22 +111,20 @@ TEST_F(TaskManagerTest, FinishingTasksMovesTheTiers)
 {
     const struct {
         int level0, level0Cnt, level1, level1Cnt, difficulty;
-        int counter0, counter1;
         int newLevel0, newLevel0Cnt, newLevel1, newLevel1Cnt;
         bool promoted;
     } cases[] = {
-        {3, 4, 4, 2, 3, 5, 10, 4, 2, 5, 0, true},
-        {3, 1, 4, 2, 3, 5, 10, 3, 2, 4, 2, false},
-        {3, 1, 4, 9, 4, 5, 10, 3, 1, 5, 0, false},
-        {7, 9, 8, 3, 7, 10, 10, 7, 0, 8, 0, false},
-        {7, 0, 8, 9, 8, 10, 10, 7, 0, 8, 0, false},
-        {3, 1, 4, 2, 6, 5, 10, 3, 1, 4, 2, false},
+        {1, 2, 2, 0, 1, 2, 0, 3, 0, true},
+        {3, 4, 4, 2, 3, 4, 2, 5, 0, true},
+        {3, 1, 4, 2, 3, 3, 2, 4, 2, false},
+        {3, 1, 4, 4, 4, 3, 1, 5, 0, false},
+        {7, 7, 8, 3, 7, 7, 0, 8, 0, false},
+        {7, 0, 8, 9, 8, 7, 0, 8, 0, false},
+        {3, 1, 4, 2, 6, 3, 1, 4, 2, false},
     };
     for (const auto& c : cases) {
         TaskManager* tasks = TaskManager::shareManager();
         setTiers(tasks, 0, c.level0, c.level0Cnt, c.level1, c.level1Cnt);
-        tasks->m_pTaskCounter[c.level0 - 1] = c.counter0;
-        tasks->m_pTaskCounter[c.level1 - 1] = c.counter1;
         GameConst::shareConst()->m_nTaskType = 0;
         GameConst::shareConst()->m_nTaskIndex = 0;
         GameConst::shareConst()->m_nTaskDifficulty = c.difficulty;
@@ -193,10 +192,14 @@ TEST_F(TaskManagerTest, TaskDetailTabReadsItsRows)
     const TASK_DETAIL_TAB detail = tasks->getTaskDetailTab(TASK_PROMETHEUS, 0);
     EXPECT_EQ(detail.difficulty, 3);
     EXPECT_EQ(detail.hero_kind, 4);
-    EXPECT_EQ(detail.achieve_coin, 200);
-    EXPECT_EQ(detail.expend_time, 3);
-    EXPECT_STREQ(detail.name_en, "Fire 42");
-    EXPECT_STREQ(detail.task_introduce_en, "Bring the fire 42");
+    EXPECT_EQ(detail.hero_kind_line, 2);
+    EXPECT_FLOAT_EQ(detail.quality1_coe, 0.4f);
+    EXPECT_EQ(detail.achieve_coin, 600);
+    EXPECT_EQ(detail.achieve_exp, 250);
+    EXPECT_EQ(detail.expend_time, 10);
+    EXPECT_STREQ(detail.name_en, "Free the Forge Masters");
+    EXPECT_EQ(std::string(detail.task_introduce_en).rfind("Chains must be broken", 0), 0u);
+    EXPECT_NE(detail.name_cn[0], '\0');
 
     const TASK_DETAIL_TAB empty = tasks->getTaskDetailTab(TASK_PROMETHEUS, 4);
     EXPECT_EQ(empty.difficulty, -1);
@@ -204,7 +207,7 @@ TEST_F(TaskManagerTest, TaskDetailTabReadsItsRows)
     EXPECT_STREQ(empty.name_en, "");
 }
 
-class TaskArmyTest : public GameDataFixture {
+class TaskArmyTest : public ShippedDataFixture {
 protected:
     RowList generate(int kind, int difficulty)
     {
@@ -215,9 +218,13 @@ protected:
     }
 };
 
+bool isFirstPlaced(int heroId)
+{
+    return heroId == 102 || heroId == 103 || heroId == 401 || heroId == 403;
+}
+
 TEST_F(TaskArmyTest, SixHeroesFillTheFrontRowAndOneSecondPosition)
 {
-    execOnGame("update task_basic set hero_kind = 7, hero_kind_line = 3 where difficulty = 6");
     execOnGame("update task_basic set hero_nums_min = 6, hero_nums_max = 6 where difficulty = 6");
     for (int seed = 1; seed <= 30; ++seed) {
         engine::Random::seed(seed);
@@ -239,13 +246,6 @@ TEST_F(TaskArmyTest, SixHeroesFillTheFrontRowAndOneSecondPosition)
             if (!filled) {
                 EXPECT_EQ(row["level"], "-1");
                 EXPECT_EQ(row["quality"], "-1");
-            } else {
-                EXPECT_GE(DBHelper::toInt(row, "level"), 6);
-                EXPECT_LE(DBHelper::toInt(row, "level"), 7);
-                const int quality = DBHelper::toInt(row, "quality");
-                EXPECT_TRUE(quality == 3 || quality == 4) << quality;
-                EXPECT_GE(DBHelper::toInt(row, "hero_id"), 400);
-                EXPECT_LE(DBHelper::toInt(row, "hero_id"), 406);
             }
         }
         EXPECT_EQ(frontCount, 5);
@@ -253,30 +253,61 @@ TEST_F(TaskArmyTest, SixHeroesFillTheFrontRowAndOneSecondPosition)
     }
 }
 
-TEST_F(TaskArmyTest, FirstPlacedHeroesStandAtTheFrontOfTheLanes)
+// Every army keeps to its difficulty row and the god's hero list, and its first-placed heroes
+// stand at the lane fronts (slots 0, 4, 8, 12, 16), lane 0 first.
+TEST_F(TaskArmyTest, ArmiesFollowTheirDifficultyRow)
 {
-    // Difficulty 2 of kind 1 picks two of (100, 102, 101): every army holds 102 or is all 100/101.
-    bool sawKnight = false;
-    for (int seed = 1; seed <= 40; ++seed) {
-        engine::Random::seed(seed);
-        const RowList army = generate(TASK_PROMETHEUS, 2);
-        std::vector<int> slotsOfKnights;
-        int knights = 0;
-        for (int slot = 0; slot < 20; ++slot) {
-            RowMap row = army[static_cast<std::size_t>(slot)];
-            const int heroId = DBHelper::toInt(row, "hero_id");
-            EXPECT_TRUE(heroId == -1 || heroId == 100 || heroId == 101 || heroId == 102) << heroId;
-            knights += heroId == 102;
+    const struct {
+        TASK_KIND kind;
+        int difficulty;
+        std::vector<int> candidates;  // the leading hero_kind entries of the god's list
+    } cases[] = {
+        {TASK_MINOTAUR, 1, {400}},
+        {TASK_MINOTAUR, 4, {400, 401, 402, 403, 404}},
+        {TASK_MINOTAUR, 8, {400, 401, 402, 403, 404, 405, 406}},
+        {TASK_PROMETHEUS, 2, {100, 102, 101}},
+        {TASK_PROMETHEUS, 8, {100, 102, 101, 103, 104, 105, 106}},
+    };
+    const int fronts[5] = {0, 4, 8, 12, 16};
+    for (const auto& c : cases) {
+        const TASK_BASIC row = TaskManager::shareManager()->getTaskBaisc(c.difficulty);
+        bool sawFirstPlaced = false;
+        for (int seed = 1; seed <= 25; ++seed) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.kind << " difficulty " << c.difficulty << " seed " << seed);
+            engine::Random::seed(seed);
+            RowList army = generate(c.kind, c.difficulty);
+            ASSERT_EQ(army.size(), 20u);
+            std::vector<int> types;
+            int heroes = 0;
+            int firstPlaced = 0;
+            for (RowMap& slot : army) {
+                const int heroId = DBHelper::toInt(slot, "hero_id");
+                if (heroId == -1) {
+                    continue;
+                }
+                ++heroes;
+                firstPlaced += isFirstPlaced(heroId);
+                EXPECT_NE(std::find(c.candidates.begin(), c.candidates.end(), heroId), c.candidates.end()) << heroId;
+                if (std::find(types.begin(), types.end(), heroId) == types.end()) {
+                    types.push_back(heroId);
+                }
+                const int level = DBHelper::toInt(slot, "level");
+                EXPECT_GE(level, row.level_min);
+                EXPECT_LE(level, row.level_max);
+                const int quality = DBHelper::toInt(slot, "quality");
+                EXPECT_TRUE(quality == row.quality1 || quality == row.quality2) << quality;
+            }
+            EXPECT_GE(heroes, row.hero_nums_min);
+            EXPECT_LE(heroes, std::min(row.hero_nums_max, 20));
+            EXPECT_LE(static_cast<int>(types.size()), row.hero_kind_line);
+            for (int lane = 0; lane < std::min(firstPlaced, 5); ++lane) {
+                EXPECT_TRUE(isFirstPlaced(DBHelper::toInt(army[fronts[lane]], "hero_id"))) << "lane " << lane;
+            }
+            sawFirstPlaced = sawFirstPlaced || firstPlaced > 0;
         }
-        // The generator's row u goes to slot S[u]: rows 0..4 are the lane fronts 0, 4, 8, 12, 16.
-        const int fronts[5] = {0, 4, 8, 12, 16};
-        for (int lane = 0; lane < std::min(knights, 5); ++lane) {
-            RowMap row = army[static_cast<std::size_t>(fronts[lane])];
-            EXPECT_EQ(row["hero_id"], "102") << "seed " << seed << " lane " << lane;
-        }
-        sawKnight = sawKnight || knights > 0;
+        const bool listHasFirstPlaced = std::any_of(c.candidates.begin(), c.candidates.end(), isFirstPlaced);
+        EXPECT_EQ(sawFirstPlaced, listHasFirstPlaced);
     }
-    EXPECT_TRUE(sawKnight);
 }
 
 TEST_F(TaskArmyTest, SameSeedSameArmyAndUnstartedKindsBuildNothing)
@@ -295,8 +326,10 @@ TEST_F(TaskArmyTest, SameSeedSameArmyAndUnstartedKindsBuildNothing)
 TEST_F(TaskArmyTest, ArmyLogLines)
 {
     engine::LogCapture log;
-    generate(TASK_MINOTAUR, 2);
-    EXPECT_TRUE(log.contains("Random_big!!----------------------------------random--hero_nums = 6\n"));
+    RowList army = generate(TASK_MINOTAUR, 2);
+    const auto heroes = std::count_if(army.begin(), army.end(), [](RowMap& row) { return row["hero_id"] != "-1"; });
+    EXPECT_TRUE(log.contains("Random_big!!----------------------------------random--hero_nums = " +
+                             std::to_string(heroes) + "\n"));
     EXPECT_TRUE(log.contains("出场英雄 = 2\n"));
 }
 
