@@ -2,13 +2,10 @@
 
 #include "engine/base/Ref.h"
 
-// One hero type from the cached hero table; fields are named after their columns. `name` points
-// into the cache (never null, never owned). Handed out autoreleased: callers copy what they need.
-class TableHerobasic : public engine::Ref {
-public:
-    static TableHerobasic* create();
-    virtual bool init();
-
+// The values of one hero type, named after their columns. `name` points into the table cache's
+// text (never null, never owned). The cache keeps one of these per type, parsed once, so that a
+// look-up only copies it.
+struct TABLE_HEROBASIC {
     int id = 0;
     const char* name = "";
     int life = 0;
@@ -33,4 +30,11 @@ public:
     float price_1_coe = 0.0f;
     float price_2_coe = 0.0f;
     float price_level_coe = 0.0f;
+};
+
+// One hero type from the cached hero table, handed out autoreleased: callers copy what they need.
+class TableHerobasic : public engine::Ref, public TABLE_HEROBASIC {
+public:
+    static TableHerobasic* create();
+    virtual bool init();
 };

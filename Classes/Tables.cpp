@@ -1,5 +1,6 @@
 #include "Tables.h"
 
+#include <algorithm>
 #include <string>
 
 #include "DBSchema.h"
@@ -45,58 +46,58 @@ void Tables::refreshTablePackAllDate()
     DBHelper::CloseDB();
 }
 
+namespace {
+TABLE_HEROBASIC heroTypeOf(RowMap& row)
+{
+    TABLE_HEROBASIC type;
+    type.id = DBHelper::toInt(row, HeroBasic::kId);
+    type.name = row[HeroBasic::kName].c_str();
+    type.life = DBHelper::toInt(row, HeroBasic::kLife);
+    type.life_coe = DBHelper::toFloat(row, HeroBasic::kLifeCoe);
+    type.attack_min = DBHelper::toInt(row, HeroBasic::kAttackMin);
+    type.attack_min_coe = DBHelper::toFloat(row, HeroBasic::kAttackMinCoe);
+    type.attack_max = DBHelper::toInt(row, HeroBasic::kAttackMax);
+    type.attack_max_coe = DBHelper::toFloat(row, HeroBasic::kAttackMaxCoe);
+    type.defense_type = DBHelper::toInt(row, HeroBasic::kDefenseType);
+    type.attack_type = DBHelper::toInt(row, HeroBasic::kAttackType);
+    type.far_close = DBHelper::toInt(row, HeroBasic::kFarClose);
+    type.beat = DBHelper::toInt(row, HeroBasic::kBeat) != 0;
+    type.move_speed = DBHelper::toInt(row, HeroBasic::kMoveSpeed) * kMoveSpeedScale;
+    type.attack_frequency = DBHelper::toInt(row, HeroBasic::kAttackFrequency);
+    type.attack_distance = DBHelper::toInt(row, HeroBasic::kAttackDistance);
+    type.hurt_distance = DBHelper::toInt(row, HeroBasic::kHurtDistance);
+    type.knocking = DBHelper::toFloat(row, HeroBasic::kKnocking);
+    type.knock_hurt = DBHelper::toFloat(row, HeroBasic::kKnockHurt);
+    type.dodge = DBHelper::toFloat(row, HeroBasic::kDodge);
+    type.growup = DBHelper::toFloat(row, HeroBasic::kGrowUp);
+    type.price = DBHelper::toInt(row, HeroBasic::kPrice);
+    type.price_1_coe = DBHelper::toFloat(row, HeroBasic::kPrice1Coe);
+    type.price_2_coe = DBHelper::toFloat(row, HeroBasic::kPrice2Coe);
+    type.price_level_coe = DBHelper::toFloat(row, HeroBasic::kPriceLevelCoe);
+    return type;
+}
+} // namespace
+
 void Tables::refreshTableBasicAllDate()
 {
     DBHelper::OpenDB();
     m_vecHeroBasic = DBHelper::GetTable(SqlBuilder::selectAll(HeroBasic::kTable));
     DBHelper::CloseDB();
-}
-
-RowMap* Tables::findHeroBasicRow(int heroId)
-{
-    if (m_vecHeroBasic.empty()) {
-        return nullptr;
-    }
+    m_vecHeroBasicValues.clear();
     for (RowMap& row : m_vecHeroBasic) {
-        if (DBHelper::toInt(row, HeroBasic::kId) == heroId) {
-            return &row;
-        }
+        m_vecHeroBasicValues.push_back(heroTypeOf(row));
     }
-    return &m_vecHeroBasic.front();
 }
 
 TableHerobasic* Tables::getHeroBasic(int heroId)
 {
     TableHerobasic* type = TableHerobasic::create();
-    RowMap* found = findHeroBasicRow(heroId);
-    if (!found) {
+    if (m_vecHeroBasicValues.empty()) {
         return type;
     }
-    RowMap& row = *found;
-    type->id = DBHelper::toInt(row, HeroBasic::kId);
-    type->name = row[HeroBasic::kName].c_str();
-    type->life = DBHelper::toInt(row, HeroBasic::kLife);
-    type->life_coe = DBHelper::toFloat(row, HeroBasic::kLifeCoe);
-    type->attack_min = DBHelper::toInt(row, HeroBasic::kAttackMin);
-    type->attack_min_coe = DBHelper::toFloat(row, HeroBasic::kAttackMinCoe);
-    type->attack_max = DBHelper::toInt(row, HeroBasic::kAttackMax);
-    type->attack_max_coe = DBHelper::toFloat(row, HeroBasic::kAttackMaxCoe);
-    type->defense_type = DBHelper::toInt(row, HeroBasic::kDefenseType);
-    type->attack_type = DBHelper::toInt(row, HeroBasic::kAttackType);
-    type->far_close = DBHelper::toInt(row, HeroBasic::kFarClose);
-    type->beat = DBHelper::toInt(row, HeroBasic::kBeat) != 0;
-    type->move_speed = DBHelper::toInt(row, HeroBasic::kMoveSpeed) * kMoveSpeedScale;
-    type->attack_frequency = DBHelper::toInt(row, HeroBasic::kAttackFrequency);
-    type->attack_distance = DBHelper::toInt(row, HeroBasic::kAttackDistance);
-    type->hurt_distance = DBHelper::toInt(row, HeroBasic::kHurtDistance);
-    type->knocking = DBHelper::toFloat(row, HeroBasic::kKnocking);
-    type->knock_hurt = DBHelper::toFloat(row, HeroBasic::kKnockHurt);
-    type->dodge = DBHelper::toFloat(row, HeroBasic::kDodge);
-    type->growup = DBHelper::toFloat(row, HeroBasic::kGrowUp);
-    type->price = DBHelper::toInt(row, HeroBasic::kPrice);
-    type->price_1_coe = DBHelper::toFloat(row, HeroBasic::kPrice1Coe);
-    type->price_2_coe = DBHelper::toFloat(row, HeroBasic::kPrice2Coe);
-    type->price_level_coe = DBHelper::toFloat(row, HeroBasic::kPriceLevelCoe);
+    const auto found = std::find_if(m_vecHeroBasicValues.begin(), m_vecHeroBasicValues.end(),
+                                    [heroId](const TABLE_HEROBASIC& values) { return values.id == heroId; });
+    static_cast<TABLE_HEROBASIC&>(*type) = found != m_vecHeroBasicValues.end() ? *found : m_vecHeroBasicValues.front();
     return type;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "DBHelper.h"
 #include "TableHerobasic.h"
 #include "TableHeropackage.h"
@@ -54,5 +56,7 @@ public:
     RowMap m_mapTalentCity;
 
 private:
-    RowMap* findHeroBasicRow(int heroId);
+    // Every row of m_vecHeroBasic parsed once, in the same order: look-ups run on these, with no
+    // text parsing and no map look-up per call.
+    std::vector<TABLE_HEROBASIC> m_vecHeroBasicValues;
 };
