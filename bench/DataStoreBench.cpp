@@ -1,9 +1,15 @@
-// Costs of the data store: one named query cycle (open, one statement, close) against the same
-// cycle written directly on SQLite, adding a hero to the roster with its cache refresh, and a
-// hero-type look-up on the table cache. Prints medians and the ratio to the bare cycle.
+// Costs of the data store on fresh copies of the shipped "game" and "save.db": one named query
+// cycle (open, one statement, close) against the same cycle written directly on SQLite, adding a
+// hero to the roster with its cache refresh, and a hero-type look-up on the table cache. Prints
+// medians and the ratio to the bare cycle.
+//
+//   bench_DataStoreBench [--assets <folder of the built asset tree>] [Google Benchmark flags]
+//
+// The asset tree defaults to ../assets beside the folder of the executable (the build tree).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,47 +19,57 @@
 #include <unistd.h>
 
 #include "DBHelper.h"
-#include "GameConst.h"
+#include "GameApp.h"
 #include "Tables.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/UserDefault.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
-const char* const kStatement = "select * from level_status where level_id = 1020";
+// The statement of DBHelper::getLevelSaveStatus(0, 1000), written out for the bare cycle.
+const char* const kStatement = "select * from level_status where level_id = 1000";
+constexpr int kNamedQueryLevel = 1000;
 
 std::string g_savePath;
+std::vector<int> g_heroIds;  // every shipped hero type, then one id the table lacks
 
-void buildFiles(const std::filesystem::path& folder)
+// Takes "--assets <folder>" out of the arguments; Google Benchmark would reject it.
+fs::path takeAssetFolder(int& argc, char** argv)
 {
-    engine::FileUtils::getInstance()->setWritablePath(folder.string());
+    fs::path folder = fs::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--assets") == 0) {
+            folder = argv[i + 1];
+            std::copy(argv + i + 2, argv + argc, argv + i);
+            argc -= 2;
+            break;
+        }
+    }
+    return folder;
+}
+
+// Installs the shipped files into `folder` the way the first launch does.
+bool installShippedFiles(const fs::path& assets, const fs::path& folder)
+{
+    auto* files = engine::FileUtils::getInstance();
+    files->setWritablePath(folder.string());
+    files->setSearchPaths({assets.string()});
     engine::UserDefault::getInstance()->setFilePath((folder / "settings.xml").string());
-    std::string heroes = "create table hero_basic(id integer, name text, life integer, life_coe real, move_speed integer,"
-                         " beat integer, knocking real, price integer);";
-    for (int id = 100; id < 140; ++id) {
-        heroes += "insert into hero_basic values(" + std::to_string(id) + ", 'hero" + std::to_string(id) +
-                  "', 100, 2.5, 2, 1, 0.1, 300);";
-    }
-    DBHelper::OpenDB();
-    DBHelper::excute(heroes);
-    DBHelper::CloseDB();
-    std::string progress = "create table level_status(level_id integer, save0_status integer, save1_status integer,"
-                           " save2_status integer);"
-                           "create table hero_package(id integer primary key autoincrement, hero_id integer,"
-                           " quality integer, num integer);"
-                           "create table hero_lock(hero_id integer, save1_status integer);";
-    for (int level = 1000; level < 1200; level += 10) {
-        progress += "insert into level_status values(" + std::to_string(level) + ", 2, 0, 0);";
-    }
-    for (int i = 0; i < 20; ++i) {
-        progress += "insert into hero_package(hero_id, quality, num) values(" + std::to_string(100 + i % 7) + ", " +
-                    std::to_string(1 + i / 7) + ", 1);";
-    }
-    DBHelper::OpenSaveDB();
-    DBHelper::excute(progress);
-    DBHelper::CloseDB();
+    GameApp app;
+    app.installDatabaseFiles();
     g_savePath = (folder / "save.db").string();
+    return fs::is_regular_file(folder / "game") && fs::is_regular_file(g_savePath);
+}
+
+void collectHeroIds()
+{
+    for (RowMap& row : Tables::getTables()->m_vecHeroBasic) {
+        g_heroIds.push_back(DBHelper::toInt(row, "id"));
+    }
+    g_heroIds.push_back(9999);
 }
 
 int countRow(void* rows, int, char**, char**)
@@ -76,7 +92,23 @@ void bareCycle()
 
 void namedQuery()
 {
-    benchmark::DoNotOptimize(DBHelper::getLevelSaveStatus(0, 1020));
+    benchmark::DoNotOptimize(DBHelper::getLevelSaveStatus(0, kNamedQueryLevel));
+}
+
+// Raises the count of a hero the shipped roster holds: an update, so the roster keeps its size.
+void addHero()
+{
+    Tables::getTables()->addAHeroToPakcage(100, 1);
+}
+
+// One pass over every shipped type and the fall-back; autoreleased records are dropped per pass.
+void lookUpEveryType()
+{
+    engine::ScopedPool pool;
+    Tables* tables = Tables::getTables();
+    for (int heroId : g_heroIds) {
+        benchmark::DoNotOptimize(tables->getHeroBasic(heroId));
+    }
 }
 
 void BM_BareSqliteCycle(benchmark::State& state)
@@ -95,24 +127,17 @@ void BM_NamedQueryCycle(benchmark::State& state)
 
 void BM_AddHeroToPackage(benchmark::State& state)
 {
-    Tables* tables = Tables::getTables();
     for (auto _ : state) {
-        tables->addAHeroToPakcage(103, 2);
+        addHero();
     }
 }
 
 void BM_GetHeroBasic(benchmark::State& state)
 {
-    Tables* tables = Tables::getTables();
-    engine::ScopedPool pool;
-    int heroId = 100;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tables->getHeroBasic(heroId));
-        heroId = heroId == 139 ? 100 : heroId + 1;
-        if (pool.size() > 1024) {
-            pool.drain();
-        }
+        lookUpEveryType();
     }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(g_heroIds.size()));
 }
 
 BENCHMARK(BM_BareSqliteCycle)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -120,46 +145,64 @@ BENCHMARK(BM_NamedQueryCycle)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_AddHeroToPackage)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GetHeroBasic)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Median over `samples` timings of `repeat` runs each, per run, in microseconds.
 template <typename F>
-double medianMicroseconds(F&& run, int samples)
+double medianMicroseconds(F&& run, int samples, int repeat = 1)
 {
     std::vector<double> times;
     for (int i = 0; i < samples; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        run();
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        for (int r = 0; r < repeat; ++r) {
+            run();
+        }
+        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+        times.push_back(took.count() / repeat);
     }
     std::nth_element(times.begin(), times.begin() + samples / 2, times.end());
     return times[static_cast<std::size_t>(samples / 2)];
 }
 
-void printRatios()
+void printMedians()
 {
-    const double bare = medianMicroseconds(bareCycle, 2001);
-    const double named = medianMicroseconds(namedQuery, 2001);
-    const double add = medianMicroseconds([] { Tables::getTables()->addAHeroToPakcage(104, 3); }, 501);
-    engine::ScopedPool pool;
-    const double lookUp = medianMicroseconds([] { benchmark::DoNotOptimize(Tables::getTables()->getHeroBasic(139)); },
-                                             2001);
-    std::printf("median bare sqlite cycle      %9.2f us\n", bare);
-    std::printf("median named query cycle      %9.2f us  (ratio %.2f, target <= 2.00: %s)\n", named, named / bare,
-                named <= 2.0 * bare ? "met" : "MISSED");
-    std::printf("median addAHeroToPakcage      %9.2f us\n", add);
-    std::printf("median getHeroBasic (last id) %9.0f ns  (target < 5000 ns: %s)\n", lookUp * 1000.0,
-                lookUp < 5.0 ? "met" : "MISSED");
+    // Alternating samples of the two cycles, so that both see the same state of the machine.
+    std::vector<double> bare;
+    std::vector<double> named;
+    for (int i = 0; i < 21; ++i) {
+        bare.push_back(medianMicroseconds(bareCycle, 1, 100));
+        named.push_back(medianMicroseconds(namedQuery, 1, 100));
+    }
+    std::nth_element(bare.begin(), bare.begin() + 10, bare.end());
+    std::nth_element(named.begin(), named.begin() + 10, named.end());
+    const double bareMedian = bare[10];
+    const double namedMedian = named[10];
+    const double add = medianMicroseconds(addHero, 301);
+    const double lookUp = medianMicroseconds(lookUpEveryType, 201, 100) / static_cast<double>(g_heroIds.size());
+    std::printf("median bare sqlite cycle        %9.2f us\n", bareMedian);
+    std::printf("median named query cycle        %9.2f us  (ratio %.2f, target <= 2.00: %s)\n", namedMedian,
+                namedMedian / bareMedian, namedMedian <= 2.0 * bareMedian ? "met" : "MISSED");
+    std::printf("median addAHeroToPakcage        %9.2f us  (with the roster cache refresh)\n", add);
+    std::printf("median getHeroBasic on the cache %8.0f ns  (%zu ids, target < 5000 ns: %s)\n", lookUp * 1000.0,
+                g_heroIds.size(), lookUp < 5.0 ? "met" : "MISSED");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("zorvanel-bench-data-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    buildFiles(folder);
+    const fs::path assets = takeAssetFolder(argc, argv);
+    const fs::path folder = fs::temp_directory_path() / ("zorvanel-bench-data-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    if (!installShippedFiles(assets, folder)) {
+        std::fprintf(stderr, "the shipped databases are not in %s: build the assets or pass --assets <folder>\n",
+                     assets.string().c_str());
+        fs::remove_all(folder);
+        return 1;
+    }
+    collectHeroIds();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    printRatios();
+    printMedians();
     benchmark::Shutdown();
-    std::filesystem::remove_all(folder);
+    fs::remove_all(folder);
     return 0;
 }
