@@ -23,8 +23,8 @@ INSERT INTO hero_lock (hero_id, save1_status) VALUES
 (100, 1), (101, -1), (102, 1), (103, -1), (104, -1), (105, -1), (106, -1), (999, -1);
 
 -- 0 locked, 1 just opened (road drawn with animation next time), 2 open, 5 occupied.
--- The first city starts just opened, so the first map visit draws its road from the home castle
--- with the same animation as every later conquest; the home castle starts occupied.
+-- The first city starts open (road drawn, attack marker shown), so the first map shows where
+-- to attack; the home castle starts occupied.
 CREATE TABLE level_status (
   level_id     INTEGER NOT NULL PRIMARY KEY,
   save0_status INTEGER NOT NULL,
@@ -32,7 +32,7 @@ CREATE TABLE level_status (
   save2_status INTEGER NOT NULL
 );
 INSERT INTO level_status (level_id, save0_status, save1_status, save2_status) VALUES
-(1000, 1, 1, 1), (1010, 0, 0, 0), (1020, 0, 0, 0), (1030, 0, 0, 0), (1040, 0, 0, 0),
+(1000, 2, 2, 2), (1010, 0, 0, 0), (1020, 0, 0, 0), (1030, 0, 0, 0), (1040, 0, 0, 0),
 (1050, 0, 0, 0), (1060, 0, 0, 0), (1070, 0, 0, 0), (1080, 0, 0, 0), (1090, 0, 0, 0),
 (1100, 0, 0, 0), (1110, 0, 0, 0), (1120, 0, 0, 0), (1130, 0, 0, 0), (1140, 0, 0, 0),
 (9999, 5, 5, 5);

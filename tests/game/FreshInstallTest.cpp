@@ -57,13 +57,13 @@ TEST_F(FreshInstallTest, RosterHoldsTheStartingHeroes)
     }
 }
 
-TEST_F(FreshInstallTest, FirstCityJustOpenedAndHomeOccupied)
+TEST_F(FreshInstallTest, FirstCityOpenAndHomeOccupied)
 {
     RowList cities = DBHelper::getLevelInfoDate();
     ASSERT_EQ(cities.size(), 16u);
     for (RowMap& city : cities) {
         const int id = DBHelper::toInt(city, "level_id");
-        const int expected = id == kFirstCity ? 1 : id == kHomeCity ? 5 : 0;
+        const int expected = id == kFirstCity ? 2 : id == kHomeCity ? 5 : 0;
         EXPECT_EQ(DBHelper::getLevelSaveStatus(0, id), expected) << id;
     }
     EXPECT_EQ(DBHelper::getCityOccupy(), std::vector<int>{kHomeCity});
