@@ -133,6 +133,8 @@ void BattleSimulator::setBattleKind() const
     state->m_nBattleType = kTaskBattle;
     state->m_nTaskType = m_options.taskKind;
     state->m_nTaskDifficulty = *m_options.taskDifficulty;
+    // Built now: its first deal draws random numbers, which must not shift the first battle's.
+    TaskManager::shareManager();
 }
 
 bool BattleSimulator::checkHeroTypes(const std::vector<RosterEntry>& roster, std::string& error) const

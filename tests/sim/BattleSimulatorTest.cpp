@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "BattleBatch.h"
+#include "BattleSimulator.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+SimOptions cityBattle(int city, const std::string& roster, int level = 1)
+{
+    SimOptions options;
+    options.assetsDir = ZORVANEL_ASSET_DIR;
+    options.city = city;
+    std::string error;
+    options.roster = SimOptions::parseRoster(roster, error).value();
+    options.level = level;
+    return options;
+}
+
+std::string lane(const BattleSimulator& simulator, int index)
+{
+    std::string text;
+    for (int column = 0; column < 4; ++column) {
+        text += (column ? " " : "") + simulator.slotText(index * 4 + column);
+    }
+    return text;
+}
+
+std::unique_ptr<BattleSimulator> simulatorFor(const SimOptions& options)
+{
+    std::string error;
+    std::unique_ptr<BattleSimulator> simulator = BattleSimulator::create(options, error);
+    EXPECT_TRUE(simulator) << error;
+    return simulator;
+}
+
+} // namespace
+
+TEST(BattleSimulator, TheSameSeedFightsTheSameBattle)
+{
+    const SimOptions options = cityBattle(1000, "100:1x4,102:1x3");
+    BattleOutcome first;
+    {
+        auto simulator = simulatorFor(options);
+        ASSERT_TRUE(simulator);
+        first = simulator->fight(17);
+        EXPECT_EQ(simulator->fight(17), first);
+    }
+    EXPECT_FALSE(first.cut);
+    EXPECT_GT(first.frames, 60);
+    EXPECT_EQ(first.lanesWon() + first.lanesLost(), 5);
+    // A new install in the same process fights it the same way again.
+    auto again = simulatorFor(options);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->fight(17), first);
+}
+
+TEST(BattleSimulator, TheRosterIsDealtByBattleValueThenRosterOrder)
+{
+    auto simulator = simulatorFor(cityBattle(1060, "100:1x2,102:2x1,101:1x1", 3));
+    ASSERT_TRUE(simulator);
+    EXPECT_EQ(lane(*simulator, 0), "102:2 - - -");
+    EXPECT_EQ(lane(*simulator, 1), "100:1 - - -");
+    EXPECT_EQ(lane(*simulator, 2), "100:1 - - -");
+    EXPECT_EQ(lane(*simulator, 3), "101:1 - - -");
+    EXPECT_EQ(lane(*simulator, 4), "- - - -");
+}
+
+TEST(BattleSimulator, ATaskBattleLocksItsColumnsAndRepeatsItsArmyFromTheSeed)
+{
+    SimOptions options = cityBattle(0, "100:2x6,102:2x6", 3);
+    options.city.reset();
+    options.taskDifficulty = 1;
+    auto simulator = simulatorFor(options);
+    ASSERT_TRUE(simulator);
+    EXPECT_EQ(lane(*simulator, 0), "100:2 100:2 # #");
+    for (int index = 1; index < 5; ++index) {
+        EXPECT_EQ(lane(*simulator, index), "100:2 102:2 # #") << index;
+    }
+    const BattleOutcome first = simulator->fight(3);
+    simulator->fight(4);
+    EXPECT_EQ(simulator->fight(3), first);
+}
+
+TEST(BattleSimulator, ABattleThatRunsTooLongIsCut)
+{
+    SimOptions options = cityBattle(1000, "100:1x4,102:1x3");
+    options.frameLimit = 30;
+    auto simulator = simulatorFor(options);
+    ASSERT_TRUE(simulator);
+    const BattleOutcome outcome = simulator->fight(1);
+    EXPECT_TRUE(outcome.cut);
+    EXPECT_EQ(outcome.frames, 30);
+    EXPECT_FALSE(outcome.won());
+}
+
+TEST(BattleSimulator, OptionsTheDataCannotMeetAreRefused)
+{
+    SimOptions lockedSlot = cityBattle(1000, "100:1");
+    lockedSlot.roster.clear();
+    lockedSlot.formation = FormationSlots{};
+    (*lockedSlot.formation)[7] = Recruit{100, 1};
+    SimOptions noAssets = cityBattle(1000, "100:1");
+    noAssets.assetsDir = "/nonexistent-zorvanel-assets";
+    SimOptions noSave = cityBattle(1000, "100:1");
+    noSave.roster.clear();
+    noSave.saveFile = "/nonexistent-zorvanel-save.db";
+    const struct {
+        SimOptions options;
+        const char* message;
+    } cases[] = {
+        {cityBattle(1234, "100:1"), "no army for city 1234"},
+        {cityBattle(1000, "100:1x2,999:1"), "hero type 999"},
+        {lockedSlot, "slot 7 is locked"},
+        {noAssets, "no shipped asset tree"},
+        {noSave, "cannot read the save"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(BattleSimulator::create(c.options, error)) << c.message;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST(BattleSimulator, ASaveFightsWithItsRememberedFormationLessTheLockedSlots)
+{
+    const fs::path save = fs::temp_directory_path() / ("zorvanel-sim-test-" + std::to_string(::getpid()) + ".db");
+    fs::copy_file(fs::path(ZORVANEL_ASSET_DIR) / "save.db", save, fs::copy_options::overwrite_existing);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+    // The shipped roster: package 0 is four footmen, 1 three archers.
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE hero_war_quene SET hero_packageid = ids % 2 WHERE ids < 4", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    SimOptions options = cityBattle(1000, "100:1");
+    options.roster.clear();
+    options.saveFile = save.string();
+    auto simulator = simulatorFor(options);
+    fs::remove(save);
+    ASSERT_TRUE(simulator);
+    EXPECT_EQ(lane(*simulator, 0), "100:1 102:1 100:1 #");
+    EXPECT_EQ(lane(*simulator, 1), "- - - #");
+}
+
+TEST(BattleBatch, OutcomesDoNotDependOnTheNumberOfJobs)
+{
+    SimOptions options = cityBattle(1030, "100:1x5,100:2x2,101:1x2,101:2x1,102:1x3,102:2x1", 3);
+    options.battles = 5;
+    options.seed = 40;
+    std::string error;
+    const auto alone = BattleBatch::run(options, error);
+    ASSERT_TRUE(alone) << error;
+    options.jobs = 3;
+    const auto shared = BattleBatch::run(options, error);
+    ASSERT_TRUE(shared) << error;
+    EXPECT_EQ(shared->outcomes, alone->outcomes);
+    EXPECT_EQ(shared->slots, alone->slots);
+    EXPECT_EQ(alone->emptyLanes(), "");
+}
+
+TEST(BattleBatch, AWorkerThatCannotSetUpReportsWhy)
+{
+    SimOptions options = cityBattle(1234, "100:1");
+    options.battles = 4;
+    options.jobs = 2;
+    std::string error;
+    EXPECT_FALSE(BattleBatch::run(options, error));
+    EXPECT_NE(error.find("no army for city 1234"), std::string::npos) << error;
+}
