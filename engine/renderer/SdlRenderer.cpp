@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/renderer/SurfacePainter.h"
 #include "engine/renderer/Texture2D.h"
 
 namespace engine {
@@ -17,7 +18,14 @@ struct DeviceTexture {
     SdlRenderer* owner = nullptr;
     SDL_Texture* color = nullptr;
     SDL_Texture* gray = nullptr;
+    bool opaque = false;  // every pixel has full alpha
 };
+
+bool hasOnlyOpaquePixels(const Texture2D& texture)
+{
+    return std::all_of(texture.getPixels().begin(), texture.getPixels().end(),
+                       [](std::uint32_t rgba) { return (rgba & 0xffu) == 0xffu; });
+}
 
 SDL_BlendMode toSdl(BlendMode blend)
 {
@@ -122,9 +130,17 @@ void SdlRenderer::drawQuad(const QuadCommand& quad)
 {
     const QuadPlan plan = m_view.planQuad(quad);
     if (plan.call == QuadCall::None) return;
+    if (plan.call == QuadCall::RotatedCopy && m_surface && SurfacePainter::canPaint(*quad.texture)) {
+        drawTurnedCopy(quad, plan);
+        return;
+    }
     SDL_Texture* texture = deviceTextureFor(quad.texture, quad.gray);
     if (!texture) return;
-    SDL_SetTextureBlendMode(texture, toSdl(quad.blend));
+    // Blending a fully opaque picture changes nothing but costs a multiply per channel on the
+    // software renderer: a full-screen backdrop then costs as much as all the units over it.
+    const bool covers = quad.blend == BlendMode::Alpha && quad.color.a == 255 &&
+                        static_cast<DeviceTexture*>(quad.texture->backendHandle)->opaque;
+    SDL_SetTextureBlendMode(texture, toSdl(covers ? BlendMode::None : quad.blend));
     if (plan.call == QuadCall::Geometry) {
         const float u0 = quad.sourceRect.getMinX() / static_cast<float>(quad.texture->getPixelsWide());
         const float u1 = quad.sourceRect.getMaxX() / static_cast<float>(quad.texture->getPixelsWide());
@@ -153,6 +169,20 @@ void SdlRenderer::drawQuad(const QuadCommand& quad)
         SDL_RenderCopyExF(m_renderer, texture, &source, &destination, plan.angle, nullptr,
                           plan.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
+}
+
+void SdlRenderer::drawTurnedCopy(const QuadCommand& quad, const QuadPlan& plan)
+{
+    SDL_RenderFlush(m_renderer);  // what SDL still holds lands first
+    const PixelRect& visible = m_view.getVisibleRect();
+    const int x0 = std::max(0, static_cast<int>(std::floor(visible.x0)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(visible.y0)));
+    const int x1 = std::min(m_surface->w, static_cast<int>(std::ceil(visible.x1)));
+    const int y1 = std::min(m_surface->h, static_cast<int>(std::ceil(visible.y1)));
+    if (x1 <= x0 || y1 <= y0) return;
+    const std::vector<std::uint32_t>& texels = quad.gray ? quad.texture->getGrayPixels() : quad.texture->getPixels();
+    SurfacePainter::drawQuad(m_surface, SDL_Rect{x0, y0, x1 - x0, y1 - y0}, *quad.texture, texels, quad.sourceRect,
+                             plan.pixels, quad.color, quad.blend);
 }
 
 void SdlRenderer::fillQuad(const Vec2 corners[4], const Color4B& color, BlendMode blend)
@@ -246,7 +276,7 @@ SDL_Texture* SdlRenderer::deviceTextureFor(Texture2D* texture, bool gray)
     auto* device = static_cast<DeviceTexture*>(texture->backendHandle);
     if (!device || texture->releaseHook != &SdlRenderer::releaseDeviceTexture || device->owner != this) {
         if (texture->releaseHook) texture->releaseHook(texture);  // made by another renderer
-        device = new DeviceTexture{this, nullptr, nullptr};
+        device = new DeviceTexture{this, nullptr, nullptr, hasOnlyOpaquePixels(*texture)};
         texture->backendHandle = device;
         texture->releaseHook = &SdlRenderer::releaseDeviceTexture;
         m_textures.insert(texture);

@@ -61,6 +61,9 @@ private:
     SDL_Texture* deviceTextureFor(Texture2D* texture, bool gray);
     void forgetTexture(Texture2D* texture);
     static void releaseDeviceTexture(Texture2D* texture);
+    // On a surface of our own (the offscreen renderer) turned pictures are painted by
+    // SurfacePainter, far cheaper than SDL's software rotation.
+    void drawTurnedCopy(const QuadCommand& quad, const QuadPlan& plan);
     void fillPixelQuad(const Vec2 pixels[4], const Color4B& color, BlendMode blend);
     void applyClip(const PixelRect* clip);
     void refreshOutputSize();

@@ -1,0 +1,274 @@
+#include "engine/renderer/SurfacePainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "engine/renderer/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+std::uint32_t argbOf(int r, int g, int b, int a)
+{
+    return (std::uint32_t(a) << 24) | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
+}
+
+int channel(std::uint32_t pixel, int shift)
+{
+    return static_cast<int>((pixel >> shift) & 0xff);
+}
+
+// One texel (RGBA) onto one output pixel (ARGB) with the formulas of SDL's software blitters:
+// colour modulation first, then straight-alpha blending or adding, so that turned pictures look
+// as SDL's own copies do.
+template <BlendMode Blend, bool Modulated>
+void putTexel(std::uint32_t& dst, std::uint32_t rgba, const Color4B& mod)
+{
+    int r = channel(rgba, 24), g = channel(rgba, 16), b = channel(rgba, 8), a = channel(rgba, 0);
+    if constexpr (Modulated) {
+        r = r * mod.r / 255;
+        g = g * mod.g / 255;
+        b = b * mod.b / 255;
+        a = a * mod.a / 255;
+    }
+    if constexpr (Blend == BlendMode::None) {
+        dst = argbOf(r, g, b, a);
+        return;
+    }
+    if (a == 0) return;
+    if (Blend == BlendMode::Alpha && a == 255) {
+        dst = argbOf(r, g, b, 255);
+        return;
+    }
+    r = r * a / 255;
+    g = g * a / 255;
+    b = b * a / 255;
+    const int dr = channel(dst, 16), dg = channel(dst, 8), db = channel(dst, 0), da = channel(dst, 24);
+    if constexpr (Blend == BlendMode::Additive) {
+        dst = argbOf(std::min(255, r + dr), std::min(255, g + dg), std::min(255, b + db), da);
+    } else {
+        const int keep = 255 - a;
+        dst = argbOf(r + keep * dr / 255, g + keep * dg / 255, b + keep * db / 255, a + keep * da / 255);
+    }
+}
+
+// Texel coordinates in 16.16 fixed point while walking a row.
+constexpr float kFixedOne = 65536.0f;
+constexpr int kMaxFixedTexels = 16384;
+constexpr float kMaxTexelStep = 1024.0f;  // texels per pixel; beyond it a quad is a speck
+
+struct TexelWalk {
+    const std::uint32_t* texels;
+    int texWidth;
+    int uMin, uMax, vMin, vMax;  // the source rectangle's texels
+    std::int32_t u, v, du, dv;   // at the first pixel, and per pixel
+
+    bool insideAt(int step) const
+    {
+        const std::int64_t tu = (std::int64_t{u} + std::int64_t{du} * step) >> 16;
+        const std::int64_t tv = (std::int64_t{v} + std::int64_t{dv} * step) >> 16;
+        return tu >= uMin && tu <= uMax && tv >= vMin && tv <= vMax;
+    }
+    // Only called within a row whose two ends were checked: the walk is linear in between.
+    std::uint32_t fetch() const { return texels[(v >> 16) * texWidth + (u >> 16)]; }
+    std::uint32_t fetchAndStep()
+    {
+        const std::uint32_t texel = fetch();
+        u += du;
+        v += dv;
+        return texel;
+    }
+};
+
+template <BlendMode Blend, bool Modulated>
+void putRow(std::uint32_t* pixel, std::uint32_t* end, TexelWalk walk, Color4B mod)
+{
+    for (; pixel != end; ++pixel) {
+        putTexel<Blend, Modulated>(*pixel, walk.fetchAndStep(), mod);
+    }
+}
+
+// (x * a + y * (255 - a)) / 255, rounded, on two 8-bit channels 16 bits apart at once.
+std::uint32_t mixPair(std::uint32_t x, std::uint32_t y, std::uint32_t a)
+{
+    std::uint32_t t = x * a + y * (255 - a) + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+void mixTexel(std::uint32_t& dst, std::uint32_t rgba)
+{
+    const std::uint32_t a = rgba & 0xffu;
+    const std::uint32_t argb = (rgba >> 8) | 0xff000000u;  // alpha mixed as 255 over the output's
+    dst = mixPair(argb & 0x00ff00ffu, dst & 0x00ff00ffu, a) |
+          (mixPair((argb >> 8) & 0x00ff00ffu, (dst >> 8) & 0x00ff00ffu, a) << 8);
+}
+
+#if defined(__SSE2__)
+// The same mix on four pixels, each channel widened to 16 bits.
+void mixFourTexels(std::uint32_t* dst, const std::uint32_t rgba[4])
+{
+    const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba));
+    const __m128i argb = _mm_or_si128(_mm_srli_epi32(texels, 8), _mm_set1_epi32(static_cast<int>(0xff000000u)));
+    __m128i alpha = _mm_and_si128(texels, _mm_set1_epi32(0xff));
+    alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    const auto mix = [&](__m128i src, __m128i back, __m128i a) {
+        __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(src, a), _mm_mullo_epi16(back, _mm_sub_epi16(full, a))), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    const __m128i low = mix(_mm_unpacklo_epi8(argb, zero), _mm_unpacklo_epi8(out, zero), _mm_unpacklo_epi32(alpha, alpha));
+    const __m128i high = mix(_mm_unpackhi_epi8(argb, zero), _mm_unpackhi_epi8(out, zero), _mm_unpackhi_epi32(alpha, alpha));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(low, high));
+}
+#endif
+
+// The common case, a picture in its own colours blended over the output, without a branch per
+// pixel: the edges of bone pictures mix transparent, soft and opaque texels unpredictably.
+template <>
+void putRow<BlendMode::Alpha, false>(std::uint32_t* pixel, std::uint32_t* end, TexelWalk walk, Color4B)
+{
+#if defined(__SSE2__)
+    for (; end - pixel >= 4; pixel += 4) {
+        const std::uint32_t texels[4] = {walk.fetchAndStep(), walk.fetchAndStep(), walk.fetchAndStep(),
+                                         walk.fetchAndStep()};
+        // Bone pictures are mostly clear margins and solid middles: those need no mixing.
+        const std::uint32_t anyAlpha = (texels[0] | texels[1] | texels[2] | texels[3]) & 0xffu;
+        const std::uint32_t allAlpha = texels[0] & texels[1] & texels[2] & texels[3] & 0xffu;
+        if (anyAlpha == 0) continue;
+        if (allAlpha == 0xffu) {
+            for (int i = 0; i < 4; ++i) pixel[i] = (texels[i] >> 8) | 0xff000000u;
+            continue;
+        }
+        mixFourTexels(pixel, texels);
+    }
+#endif
+    for (; pixel != end; ++pixel) {
+        mixTexel(*pixel, walk.fetchAndStep());
+    }
+}
+
+template <BlendMode Blend>
+void putRow(std::uint32_t* pixel, std::uint32_t* end, const TexelWalk& walk, const Color4B& mod)
+{
+    if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255) {
+        putRow<Blend, false>(pixel, end, walk, mod);
+    } else {
+        putRow<Blend, true>(pixel, end, walk, mod);
+    }
+}
+
+void putRow(std::uint32_t* pixel, std::uint32_t* end, const TexelWalk& walk, const Color4B& mod, BlendMode blend)
+{
+    switch (blend) {
+    case BlendMode::Alpha: putRow<BlendMode::Alpha>(pixel, end, walk, mod); break;
+    case BlendMode::Additive: putRow<BlendMode::Additive>(pixel, end, walk, mod); break;
+    case BlendMode::None: putRow<BlendMode::None>(pixel, end, walk, mod); break;
+    }
+}
+
+// Narrows the pixel columns [first, last) of a row to those whose centres give a texel
+// coordinate start + step * column inside [low, high).
+void narrowSpan(float start, float step, float low, float high, float& first, float& last)
+{
+    if (step == 0.0f) {
+        if (start < low || start >= high) last = first;
+        return;
+    }
+    float enter = (low - start) / step;
+    float leave = (high - start) / step;
+    if (step < 0.0f) std::swap(enter, leave);
+    first = std::max(first, enter);
+    last = std::min(last, leave);
+}
+
+} // namespace
+
+bool SurfacePainter::canPaint(const Texture2D& texture)
+{
+    return texture.getPixelsWide() <= kMaxFixedTexels && texture.getPixelsHigh() <= kMaxFixedTexels;
+}
+
+void SurfacePainter::drawQuad(SDL_Surface* surface, const SDL_Rect& clip, const Texture2D& texture,
+                              const std::vector<std::uint32_t>& texels, const Rect& source, const Vec2 p[4],
+                              const Color4B& color, BlendMode blend)
+{
+    const Vec2 across = p[1] - p[0];  // towards the source's right edge
+    const Vec2 up = p[2] - p[0];      // towards the source's top edge
+    const float det = across.x * up.y - across.y * up.x;
+    if (det == 0.0f || !std::isfinite(det)) return;
+    const float sx = source.origin.x, sy = source.origin.y, sw = source.size.width, sh = source.size.height;
+    // The point p0 + a * across + b * up shows the texel (sx + sw * a, sy + sh * (1 - b)).
+    const auto uAt = [&](float x, float y) { return sx + sw * ((x - p[0].x) * up.y - (y - p[0].y) * up.x) / det; };
+    const auto vAt = [&](float x, float y) {
+        return sy + sh - sh * (across.x * (y - p[0].y) - across.y * (x - p[0].x)) / det;
+    };
+    const float dudx = sw * up.y / det;
+    const float dvdx = sh * across.y / det;
+    if (std::fabs(dudx) > kMaxTexelStep || std::fabs(dvdx) > kMaxTexelStep) return;
+
+    TexelWalk walk{texels.data(), texture.getPixelsWide(), std::max(0, static_cast<int>(sx)), 0,
+                   std::max(0, static_cast<int>(sy)), 0, 0, 0,
+                   static_cast<std::int32_t>(dudx * kFixedOne), static_cast<std::int32_t>(dvdx * kFixedOne)};
+    walk.uMax = std::min(texture.getPixelsWide(), static_cast<int>(std::ceil(sx + sw))) - 1;
+    walk.vMax = std::min(texture.getPixelsHigh(), static_cast<int>(std::ceil(sy + sh))) - 1;
+    if (walk.uMax < walk.uMin || walk.vMax < walk.vMin) return;
+
+    // The source rectangle is read in turned order, which defeats the hardware's prefetching:
+    // asking for all of its lines at once lets the misses overlap.
+    for (int tv = walk.vMin; tv <= walk.vMax; ++tv) {
+        const std::uint32_t* line = walk.texels + tv * walk.texWidth;
+        for (int tu = walk.uMin; tu <= walk.uMax; tu += 16) __builtin_prefetch(line + tu);
+        __builtin_prefetch(line + walk.uMax);
+    }
+    float left = p[0].x, right = p[0].x, top = p[0].y, bottom = p[0].y;
+    for (int i = 1; i < 4; ++i) {
+        left = std::min(left, p[i].x);
+        right = std::max(right, p[i].x);
+        top = std::min(top, p[i].y);
+        bottom = std::max(bottom, p[i].y);
+    }
+    const int firstRow = std::max(clip.y, static_cast<int>(std::floor(top)));
+    const int endRow = std::min(clip.y + clip.h, static_cast<int>(std::ceil(bottom)));
+    // The output rows are short pieces far apart: the same for them.
+    const int firstColumn = std::max(clip.x, static_cast<int>(std::floor(left)));
+    const int lastColumn = std::min(clip.x + clip.w, static_cast<int>(std::ceil(right))) - 1;
+    for (int y = firstRow; y < endRow && firstColumn <= lastColumn; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = firstColumn; x <= lastColumn; x += 16) __builtin_prefetch(row + x);
+        __builtin_prefetch(row + lastColumn);
+    }
+    for (int y = firstRow; y < endRow; ++y) {
+        const float centreY = static_cast<float>(y) + 0.5f;
+        const float u0 = uAt(0.5f, centreY), v0 = vAt(0.5f, centreY);
+        float first = static_cast<float>(clip.x), last = static_cast<float>(clip.x + clip.w);
+        narrowSpan(u0, dudx, sx, sx + sw, first, last);
+        narrowSpan(v0, dvdx, sy, sy + sh, first, last);
+        int begin = static_cast<int>(std::ceil(first));
+        int end = std::min(clip.x + clip.w, static_cast<int>(std::ceil(last)));
+        if (begin >= end) continue;
+        walk.u = static_cast<std::int32_t>((u0 + dudx * static_cast<float>(begin)) * kFixedOne);
+        walk.v = static_cast<std::int32_t>((v0 + dvdx * static_cast<float>(begin)) * kFixedOne);
+        // Rounding may leave an end pixel a hair outside the source rectangle.
+        while (begin < end && !walk.insideAt(0)) {
+            ++begin;
+            walk.u += walk.du;
+            walk.v += walk.dv;
+        }
+        while (begin < end && !walk.insideAt(end - 1 - begin)) --end;
+        if (begin >= end) continue;
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        putRow(row + begin, row + end, walk, color, blend);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/renderer/SurfacePainter.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/base/RefPtr.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSize = 64;
+
+struct Surface {
+    Surface() : surface(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888)) {}
+    ~Surface() { SDL_FreeSurface(surface); }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    void fill(Color4B c) { SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a)); }
+    Color4B at(int x, int y) const
+    {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        Color4B c;
+        SDL_GetRGBA(reinterpret_cast<const std::uint32_t*>(row)[x], surface->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+    SDL_Surface* surface;
+};
+
+RefPtr<Texture2D> solid(int width, int height, Color4B c)
+{
+    return Texture2D::createWithPixels(width, height, std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height),
+                                                                                 Texture2D::packPixel(c.r, c.g, c.b, c.a)));
+}
+
+// The corners bl, br, tl, tr (pixels, y down) of a w x h picture centred on (cx, cy), turned
+// clockwise on screen by `degrees`.
+void turnedCorners(float cx, float cy, float w, float h, float degrees, Vec2 out[4])
+{
+    const float r = degrees * 3.14159265f / 180.0f, c = std::cos(r), s = std::sin(r);
+    const Vec2 local[4] = {{-w / 2, h / 2}, {w / 2, h / 2}, {-w / 2, -h / 2}, {w / 2, -h / 2}};
+    for (int i = 0; i < 4; ++i) {
+        out[i] = Vec2(cx + local[i].x * c - local[i].y * s, cy + local[i].x * s + local[i].y * c);
+    }
+}
+
+void paint(Surface& target, Texture2D& texture, const Rect& source, const Vec2 corners[4], Color4B color,
+           BlendMode blend, SDL_Rect clip = SDL_Rect{0, 0, kSize, kSize})
+{
+    SurfacePainter::drawQuad(target.surface, clip, texture, texture.getPixels(), source, corners, color, blend);
+}
+
+bool near(Color4B a, Color4B b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+           std::abs(a.a - b.a) <= tolerance;
+}
+
+} // namespace
+
+// Quadrants red, green / blue, white; turned by whole quarters and mirrored, the picture's
+// top-left quadrant lands where the turn takes it.
+TEST(SurfacePainterTest, TurnsAndMirrorsAsTheCornersSay)
+{
+    std::vector<std::uint32_t> pixels = {Texture2D::packPixel(255, 0, 0, 255), Texture2D::packPixel(0, 255, 0, 255),
+                                         Texture2D::packPixel(0, 0, 255, 255), Texture2D::packPixel(255, 255, 255, 255)};
+    RefPtr<Texture2D> texture = Texture2D::createWithPixels(2, 2, pixels);
+    struct Case {
+        float degrees;
+        bool mirrored;
+        int topLeftX, topLeftY;  // where the red quadrant's middle lands
+    };
+    const Case cases[] = {{0, false, 22, 22}, {90, false, 42, 22}, {180, false, 42, 42}, {270, false, 22, 42},
+                          {0, true, 42, 22}};
+    for (const Case& c : cases) {
+        Surface target;
+        target.fill(Color4B{0, 0, 0, 255});
+        Vec2 corners[4];
+        turnedCorners(32, 32, 40, 40, c.degrees, corners);
+        if (c.mirrored) {
+            std::swap(corners[0], corners[1]);
+            std::swap(corners[2], corners[3]);
+        }
+        paint(target, *texture, Rect(0, 0, 2, 2), corners, Color4B{255, 255, 255, 255}, BlendMode::Alpha);
+        EXPECT_EQ(target.at(c.topLeftX, c.topLeftY), (Color4B{255, 0, 0, 255})) << c.degrees << " " << c.mirrored;
+        EXPECT_EQ(target.at(64 - c.topLeftX, 64 - c.topLeftY), (Color4B{255, 255, 255, 255})) << c.degrees;
+        EXPECT_EQ(target.at(2, 2), (Color4B{0, 0, 0, 255})) << "outside the quad";
+    }
+}
+
+struct BlendCase {
+    const char* name;
+    Color4B texel;
+    Color4B color;
+    BlendMode blend;
+    Color4B expected;  // over opaque (100, 50, 0)
+};
+
+class SurfacePainterBlendTest : public ::testing::TestWithParam<BlendCase> {};
+
+TEST_P(SurfacePainterBlendTest, MixesAsSdlDoes)
+{
+    const BlendCase& c = GetParam();
+    RefPtr<Texture2D> texture = solid(8, 8, c.texel);
+    Surface target;
+    target.fill(Color4B{100, 50, 0, 255});
+    Vec2 corners[4];
+    turnedCorners(32, 32, 30, 30, 30, corners);
+    paint(target, *texture, Rect(0, 0, 8, 8), corners, c.color, c.blend);
+    EXPECT_TRUE(near(target.at(32, 32), c.expected, 1)) << c.name;
+    EXPECT_EQ(target.at(1, 1), (Color4B{100, 50, 0, 255})) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SurfacePainterBlendTest,
+    ::testing::Values(BlendCase{"opaque", {10, 20, 30, 255}, {255, 255, 255, 255}, BlendMode::Alpha, {10, 20, 30, 255}},
+                      BlendCase{"half", {200, 200, 200, 128}, {255, 255, 255, 255}, BlendMode::Alpha, {150, 125, 100, 255}},
+                      BlendCase{"clear", {200, 200, 200, 0}, {255, 255, 255, 255}, BlendMode::Alpha, {100, 50, 0, 255}},
+                      BlendCase{"faded", {200, 200, 200, 255}, {255, 255, 255, 128}, BlendMode::Alpha, {150, 125, 100, 255}},
+                      BlendCase{"tinted", {200, 200, 200, 255}, {255, 0, 128, 255}, BlendMode::Alpha, {200, 0, 100, 255}},
+                      BlendCase{"added", {100, 250, 100, 255}, {255, 255, 255, 255}, BlendMode::Additive, {200, 255, 100, 255}},
+                      BlendCase{"replaced", {1, 2, 3, 40}, {255, 255, 255, 255}, BlendMode::None, {1, 2, 3, 40}}),
+    [](const ::testing::TestParamInfo<BlendCase>& param) { return std::string(param.param.name); });
+
+// A frame of a sheet: its neighbours never bleed in, and nothing outside the clip is touched.
+TEST(SurfacePainterTest, KeepsToTheSourceRectangleAndTheClip)
+{
+    std::vector<std::uint32_t> pixels(30 * 10, Texture2D::packPixel(255, 0, 0, 255));
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 10; x < 20; ++x) pixels[std::size_t(y * 30 + x)] = Texture2D::packPixel(0, 0, 255, 255);
+    }
+    RefPtr<Texture2D> sheet = Texture2D::createWithPixels(30, 10, pixels);
+    for (float degrees : {0.0f, 17.0f, 45.0f, 133.0f}) {
+        Surface target;
+        target.fill(Color4B{0, 0, 0, 255});
+        Vec2 corners[4];
+        turnedCorners(32, 32, 37, 37, degrees, corners);
+        paint(target, *sheet, Rect(10, 0, 10, 10), corners, Color4B{255, 255, 255, 255}, BlendMode::Alpha,
+              SDL_Rect{0, 0, 32, 64});
+        int blue = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const Color4B c = target.at(x, y);
+                EXPECT_EQ(c.r, 0) << degrees << " at " << x << "," << y;
+                if (x >= 32) {
+                    EXPECT_EQ(c.b, 0) << degrees << " outside the clip at " << x << "," << y;
+                }
+                blue += c.b == 255 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(blue, 500) << degrees;
+    }
+}
+
+// Against SDL's own software rotation: every pixel but a few at the corners is one that SDL draws
+// there or next to it (SDL rounds its rectangles to whole pixels, the painter samples pixel
+// centres). A picture half a texel off would miss the gradient on hundreds of pixels.
+TEST(SurfacePainterTest, DrawsWhatSdlDrawsToWithinAPixel)
+{
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 16; ++x) pixels.push_back(Texture2D::packPixel(std::uint8_t(x * 16), std::uint8_t(y * 10), 90, 255));
+    }
+    RefPtr<Texture2D> texture = Texture2D::createWithPixels(16, 24, pixels);
+    std::vector<std::uint32_t> argb(pixels.size());
+    for (float degrees : {12.0f, 75.0f, 200.0f, 333.0f}) {
+        Surface mine, sdl;
+        mine.fill(Color4B{0, 0, 0, 255});
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl.surface);
+        ASSERT_NE(renderer, nullptr);
+        SDL_ConvertPixels(16, 24, SDL_PIXELFORMAT_RGBA8888, pixels.data(), 64, SDL_PIXELFORMAT_ARGB8888, argb.data(), 64);
+        SDL_Texture* device = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 24);
+        SDL_UpdateTexture(device, nullptr, argb.data(), 64);
+        SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const SDL_FRect destination{16, 8, 32, 48};
+        SDL_RenderCopyExF(renderer, device, nullptr, &destination, degrees, nullptr, SDL_FLIP_NONE);
+        SDL_RenderPresent(renderer);
+        Vec2 corners[4];
+        turnedCorners(32, 32, 32, 48, degrees, corners);
+        paint(mine, *texture, Rect(0, 0, 16, 24), corners, Color4B{255, 255, 255, 255}, BlendMode::Alpha);
+        int unmatched = 0;
+        for (int y = 1; y < kSize - 1; ++y) {
+            for (int x = 1; x < kSize - 1; ++x) {
+                bool matched = false;
+                for (int dy = -1; dy <= 1 && !matched; ++dy) {
+                    for (int dx = -1; dx <= 1 && !matched; ++dx) matched = near(mine.at(x, y), sdl.at(x + dx, y + dy), 2);
+                }
+                unmatched += matched ? 0 : 1;
+            }
+        }
+        EXPECT_LE(unmatched, 4) << degrees;
+        SDL_DestroyTexture(device);
+        SDL_DestroyRenderer(renderer);
+    }
+}
