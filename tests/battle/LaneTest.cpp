@@ -155,20 +155,37 @@ TEST_F(LaneTest, CriticalEnemyProjectileMultipliesTheRatio)
     EXPECT_EQ(hero->getHeroDate()->getLife(), 100 - 22);
 }
 
-TEST_F(LaneTest, ProjectileHitsOnlyTheFirstOverlappingEnemyInArrayOrder)
+struct FirstHitCase {
+    bool shotByPlayer;
+    float firstX, secondX, arrowX;  // both targets overlap the projectile
+};
+
+class FirstHitTest : public LaneTest, public ::testing::WithParamInterface<FirstHitCase> {};
+
+TEST_P(FirstHitTest, ProjectileHitsOnlyTheFirstOverlappingTargetInArrayOrder)
 {
+    const FirstHitCase& c = GetParam();
     HeroLine* line = makeLine();
-    addHero(line, closeUnit(), 60);
-    HeroFactory* first = addEnemy(line, closeUnit(), 620);
-    HeroFactory* second = addEnemy(line, closeUnit(), 600);
+    const auto addTarget = [&](float x) { return c.shotByPlayer ? addEnemy(line, closeUnit(), x) : addHero(line, closeUnit(), x); };
+    HeroFactory* first = addTarget(c.firstX);
+    HeroFactory* second = addTarget(c.secondX);
     MagicArrow* arrow = makeArrow(10, ATTACK_NORMAL, 0.0f, 1.0f);
-    arrow->setPosition(630, 50);
+    arrow->setPosition(c.arrowX, 50);
     line->addChild(arrow);
-    line->addHeroMagic(arrow);
+    if (c.shotByPlayer) {
+        line->addHeroMagic(arrow);
+    } else {
+        line->addEnemyMagic(arrow);
+    }
     line->updateMagicArrow();
     EXPECT_EQ(first->getHeroDate()->getLife(), 90);
     EXPECT_EQ(second->getHeroDate()->getLife(), 100);
+    EXPECT_TRUE(first->isHit());
+    EXPECT_FALSE(second->isHit());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, FirstHitTest,
+                         ::testing::Values(FirstHitCase{true, 620, 600, 630}, FirstHitCase{false, 320, 300, 330}));
 
 TEST_F(LaneTest, DeadUnitsStopCountingAtOnceButLeaveAfterTheirDeathSequence)
 {

@@ -1,5 +1,7 @@
 #include "BattleTestSupport.h"
 
+#include <cmath>
+
 #include "ArmatureSprite.h"
 #include "engine/base/Random.h"
 
@@ -76,30 +78,53 @@ INSTANTIATE_TEST_SUITE_P(Distances, KnockBackLimitTest,
                          ::testing::Values(KnockCase{true, 30, 80, 0}, KnockCase{true, 300, 80, 220},
                                            KnockCase{false, 930, 80, 960}, KnockCase{false, 500, 45, 545}));
 
-TEST_F(UnitTest, CloseUnitIsPushedUpToSixtyPointsBeyondItsHurtDistance)
+struct KnockExtraCase {
+    int farClose;
+    float firstStep;  // the extra distance is (first + int(r * 5)) steps of 15 points
+    float steps;      // 0: no extra distance at all
+};
+
+class KnockBackExtraTest : public BattleTest, public ::testing::WithParamInterface<KnockExtraCase> {};
+
+// A close unit is pushed 0 to 60 points beyond its hurt distance, a ranged one 75 to 135, any
+// other combat range exactly its hurt distance; one fresh draw decides.
+TEST_P(KnockBackExtraTest, ExtraDistanceByCombatRange)
 {
     UnitStats stats = closeUnit();
+    stats.farClose = GetParam().farClose;
     stats.hurtDistance = 40;
     for (int seed = 1; seed <= 8; ++seed) {
         engine::Random::seed(seed);
-        const int extra = static_cast<int>(engine::Random::uniform() * 5.0f) * 15;
+        const float draw = std::floor(engine::Random::uniform() * 5.0f);
+        const float extra = GetParam().steps == 0.0f ? 0.0f : (GetParam().firstStep + draw) * 15.0f;
         engine::Random::seed(seed);
         HeroFactory* unit = makeUnit(stats, true, 600);
         m_pScene->addChild(unit);
         unit->setFinish();
         unit->setHit();
         frames(40);
-        EXPECT_FLOAT_EQ(600.0f - unit->getPositionX(), static_cast<float>(40 + extra)) << "seed " << seed;
+        EXPECT_FLOAT_EQ(600.0f - unit->getPositionX(), 40.0f + extra) << "seed " << seed;
         unit->removeFromParent();
     }
 }
 
-TEST_F(UnitTest, KnockedIntoItsOwnBorderItWalksForwardAtOnce)
+INSTANTIATE_TEST_SUITE_P(CombatRanges, KnockBackExtraTest,
+                         ::testing::Values(KnockExtraCase{1, 0, 1}, KnockExtraCase{0, 5, 1}, KnockExtraCase{2, 0, 0}));
+
+struct BorderCase {
+    bool player;
+    float x;
+};
+
+class OwnBorderTest : public BattleTest, public ::testing::WithParamInterface<BorderCase> {};
+
+// The own border is x < 100 for the player's units and x > 860 for the enemy's.
+TEST_P(OwnBorderTest, KnockedIntoItsOwnBorderItWalksForwardAtOnce)
 {
     UnitStats stats = closeUnit();
     stats.hurtDistance = 80;
     stats.farClose = 2;
-    HeroFactory* unit = makeUnit(stats, true, 120);
+    HeroFactory* unit = makeUnit(stats, GetParam().player, GetParam().x);
     m_pScene->addChild(unit);
     unit->setHit();
     int framesToTurn = 0;
@@ -108,12 +133,17 @@ TEST_F(UnitTest, KnockedIntoItsOwnBorderItWalksForwardAtOnce)
         ++framesToTurn;
     }
     EXPECT_EQ(unit->getStatus(), STATUS_RUN);
-    EXPECT_LT(unit->getPositionX(), 100.0f);
-    EXPECT_GT(unit->getPositionX(), 90.0f) << "stopped as soon as it crossed into the border";
+    EXPECT_TRUE(unit->isInHeroBorder());
+    const float back = std::fabs(unit->getPositionX() - GetParam().x);
+    EXPECT_GT(back, 20.0f);
+    EXPECT_LT(back, 30.0f) << "stopped as soon as it crossed into the border";
     const float turnedAt = unit->getPositionX();
     frames(30);
-    EXPECT_GT(unit->getPositionX(), turnedAt);
+    const float forward = GetParam().player ? unit->getPositionX() - turnedAt : turnedAt - unit->getPositionX();
+    EXPECT_GT(forward, 0.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, OwnBorderTest, ::testing::Values(BorderCase{true, 120}, BorderCase{false, 840}));
 
 TEST_F(UnitTest, WalksAgainWhenTheKnockBackEnds)
 {
