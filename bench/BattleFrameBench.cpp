@@ -1,14 +1,16 @@
-// One frame of a busy battle, updated and drawn on the offscreen 960x720 software renderer: the
-// last city's full army (20 units) against a full formation (20 units: two shooters and two
-// fighters per lane), all from the shipped databases and unit animations, on the battlefield
-// picture. The battle manager, its lanes, units and projectiles are the game's own.
+// One frame of a busy battle, updated and drawn on the offscreen 960x720 software renderer: 40
+// units, four a side in every lane (two shooters behind two fighters), and about 20 projectiles
+// in flight, on the battlefield picture. The battle manager, its lanes, units and projectiles are
+// the game's own, built from the shipped databases and unit animations.
 //
-// The scene is kept busy by making every unit a thousand times tougher in the battle's own copy of
-// the hero table: nobody falls, so all 40 units stay in their lanes, clashing, being knocked back
-// and walking again, while the shooters go on shooting. After a warm-up in which the armies meet,
-// every measured frame is timed on its own; the median is printed with its share of the 16.7 ms
-// a frame may take at 60 frames per second, split into the update (scheduler, actions, skeletal
-// animation, the battle's decisions) and the drawing.
+// The battle's own copy of the databases keeps the scene busy: every unit is a thousand times
+// tougher, so nobody falls and all 40 stay in their lanes, clashing, being knocked back and
+// walking again; shooters aim 10 frames between shots instead of 40 to 100, which keeps about 20
+// projectiles in the air; the last city's army is rearranged to two shooters and two fighters per
+// lane like the player's formation. After a warm-up in which the armies meet, every measured
+// frame is timed on its own; the median is printed with its share of the 16.7 ms a frame may take
+// at 60 frames per second, split into the update (scheduler, actions, skeletal animation, the
+// battle's decisions) and the drawing.
 #include <unistd.h>
 
 #include <algorithm>
@@ -75,7 +77,7 @@ void runSql(void (*open)(), const std::string& sql)
     DBHelper::CloseDB();
 }
 
-// The databases and settings of a fresh install in a folder of this run, with tougher units.
+// The databases and settings of a fresh install in a folder of this run, changed as said above.
 fs::path prepareInstall(const fs::path& assets)
 {
     const fs::path folder = fs::temp_directory_path() / ("zorvanel-battle-frame-" + std::to_string(::getpid()));
