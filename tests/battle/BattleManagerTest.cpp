@@ -60,6 +60,10 @@ protected:
 
 TEST_F(BattleManagerTest, PlacesLanesAndUnitsByColumn)
 {
+    // The army is set here, so that the test does not follow the shipped campaign's balance.
+    runOn(DBHelper::OpenDB, "UPDATE human_level_1000 SET hero_id = -1, level = -1, quality = -1");
+    runOn(DBHelper::OpenDB, "UPDATE human_level_1000 SET hero_id = 400, level = 1, quality = 1 WHERE id IN (2, 6, 10, 14)");
+    runOn(DBHelper::OpenDB, "UPDATE human_level_1000 SET hero_id = 401, level = 1, quality = 1 WHERE id = 16");
     auto ids = emptyFormation();
     ids[1] = kFootmen;
     ids[19] = kArchers;
@@ -78,7 +82,7 @@ TEST_F(BattleManagerTest, PlacesLanesAndUnitsByColumn)
     ASSERT_EQ(lines[4]->getHeroes().size(), 1u);
     EXPECT_EQ(lines[4]->getHeroes()[0]->getPositionX(), 360.0f);
     EXPECT_EQ(lines[4]->getHeroes()[0]->getIds(), 4);
-    // The first city: goblins in column 2 of lanes 0..3, a shooter in column 0 of lane 4.
+    // Goblins in column 2 of lanes 0..3, a shooter in column 0 of lane 4.
     ASSERT_EQ(lines[0]->getEnemyes().size(), 1u);
     EXPECT_EQ(lines[0]->getEnemyes()[0]->getPositionX(), 700.0f);
     EXPECT_FALSE(lines[0]->getEnemyes()[0]->isFace());
@@ -102,6 +106,7 @@ TEST_F(BattleManagerTest, HeroesOnlyInLaneZeroLoseTheOtherLanesAtTheStart)
 
 TEST_F(BattleManagerTest, AnEmptyEnemyLaneIsWonAtTheStartWithOrWithoutAHero)
 {
+    runOn(DBHelper::OpenDB, "UPDATE human_level_1000 SET hero_id = 400, level = 1, quality = 1 WHERE id < 16");
     runOn(DBHelper::OpenDB, "UPDATE human_level_1000 SET hero_id = -1 WHERE id >= 16");
     for (bool heroInLaneFour : {true, false}) {
         auto ids = emptyFormation();
