@@ -101,7 +101,7 @@ fs::path prepareInstall(const fs::path& assets)
     // Two shooters behind two fighters, as on the player's side, qualities 3 to 5 by lane.
     runSql(DBHelper::OpenDB, "UPDATE human_level_" + std::to_string(kFullArmyLevel) +
                                  " SET hero_id = CASE id % 4 WHEN 0 THEN 403 WHEN 1 THEN 401 WHEN 2 THEN 404 ELSE 405 END,"
-                                 " quality = 3 + (id / 4) % 3");
+                                 " quality = 3 + (id / 4) % 3, level = MAX(level, 1)");
     return folder;
 }
 
