@@ -40,7 +40,7 @@ bool ArmatureSprite::init(const char* name)
     }
     m_pAnimation = m_pArmature->getAnimation();
     for (const char* movement : kOnceMovements) {
-        if (engine::ArmatureMovement* data = m_pAnimation->getAnimationData()->getMovement(movement)) {
+        if (engine::AnimationMovement* data = m_pAnimation->getAnimationData()->getMovement(movement)) {
             data->loop = false;
         }
     }

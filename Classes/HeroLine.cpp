@@ -66,7 +66,7 @@ bool HeroLine::init()
     m_pWinLose = engine::Armature::create("winlose");
     if (m_pWinLose) {
         for (const char* movement : {"win", "lose"}) {
-            if (engine::ArmatureMovement* data = m_pWinLose->getAnimation()->getAnimationData()->getMovement(movement)) {
+            if (engine::AnimationMovement* data = m_pWinLose->getAnimation()->getAnimationData()->getMovement(movement)) {
                 data->loop = false;
             }
         }

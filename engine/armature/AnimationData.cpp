@@ -2,21 +2,28 @@
 
 namespace engine {
 
-AnimationData* AnimationData::create(const ArmatureData& armature)
+AnimationData* AnimationData::create(std::shared_ptr<PoseTable> poses)
 {
-    return createAutoreleased<AnimationData>(armature);
+    return createAutoreleased<AnimationData>(std::move(poses));
 }
 
-bool AnimationData::init(const ArmatureData& armature)
+bool AnimationData::init(std::shared_ptr<PoseTable> poses)
 {
-    m_name = armature.name;
-    m_movements = armature.movements;
+    if (!poses) {
+        return false;
+    }
+    m_poses = std::move(poses);
+    const std::vector<ArmatureMovement>& movements = m_poses->armature().movements;
+    m_movements.reserve(movements.size());
+    for (std::size_t i = 0; i < movements.size(); ++i) {
+        m_movements.push_back({&movements[i], static_cast<int>(i), movements[i].name, movements[i].loop});
+    }
     return true;
 }
 
-ArmatureMovement* AnimationData::getMovement(const std::string& movementName)
+AnimationMovement* AnimationData::getMovement(const std::string& movementName)
 {
-    for (ArmatureMovement& movement : m_movements) {
+    for (AnimationMovement& movement : m_movements) {
         if (movement.name == movementName) {
             return &movement;
         }
@@ -24,12 +31,12 @@ ArmatureMovement* AnimationData::getMovement(const std::string& movementName)
     return nullptr;
 }
 
-const ArmatureMovement* AnimationData::getMovement(const std::string& movementName) const
+const AnimationMovement* AnimationData::getMovement(const std::string& movementName) const
 {
     return const_cast<AnimationData*>(this)->getMovement(movementName);
 }
 
-const ArmatureMovement* AnimationData::getMovementAt(int index) const
+const AnimationMovement* AnimationData::getMovementAt(int index) const
 {
     if (index < 0 || index >= getMovementCount()) {
         return nullptr;

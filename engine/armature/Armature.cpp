@@ -19,16 +19,17 @@ bool Armature::init(const std::string& armatureName)
     if (!Node::init()) {
         return false;
     }
-    const ArmatureData* data = ArmatureDataManager::getInstance()->getArmatureData(armatureName);
-    if (!data) {
+    std::shared_ptr<PoseTable> poses = ArmatureDataManager::getInstance()->getPoseTable(armatureName);
+    if (!poses) {
         log("Armature: no armature \"%s\" has been loaded (add its export to the armature data manager first)",
             armatureName.c_str());
         return false;
     }
     m_armatureName = armatureName;
+    const ArmatureData& data = poses->armature();
     std::vector<BonePose> bind;
-    for (std::size_t i = 0; i < data->bones.size(); ++i) {
-        const ArmatureBone& boneData = data->bones[i];
+    for (std::size_t i = 0; i < data.bones.size(); ++i) {
+        const ArmatureBone& boneData = data.bones[i];
         Bone* parent = boneData.parent >= 0 ? m_bones[static_cast<std::size_t>(boneData.parent)] : nullptr;
         Bone* bone = Bone::create(boneData, static_cast<int>(i), parent);
         m_bones.push_back(bone);
@@ -36,8 +37,8 @@ bool Armature::init(const std::string& armatureName)
         addChild(bone, boneData.z);
         bind.push_back(BonePose::fromBind(boneData));
     }
+    m_animation = ArmatureAnimation::create(this, AnimationData::create(std::move(poses)));
     applyPoses(bind);
-    m_animation = ArmatureAnimation::create(this, AnimationData::create(*data));
     scheduleUpdate();
     return true;
 }
@@ -54,11 +55,20 @@ Bone* Armature::getBone(const std::string& boneName) const
 
 void Armature::applyPoses(const std::vector<BonePose>& poses)
 {
-    const std::size_t count = std::min(poses.size(), m_bones.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        m_bones[i]->applyPose(poses[i]);
-    }
+    std::vector<BonePlacement> placements;
+    m_animation->getAnimationData()->poses().place(poses, placements);
+    applyPlacements(placements);
     m_poses = poses;
+}
+
+void Armature::applyPlacements(std::span<const BonePlacement> placements)
+{
+    const std::size_t count = std::min(placements.size(), m_bones.size());
+    m_poses.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        m_bones[i]->place(placements[i]);
+        m_poses[i] = placements[i].pose;
+    }
 }
 
 Rect Armature::getBoxInArmature() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
 
     // Places every bone (one pose per bone, in order); used by the movement player.
     void applyPoses(const std::vector<BonePose>& poses);
+    // The same with the bones' armature transforms already worked out.
+    void applyPlacements(std::span<const BonePlacement> placements);
     const std::vector<BonePose>& currentPoses() const { return m_poses; }
 
 protected:

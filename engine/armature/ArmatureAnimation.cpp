@@ -1,7 +1,5 @@
 #include "engine/armature/ArmatureAnimation.h"
 
-#include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "engine/armature/Armature.h"
@@ -11,22 +9,6 @@
 namespace engine {
 
 namespace {
-
-float eased(TweenEasing easing, float p)
-{
-    constexpr float pi = std::numbers::pi_v<float>;
-    switch (easing) {
-    case TweenEasing::None: return 0.0f;
-    case TweenEasing::Linear: return p;
-    case TweenEasing::SineIn: return 1.0f - std::cos(p * pi * 0.5f);
-    case TweenEasing::SineOut: return std::sin(p * pi * 0.5f);
-    case TweenEasing::SineInOut: return 0.5f * (1.0f - std::cos(p * pi));
-    case TweenEasing::QuadIn: return p * p;
-    case TweenEasing::QuadOut: return p * (2.0f - p);
-    case TweenEasing::QuadInOut: return p < 0.5f ? 2.0f * p * p : 1.0f - 2.0f * (1.0f - p) * (1.0f - p);
-    }
-    return p;
-}
 
 std::optional<TweenEasing> easingOverrideFor(int tweenEasing, const std::string& movementName)
 {
@@ -39,32 +21,6 @@ std::optional<TweenEasing> easingOverrideFor(int tweenEasing, const std::string&
         return std::nullopt;
     }
     return static_cast<TweenEasing>(tweenEasing);
-}
-
-// The keyframes' change to the bind pose at `frame`, as a pose relative to the bind values.
-ArmatureKeyframe keyedAt(const ArmatureBoneTrack& track, double frame, std::optional<TweenEasing> easingOverride)
-{
-    const std::vector<ArmatureKeyframe>& keys = track.frames;
-    std::size_t k = 0;
-    while (k + 1 < keys.size() && keys[k + 1].frame <= frame) {
-        ++k;
-    }
-    const ArmatureKeyframe& from = keys[k];
-    if (k + 1 == keys.size()) {
-        return from;
-    }
-    const ArmatureKeyframe& to = keys[k + 1];
-    const float p = static_cast<float>((frame - from.frame) / static_cast<double>(to.frame - from.frame));
-    const float q = eased(easingOverride.value_or(from.easing), p);
-    const auto mix = [q](float a, float b) { return a + (b - a) * q; };
-    ArmatureKeyframe keyed = from;
-    keyed.x = mix(from.x, to.x);
-    keyed.y = mix(from.y, to.y);
-    keyed.rotation = mix(from.rotation, to.rotation);
-    keyed.scaleX = mix(from.scaleX, to.scaleX);
-    keyed.scaleY = mix(from.scaleY, to.scaleY);
-    keyed.opacity = static_cast<int>(std::lround(mix(static_cast<float>(from.opacity), static_cast<float>(to.opacity))));
-    return keyed;
 }
 
 } // namespace
@@ -90,29 +46,9 @@ const std::string& ArmatureAnimation::getCurrentMovementID() const
     return m_movement ? m_movement->name : none;
 }
 
-std::vector<BonePose> ArmatureAnimation::sampleMovement(const ArmatureMovement& movement, double frame) const
-{
-    std::vector<BonePose> poses;
-    for (const Bone* bone : m_armature->getBones()) {
-        BonePose pose = BonePose::fromBind(bone->getBoneData());
-        if (const ArmatureBoneTrack* track = movement.trackOf(bone->getBoneIndex())) {
-            const ArmatureKeyframe keyed = keyedAt(*track, frame, m_easingOverride);
-            pose.x += keyed.x;
-            pose.y += keyed.y;
-            pose.rotation += keyed.rotation;
-            pose.scaleX *= keyed.scaleX;
-            pose.scaleY *= keyed.scaleY;
-            pose.opacity = keyed.opacity;
-            pose.display = keyed.display;
-        }
-        poses.push_back(pose);
-    }
-    return poses;
-}
-
 void ArmatureAnimation::play(const std::string& movementName, int durationTo, int loop, int tweenEasing)
 {
-    const ArmatureMovement* movement = m_data->getMovement(movementName);
+    const AnimationMovement* movement = m_data->getMovement(movementName);
     if (!movement) {
         log("ArmatureAnimation: armature \"%s\" has no movement \"%s\"; nothing is played", m_data->getName().c_str(),
             movementName.c_str());
@@ -138,7 +74,7 @@ void ArmatureAnimation::play(const std::string& movementName, int durationTo, in
 
 void ArmatureAnimation::playWithIndex(int index, int durationTo, int loop)
 {
-    const ArmatureMovement* movement = m_data->getMovementAt(index);
+    const AnimationMovement* movement = m_data->getMovementAt(index);
     if (!movement) {
         log("ArmatureAnimation: armature \"%s\" has no movement number %d (it has %d); nothing is played",
             m_data->getName().c_str(), index, m_data->getMovementCount());
@@ -154,7 +90,12 @@ bool ArmatureAnimation::loops() const
     return m_loopRequest < 0 ? m_movement->loop : m_loopRequest > 0;
 }
 
-void ArmatureAnimation::showFrame(double frame) { m_armature->applyPoses(sampleMovement(*m_movement, frame)); }
+std::span<const BonePlacement> ArmatureAnimation::placementsAt(double frame)
+{
+    return m_data->poses().placementsAt(m_movement->index, frame, m_easingOverride, m_scratch);
+}
+
+void ArmatureAnimation::showFrame(double frame) { m_armature->applyPlacements(placementsAt(frame)); }
 
 bool ArmatureAnimation::reportMovementEvent(MovementEventType type)
 {
@@ -168,7 +109,7 @@ bool ArmatureAnimation::reportMovementEvent(MovementEventType type)
 bool ArmatureAnimation::reportFrameEvents(double from, double to, bool includeFrom)
 {
     const unsigned playing = m_playCount;
-    for (const ArmatureFrameEvent& event : m_movement->events) {
+    for (const ArmatureFrameEvent& event : m_movement->source->events) {
         const bool reached = (event.frame > from || (includeFrom && event.frame == from)) && event.frame <= to;
         if (!reached || !m_onFrame) {
             continue;
@@ -186,11 +127,11 @@ bool ArmatureAnimation::reportFrameEvents(double from, double to, bool includeFr
 bool ArmatureAnimation::stepBlend()
 {
     ++m_blendDone;
-    const std::vector<BonePose> target = sampleMovement(*m_movement, 0.0);
+    const std::span<const BonePlacement> target = placementsAt(0.0);
     std::vector<BonePose> poses;
     const float t = static_cast<float>(m_blendDone) / static_cast<float>(m_blendFrames);
     for (std::size_t i = 0; i < target.size(); ++i) {
-        poses.push_back(i < m_blendFrom.size() ? BonePose::blend(m_blendFrom[i], target[i], t) : target[i]);
+        poses.push_back(i < m_blendFrom.size() ? BonePose::blend(m_blendFrom[i], target[i].pose, t) : target[i].pose);
     }
     m_armature->applyPoses(poses);
     if (m_blendDone >= m_blendFrames) {
@@ -223,10 +164,10 @@ void ArmatureAnimation::update()
 
 void ArmatureAnimation::advanceMovement()
 {
-    const double duration = m_movement->duration;
+    const double duration = m_movement->source->duration;
     double from = m_time;
     bool includeFrom = std::exchange(m_frameZeroDue, false);
-    double to = m_time + static_cast<double>(m_movement->speed);
+    double to = m_time + static_cast<double>(m_movement->source->speed);
     while (to >= duration) {
         if (!reportFrameEvents(from, duration, includeFrom)) {
             return;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,6 @@ public:
     // One engine frame; the armature calls it from its per-frame update.
     void update();
 
-    // Where every bone of the armature stands at `frame` of `movement`.
-    std::vector<BonePose> sampleMovement(const ArmatureMovement& movement, double frame) const;
-
 protected:
     ArmatureAnimation() = default;
     template <typename T, typename... Args>
@@ -75,6 +73,7 @@ protected:
 
 private:
     bool loops() const;
+    std::span<const BonePlacement> placementsAt(double frame);
     void showFrame(double frame);
     // Reports the frame events in (from, to], or [from, to] when `includeFrom`; false when a
     // callback started another play, which then owns the rest of the frame.
@@ -85,7 +84,7 @@ private:
 
     Armature* m_armature = nullptr;  // owns this player
     RefPtr<AnimationData> m_data;
-    const ArmatureMovement* m_movement = nullptr;
+    const AnimationMovement* m_movement = nullptr;
     std::optional<TweenEasing> m_easingOverride;
     int m_loopRequest = -1;
     double m_time = 0.0;
@@ -98,6 +97,7 @@ private:
     std::vector<BonePose> m_blendFrom;
     int m_blendFrames = 0;
     int m_blendDone = 0;
+    std::vector<BonePlacement> m_scratch;  // a frame between whole frames
     MovementEventCallback m_onMovement;
     FrameEventCallback m_onFrame;
 };

@@ -25,7 +25,9 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& exportPath)
     m_loadedFiles.insert(exportPath);
     loadPictures(*file);
     for (const ArmatureData& armature : file->armatures) {
-        const auto [at, added] = m_armatures.emplace(armature.name, Entry{file, &armature});
+        // Aliases the file, so that nodes made from the armature keep the file alive.
+        auto poses = std::make_shared<PoseTable>(std::shared_ptr<const ArmatureData>(file, &armature));
+        const auto [at, added] = m_armatures.emplace(armature.name, std::move(poses));
         if (!added) {
             log("ArmatureDataManager: %s defines the armature \"%s\" again; the first one is kept",
                 exportPath.c_str(), armature.name.c_str());
@@ -53,7 +55,13 @@ void ArmatureDataManager::loadPictures(const ArmatureFileData& file)
 const ArmatureData* ArmatureDataManager::getArmatureData(const std::string& armatureName) const
 {
     const auto found = m_armatures.find(armatureName);
-    return found == m_armatures.end() ? nullptr : found->second.armature;
+    return found == m_armatures.end() ? nullptr : &found->second->armature();
+}
+
+std::shared_ptr<PoseTable> ArmatureDataManager::getPoseTable(const std::string& armatureName) const
+{
+    const auto found = m_armatures.find(armatureName);
+    return found == m_armatures.end() ? nullptr : found->second;
 }
 
 void ArmatureDataManager::removeAll()

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/armature/PoseTable.h"
 #include "engine/formats/ArmatureData.h"
 
 namespace engine {
@@ -21,19 +22,17 @@ public:
     bool addArmatureFileInfo(const std::string& exportPath);
     // Null when no export added so far has an armature of that name.
     const ArmatureData* getArmatureData(const std::string& armatureName) const;
+    // The armature with the placements its nodes share; null like getArmatureData.
+    std::shared_ptr<PoseTable> getPoseTable(const std::string& armatureName) const;
     bool hasLoaded(const std::string& exportPath) const { return m_loadedFiles.count(exportPath) != 0; }
-    // Forgets every armature (nodes made earlier keep their own copies of what they use).
+    // Forgets every armature (nodes made earlier keep what they use alive).
     void removeAll();
 
 private:
     ArmatureDataManager() = default;
     void loadPictures(const ArmatureFileData& file);
 
-    struct Entry {
-        std::shared_ptr<const ArmatureFileData> file;
-        const ArmatureData* armature = nullptr;
-    };
-    std::unordered_map<std::string, Entry> m_armatures;
+    std::unordered_map<std::string, std::shared_ptr<PoseTable>> m_armatures;
     std::set<std::string> m_loadedFiles;
 };
 

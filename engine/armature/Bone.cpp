@@ -84,13 +84,17 @@ bool Bone::displayBox(Rect& box) const
     return true;
 }
 
-void Bone::applyPose(const BonePose& pose)
+void Bone::place(const BonePlacement& placement)
 {
-    const AffineTransform local = pose.toTransform();
-    m_armatureTransform = m_parentBone ? local.concat(m_parentBone->m_armatureTransform) : local;
+    m_armatureTransform = placement.armatureTransform;
     setPosition(getOffset());
-    setOpacity(static_cast<std::uint8_t>(std::clamp(pose.opacity, 0, 255)));
-    changeDisplayByIndex(pose.display);
+    // The pictures' displayed opacity follows at once whenever any node above them changes, so
+    // setting the same value again would only walk the pictures for nothing.
+    const auto opacity = static_cast<std::uint8_t>(std::clamp(placement.pose.opacity, 0, 255));
+    if (opacity != getOpacity()) {
+        setOpacity(opacity);
+    }
+    changeDisplayByIndex(placement.pose.display);
 }
 
 void Bone::visit(Renderer& renderer, const AffineTransform& parentTransform, bool parentDirty)

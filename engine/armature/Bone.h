@@ -5,7 +5,7 @@
 
 #include "engine/2d/Node.h"
 #include "engine/2d/Sprite.h"
-#include "engine/armature/BonePose.h"
+#include "engine/armature/PoseTable.h"
 #include "engine/base/RefPtr.h"
 #include "engine/formats/ArmatureData.h"
 
@@ -38,8 +38,8 @@ public:
     // The shown picture's rectangle in the armature's coordinates, false when there is none.
     bool displayBox(Rect& box) const;
 
-    // Places the bone; the parent bone must have been placed first in the same frame.
-    void applyPose(const BonePose& pose);
+    // Places the bone where its armature's pose puts it.
+    void place(const BonePlacement& placement);
 
     // Drawn with the transform the hierarchy gives, which may skew (a scaled parent turns a
     // rotated child), so the node's own position, rotation and scale are not used for drawing.

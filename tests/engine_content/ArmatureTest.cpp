@@ -183,6 +183,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArmatureEasingTest,
                                            EasingCase{"QuadOut", 5, 6.0f}),
                          [](const ::testing::TestParamInfo<EasingCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
+TEST_F(ArmatureTest, NodesOfOneArmatureSharingFramesKeepTheirOwnEasing)
+{
+    Armature* fromFile = addUnit();
+    Armature* linear = addUnit();
+    Armature* holding = addUnit();
+    fromFile->getAnimation()->play("slide");
+    linear->getAnimation()->play("slide", -1, -1, 0);
+    holding->getAnimation()->play("slide", -1, -1, -1);
+    frames(2);
+    EXPECT_NEAR(fromFile->getBone("body")->getOffset().x, 8.0f * (1.0f - 0.70710678f), 1e-4f);
+    EXPECT_FLOAT_EQ(linear->getBone("body")->getOffset().x, 4.0f);
+    EXPECT_FLOAT_EQ(holding->getBone("body")->getOffset().x, 0.0f);
+}
+
+TEST_F(ArmatureTest, ArmatureKeepsPlayingAfterTheDataManagerForgetsItsExport)
+{
+    Armature* armature = addUnit();
+    ArmatureDataManager::getInstance()->removeAll();
+    armature->getAnimation()->play("slide", -1, -1, 0);
+    frames(2);
+    EXPECT_FLOAT_EQ(armature->getBone("body")->getOffset().x, 4.0f);
+    LogCapture capture;
+    EXPECT_EQ(Armature::create("unit"), nullptr);
+}
+
 TEST_F(ArmatureTest, KeyedOpacityAndDisplayReachThePictures)
 {
     Armature* armature = addUnit();
