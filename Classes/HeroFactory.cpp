@@ -280,24 +280,29 @@ bool HeroFactory::checkArrowCollision(MagicArrow* arrow) const
     return getBoundingBox().intersectsRect(arrow->getBoundingBox());
 }
 
-bool HeroFactory::reachOverlaps(HeroFactory* other, float reach) const
+engine::Rect HeroFactory::widened(engine::Rect box, float reach) const
 {
-    engine::Rect box = getBoundingBox();
     if (!m_bFace) {
         box.origin.x -= reach;
     }
     box.size.width += reach;
-    return box.intersectsRect(other->getBoundingBox());
+    return box;
+}
+
+HeroFactory::Reach HeroFactory::getReach() const
+{
+    const engine::Rect box = getBoundingBox();
+    return {box, widened(box, kCloseReach), widened(box, static_cast<float>(m_pHeroDate->getAttackDistance()))};
 }
 
 bool HeroFactory::checkAttackCloseCollision(HeroFactory* other) const
 {
-    return reachOverlaps(other, kCloseReach);
+    return getReach().close.intersectsRect(other->getBoundingBox());
 }
 
 bool HeroFactory::checkAttackFarCollision(HeroFactory* other) const
 {
-    return reachOverlaps(other, static_cast<float>(m_pHeroDate->getAttackDistance()));
+    return getReach().far.intersectsRect(other->getBoundingBox());
 }
 
 void HeroFactory::setDelayTime(int frames)

@@ -72,6 +72,15 @@ public:
     float getHurtRatio(HeroFactory* target) const;
     float getMagicHurtRatio(MagicArrow* arrow) const;
 
+    // The unit's box and the boxes its close and far attacks reach (the box widened in the
+    // facing direction), in the lane's coordinates.
+    struct Reach {
+        engine::Rect box;
+        engine::Rect close;
+        engine::Rect far;
+    };
+    Reach getReach() const;
+
     // Boxes in the lane's coordinates; touching boxes intersect.
     bool checkCollision(HeroFactory* other) const;
     bool checkArrowCollision(MagicArrow* arrow) const;
@@ -102,7 +111,7 @@ private:
     void startKnockBack();
     void startDeath();
     int knockBackDistance() const;
-    bool reachOverlaps(HeroFactory* other, float reach) const;
+    engine::Rect widened(engine::Rect box, float reach) const;
 
     engine::RefPtr<HeroDate> m_pHeroDate;
     ArmatureSprite* m_pArmatureSprite = nullptr;  // child

@@ -167,31 +167,44 @@ void HeroLine::updateBattle()
     for (auto& enemy : m_pEnemyes) {
         enemy->setFlag(false);
     }
-    for (auto& heroRef : m_pHeroes) {
-        HeroFactory* hero = heroRef.get();
+    measureReach(m_pHeroes, m_heroReach);
+    measureReach(m_pEnemyes, m_enemyReach);
+    for (std::size_t h = 0; h < m_pHeroes.size(); ++h) {
+        HeroFactory* hero = m_pHeroes[h].get();
         if (hero->isDied() || hero->isHit()) {
             continue;
         }
-        for (auto& enemyRef : m_pEnemyes) {
+        for (std::size_t e = 0; e < m_pEnemyes.size(); ++e) {
             if (hero->isDied() || hero->isHit()) {
                 break;
             }
-            HeroFactory* enemy = enemyRef.get();
+            HeroFactory* enemy = m_pEnemyes[e].get();
             if (enemy->isDied() || enemy->isHit()) {
                 continue;
             }
-            decideForHero(hero, enemy);
-            decideForEnemy(hero, enemy);
-            clash(hero, enemy);
+            const Meeting meeting{hero, enemy, m_heroReach[h], m_enemyReach[e]};
+            decideForHero(meeting);
+            decideForEnemy(meeting);
+            clash(meeting);
         }
     }
     removeGoneUnits(m_pHeroes);
     removeGoneUnits(m_pEnemyes);
 }
 
-void HeroLine::decideForHero(HeroFactory* hero, HeroFactory* enemy)
+void HeroLine::measureReach(const HeroFactoryArray& units, std::vector<HeroFactory::Reach>& reach)
 {
-    const bool close = hero->checkAttackCloseCollision(enemy);
+    reach.clear();
+    for (const auto& unit : units) {
+        reach.push_back(unit->getReach());
+    }
+}
+
+void HeroLine::decideForHero(const Meeting& meeting)
+{
+    HeroFactory* hero = meeting.hero;
+    HeroFactory* enemy = meeting.enemy;
+    const bool close = meeting.close();
     if (!hero->isFar()) {
         if (close) {
             if (!isSwinging(hero)) {
@@ -207,7 +220,7 @@ void HeroLine::decideForHero(HeroFactory* hero, HeroFactory* enemy)
             hero->setActionStatus(ACTION_RUN);
             hero->setAttack2();
         }
-    } else if (hero->checkAttackFarCollision(enemy)) {
+    } else if (meeting.heroShoots()) {
         if (!isAimingOrShooting(hero) && !isSwinging(enemy)) {
             hero->setAttack1();
         }
@@ -216,10 +229,10 @@ void HeroLine::decideForHero(HeroFactory* hero, HeroFactory* enemy)
     }
 }
 
-void HeroLine::decideForEnemy(HeroFactory* hero, HeroFactory* enemy)
+void HeroLine::decideForEnemy(const Meeting& meeting)
 {
-    // Closeness is judged by the player unit's reach on both sides.
-    const bool close = hero->checkAttackCloseCollision(enemy);
+    HeroFactory* enemy = meeting.enemy;
+    const bool close = meeting.close();
     if (!enemy->isFar()) {
         if (close) {
             if (!isSwinging(enemy)) {
@@ -236,7 +249,7 @@ void HeroLine::decideForEnemy(HeroFactory* hero, HeroFactory* enemy)
             enemy->setActionStatus(ACTION_RUN);
             enemy->setAttack2();
         }
-    } else if (enemy->checkAttackFarCollision(hero)) {
+    } else if (meeting.enemyShoots()) {
         if (!isAimingOrShooting(enemy)) {
             enemy->setAttack1();
         }
@@ -245,15 +258,15 @@ void HeroLine::decideForEnemy(HeroFactory* hero, HeroFactory* enemy)
     }
 }
 
-void HeroLine::clash(HeroFactory* hero, HeroFactory* enemy)
+void HeroLine::clash(const Meeting& meeting)
 {
-    if (!hero->checkCollision(enemy)) {
+    if (!meeting.touching()) {
         return;
     }
     MusicUtils::shareMusicUtil()->playSound("Sound/attack_solider.mp3");
     // The player's unit takes its blow first: when both last units fall, the lane is lost.
-    strike(enemy, hero);
-    strike(hero, enemy);
+    strike(meeting.enemy, meeting.hero);
+    strike(meeting.hero, meeting.enemy);
 }
 
 int HeroLine::halve(int damage)

@@ -53,11 +53,26 @@ public:
     engine::Armature* getWinLose() const { return m_pWinLose; }
 
 private:
+    // A player unit and an enemy unit judged against each other, with their reaches of this frame.
+    struct Meeting {
+        HeroFactory* hero;
+        HeroFactory* enemy;
+        const HeroFactory::Reach& heroReach;
+        const HeroFactory::Reach& enemyReach;
+
+        // Closeness is judged by the player unit's reach on both sides.
+        bool close() const { return heroReach.close.intersectsRect(enemyReach.box); }
+        bool heroShoots() const { return heroReach.far.intersectsRect(enemyReach.box); }
+        bool enemyShoots() const { return enemyReach.far.intersectsRect(heroReach.box); }
+        bool touching() const { return heroReach.box.intersectsRect(enemyReach.box); }
+    };
+
+    static void measureReach(const HeroFactoryArray& units, std::vector<HeroFactory::Reach>& reach);
     void listenToShots(HeroFactory* unit, bool isHero);
     void launchArrow(HeroFactory* unit, engine::Bone* bone, const std::string& eventName, bool isHero);
-    void decideForHero(HeroFactory* hero, HeroFactory* enemy);
-    void decideForEnemy(HeroFactory* hero, HeroFactory* enemy);
-    void clash(HeroFactory* hero, HeroFactory* enemy);
+    void decideForHero(const Meeting& meeting);
+    void decideForEnemy(const Meeting& meeting);
+    void clash(const Meeting& meeting);
     void strike(HeroFactory* attacker, HeroFactory* target);
     void applyDamage(HeroFactory* target, int damage);
     void hitByEnemyArrow(MagicArrow* arrow);
@@ -74,4 +89,8 @@ private:
     MagicArrowArray m_pHeroArrow;
     MagicArrowArray m_pEnemyArrow;
     engine::Armature* m_pWinLose = nullptr;  // child
+    // Units move only between lane updates (walks and knock-backs are actions), so their reaches
+    // are measured once a frame rather than once for every pair of units.
+    std::vector<HeroFactory::Reach> m_heroReach;
+    std::vector<HeroFactory::Reach> m_enemyReach;
 };
