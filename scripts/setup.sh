@@ -13,6 +13,7 @@ PACKAGES=(
   python3 python3-pil
   sox libsox-fmt-mp3 lame
   fonts-dejavu-core
+  linux-perf  # profiles of the benchmarks and the battle simulator
 )
 
 missing=()
