@@ -58,11 +58,8 @@ Sprite* Bone::getDisplayRenderNode() const
     return m_displays[static_cast<std::size_t>(m_displayIndex)].get();
 }
 
-void Bone::changeDisplayByIndex(int index)
+void Bone::showDisplay(int index)
 {
-    if (index == m_displayIndex) {
-        return;
-    }
     if (Sprite* shown = getDisplayRenderNode()) {
         shown->setVisible(false);
     }

@@ -29,8 +29,14 @@ public:
     // The display shown now (a sprite), or null when the bone shows nothing or its picture is missing.
     Sprite* getDisplayRenderNode() const;
     int getDisplayIndex() const { return m_displayIndex; }
-    // -1 shows nothing; an index the bone does not have shows nothing too.
-    void changeDisplayByIndex(int index);
+    // -1 shows nothing; an index the bone does not have shows nothing too. Checked here because
+    // every bone of every armature asks for its display every frame and it rarely changes.
+    void changeDisplayByIndex(int index)
+    {
+        if (index != m_displayIndex) {
+            showDisplay(index);
+        }
+    }
 
     const AffineTransform& getArmatureTransform() const { return m_armatureTransform; }
     // The bone's origin in the armature's (unmirrored) coordinates: where a shot leaves the bow.
@@ -52,6 +58,8 @@ protected:
     bool init(const ArmatureBone& data, int index, Bone* parentBone);
 
 private:
+    void showDisplay(int index);
+
     ArmatureBone m_data;
     int m_index = 0;
     Bone* m_parentBone = nullptr;  // a sibling under the same armature, which outlives neither
