@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "MagicArrow.h"
-#include "engine/actions/Actions.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 

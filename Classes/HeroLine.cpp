@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "MusicUtils.h"
-#include "engine/actions/Actions.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "MagicArrow.h"
 
-#include "engine/actions/Actions.h"
+#include "engine/actions/MoveBy.h"
 #include "engine/base/Random.h"
 
 namespace {

@@ -2,7 +2,9 @@
 
 #include "engine/2d/LayerColor.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/Sequence.h"
 
 namespace engine {
 

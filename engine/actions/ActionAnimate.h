@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/actions/FiniteTimeAction.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/RefPtr.h"
 
 namespace engine {

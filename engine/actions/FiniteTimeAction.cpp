@@ -37,12 +37,6 @@ void FiniteTimeAction::advanceTo(double elapsed, double tolerance)
     update(static_cast<float>(std::max(0.0, elapsed) / static_cast<double>(m_duration)));
 }
 
-bool ActionInterval::initWithDuration(float duration)
-{
-    m_duration = std::max(0.0f, duration);
-    return true;
-}
-
 void ActionInstant::advanceTo(double elapsed, double tolerance)
 {
     if (m_done) {

@@ -41,17 +41,6 @@ protected:
     bool m_done = false;
 };
 
-// An action that lasts (its duration may still be 0: it then ends on its first step).
-class ActionInterval : public FiniteTimeAction {
-public:
-    ActionInterval* clone() const override = 0;
-    ActionInterval* reverse() const override { return nullptr; }
-
-protected:
-    ActionInterval() = default;
-    bool initWithDuration(float duration);
-};
-
 // An action that happens at once, on its first step: `update(1)` does it.
 class ActionInstant : public FiniteTimeAction {
 public:

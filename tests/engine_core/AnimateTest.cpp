@@ -5,7 +5,9 @@
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
-#include "engine/actions/Actions.h"
+#include "engine/actions/ActionAnimate.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/Sequence.h"
 #include "engine/renderer/Texture2D.h"
 
 using namespace engine;
