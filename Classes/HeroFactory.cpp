@@ -4,7 +4,7 @@
 
 #include "MagicArrow.h"
 #include "engine/actions/ActionEase.h"
-#include "engine/actions/ActionInstant.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"

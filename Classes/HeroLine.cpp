@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "MusicUtils.h"
-#include "engine/actions/ActionInstant.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 

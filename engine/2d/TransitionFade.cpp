@@ -1,7 +1,7 @@
 #include "engine/2d/TransitionFade.h"
 
 #include "engine/2d/LayerColor.h"
-#include "engine/actions/ActionInstant.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/Sequence.h"

@@ -37,14 +37,4 @@ void FiniteTimeAction::advanceTo(double elapsed, double tolerance)
     update(static_cast<float>(std::max(0.0, elapsed) / static_cast<double>(m_duration)));
 }
 
-void ActionInstant::advanceTo(double elapsed, double tolerance)
-{
-    if (m_done) {
-        return;
-    }
-    m_elapsed = elapsed;
-    m_done = true;
-    update(1.0f);
-}
-
 } // namespace engine

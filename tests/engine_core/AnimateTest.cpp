@@ -6,7 +6,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/actions/ActionAnimate.h"
-#include "engine/actions/ActionInstant.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
 #include "engine/renderer/Texture2D.h"
 

@@ -4,7 +4,7 @@
 #include "CoreTestSupport.h"
 #include "engine/2d/LayerColor.h"
 #include "engine/2d/TransitionFade.h"
-#include "engine/actions/ActionInstant.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/renderer/NullRenderer.h"

@@ -3,7 +3,7 @@
 
 #include "CoreTestSupport.h"
 #include "engine/2d/Scheduler.h"
-#include "engine/actions/ActionInstant.h"
+#include "engine/actions/CallFunc.h"
 
 using namespace engine;
 using coretest::CoreTest;

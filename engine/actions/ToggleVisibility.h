@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/actions/ActionInstant.h"
+
+namespace engine {
+
+class ToggleVisibility : public ActionInstant {
+public:
+    static ToggleVisibility* create();
+    bool init() { return true; }
+    void update(float t) override;
+    ToggleVisibility* clone() const override;
+    ToggleVisibility* reverse() const override { return clone(); }
+};
+
+} // namespace engine
