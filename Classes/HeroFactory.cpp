@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "MagicArrow.h"
-#include "engine/actions/ActionEase.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseSineInOut.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
