@@ -1,7 +1,7 @@
 #include "ArmatureSprite.h"
 
 #include "engine/2d/AnimationCache.h"
-#include "engine/actions/ActionAnimate.h"
+#include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

@@ -5,8 +5,10 @@
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
-#include "engine/actions/ActionAnimate.h"
+#include "engine/actions/Animate.h"
 #include "engine/actions/CallFunc.h"
+#include "engine/actions/ProgressFromTo.h"
+#include "engine/actions/ProgressTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/renderer/Texture2D.h"
 

@@ -6,7 +6,6 @@
 namespace engine {
 
 class Animation;
-class ProgressTimer;
 class Sprite;
 class SpriteFrame;
 
@@ -36,33 +35,6 @@ private:
     RefPtr<SpriteFrame> m_originalFrame;
     Sprite* m_sprite = nullptr;
     int m_shownIndex = -1;
-};
-
-// Moves a progress timer's percentage to `to` (ProgressTo, from where it is when the action
-// starts) or from `from` to `to` (ProgressFromTo). On a target that is not a progress timer it
-// does nothing but wait.
-class ProgressFromTo : public ActionInterval {
-public:
-    static ProgressFromTo* create(float duration, float fromPercentage, float toPercentage);
-    bool init(float duration, float fromPercentage, float toPercentage);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-    ProgressFromTo* clone() const override;
-    ProgressFromTo* reverse() const override;
-
-protected:
-    float m_from = 0.0f;
-    float m_to = 100.0f;
-    ProgressTimer* m_timer = nullptr;
-};
-
-class ProgressTo : public ProgressFromTo {
-public:
-    static ProgressTo* create(float duration, float toPercentage);
-    bool init(float duration, float toPercentage);
-    void startWithTarget(Node* target) override;
-    ProgressTo* clone() const override;
-    ProgressTo* reverse() const override { return nullptr; }
 };
 
 } // namespace engine

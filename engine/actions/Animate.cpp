@@ -1,16 +1,13 @@
-#include "engine/actions/ActionAnimate.h"
+#include "engine/actions/Animate.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/2d/Animation.h"
-#include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
 
 namespace engine {
-
-// --- Animate ---------------------------------------------------------------------------------
 
 Animate* Animate::create(Animation* animation)
 {
@@ -90,66 +87,6 @@ void Animate::update(float t)
 Animate* Animate::clone() const
 {
     return create(m_animation.get());
-}
-
-// --- Progress --------------------------------------------------------------------------------
-
-ProgressFromTo* ProgressFromTo::create(float duration, float fromPercentage, float toPercentage)
-{
-    return createAutoreleased<ProgressFromTo>(duration, fromPercentage, toPercentage);
-}
-
-bool ProgressFromTo::init(float duration, float fromPercentage, float toPercentage)
-{
-    initWithDuration(duration);
-    m_from = fromPercentage;
-    m_to = toPercentage;
-    return true;
-}
-
-void ProgressFromTo::startWithTarget(Node* target)
-{
-    ActionInterval::startWithTarget(target);
-    m_timer = dynamic_cast<ProgressTimer*>(target);
-}
-
-void ProgressFromTo::update(float t)
-{
-    if (m_timer == nullptr) {
-        return;
-    }
-    m_timer->setPercentage(t == 1.0f ? m_to : m_from + (m_to - m_from) * t);
-}
-
-ProgressFromTo* ProgressFromTo::clone() const
-{
-    return create(m_duration, m_from, m_to);
-}
-
-ProgressFromTo* ProgressFromTo::reverse() const
-{
-    return create(m_duration, m_to, m_from);
-}
-
-ProgressTo* ProgressTo::create(float duration, float toPercentage)
-{
-    return createAutoreleased<ProgressTo>(duration, toPercentage);
-}
-
-bool ProgressTo::init(float duration, float toPercentage)
-{
-    return ProgressFromTo::init(duration, 0.0f, toPercentage);
-}
-
-void ProgressTo::startWithTarget(Node* target)
-{
-    ProgressFromTo::startWithTarget(target);
-    if (m_timer) m_from = m_timer->getPercentage();
-}
-
-ProgressTo* ProgressTo::clone() const
-{
-    return create(m_duration, m_to);
 }
 
 } // namespace engine
