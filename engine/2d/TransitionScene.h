@@ -5,8 +5,6 @@
 
 namespace engine {
 
-class ActionInterval;
-
 // A scene that plays between the running scene (outgoing) and a new one (incoming). Both are
 // kept by the transition and drawn by it (not its children): the incoming one on top when
 // `isInSceneOnTop()`, else below. The transition's own children are drawn above both.
@@ -50,13 +48,6 @@ protected:
     float m_duration = 0.0f;
     bool m_isInSceneOnTop = true;
     bool m_finished = false;
-};
-
-// The optional interface of a transition that offers an eased version of its action.
-class TransitionEaseScene {
-public:
-    virtual ~TransitionEaseScene() = default;
-    virtual ActionInterval* easeActionWithAction(ActionInterval* action) = 0;
 };
 
 } // namespace engine
