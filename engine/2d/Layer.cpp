@@ -2,6 +2,8 @@
 
 #include "engine/2d/Director.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 
 namespace engine {
 

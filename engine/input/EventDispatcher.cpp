@@ -5,22 +5,12 @@
 #include "engine/2d/Director.h"
 #include "engine/2d/Node.h"
 #include "engine/2d/Scene.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
-
-EventListenerTouchOneByOne* EventListenerTouchOneByOne::create()
-{
-    auto* listener = new EventListenerTouchOneByOne();
-    listener->autorelease();
-    return listener;
-}
-
-EventListenerKeyboard* EventListenerKeyboard::create()
-{
-    auto* listener = new EventListenerKeyboard();
-    listener->autorelease();
-    return listener;
-}
 
 EventDispatcher::EventDispatcher() = default;
 

@@ -6,6 +6,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "engine/input/EventListener.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 
 namespace engine {

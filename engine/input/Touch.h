@@ -5,8 +5,6 @@
 
 namespace engine {
 
-class Node;
-
 // One finger (the mouse on the desktop). Points are in design coordinates, y up.
 class Touch : public Ref {
 public:
@@ -35,25 +33,6 @@ private:
     Vec2 m_location;
     Vec2 m_previousLocation;
     Vec2 m_startLocation;
-};
-
-// What a listener is told besides the touch: which node it listens on. `stopPropagation` in
-// `onTouchBegan` keeps the touch from lower listeners even when the listener does not swallow.
-class Event {
-public:
-    enum class Type { Touch, Keyboard };
-    explicit Event(Type type) : m_type(type) {}
-
-    Type getType() const { return m_type; }
-    Node* getCurrentTarget() const { return m_currentTarget; }
-    void setCurrentTarget(Node* node) { m_currentTarget = node; }
-    void stopPropagation() { m_stopped = true; }
-    bool isStopped() const { return m_stopped; }
-
-private:
-    Type m_type;
-    Node* m_currentTarget = nullptr;
-    bool m_stopped = false;
 };
 
 } // namespace engine

@@ -1,8 +1,9 @@
 #include "engine/ui/UiLayer.h"
 
 #include "engine/2d/Director.h"
+#include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ScrollView.h"

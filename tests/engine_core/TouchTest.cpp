@@ -3,7 +3,10 @@
 
 #include "CoreTestSupport.h"
 #include "engine/2d/Layer.h"
+#include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
 
 using namespace engine;
 using coretest::CoreTest;
