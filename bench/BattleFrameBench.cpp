@@ -36,7 +36,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/base/Random.h"
 #include "engine/base/UserDefault.h"
 #include "engine/renderer/OffscreenRenderer.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/formats/SpriteSheet.h"
 
 // Any bytes at all must give a sheet or an empty result with a log line, never a crash; a sheet

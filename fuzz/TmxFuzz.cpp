@@ -1,4 +1,4 @@
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/formats/TmxReader.h"
 
 #include <cstddef>

@@ -14,7 +14,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/demo/WidgetsDemo.h"
 #include "engine/input/EventDispatcher.h"

@@ -2,24 +2,12 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "engine/base/LogCapture.h"
+
 namespace engine {
-
-namespace {
-LogCapture* g_capture = nullptr;
-}
-
-LogCapture::LogCapture()
-    : m_previous(g_capture)
-{
-    g_capture = this;
-}
-
-LogCapture::~LogCapture()
-{
-    g_capture = m_previous;
-}
 
 void log(const char* format, ...)
 {
@@ -39,8 +27,8 @@ void log(const char* format, ...)
     if (line.empty() || line.back() != '\n') {
         line.push_back('\n');
     }
-    if (g_capture) {
-        g_capture->m_text += line;
+    if (LogCapture* capture = LogCapture::s_current) {
+        capture->m_text += line;
     } else {
         std::fputs(line.c_str(), stderr);
     }

@@ -6,7 +6,6 @@
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
-#include "engine/base/Log.h"
 #include "engine/demo/DemoRoads.h"
 #include "engine/text/LabelBMFont.h"
 #include "engine/tilemap/TMXTiledMap.h"

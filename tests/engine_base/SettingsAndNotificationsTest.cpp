@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefault.h"
 

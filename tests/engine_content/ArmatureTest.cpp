@@ -6,7 +6,7 @@
 #include "DrawTestSupport.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 
 using namespace engine;
 

@@ -9,7 +9,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/demo/DemoRoads.h"
 #include "engine/demo/WidgetsDemo.h"
 #include "engine/renderer/OffscreenRenderer.h"

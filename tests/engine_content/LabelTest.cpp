@@ -3,7 +3,7 @@
 #include <string>
 
 #include "DrawTestSupport.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/text/BMFontCache.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelBMFont.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/2d/Scene.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/formats/LayoutReader.h"
 #include "engine/renderer/OffscreenRenderer.h"
 #include "engine/ui/Button.h"

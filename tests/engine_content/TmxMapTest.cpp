@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "DrawTestSupport.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/tilemap/TMXTiledMap.h"
 
 using namespace engine;

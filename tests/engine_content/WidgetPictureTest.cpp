@@ -2,7 +2,7 @@
 
 #include "engine/2d/ShaderCache.h"
 #include "engine/2d/SpriteFrameCache.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

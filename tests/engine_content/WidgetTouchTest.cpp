@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"

@@ -11,7 +11,7 @@
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/NullRenderer.h"
 #include "engine/renderer/OffscreenRenderer.h"

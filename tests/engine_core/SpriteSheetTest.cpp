@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/formats/SpriteSheet.h"
 
 using namespace engine;

@@ -14,7 +14,7 @@
 #include "engine/2d/TextureCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/NullRenderer.h"
 

@@ -1,6 +1,6 @@
 #include "FixtureText.h"
 
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/formats/ArmatureReader.h"
 #include "engine/formats/BMFontReader.h"
 #include "engine/formats/LayoutReader.h"

@@ -6,7 +6,7 @@
 #include "GameConst.h"
 #include "ShippedDataFixture.h"
 #include "Tables.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 
 namespace {
 

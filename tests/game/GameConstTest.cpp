@@ -5,7 +5,7 @@
 
 #include "GameConst.h"
 #include "ShippedDataFixture.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Random.h"
 #include "engine/base/UserDefault.h"

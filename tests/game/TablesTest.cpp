@@ -11,7 +11,7 @@
 #include "LevelInfo.h"
 #include "ShippedDataFixture.h"
 #include "Tables.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 
 namespace {
 

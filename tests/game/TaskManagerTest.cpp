@@ -9,7 +9,7 @@
 #include "ShippedDataFixture.h"
 #include "TalentManager.h"
 #include "TaskManager.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/base/Random.h"
 
 namespace {

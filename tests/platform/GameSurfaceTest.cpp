@@ -8,7 +8,7 @@
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefault.h"
 #include "engine/renderer/NullRenderer.h"

@@ -9,7 +9,7 @@
 #include "GameConst.h"
 #include "engine/2d/Director.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/base/UserDefault.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 #include "engine/renderer/NullRenderer.h"
 
 namespace {

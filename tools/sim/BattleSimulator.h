@@ -7,7 +7,7 @@
 #include "FormationDealer.h"
 #include "SimInstall.h"
 #include "SimOptions.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogCapture.h"
 
 // How one battle ended.
 struct BattleOutcome {
