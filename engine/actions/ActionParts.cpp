@@ -11,4 +11,11 @@ std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>
     return out;
 }
 
+std::vector<FiniteTimeAction*> clonesOf(const std::vector<RefPtr<FiniteTimeAction>>& actions)
+{
+    std::vector<FiniteTimeAction*> out;
+    for (const auto& a : actions) out.push_back(a->clone());
+    return out;
+}
+
 } // namespace engine

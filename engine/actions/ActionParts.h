@@ -11,12 +11,6 @@ namespace engine {
 
 std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>& actions);
 
-template <typename T>
-std::vector<FiniteTimeAction*> clonesOf(const std::vector<RefPtr<FiniteTimeAction>>& actions)
-{
-    std::vector<FiniteTimeAction*> out;
-    for (const auto& a : actions) out.push_back(a->clone());
-    return out;
-}
+std::vector<FiniteTimeAction*> clonesOf(const std::vector<RefPtr<FiniteTimeAction>>& actions);
 
 } // namespace engine

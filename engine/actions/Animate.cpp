@@ -44,6 +44,12 @@ void Animate::stop()
     ActionInterval::stop();
 }
 
+// Frames shown over the whole action: every frame once per loop.
+long long Animate::unitCount() const
+{
+    return static_cast<long long>(m_animation->getFrameCount()) * std::max(1u, m_animation->getLoops());
+}
+
 void Animate::show(long long unitIndex)
 {
     const long long count = static_cast<long long>(m_animation->getFrameCount());
@@ -63,8 +69,7 @@ void Animate::advanceTo(double elapsed, double tolerance)
         return;
     }
     m_elapsed = elapsed;
-    const long long count = static_cast<long long>(m_animation->getFrameCount());
-    const long long units = count * std::max(1u, m_animation->getLoops());
+    const long long units = unitCount();
     if (elapsed + tolerance >= static_cast<double>(m_duration)) {
         m_done = true;
         show(units - 1);
@@ -78,8 +83,7 @@ void Animate::advanceTo(double elapsed, double tolerance)
 
 void Animate::update(float t)
 {
-    const long long count = static_cast<long long>(m_animation->getFrameCount());
-    const long long units = count * std::max(1u, m_animation->getLoops());
+    const long long units = unitCount();
     long long unit = static_cast<long long>(std::floor(static_cast<double>(t) * static_cast<double>(units)));
     show(std::clamp(unit, 0LL, units - 1));
 }

@@ -29,6 +29,7 @@ public:
     int getCurrentFrameIndex() const { return m_shownIndex; }
 
 private:
+    long long unitCount() const;
     void show(long long unitIndex);
 
     RefPtr<Animation> m_animation;

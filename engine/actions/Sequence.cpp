@@ -78,7 +78,7 @@ void Sequence::update(float t)
 
 Sequence* Sequence::clone() const
 {
-    return createWithVector(clonesOf<FiniteTimeAction>(m_actions));
+    return createWithVector(clonesOf(m_actions));
 }
 
 Sequence* Sequence::reverse() const

@@ -72,7 +72,7 @@ void Spawn::update(float t)
 
 Spawn* Spawn::clone() const
 {
-    return createWithVector(clonesOf<FiniteTimeAction>(m_actions));
+    return createWithVector(clonesOf(m_actions));
 }
 
 Spawn* Spawn::reverse() const
