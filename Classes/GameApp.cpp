@@ -14,13 +14,18 @@
 bool GameApp::applicationDidFinishLaunching()
 {
     installDatabaseFiles();
+    setUpScreen();
+    initDevice();
+    engine::Director::getInstance()->runWithScene(LogoScene::scene());
+    return true;
+}
+
+void GameApp::setUpScreen()
+{
     auto* director = engine::Director::getInstance();
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::FixedWidth);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
-    initDevice();
-    director->runWithScene(LogoScene::scene());
-    return true;
 }
 
 void GameApp::installDatabaseFiles()

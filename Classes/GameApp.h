@@ -18,6 +18,8 @@ public:
     // Copies the shipped file `name` byte for byte into the writable folder.
     void copyData(const char* name);
     void initDevice();
+    // The screen every scene is laid out for: the fixed-width design resolution and the frame rate.
+    static void setUpScreen();
 
     static constexpr int kDesignWidth = 960;
     static constexpr int kDesignHeight = 720;

@@ -151,9 +151,7 @@ void DesktopLoop::startDemo(int width, int height)
 {
     auto* director = engine::Director::getInstance();
     director->setFrameSize(engine::Size(static_cast<float>(width), static_cast<float>(height)));
-    director->setDesignResolutionSize(GameApp::kDesignWidth, GameApp::kDesignHeight,
-                                      engine::ResolutionPolicy::FixedWidth);
-    director->setAnimationInterval(1.0 / 60);
+    GameApp::setUpScreen();
     director->runWithScene(engine::WidgetsDemo::scene());
 }
 
