@@ -244,20 +244,10 @@ TASK_DETAIL_TAB TaskManager::getTaskDetailTab(TASK_KIND kind, int tab)
         return detail;
     }
     m_mapTaskDetail = DBHelper::getTaskDetailDate(kind, m_nTabDetailId[kind][tab]);
-    const TASK_BASIC basic = getTaskBaisc(m_nTabDiff[kind][tab]);
-    RowMap& row = m_mapTaskBasic;
+    static_cast<TASK_BASIC&>(detail) = getTaskBaisc(m_nTabDiff[kind][tab]);
+    // The tab's own difficulty, also for an empty tab whose difficulty has no task_basic row.
     detail.difficulty = m_nTabDiff[kind][tab];
-    detail.hero_nums_min = basic.hero_nums_min;
-    detail.hero_nums_max = basic.hero_nums_max;
-    detail.level_min = basic.level_min;
-    detail.level_max = basic.level_max;
-    detail.quality1 = basic.quality1;
-    detail.quality1_coe = basic.quality1_coe;
-    detail.quality2 = basic.quality2;
-    detail.quality2_coe = basic.quality2_coe;
-    detail.tasks_counter = basic.tasks_counter;
-    detail.hero_kind = basic.hero_kind;
-    detail.hero_kind_line = basic.hero_kind_line;
+    RowMap& row = m_mapTaskBasic;
     detail.achieve_exp = DBHelper::toInt(row, TaskBasic::kAchieveExp);
     detail.achieve_coin = DBHelper::toInt(row, TaskBasic::kAchieveCoin);
     detail.achieve_diamond = DBHelper::toInt(row, TaskBasic::kAchieveDiamond);

@@ -28,20 +28,9 @@ struct TASK_BASIC {
     int hero_kind_line;
 };
 
-// What the task panel shows for one tab; difficulty -1 is an empty tab.
-struct TASK_DETAIL_TAB {
-    int difficulty;
-    int hero_nums_min;
-    int hero_nums_max;
-    int level_min;
-    int level_max;
-    int quality1;
-    float quality1_coe;
-    int quality2;
-    float quality2_coe;
-    int tasks_counter;
-    int hero_kind;
-    int hero_kind_line;
+// What the task panel shows for one tab: its difficulty's task_basic row, then the rewards and
+// texts; difficulty -1 is an empty tab.
+struct TASK_DETAIL_TAB : TASK_BASIC {
     int achieve_exp;
     int achieve_coin;
     int achieve_diamond;
