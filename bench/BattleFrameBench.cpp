@@ -23,12 +23,12 @@
 #include <string>
 #include <vector>
 
-#include "AssetLoader.h"
-#include "BattleManager.h"
-#include "DBHelper.h"
-#include "GameConst.h"
-#include "MusicUtils.h"
-#include "Tables.h"
+#include "Classes/shell/AssetLoader.h"
+#include "Classes/battle/BattleManager.h"
+#include "Classes/data/DBHelper.h"
+#include "Classes/state/GameConst.h"
+#include "Classes/shell/MusicUtils.h"
+#include "Classes/data/Tables.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"

@@ -18,9 +18,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include "DBHelper.h"
-#include "GameApp.h"
-#include "Tables.h"
+#include "Classes/data/DBHelper.h"
+#include "Classes/shell/GameApp.h"
+#include "Classes/data/Tables.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/UserDefault.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "DesktopHost.h"
-#include "GameApp.h"
+#include "Classes/shell/GameApp.h"
 #include "GameSurface.h"
 #include "NativeEntryPoints.h"
 #include "engine/2d/Application.h"

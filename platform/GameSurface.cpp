@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "GameApp.h"
+#include "Classes/shell/GameApp.h"
 #include "engine/2d/Director.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/renderer/Renderer.h"

@@ -1,6 +1,6 @@
 #include "NativeEntryPoints.h"
 
-#include "GameConst.h"
+#include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
 #include "engine/base/NotificationCenter.h"
 

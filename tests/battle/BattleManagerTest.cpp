@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "BattleManager.h"
-#include "DBHelper.h"
-#include "GameConst.h"
+#include "Classes/battle/BattleManager.h"
+#include "Classes/data/DBHelper.h"
+#include "Classes/state/GameConst.h"
 #include "engine/base/Random.h"
 
 using namespace battletest;

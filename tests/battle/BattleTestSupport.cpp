@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
-#include "AssetLoader.h"
-#include "GameConst.h"
-#include "MusicUtils.h"
-#include "Tables.h"
+#include "Classes/shell/AssetLoader.h"
+#include "Classes/state/GameConst.h"
+#include "Classes/shell/MusicUtils.h"
+#include "Classes/data/Tables.h"
 #include "engine/2d/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/armature/ArmatureDataManager.h"

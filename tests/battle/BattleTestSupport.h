@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "HeroFactory.h"
-#include "HeroLine.h"
+#include "Classes/battle/HeroFactory.h"
+#include "Classes/battle/HeroLine.h"
 #include "engine/2d/Scene.h"
 #include "engine/audio/SilentAudioBackend.h"
 

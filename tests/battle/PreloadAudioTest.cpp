@@ -1,8 +1,8 @@
 #include "BattleTestSupport.h"
 
-#include "AssetLoader.h"
-#include "GameConst.h"
-#include "MusicUtils.h"
+#include "Classes/shell/AssetLoader.h"
+#include "Classes/state/GameConst.h"
+#include "Classes/shell/MusicUtils.h"
 #include "engine/2d/AnimationCache.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/armature/ArmatureDataManager.h"

@@ -1,11 +1,11 @@
 #include "BattleTestSupport.h"
 
-#include "DBHelper.h"
-#include "GameConst.h"
-#include "HeroInfo.h"
-#include "HeroManager.h"
-#include "HeroPackage.h"
-#include "Tables.h"
+#include "Classes/data/DBHelper.h"
+#include "Classes/state/GameConst.h"
+#include "Classes/heroes/HeroInfo.h"
+#include "Classes/heroes/HeroManager.h"
+#include "Classes/heroes/HeroPackage.h"
+#include "Classes/data/Tables.h"
 
 using namespace battletest;
 

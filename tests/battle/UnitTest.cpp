@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ArmatureSprite.h"
+#include "Classes/battle/ArmatureSprite.h"
 #include "engine/base/Random.h"
 
 using namespace battletest;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameConst.h"
+#include "Classes/state/GameConst.h"
 #include "GameSurface.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"

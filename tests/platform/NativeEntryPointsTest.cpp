@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DesktopHost.h"
-#include "GameConst.h"
+#include "Classes/state/GameConst.h"
 #include "NativeEntryPoints.h"
 #include "engine/2d/Director.h"
 #include "engine/base/FileUtils.h"

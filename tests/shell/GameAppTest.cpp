@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GameApp.h"
-#include "GameConst.h"
+#include "Classes/shell/GameApp.h"
+#include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/LogCapture.h"

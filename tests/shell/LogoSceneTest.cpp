@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LogoScene.h"
+#include "Classes/shell/LogoScene.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "AssetLoader.h"
-#include "BattleManager.h"
-#include "DBHelper.h"
-#include "DBSchema.h"
-#include "GameConst.h"
-#include "HeroManager.h"
-#include "Tables.h"
-#include "TaskManager.h"
+#include "Classes/shell/AssetLoader.h"
+#include "Classes/battle/BattleManager.h"
+#include "Classes/data/DBHelper.h"
+#include "Classes/data/DBSchema.h"
+#include "Classes/state/GameConst.h"
+#include "Classes/heroes/HeroManager.h"
+#include "Classes/data/Tables.h"
+#include "Classes/tasks/TaskManager.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/AutoreleasePool.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "HeroManager.h"
+#include "Classes/heroes/HeroManager.h"
 
 // The player's side as the formation board fills it: which slots a battle locks, and the
 // automatic formation dealt out of the roster list.

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "DBHelper.h"
-#include "DBSchema.h"
+#include "Classes/data/DBHelper.h"
+#include "Classes/data/DBSchema.h"
 
 namespace {
 

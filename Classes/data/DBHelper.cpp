@@ -1,0 +1,540 @@
+#include "Classes/data/DBHelper.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <sqlite3.h>
+
+#include "Classes/data/DBSchema.h"
+#include "Classes/state/GameConst.h"
+#include "Classes/data/SqlBuilder.h"
+#include "Classes/data/Tables.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+
+using namespace DBSchema;
+
+std::string DBHelper::constr;
+int DBHelper::result = 0;
+char* DBHelper::errMsg = nullptr;
+sqlite3* DBHelper::pDB = nullptr;
+
+namespace {
+const char* textOrEmpty(const char* text)
+{
+    return text ? text : "";
+}
+
+int g_taskCounters[kTaskDifficulties];
+int g_heroMemory[kFormationSlots];
+} // namespace
+
+int loadRecord(void* rowList, int columnCount, char** values, char** names)
+{
+    RowMap row;
+    for (int i = 0; i < columnCount; ++i) {
+        row[names[i]] = textOrEmpty(values[i]);
+    }
+    static_cast<RowList*>(rowList)->push_back(std::move(row));
+    return 0;
+}
+
+int loadSingleRecord(void* rowMap, int columnCount, char** values, char** names)
+{
+    auto* row = static_cast<RowMap*>(rowMap);
+    for (int i = 0; i < columnCount; ++i) {
+        row->emplace(names[i], textOrEmpty(values[i]));  // never replaces: the first row wins
+    }
+    return 0;
+}
+
+int loadRecordCount(void* count, int columnCount, char** values, char** names)
+{
+    if (columnCount > 0) {
+        *static_cast<int*>(count) = static_cast<int>(std::strtod(textOrEmpty(values[0]), nullptr));
+    }
+    return 0;
+}
+
+int isExisted(void* flag, int columnCount, char** values, char** names)
+{
+    *static_cast<bool*>(flag) = columnCount > 0 && textOrEmpty(values[0])[0] != '0';
+    return 0;
+}
+
+// ---- access layer ----
+
+void DBHelper::openFile(const char* fileName)
+{
+    if (pDB) {
+        // Opens never nest; a connection left open would only leak, so the newer file replaces it.
+        CloseDB();
+    }
+    constr = engine::FileUtils::getInstance()->getWritablePath() + fileName;
+    result = sqlite3_open(constr.c_str(), &pDB);
+    if (result != SQLITE_OK) {
+        engine::log("读取数据库失败，错误码:%d ，错误原因:%s\n", result, pDB ? sqlite3_errmsg(pDB) : "out of memory");
+    }
+}
+
+void DBHelper::OpenDB()
+{
+    openFile(kGameFile);
+}
+
+void DBHelper::OpenSaveDB()
+{
+    openFile(kSaveFile);
+}
+
+int DBHelper::CloseDB()
+{
+    if (!pDB) {
+        return 0;
+    }
+    const int code = sqlite3_close(pDB);
+    pDB = nullptr;
+    return code;
+}
+
+int DBHelper::runExec(const std::string& sql, int (*callback)(void*, int, char**, char**), void* context)
+{
+    char* message = nullptr;
+    const int code = sqlite3_exec(pDB, sql.c_str(), callback, context, &message);
+    if (message) {
+        sqlite3_free(errMsg);
+        errMsg = message;
+    }
+    return code;
+}
+
+void DBHelper::logFailure(int code)
+{
+    engine::log("失败，错误码:%d ，错误原因:%s\n", code, textOrEmpty(errMsg));
+}
+
+int DBHelper::excute(const std::string& sql)
+{
+    result = runExec(sql, nullptr, nullptr);
+    if (result != SQLITE_OK) {
+        logFailure(result);
+    }
+    return result;
+}
+
+RowList DBHelper::GetTable(const std::string& sql)
+{
+    RowList rows;
+    const int code = runExec(sql, loadRecord, &rows);
+    if (code != SQLITE_OK) {
+        logFailure(code);
+    }
+    return rows;
+}
+
+RowMap DBHelper::GetSingleTable(const std::string& sql)
+{
+    RowMap row;
+    const int code = runExec(sql, loadSingleRecord, &row);
+    if (code != SQLITE_OK) {
+        logFailure(code);
+    }
+    return row;
+}
+
+int DBHelper::GetSingleData(const std::string& sql)
+{
+    int value = 0;
+    runExec(sql, loadRecordCount, &value);
+    return value;
+}
+
+bool DBHelper::tableIsExist(const std::string& name)
+{
+    if (!pDB) {
+        return false;
+    }
+    bool exists = false;
+    result = runExec("select count(type) from sqlite_master where type='table' and name ='" + name + "'", isExisted,
+                     &exists);
+    return exists;
+}
+
+namespace {
+// The column's text, or empty text when the row lacks it.
+const char* columnText(const RowMap& row, const char* column)
+{
+    const auto found = row.find(std::string_view(column));
+    return found == row.end() ? "" : found->second.c_str();
+}
+} // namespace
+
+int DBHelper::toInt(RowMap& row, const char* column)
+{
+    return std::atoi(columnText(row, column));
+}
+
+float DBHelper::toFloat(RowMap& row, const char* column)
+{
+    return static_cast<float>(std::strtod(columnText(row, column), nullptr));
+}
+
+void DBHelper::copyText(char* buffer, std::size_t size, const std::string& text)
+{
+    const std::size_t length = text.size() < size - 1 ? text.size() : size - 1;
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+}
+
+// ---- queries the player state needs from the start ----
+
+bool DBHelper::isUnlockHero(int heroId)
+{
+    OpenSaveDB();
+    RowMap row = GetSingleTable(SqlBuilder::selectWhere(HeroLock::kTable, HeroLock::kHeroId, heroId));
+    CloseDB();
+    return toInt(row, HeroLock::kStatus) != -1;
+}
+
+std::vector<int> DBHelper::getCityOccupy()
+{
+    OpenSaveDB();
+    RowList rows = GetTable(SqlBuilder::selectWhere(LevelStatus::kTable, LevelStatus::kSlotStatus[0], 5));
+    CloseDB();
+    std::vector<int> levelIds;
+    for (RowMap& row : rows) {
+        levelIds.push_back(toInt(row, LevelStatus::kLevelId));
+    }
+    return levelIds;
+}
+
+int DBHelper::getCityTaxByLevelId(int levelId)
+{
+    return readLevelManagerColumn(levelId, LevelManager::kTax);
+}
+
+// ---- cities and levels ----
+
+int DBHelper::readLevelManagerColumn(int levelId, const char* column)
+{
+    OpenDB();
+    RowMap row = GetSingleTable(SqlBuilder::selectWhere(LevelManager::kTable, LevelManager::kLevelId, levelId));
+    CloseDB();
+    return toInt(row, column);
+}
+
+RowList DBHelper::getLevelInfoDate()
+{
+    OpenDB();
+    RowList rows = GetTable(SqlBuilder::selectAll(LevelManager::kTable));
+    CloseDB();
+    return rows;
+}
+
+int DBHelper::getUnlockHeroIdFromLevelManagerState(int levelId)
+{
+    return readLevelManagerColumn(levelId, LevelManager::kUnlockHero);
+}
+
+int DBHelper::getNextUnlockLevelId0(int levelId)
+{
+    return readLevelManagerColumn(levelId, LevelManager::kUnlockNextLevel0);
+}
+
+int DBHelper::getNextUnlockLevelId1(int levelId)
+{
+    return readLevelManagerColumn(levelId, LevelManager::kUnlockNextLevel1);
+}
+
+int DBHelper::getCurrLevelMapId(int levelId)
+{
+    return readLevelManagerColumn(levelId, LevelManager::kBgResourceId);
+}
+
+int DBHelper::getLevelSaveStatus(int slot, int levelId)
+{
+    OpenSaveDB();
+    int status = 0;
+    if (slot >= 0 && slot <= 2) {
+        RowMap row = GetSingleTable(SqlBuilder::selectWhere(LevelStatus::kTable, LevelStatus::kLevelId, levelId));
+        status = toInt(row, LevelStatus::kSlotStatus[slot]);
+    }
+    CloseDB();
+    return status;
+}
+
+void DBHelper::updateLevelStatus(int slot, int levelId, int status)
+{
+    OpenSaveDB();
+    excute(SqlBuilder::updateWhere(LevelStatus::kTable, {{LevelStatus::kSlotStatus[0], status}},
+                                   LevelStatus::kLevelId, levelId));
+    CloseDB();
+}
+
+// ---- heroes ----
+
+void DBHelper::unlockHeroByLevelId(int heroId)
+{
+    OpenSaveDB();
+    excute(SqlBuilder::updateWhere(HeroLock::kTable, {{HeroLock::kStatus, 1}}, HeroLock::kHeroId, heroId));
+    CloseDB();
+}
+
+std::string DBHelper::readHeroBasicText(int heroId, const char* column)
+{
+    OpenDB();
+    RowMap row = GetSingleTable(SqlBuilder::selectWhere(HeroBasic::kTable, HeroBasic::kId, heroId));
+    CloseDB();
+    return row[column];
+}
+
+std::string DBHelper::getHeroNameByHeroId(int heroId)
+{
+    return readHeroBasicText(heroId, HeroBasic::kNameEn);
+}
+
+std::string DBHelper::getHeroAnimIntrByHeroId(int heroId)
+{
+    return readHeroBasicText(heroId, HeroBasic::kIntroduceEn);
+}
+
+std::string DBHelper::getHeroAnimNameByHeroId(int heroId)
+{
+    return readHeroBasicText(heroId, HeroBasic::kName);
+}
+
+// ---- tasks ----
+
+int* DBHelper::getTaskCnt()
+{
+    OpenDB();
+    RowList rows = GetTable(SqlBuilder::selectAll(TaskBasic::kTable));
+    CloseDB();
+    for (int i = 0; i < kTaskDifficulties; ++i) {
+        g_taskCounters[i] = i < static_cast<int>(rows.size()) ? toInt(rows[i], TaskBasic::kTasksCounter) : 0;
+    }
+    return g_taskCounters;
+}
+
+RowMap DBHelper::getTaskInfoDate(int difficulty)
+{
+    OpenDB();
+    RowMap row = GetSingleTable(SqlBuilder::selectWhere(TaskBasic::kTable, TaskBasic::kDifficulty, difficulty));
+    CloseDB();
+    return row;
+}
+
+RowMap DBHelper::getTaskSave(int kind)
+{
+    OpenSaveDB();
+    RowMap row = GetSingleTable(SqlBuilder::selectWhere(TaskSave::kTable, TaskSave::kTaskType, kind));
+    CloseDB();
+    return row;
+}
+
+void DBHelper::saveTaskSave(int kind, const int* diffs, const int* detailIds, int level0, int level0Cnt, int level1,
+                            int level1Cnt)
+{
+    engine::log("saveTaskSave");
+    engine::log("%d,%d,%d,%d,%d%d", kind, diffs[0], diffs[1], diffs[2], diffs[3], diffs[4]);
+    SqlBuilder::Assignments values;
+    for (int tab = 0; tab < kTaskTabs; ++tab) {
+        values.emplace_back(TaskSave::kTabDiff[tab], diffs[tab]);
+    }
+    for (int tab = 0; tab < kTaskTabs; ++tab) {
+        values.emplace_back(TaskSave::kTabDetailId[tab], detailIds[tab]);
+    }
+    values.emplace_back(TaskSave::kLevel0, level0);
+    values.emplace_back(TaskSave::kLevel1, level1);
+    values.emplace_back(TaskSave::kLevel0Cnt, level0Cnt);
+    values.emplace_back(TaskSave::kLevel1Cnt, level1Cnt);
+    OpenSaveDB();
+    excute(SqlBuilder::updateWhere(TaskSave::kTable, values, TaskSave::kTaskType, kind));
+    CloseDB();
+}
+
+int DBHelper::getCurrTaskCnt(int kind)
+{
+    RowMap row = getTaskSave(kind);
+    int count = 0;
+    for (const char* column : TaskSave::kTabDiff) {
+        count += toInt(row, column) != -1 ? 1 : 0;
+    }
+    return count;
+}
+
+RowMap DBHelper::getTaskDetailDate(int kind, int textId)
+{
+    OpenDB();
+    RowMap row;
+    if (kind >= 0 && kind < 4) {
+        row = GetSingleTable(SqlBuilder::selectWhere(TaskText::kTables[kind], TaskText::kTaskId, textId));
+    }
+    CloseDB();
+    return row;
+}
+
+RowList DBHelper::getTaskEnemyDate()
+{
+    OpenSaveDB();
+    RowList rows = GetTable(SqlBuilder::selectAll(EnemyTask::kTable));
+    CloseDB();
+    return rows;
+}
+
+void DBHelper::saveTaskEnemyDate(const RowList& rows)
+{
+    OpenSaveDB();
+    for (RowMap row : rows) {
+        // Each text is turned into an integer first, so a stored text can never become SQL.
+        excute(SqlBuilder::updateWhere(EnemyTask::kTable,
+                                       {{EnemyTask::kHeroId, toInt(row, EnemyTask::kHeroId)},
+                                        {EnemyTask::kLevel, toInt(row, EnemyTask::kLevel)},
+                                        {EnemyTask::kQuality, toInt(row, EnemyTask::kQuality)}},
+                                       EnemyTask::kIds, toInt(row, EnemyTask::kIds)));
+    }
+    CloseDB();
+}
+
+// ---- remembered formation ----
+
+void DBHelper::createMemoryQuenu()
+{
+    const std::string table = HeroWarQuene::kTable;
+    const std::string columns = std::string("(") + HeroWarQuene::kIds + "," + HeroWarQuene::kPackageId;
+    excute("create table if not exists " + table + std::string("(") + HeroWarQuene::kIds + " integer," +
+           HeroWarQuene::kPackageId + " integer)");
+    for (int slot = 0; slot < kFormationSlots; ++slot) {
+        excute("insert into " + table + columns + ")values(" + std::to_string(slot) + ", -1)");
+    }
+}
+
+void DBHelper::writeMemorySlots(const int* packageIds)
+{
+    for (int slot = 0; slot < kFormationSlots; ++slot) {
+        engine::log("id = %d,package_id =%d", slot, packageIds[slot]);
+        excute(SqlBuilder::updateWhere(HeroWarQuene::kTable, {{HeroWarQuene::kPackageId, packageIds[slot]}},
+                                       HeroWarQuene::kIds, slot));
+    }
+}
+
+void DBHelper::saveMemoryQuene(const int* packageIds)
+{
+    OpenSaveDB();
+    if (!tableIsExist(HeroWarQuene::kTable)) {
+        createMemoryQuenu();
+    }
+    // Stored even when the table had to be made: the battle that follows reads this formation.
+    writeMemorySlots(packageIds);
+    CloseDB();
+}
+
+void DBHelper::dropPackageIdsOutsideRoster(int* packageIds)
+{
+    const int rosterSize = static_cast<int>(Tables::getTables()->m_vecHeroPackage.size());
+    for (int slot = 0; slot < kFormationSlots; ++slot) {
+        if (packageIds[slot] < -1 || packageIds[slot] >= rosterSize) {
+            engine::log("remembered package id %d of slot %d is not in the roster of %d heroes; slot left empty",
+                        packageIds[slot], slot, rosterSize);
+            packageIds[slot] = -1;
+        }
+    }
+}
+
+int* DBHelper::getHeroMemory()
+{
+    OpenSaveDB();
+    if (!tableIsExist(HeroWarQuene::kTable)) {
+        createMemoryQuenu();
+    }
+    RowList rows = GetTable(SqlBuilder::selectAll(HeroWarQuene::kTable));
+    CloseDB();
+    for (int slot = 0; slot < kFormationSlots; ++slot) {
+        g_heroMemory[slot] =
+            slot < static_cast<int>(rows.size()) ? toInt(rows[slot], HeroWarQuene::kPackageId) : -1;
+    }
+    dropPackageIdsOutsideRoster(g_heroMemory);
+    return g_heroMemory;
+}
+
+// ---- recruitment offers ----
+
+void DBHelper::saveTableEmployDate(TABLE_SAVE_EMPLOY record)
+{
+    const int heroIds[5] = {record.employ_tab0, record.employ_tab1, record.employ_tab2, record.employ_tab3,
+                            record.employ_tab4};
+    const int qualities[5] = {record.employ_tab0_quality, record.employ_tab1_quality, record.employ_tab2_quality,
+                              record.employ_tab3_quality, record.employ_tab4_quality};
+    SqlBuilder::Assignments values;
+    for (int tab = 0; tab < 5; ++tab) {
+        values.emplace_back(Employ::kTab[tab], heroIds[tab]);
+    }
+    for (int tab = 0; tab < 5; ++tab) {
+        values.emplace_back(Employ::kTabQuality[tab], qualities[tab]);
+    }
+    values.emplace_back(Employ::kFlag, record.employ_flag);
+    values.emplace_back(Employ::kRelist, record.employ_relist);
+    OpenSaveDB();
+    excute(SqlBuilder::updateWhere(Employ::kTable, values, Employ::kSaveId, 1));
+    CloseDB();
+}
+
+TABLE_SAVE_EMPLOY DBHelper::getTableEmployDate()
+{
+    OpenSaveDB();
+    RowMap row = GetSingleTable(SqlBuilder::selectWhere(Employ::kTable, Employ::kSaveId, 1));
+    TABLE_SAVE_EMPLOY record{};
+    record.save_id = 1;
+    record.employ_relist = toInt(row, Employ::kRelist);
+    record.employ_flag = toInt(row, Employ::kFlag);
+    int* offers[5][2] = {{&record.employ_tab0, &record.employ_tab0_quality},
+                         {&record.employ_tab1, &record.employ_tab1_quality},
+                         {&record.employ_tab2, &record.employ_tab2_quality},
+                         {&record.employ_tab3, &record.employ_tab3_quality},
+                         {&record.employ_tab4, &record.employ_tab4_quality}};
+    for (int tab = 0; tab < 5; ++tab) {
+        *offers[tab][0] = toInt(row, Employ::kTab[tab]);
+        *offers[tab][1] = toInt(row, Employ::kTabQuality[tab]);
+    }
+    CloseDB();
+    return record;
+}
+
+int DBHelper::getEmployFlag()
+{
+    OpenSaveDB();
+    RowMap row = GetSingleTable(SqlBuilder::selectAll(Employ::kTable));
+    CloseDB();
+    return toInt(row, Employ::kFlag);
+}
+
+EMPLOY_DETAIL_INFO DBHelper::getEmployDetailInfo(int heroId, int quality)
+{
+    EMPLOY_DETAIL_INFO info{};
+    info.hero_id = heroId;
+    info.quality = quality;
+    // The player state is reached before the open: its first creation reads "save.db" itself.
+    GameConst* state = GameConst::shareConst();
+    const int level = state->getTheGameLevel();
+    OpenDB();
+    RowMap row = GetSingleTable(SqlBuilder::selectWhere(HeroBasic::kTable, HeroBasic::kId, heroId));
+    info.level = level;
+    info.attack_type = toInt(row, HeroBasic::kAttackType);
+    info.defense_type = toInt(row, HeroBasic::kDefenseType);
+    const int farClose = toInt(row, HeroBasic::kFarClose);
+    info.life = state->getHeroLife(toInt(row, HeroBasic::kLife), toFloat(row, HeroBasic::kLifeCoe), quality, level,
+                                   farClose);
+    info.attack_max = state->getAttack(toInt(row, HeroBasic::kAttackMax), toFloat(row, HeroBasic::kAttackMaxCoe),
+                                       quality, level, farClose);
+    info.attack_min = state->getAttack(toInt(row, HeroBasic::kAttackMin), toFloat(row, HeroBasic::kAttackMinCoe),
+                                       quality, level, farClose);
+    info.price = toInt(row, HeroBasic::kPrice);
+    info.price_1_coe = toFloat(row, HeroBasic::kPrice1Coe);
+    info.price_2_coe = toFloat(row, HeroBasic::kPrice2Coe);
+    info.price_level_coe = toFloat(row, HeroBasic::kPriceLevelCoe);
+    copyText(info.hero_name_cn, sizeof info.hero_name_cn, row[HeroBasic::kNameCn]);
+    copyText(info.hero_name_en, sizeof info.hero_name_en, row[HeroBasic::kNameEn]);
+    copyText(info.hero_introduce_en, sizeof info.hero_introduce_en, row[HeroBasic::kIntroduceEn]);
+    CloseDB();
+    return info;
+}

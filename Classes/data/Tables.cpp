@@ -1,0 +1,195 @@
+#include "Classes/data/Tables.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Classes/data/DBSchema.h"
+#include "Classes/state/GameConst.h"
+#include "Classes/data/SqlBuilder.h"
+#include "engine/base/Log.h"
+
+using namespace DBSchema;
+
+namespace {
+Tables* g_tables = nullptr;
+constexpr int kMoveSpeedScale = 30;
+} // namespace
+
+Tables* Tables::getTables()
+{
+    if (!g_tables) {
+        g_tables = new Tables();
+        g_tables->init();
+    }
+    return g_tables;
+}
+
+void Tables::destroyInstance()
+{
+    if (g_tables) {
+        g_tables->release();
+        g_tables = nullptr;
+    }
+}
+
+bool Tables::init()
+{
+    refreshTablePackAllDate();
+    refreshTableBasicAllDate();
+    return true;
+}
+
+void Tables::refreshTablePackAllDate()
+{
+    DBHelper::OpenSaveDB();
+    m_vecHeroPackage = DBHelper::GetTable(SqlBuilder::selectAll(HeroPackage::kTable));
+    DBHelper::CloseDB();
+}
+
+namespace {
+TABLE_HEROBASIC heroTypeOf(RowMap& row)
+{
+    TABLE_HEROBASIC type;
+    type.id = DBHelper::toInt(row, HeroBasic::kId);
+    type.name = row[HeroBasic::kName].c_str();
+    type.life = DBHelper::toInt(row, HeroBasic::kLife);
+    type.life_coe = DBHelper::toFloat(row, HeroBasic::kLifeCoe);
+    type.attack_min = DBHelper::toInt(row, HeroBasic::kAttackMin);
+    type.attack_min_coe = DBHelper::toFloat(row, HeroBasic::kAttackMinCoe);
+    type.attack_max = DBHelper::toInt(row, HeroBasic::kAttackMax);
+    type.attack_max_coe = DBHelper::toFloat(row, HeroBasic::kAttackMaxCoe);
+    type.defense_type = DBHelper::toInt(row, HeroBasic::kDefenseType);
+    type.attack_type = DBHelper::toInt(row, HeroBasic::kAttackType);
+    type.far_close = DBHelper::toInt(row, HeroBasic::kFarClose);
+    type.beat = DBHelper::toInt(row, HeroBasic::kBeat) != 0;
+    type.move_speed = DBHelper::toInt(row, HeroBasic::kMoveSpeed) * kMoveSpeedScale;
+    type.attack_frequency = DBHelper::toInt(row, HeroBasic::kAttackFrequency);
+    type.attack_distance = DBHelper::toInt(row, HeroBasic::kAttackDistance);
+    type.hurt_distance = DBHelper::toInt(row, HeroBasic::kHurtDistance);
+    type.knocking = DBHelper::toFloat(row, HeroBasic::kKnocking);
+    type.knock_hurt = DBHelper::toFloat(row, HeroBasic::kKnockHurt);
+    type.dodge = DBHelper::toFloat(row, HeroBasic::kDodge);
+    type.growup = DBHelper::toFloat(row, HeroBasic::kGrowUp);
+    type.price = DBHelper::toInt(row, HeroBasic::kPrice);
+    type.price_1_coe = DBHelper::toFloat(row, HeroBasic::kPrice1Coe);
+    type.price_2_coe = DBHelper::toFloat(row, HeroBasic::kPrice2Coe);
+    type.price_level_coe = DBHelper::toFloat(row, HeroBasic::kPriceLevelCoe);
+    return type;
+}
+} // namespace
+
+void Tables::refreshTableBasicAllDate()
+{
+    DBHelper::OpenDB();
+    m_vecHeroBasic = DBHelper::GetTable(SqlBuilder::selectAll(HeroBasic::kTable));
+    DBHelper::CloseDB();
+    m_vecHeroBasicValues.clear();
+    for (RowMap& row : m_vecHeroBasic) {
+        m_vecHeroBasicValues.push_back(heroTypeOf(row));
+    }
+}
+
+TableHerobasic* Tables::getHeroBasic(int heroId)
+{
+    TableHerobasic* type = TableHerobasic::create();
+    if (m_vecHeroBasicValues.empty()) {
+        return type;
+    }
+    const auto found = std::find_if(m_vecHeroBasicValues.begin(), m_vecHeroBasicValues.end(),
+                                    [heroId](const TABLE_HEROBASIC& values) { return values.id == heroId; });
+    static_cast<TABLE_HEROBASIC&>(*type) = found != m_vecHeroBasicValues.end() ? *found : m_vecHeroBasicValues.front();
+    return type;
+}
+
+TableHeropackage* Tables::getHeroPackage(int packageId)
+{
+    TableHeropackage* hero = TableHeropackage::create();
+    hero->package_id = packageId;
+    hero->level = GameConst::shareConst()->getTheGameLevel();
+    if (packageId < 0 || packageId >= static_cast<int>(m_vecHeroPackage.size())) {
+        // A package id from an older roster names nobody: an empty slot, never a read past the list.
+        engine::log("package id %d is not in the roster of %zu heroes", packageId, m_vecHeroPackage.size());
+        hero->hero_id = -1;
+        return hero;
+    }
+    RowMap& row = m_vecHeroPackage[static_cast<std::size_t>(packageId)];
+    hero->hero_id = DBHelper::toInt(row, HeroPackage::kHeroId);
+    hero->quality = DBHelper::toInt(row, HeroPackage::kQuality);
+    hero->num = DBHelper::toInt(row, HeroPackage::kNum);
+    return hero;
+}
+
+TableLevel* Tables::getTableLevel(int slot, int levelId)
+{
+    DBHelper::OpenDB();
+    m_mapLevel = DBHelper::GetSingleTable(
+        SqlBuilder::selectWhere(HumanLevel::kTablePrefix + std::to_string(levelId), HumanLevel::kId, slot));
+    DBHelper::CloseDB();
+    TableLevel* enemy = TableLevel::create();
+    enemy->id = DBHelper::toInt(m_mapLevel, HumanLevel::kId);
+    enemy->hero_id = DBHelper::toInt(m_mapLevel, HumanLevel::kHeroId);
+    enemy->level = DBHelper::toInt(m_mapLevel, HumanLevel::kLevel);
+    enemy->quality = DBHelper::toInt(m_mapLevel, HumanLevel::kQuality);
+    return enemy;
+}
+
+TABLE_TASK Tables::getTableTask(int slot)
+{
+    DBHelper::OpenSaveDB();
+    m_mapTask = DBHelper::GetSingleTable(SqlBuilder::selectWhere(EnemyTask::kTable, EnemyTask::kIds, slot));
+    DBHelper::CloseDB();
+    return {DBHelper::toInt(m_mapTask, EnemyTask::kIds), DBHelper::toInt(m_mapTask, EnemyTask::kHeroId),
+            DBHelper::toInt(m_mapTask, EnemyTask::kLevel), DBHelper::toInt(m_mapTask, EnemyTask::kQuality)};
+}
+
+TABLE_TALENT_CITY Tables::getTableTalentCity(int talentId)
+{
+    DBHelper::OpenDB();
+    m_mapTalentCity =
+        DBHelper::GetSingleTable(SqlBuilder::selectWhere(TalentCity::kTable, TalentCity::kTalentId, talentId));
+    DBHelper::CloseDB();
+    TABLE_TALENT_CITY talent{};
+    talent.talent_id = DBHelper::toInt(m_mapTalentCity, TalentCity::kTalentId);
+    talent.expend_coin = DBHelper::toInt(m_mapTalentCity, TalentCity::kExpendCoin);
+    talent.expend_diamond = DBHelper::toInt(m_mapTalentCity, TalentCity::kExpendDiamond);
+    talent.next_talent = DBHelper::toInt(m_mapTalentCity, TalentCity::kNextTalent);
+    DBHelper::copyText(talent.description_en, sizeof talent.description_en, m_mapTalentCity[TalentCity::kDescriptionEn]);
+    DBHelper::copyText(talent.description_cn, sizeof talent.description_cn, m_mapTalentCity[TalentCity::kDescriptionCn]);
+    talent.talent_id2 = talent.talent_id;
+    return talent;
+}
+
+int Tables::getTalentCityStatus(int talentId)
+{
+    DBHelper::OpenSaveDB();
+    RowMap row = DBHelper::GetSingleTable(
+        SqlBuilder::selectWhere(TalentCityStatus::kTable, TalentCityStatus::kTalentId, talentId));
+    DBHelper::CloseDB();
+    return DBHelper::toInt(row, TalentCityStatus::kStatus);
+}
+
+void Tables::saveTalentCityStatus(int talentId, int status)
+{
+    DBHelper::OpenSaveDB();
+    DBHelper::excute(SqlBuilder::updateWhere(TalentCityStatus::kTable, {{TalentCityStatus::kStatus, status}},
+                                             TalentCityStatus::kTalentId, talentId));
+    DBHelper::CloseDB();
+}
+
+void Tables::addAHeroToPakcage(int heroId, int quality)
+{
+    DBHelper::OpenSaveDB();
+    const std::string owned =
+        SqlBuilder::selectWhere2(HeroPackage::kTable, HeroPackage::kHeroId, heroId, HeroPackage::kQuality, quality);
+    if (DBHelper::GetSingleData(owned) != 0) {
+        RowMap row = DBHelper::GetSingleTable(owned);
+        DBHelper::excute(SqlBuilder::updateWhere2(HeroPackage::kTable,
+                                                  {{HeroPackage::kNum, DBHelper::toInt(row, HeroPackage::kNum) + 1}},
+                                                  HeroPackage::kHeroId, heroId, HeroPackage::kQuality, quality));
+    } else {
+        DBHelper::excute(SqlBuilder::insert(
+            HeroPackage::kTable, {{HeroPackage::kHeroId, heroId}, {HeroPackage::kQuality, quality}, {HeroPackage::kNum, 1}}));
+    }
+    DBHelper::CloseDB();
+    refreshTablePackAllDate();
+}

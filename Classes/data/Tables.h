@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "Classes/data/DBHelper.h"
+#include "Classes/data/TableHerobasic.h"
+#include "Classes/data/TableHeropackage.h"
+#include "Classes/data/TableLevel.h"
+#include "engine/base/Ref.h"
+
+// One enemy slot of the current god-task army.
+struct TABLE_TASK {
+    int ids;
+    int hero_id;
+    int level;
+    int quality;
+};
+
+// One city talent: prices, the talent it leads to and its texts.
+struct TABLE_TALENT_CITY {
+    int talent_id;
+    int expend_coin;
+    int expend_diamond;
+    int next_talent;
+    char description_en[500];
+    char description_cn[500];
+    int talent_id2;
+};
+
+// The table cache: every hero type and the whole roster in memory (a hero's position in the
+// roster list is its package id), single-row look-ups of level, task and talent rows, and the one
+// operation that adds a hero to the roster.
+class Tables : public engine::Ref {
+public:
+    static Tables* getTables();
+    // Drops the cache so that the next getTables() reads both files again, as after a restart.
+    static void destroyInstance();
+    virtual bool init();
+
+    void refreshTablePackAllDate();
+    void refreshTableBasicAllDate();
+
+    TableHerobasic* getHeroBasic(int heroId);
+    TableHeropackage* getHeroPackage(int packageId);
+    TableLevel* getTableLevel(int slot, int levelId);
+    TABLE_TASK getTableTask(int slot);
+    TABLE_TALENT_CITY getTableTalentCity(int talentId);
+    int getTalentCityStatus(int talentId);
+    void saveTalentCityStatus(int talentId, int status);
+    void addAHeroToPakcage(int heroId, int quality);
+
+    RowList m_vecHeroBasic;
+    RowList m_vecHeroPackage;
+    RowMap m_mapLevel;
+    RowMap m_mapTask;
+    RowMap m_mapTalentCity;
+
+private:
+    // Every row of m_vecHeroBasic parsed once, in the same order: look-ups run on these, with no
+    // text parsing and no map look-up per call.
+    std::vector<TABLE_HEROBASIC> m_vecHeroBasicValues;
+};

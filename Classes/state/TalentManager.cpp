@@ -1,0 +1,39 @@
+#include "Classes/state/TalentManager.h"
+
+#include "Classes/data/Tables.h"
+
+namespace {
+TalentManager* g_manager = nullptr;
+}
+
+TalentManager* TalentManager::shareManager()
+{
+    if (!g_manager) {
+        g_manager = new TalentManager();
+        g_manager->init();
+    }
+    return g_manager;
+}
+
+void TalentManager::destroyInstance()
+{
+    if (g_manager) {
+        g_manager->release();
+        g_manager = nullptr;
+    }
+}
+
+bool TalentManager::init()
+{
+    for (int i = 0; i < kTalentCount; ++i) {
+        m_nTalentStatus[i] = Tables::getTables()->getTalentCityStatus(i);
+    }
+    return true;
+}
+
+void TalentManager::saveTalentCityDate()
+{
+    for (int i = 0; i < kTalentCount; ++i) {
+        Tables::getTables()->saveTalentCityStatus(i, m_nTalentStatus[i]);
+    }
+}

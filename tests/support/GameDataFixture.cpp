@@ -1,0 +1,92 @@
+#include "support/GameDataFixture.h"
+
+#include <unistd.h>
+
+#include "Classes/state/GameConst.h"
+#include "Classes/data/Tables.h"
+#include "Classes/state/TalentManager.h"
+#include "Classes/tasks/TaskManager.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
+#include "engine/base/UserDefault.h"
+
+namespace fs = std::filesystem;
+
+void GameDataFixture::SetUp()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : name) {
+        if (c == '/') {
+            c = '_';
+        }
+    }
+    m_folder = fs::temp_directory_path() / ("zorvanel-game-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(m_folder);
+    ASSERT_TRUE(engine::FileUtils::getInstance()->setWritablePath(m_folder.string()));
+    installDatabases();
+    if (HasFatalFailure()) {
+        return;
+    }
+    m_settingsFile = (m_folder / "settings.xml").string();
+    engine::UserDefault::getInstance()->setFilePath(m_settingsFile);
+    resetSingletons();
+    engine::Random::seed(20240601);
+}
+
+void GameDataFixture::installDatabases()
+{
+    buildDatabase(DBHelper::OpenDB, "game.sql");
+    buildDatabase(DBHelper::OpenSaveDB, "save.sql");
+}
+
+void GameDataFixture::TearDown()
+{
+    resetSingletons();
+    fs::remove_all(m_folder);
+}
+
+void GameDataFixture::resetSingletons()
+{
+    TaskManager::destroyInstance();
+    TalentManager::destroyInstance();
+    Tables::destroyInstance();
+    GameConst::destroyInstance();
+}
+
+void GameDataFixture::restart()
+{
+    resetSingletons();
+    engine::UserDefault::getInstance()->setFilePath(m_settingsFile);
+}
+
+void GameDataFixture::buildDatabase(void (*open)(), const char* fixture)
+{
+    const auto sql = engine::FileUtils::getInstance()->readFile(std::string(ZORVANEL_SUPPORT_FIXTURES) + "/" + fixture);
+    ASSERT_TRUE(sql.has_value()) << fixture;
+    open();
+    ASSERT_EQ(DBHelper::excute(*sql), 0) << fixture;
+    DBHelper::CloseDB();
+}
+
+void GameDataFixture::execOnSave(const std::string& sql)
+{
+    DBHelper::OpenSaveDB();
+    ASSERT_EQ(DBHelper::excute(sql), 0) << sql;
+    DBHelper::CloseDB();
+}
+
+void GameDataFixture::execOnGame(const std::string& sql)
+{
+    DBHelper::OpenDB();
+    ASSERT_EQ(DBHelper::excute(sql), 0) << sql;
+    DBHelper::CloseDB();
+}
+
+RowMap GameDataFixture::rowOfSave(const std::string& sql)
+{
+    DBHelper::OpenSaveDB();
+    RowMap row = DBHelper::GetSingleTable(sql);
+    DBHelper::CloseDB();
+    return row;
+}
