@@ -601,6 +601,11 @@ std::size_t Node::getNumberOfRunningActions() const
     return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
 }
 
+bool Node::letsTouchReach(Node*, const Vec2&)
+{
+    return true;
+}
+
 // Drawing.
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, bool parentDirty)

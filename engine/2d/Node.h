@@ -144,6 +144,11 @@ public:
     Action* getActionByTag(int tag) const;
     std::size_t getNumberOfRunningActions() const;
 
+    // Touch targets that are not widgets (menus) ask every ancestor whether a touch at this point
+    // may reach them: a disabled widget keeps touches from everything under it, and a widget
+    // layer keeps them from what lies under one of its touchable widgets.
+    virtual bool letsTouchReach(Node* descendant, const Vec2& worldPoint);
+
     // Drawing. `visit` walks the tree in z order; `draw` draws this node only.
     virtual void visit(Renderer& renderer, const AffineTransform& parentTransform, bool parentDirty);
     virtual void draw(Renderer& renderer, const AffineTransform& transform);
