@@ -1,25 +1,25 @@
-#include "engine/ui/LabelBMFont.h"
+#include "engine/ui/TextBMFont.h"
 
 namespace engine::ui {
 
-LabelBMFont* LabelBMFont::create()
+TextBMFont* TextBMFont::create()
 {
-    return createAutoreleased<LabelBMFont>();
+    return createAutoreleased<TextBMFont>();
 }
 
-LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fntFile)
+TextBMFont* TextBMFont::create(const std::string& text, const std::string& fntFile)
 {
-    return createAutoreleased<LabelBMFont>(text, fntFile);
+    return createAutoreleased<TextBMFont>(text, fntFile);
 }
 
-bool LabelBMFont::init()
+bool TextBMFont::init()
 {
     if (!Widget::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
     return true;
 }
 
-bool LabelBMFont::init(const std::string& text, const std::string& fntFile)
+bool TextBMFont::init(const std::string& text, const std::string& fntFile)
 {
     if (!init()) return false;
     m_text = text;
@@ -27,13 +27,13 @@ bool LabelBMFont::init(const std::string& text, const std::string& fntFile)
     return true;
 }
 
-void LabelBMFont::setFntFile(const std::string& fntFile)
+void TextBMFont::setFntFile(const std::string& fntFile)
 {
     m_label = engine::LabelBMFont::create(m_text, fntFile);
     setString(m_text);
 }
 
-void LabelBMFont::setString(const std::string& text)
+void TextBMFont::setString(const std::string& text)
 {
     m_text = text;
     if (!m_label) return;
@@ -41,7 +41,7 @@ void LabelBMFont::setString(const std::string& text)
     adaptSizeTo(m_label->getContentSize());
 }
 
-void LabelBMFont::draw(Renderer& renderer, const AffineTransform& transform)
+void TextBMFont::draw(Renderer& renderer, const AffineTransform& transform)
 {
     if (m_label) drawContent(*m_label, localRect(), renderer, transform);
 }
