@@ -117,7 +117,7 @@ TEST_F(MenuTest, ItemFiresOnlyWhenTheFingerIsLiftedOverIt)
     }
 }
 
-TEST_F(MenuTest, DisabledOrHiddenItemsTakeNoTouch)
+TEST_F(MenuTest, DisabledOrHiddenItemsLetTheTouchThrough)
 {
     struct Case {
         const char* name;
@@ -133,7 +133,11 @@ TEST_F(MenuTest, DisabledOrHiddenItemsTakeNoTouch)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fired.clear();
+        heard.clear();
         m_scene->removeAllChildren();
+        UiLayer* below = UiLayer::create();
+        panelIn(below, "under")->setPosition(Vec2(400, 300));
+        m_scene->addChild(below);
         Node* holder = Node::create();
         MenuItemImage* item = button("ok", Vec2(0, 0));
         Menu* menu = Menu::create({item});
@@ -142,6 +146,8 @@ TEST_F(MenuTest, DisabledOrHiddenItemsTakeNoTouch)
         c.arrange(*menu, *item, *holder);
         tap(Vec2(480, 360));
         EXPECT_TRUE(fired.empty());
+        // The touch goes on to what lies below.
+        EXPECT_EQ(heard, (std::vector<std::string>{"under:BEGAN", "under:ENDED"}));
     }
 }
 
