@@ -7,9 +7,9 @@
 
 #include "DesktopHost.h"
 #include "Classes/shell/GameApp.h"
+#include "FrameStep.h"
 #include "GameSurface.h"
 #include "NativeEntryPoints.h"
-#include "engine/2d/Application.h"
 #include "engine/2d/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -131,9 +131,7 @@ int DesktopLoop::run()
     while (!director->isEnded() && (m_options.frames < 0 || frames < m_options.frames)) {
         const unsigned long long start = SDL_GetTicks64();
         pumpEvents();
-        if (director->isAnimating()) {
-            director->mainLoop();
-            DesktopHost::getInstance()->update();
+        if (FrameStep::run()) {
             ++frames;
         }
         pace(start);
@@ -163,7 +161,7 @@ void DesktopLoop::pumpEvents()
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     SDL_Event event;
     // While in the background nothing runs: wait for the event that brings the window back.
-    const bool waitForEvent = m_inBackground && SDL_WaitEventTimeout(&event, 100) == 1;
+    const bool waitForEvent = m_focus.isLost() && SDL_WaitEventTimeout(&event, 100) == 1;
     bool haveEvent = waitForEvent || SDL_PollEvent(&event) == 1;
     while (haveEvent) {
         switch (event.type) {
@@ -194,10 +192,11 @@ void DesktopLoop::pumpEvents()
         }
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                enterBackground();
+                m_focus.lose();
+                m_mouseDown = m_mouseDown && !m_focus.isLost();  // the touch was cancelled
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                        event.window.event == SDL_WINDOWEVENT_RESTORED) {
-                enterForeground();
+                m_focus.gain();
             }
             break;
         default:
@@ -229,28 +228,6 @@ void DesktopLoop::handleMouse(int pixelX, int pixelY, int phase)
         m_mouseDown = false;
         dispatcher->touchEnded(point);
     }
-}
-
-void DesktopLoop::enterBackground()
-{
-    if (m_inBackground || !engine::Application::getInstance()) {
-        return;
-    }
-    m_inBackground = true;
-    if (m_mouseDown) {
-        m_mouseDown = false;
-        engine::Director::getInstance()->getEventDispatcher()->touchCancelled();
-    }
-    engine::Application::getInstance()->applicationDidEnterBackground();
-}
-
-void DesktopLoop::enterForeground()
-{
-    if (!m_inBackground || !engine::Application::getInstance()) {
-        return;
-    }
-    m_inBackground = false;
-    engine::Application::getInstance()->applicationWillEnterForeground();
 }
 
 void DesktopLoop::pace(unsigned long long frameStartTicks) const
