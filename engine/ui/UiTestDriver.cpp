@@ -194,7 +194,7 @@ UiCheck UiTestDriver::pressOn(Widget& widget, const Vec2& point, const std::stri
         if (above == layer || taker != nullptr) {
             return fail("a tap on " + quoted(nameOrPath) + " at " + describe(point) + " would go to " +
                         (taker ? describe(*taker) : std::string("nothing")) +
-                        (taker && !widget.isTouchEnabled() ? " (it is not touch enabled)" : ""));
+                        (widget.isTouchEnabled() ? "" : ": it is not touch enabled"));
         }
     }
     press(point);
