@@ -68,6 +68,9 @@ bool DesktopLoop::setUpFolders()
     }
     auto* files = engine::FileUtils::getInstance();
     files->setSearchPaths({assets});
+    if (!m_options.demo.empty()) {
+        return true;  // a demo stores nothing, so it makes no folder for progress
+    }
     const std::string data = m_options.dataDir.empty() ? engine::FileUtils::defaultWritableFolder(kAppName)
                                                        : m_options.dataDir;
     if (!files->setWritablePath(data)) {
@@ -89,6 +92,12 @@ bool DesktopLoop::setUpOutput()
             return false;
         }
         m_sdlStarted = true;
+        if (!hasDisplay()) {
+            std::fprintf(stderr, "zorvanel: no display was found (SDL fell back to its \"%s\" video driver); "
+                                 "run with --headless to play without a window\n",
+                         SDL_GetCurrentVideoDriver());
+            return false;
+        }
         const Uint32 flags = m_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
         m_window = SDL_CreateWindow("Zorvanel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (!m_window) {
@@ -104,9 +113,21 @@ bool DesktopLoop::setUpOutput()
     return true;
 }
 
+// SDL falls back to drivers that draw nowhere when no window system answers; a window on one of
+// them is never seen and never closed. Asked for by name in SDL_VIDEODRIVER, they are the user's
+// choice.
+bool DesktopLoop::hasDisplay()
+{
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    const bool drawsNowhere = driver == "offscreen" || driver == "dummy";
+    return !drawsNowhere || (requested != nullptr && driver == requested);
+}
+
 int DesktopLoop::run()
 {
-    if (!setUpFolders() || !setUpOutput()) {
+    // The output first: a launch that cannot show anything leaves no folder behind.
+    if (!setUpOutput() || !setUpFolders()) {
         return 1;
     }
     if (m_options.seed) {

@@ -28,6 +28,7 @@ public:
 private:
     bool setUpFolders();
     bool setUpOutput();
+    static bool hasDisplay();
     void startDemo(int width, int height);
     void pumpEvents();
     void handleMouse(int pixelX, int pixelY, int phase);
