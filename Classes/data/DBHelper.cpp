@@ -73,7 +73,8 @@ void DBHelper::openFile(const char* fileName)
     constr = engine::FileUtils::getInstance()->getWritablePath() + fileName;
     result = sqlite3_open(constr.c_str(), &pDB);
     if (result != SQLITE_OK) {
-        engine::log("读取数据库失败，错误码:%d ，错误原因:%s\n", result, pDB ? sqlite3_errmsg(pDB) : "out of memory");
+        engine::log("读取数据库失败，错误码:%d ，错误原因:%s (file %s)\n", result,
+                    pDB ? sqlite3_errmsg(pDB) : "out of memory", constr.c_str());
     }
 }
 
@@ -110,7 +111,8 @@ int DBHelper::runExec(const std::string& sql, int (*callback)(void*, int, char**
 
 void DBHelper::logFailure(int code)
 {
-    engine::log("失败，错误码:%d ，错误原因:%s\n", code, textOrEmpty(errMsg));
+    // Two files share one connection slot: without the file a line cannot be acted on.
+    engine::log("失败，错误码:%d ，错误原因:%s (file %s)\n", code, textOrEmpty(errMsg), constr.c_str());
 }
 
 int DBHelper::excute(const std::string& sql)
