@@ -132,8 +132,7 @@ int DesktopLoop::run()
         const unsigned long long start = SDL_GetTicks64();
         pumpEvents();
         if (director->isAnimating()) {
-            director->mainLoop();
-            DesktopHost::getInstance()->update();
+            director->mainLoop();  // the host's per-frame work runs on the director's clock
             ++frames;
         }
         pace(start);
