@@ -184,6 +184,9 @@ bool GameConst::addExpUpdate(int n)
         levelRose = true;
     }
     store()->setIntegerForKey(kKeyExp, m_nGameExp);
+    // Flushed like the coins of the same battle: a kill after the award must not keep one and
+    // lose the other.
+    store()->flush();
     return levelRose;
 }
 

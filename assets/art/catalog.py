@@ -88,6 +88,7 @@ MAP_IDS = [HOME_ID] + CITY_IDS
 def pictures():
     """Plain picture path -> drawing description (kind and parameters)."""
     pics = dict(load_json("art", "pictures.json")["pictures"])
+    pics.update(load_json("art", "frontend.json")["pictures"])
     for i in MAP_IDS:
         pics["Map/%d.png" % i] = {"kind": "city_button", "city": i, "pressed": False}
         pics["Map/%d-x.png" % i] = {"kind": "city_button", "city": i, "pressed": True}
@@ -170,6 +171,20 @@ def digit_maps():
     return load_json("art", "fonts.json")["digit_maps"]
 
 
+def layouts():
+    """Shipped layout path -> its source file under assets/layouts: the JSON itself, or a Python
+    module whose `layout()` builds it (tools/art/layout_build.py) for screens of many alike rows."""
+    root = os.path.join(ASSETS, "layouts")
+    out = {}
+    for folder, _, names in os.walk(root):
+        for name in names:
+            stem, ext = os.path.splitext(name)
+            if ext in (".json", ".py"):
+                source = os.path.join(folder, name)
+                out[os.path.relpath(os.path.join(folder, stem + ".json"), root).replace(os.sep, "/")] = source
+    return out
+
+
 MAP_FILE = "Map/map.tmx"
 MAP_TILESET = "Map/terrain.png"
 MANIFEST = "manifest.txt"
@@ -222,9 +237,3 @@ def battle_sheets():
                                                           "light_blue", "light_red"]),
     }
 
-
-# --- layouts ----------------------------------------------------------------
-
-def layouts():
-    """Layout file -> its readable source in assets/layouts (a module with `layout()`)."""
-    return {"publish/%s.json" % name: "assets/layouts/%s.py" % name for name in ("BattleScene", "BattleWarScene")}

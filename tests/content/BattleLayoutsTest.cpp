@@ -13,11 +13,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LabelAtlas.h"
-#include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/SceneReader.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
 #include "engine/ui/UiLayer.h"
 
 namespace {
@@ -38,9 +38,9 @@ bool isKind(Widget* widget, Kind kind)
     case Kind::ImageView:
         return dynamic_cast<engine::ui::ImageView*>(widget) != nullptr;
     case Kind::Digits:
-        return dynamic_cast<engine::ui::LabelAtlas*>(widget) != nullptr;
+        return dynamic_cast<engine::ui::TextAtlas*>(widget) != nullptr;
     case Kind::Words:
-        return dynamic_cast<engine::ui::LabelBMFont*>(widget) != nullptr;
+        return dynamic_cast<engine::ui::TextBMFont*>(widget) != nullptr;
     }
     return false;
 }

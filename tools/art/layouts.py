@@ -1,88 +1,66 @@
-"""Writes the layout files (publish/*.json, docs/formats/layout.md) from their readable sources.
+"""Ships the screen layouts of assets/layouts under the same paths ("publish/MenuScene.json").
 
-A source is a module in assets/layouts whose `layout()` returns the file's content, built with
-the helpers below so that rows of slots and lists of lights come from loops, not copies. Keys
-not named by a helper pass through as they are (`touchEnabled`, `visible`, `enabled`, `tag`,
-`scale`, `zOrder`, `anchor`, ...).
+A layout is edited by hand as the JSON the game reads (docs/formats/layout.md). Before it is
+shipped, every picture, sheet frame and font it names is checked against the catalogue, so a
+renamed picture breaks the build instead of a screen.
 """
 
-import importlib.util
 import json
 import os
+import sys
 
 import catalog
-
-DIGITS = {"charMap": "publish/font/num1.png", "cellWidth": 24, "cellHeight": 32, "startChar": "0"}
-FONT = "publish/font/font3_en.fnt"
+import layout_build
 
 
-def file(path):
-    return {"file": path}
+def _named_files(node, where, out):
+    if isinstance(node, dict):
+        if "frame" in node and "sheet" in node:
+            out.append((where, "frame", node["frame"], node["sheet"]))
+        elif "file" in node and isinstance(node["file"], str):
+            out.append((where, "file", node["file"], None))
+        for key in ("fntFile", "charMap"):
+            if isinstance(node.get(key), str):
+                out.append((where + "." + key, "file", node[key], None))
+        for key, value in node.items():
+            _named_files(value, where + "." + key, out)
+    elif isinstance(node, list):
+        for i, value in enumerate(node):
+            _named_files(value, "%s[%d]" % (where, i), out)
 
 
-def frame(name, sheet):
-    return {"frame": name, "sheet": sheet}
-
-
-def _widget(kind, name, position, children, fields):
-    out = {"kind": kind, "name": name, "position": list(position)}
-    out.update(fields)
-    if children:
-        out["children"] = list(children)
+def problems(path, layout, shipped, frames):
+    found = []
+    _named_files(layout, "root", found)
+    out = []
+    for where, kind, name, sheet in found:
+        if kind == "file" and name not in shipped:
+            out.append("%s: %s names %s, which is not shipped" % (path, where, name))
+        if kind == "frame" and frames.get(name) != sheet:
+            out.append("%s: %s names the frame %s of %s, which that sheet lacks" % (path, where, name, sheet))
     return out
 
 
-def widget(name, position, size, children=(), **fields):
-    return _widget("Widget", name, position, children, dict(size=list(size), **fields))
-
-
-def panel(name, position, size, children=(), **fields):
-    return _widget("Panel", name, position, children, dict(size=list(size), **fields))
-
-
-def image(name, position, picture, children=(), **fields):
-    return _widget("ImageView", name, position, children, dict(image=picture, **fields))
-
-
-def button(name, position, normal, pressed=None, children=(), **fields):
-    pictures = {"normal": normal}
-    if pressed:
-        pictures["pressed"] = pressed
-    return _widget("Button", name, position, children, dict(pictures, **fields))
-
-
-def digits(name, position, text="0", **fields):
-    return _widget("LabelAtlas", name, position, (), dict(DIGITS, text=text, **fields))
-
-
-def words(name, position, text, **fields):
-    return _widget("LabelBMFont", name, position, (), dict(fntFile=FONT, text=text, **fields))
-
-
-def scroll(name, position, size, **fields):
-    return _widget("ScrollView", name, position, (), dict(size=list(size), **fields))
-
-
-def scene(name, ui_root):
-    """A scene file: the root node and, under it, the node tagged 10000 carrying the UI."""
-    return {"version": 1, "designSize": [960, 720],
-            "root": {"name": name, "children": [
-                {"name": "ui", "tag": 10000, "components": [{"type": "GUIComponent", "widget": ui_root}]}]}}
-
-
-def load_source(path):
-    spec = importlib.util.spec_from_file_location(os.path.splitext(os.path.basename(path))[0],
-                                                  os.path.join(catalog.ASSETS, os.path.relpath(path, "assets")))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-def make_all(out):
-    for target, source in sorted(catalog.layouts().items()):
-        content = load_source(source).layout()
-        path = os.path.join(out, target)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(content, f, indent=1, ensure_ascii=False)
+def make_all(out_root):
+    shipped = set(p for part, files in catalog.files_by_part().items() if part != "layouts" for p in files)
+    frames = catalog.all_frames()
+    errors = []
+    for path, source in sorted(catalog.layouts().items()):
+        if source.endswith(".py"):
+            layout = layout_build.build(source)
+        else:
+            with open(source, encoding="utf-8") as f:
+                try:
+                    layout = json.load(f)
+                except ValueError as e:
+                    errors.append("%s: not JSON: %s" % (source, e))
+                    continue
+        errors += problems(path, layout, shipped, frames)
+        target = os.path.join(out_root, path)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target + ".tmp", "w", encoding="utf-8", newline="\n") as f:
+            json.dump(layout, f, ensure_ascii=False, indent=1)
             f.write("\n")
+        os.replace(target + ".tmp", target)
+    if errors:
+        sys.exit("layouts:\n  " + "\n  ".join(errors))

@@ -3,7 +3,7 @@ lanes lost on the right), the shade behind the result panels, and the victory an
 with their counters, animation places and OK buttons. The battlefield picture and the lanes are
 drawn under this layer by the scene; nothing here is touchable until a result panel shows."""
 
-from layouts import button, digits, file, frame, image, panel, scene, widget, words
+from layout_build import button, digits, file, frame, image, panel, scene, widget, words
 
 RESULT = "UI/battleResult.plist"
 TIPS = "UI/battleWarScene.plist"

@@ -3,7 +3,7 @@ the lane sums beside them, the sort, back and start buttons, and the roster pane
 from the right. Positions count from the bottom left of the parent; slot s stands in lane s // 4
 (lane 0 at the top) and column s % 4, column 3 nearest the middle line on both sides."""
 
-from layouts import button, digits, file, frame, image, panel, scene, scroll
+from layout_build import button, digits, file, frame, image, panel, scene, scroll
 
 BOARD = "UI/battleBoard.plist"
 BOUNDS = "UI/heroBound.plist"
