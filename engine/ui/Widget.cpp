@@ -108,7 +108,7 @@ void Widget::placeAlignedChild(Widget& child) const
 void Widget::layoutChildren()
 {
     if (!placesChildrenByAlignment()) return;
-    for (Node* node : getChildren()) {
+    for (Node* node : getOwnChildren()) {
         if (auto* child = dynamic_cast<Widget*>(node)) placeAlignedChild(*child);
     }
 }
@@ -116,7 +116,7 @@ void Widget::layoutChildren()
 void Widget::updateLayoutTree()
 {
     layoutChildren();
-    for (Node* node : getChildren()) {
+    for (Node* node : getOwnChildren()) {
         if (auto* child = dynamic_cast<Widget*>(node)) child->updateLayoutTree();
     }
 }
