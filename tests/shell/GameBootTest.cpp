@@ -7,6 +7,7 @@
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/HostBridge.h"
 #include "engine/base/LogCapture.h"
 #include "engine/renderer/OffscreenRenderer.h"
 #include "support/GameFixture.h"
@@ -40,6 +41,29 @@ TEST_F(GameBootTest, BootsToTheLogosAndRunsThemToTheirEnd)
     EXPECT_EQ(corner.r + corner.g + corner.b, 0) << "then the screen rests on black";
     EXPECT_TRUE(trackedEvents().empty());
     EXPECT_TRUE(musicPlayed().empty());
+}
+
+TEST_F(GameBootTest, AFrameOfTheTestIsAFrameOfTheGameHostIncluded)
+{
+    boot();
+    ui().advanceFrames(1);
+    const auto* show = engine::HostBridge::getInstance()->findStaticMethod(DesktopHost::kHostClass, "showADRewardVideo", "()V");
+    ASSERT_NE(show, nullptr);
+    const int coins = state()->getGameCoin();
+    std::get<engine::HostBridge::VoidMethod>(*show)();
+    EXPECT_EQ(ui().advanceFrames(DesktopHost::kVideoFrames - 1), DesktopHost::kVideoFrames - 1);
+    EXPECT_EQ(state()->getGameCoin(), coins) << "the reward video is still playing";
+    ui().advanceFrames(1);
+    EXPECT_EQ(state()->getGameCoin(), coins + 100) << "watched to the end, as in the game";
+
+    // In the background no frame runs, so the video does not advance either.
+    std::get<engine::HostBridge::VoidMethod>(*show)();
+    ui().loseFocus();
+    EXPECT_EQ(ui().advanceFrames(DesktopHost::kVideoFrames), 0);
+    EXPECT_EQ(audioCalls().back().what, "pauseMusic");
+    ui().gainFocus();
+    EXPECT_EQ(ui().advanceFrames(DesktopHost::kVideoFrames), DesktopHost::kVideoFrames);
+    EXPECT_EQ(state()->getGameCoin(), coins + 200);
 }
 
 } // namespace
