@@ -1,6 +1,5 @@
 #include "FrameStep.h"
 
-#include "DesktopHost.h"
 #include "engine/2d/Director.h"
 
 namespace FrameStep {
@@ -11,8 +10,9 @@ bool run()
     if (director->isEnded() || !director->isAnimating()) {
         return false;
     }
+    // The host stand-in's per-frame work (play clock, a reward video counting down) is scheduled
+    // on the director's clock when the host is installed, so it runs inside this frame.
     director->mainLoop();
-    DesktopHost::getInstance()->update();
     return true;
 }
 
