@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/shell/InterFace.h"
 #include "Classes/shell/LogoScene.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
@@ -41,6 +42,26 @@ TEST_F(GameBootTest, BootsToTheLogosAndRunsThemToTheirEnd)
     EXPECT_FALSE(logo->getLogo0()->isVisible());
     EXPECT_TRUE(trackedEvents().empty());
     EXPECT_TRUE(musicPlayed().empty());
+}
+
+TEST_F(GameBootTest, AFrameOfTheTestIsAFrameOfTheGameHostIncluded)
+{
+    boot();
+    ui().advanceFrames(1);
+    ASSERT_TRUE(InterFace::shareInterFace()->isShowGift()) << "a first launch has a reward video ready";
+    const int coins = state()->getGameCoin();
+    InterFace::shareInterFace()->showVideoReward();
+    EXPECT_EQ(ui().advanceFrames(100), 100);
+
+    // In the background no frame runs, so the video does not advance either.
+    ui().loseFocus();
+    EXPECT_EQ(ui().advanceFrames(DesktopHost::kVideoFrames), 0);
+    EXPECT_EQ(audioCalls().back().what, "pauseMusic");
+    ui().gainFocus();
+    EXPECT_EQ(ui().advanceFrames(DesktopHost::kVideoFrames - 101), DesktopHost::kVideoFrames - 101);
+    EXPECT_EQ(state()->getGameCoin(), coins) << "the reward video is still playing";
+    ui().advanceFrames(1);
+    EXPECT_EQ(state()->getGameCoin(), coins + 100) << "watched to the end, as in the game";
 }
 
 } // namespace
