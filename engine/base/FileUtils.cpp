@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,7 +54,11 @@ bool FileUtils::setWritablePath(const std::string& folder)
 
 void FileUtils::addSearchPath(const std::string& folder)
 {
-    m_searchPaths.push_back(withTrailingSlash(folder));
+    // Kept absolute: a relative folder would be looked up again under itself when a found path is
+    // read, and would move with every change of the working folder.
+    std::error_code error;
+    const fs::path absolute = folder.empty() ? fs::path(folder) : fs::absolute(folder, error);
+    m_searchPaths.push_back(withTrailingSlash(error ? folder : absolute.lexically_normal().string()));
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& folders)
@@ -173,6 +178,27 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
     }
     syncFolderOf(path);
     return true;
+}
+
+std::optional<std::string> FileUtils::moveAside(const std::string& path, std::string& problem) const
+{
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+    const std::string dated = path + ".damaged-" + stamp;
+    std::string aside = dated;
+    for (int copy = 2; fs::exists(aside); ++copy) {
+        aside = dated + "-" + std::to_string(copy);
+    }
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) {
+        problem = error.message();
+        return std::nullopt;
+    }
+    return aside;
 }
 
 std::string FileUtils::executableFolder()

@@ -16,8 +16,8 @@ public:
     const std::string& getWritablePath() const { return m_writablePath; }
     bool setWritablePath(const std::string& folder);
 
-    // Search paths are tried in the order they were added; a name that is already absolute is
-    // used as it is.
+    // Search paths are tried in the order they were added, each made absolute when it is added;
+    // a name that is already absolute is used as it is.
     void addSearchPath(const std::string& folder);
     void setSearchPaths(const std::vector<std::string>& folders);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
@@ -34,6 +34,11 @@ public:
     // Writes through a temporary file, forced to the disk, and a rename, so a crash never leaves
     // half a file; a failed write removes the temporary file and leaves the old one.
     bool writeFileAtomically(const std::string& path, const std::string& content) const;
+
+    // Renames a damaged file to "<path>.damaged-<local date and time>" (a number added when that
+    // name is taken), so that it is kept for a person to look at. The new name, or nothing with
+    // `problem` set when the rename failed.
+    std::optional<std::string> moveAside(const std::string& path, std::string& problem) const;
 
     // The folder of the running executable, with a trailing '/'.
     static std::string executableFolder();
