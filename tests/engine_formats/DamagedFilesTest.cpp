@@ -138,6 +138,9 @@ const Damage kDamages[] = {
     {"FontUnsafePage", Format::Font, "file=\"small.png\"", "file=\"../../../etc/passwd\"", "unsafe or empty page file"},
     {"FontUnterminatedQuote", Format::Font, "file=\"small.png\"", "file=\"small.png", "unterminated quoted value"},
     {"FontPageCountDiffers", Format::Font, "pages=1", "pages=2", "pages=2 but the file has 1"},
+    {"FontCutAfterAChar", Format::Font, "char id=233 x=27 y=1 width=8 height=13 xoffset=1 yoffset=1 xadvance=9 page=0 chnl=15\n"
+     "kernings count=2\nkerning first=65 second=86 amount=-2\nkerning first=86 second=46 amount=-1\n", "",
+     "chars count=5 but the file has 4 chars"},
 
     {"MapBadXml", Format::Map, "</map>", "</mop>", "bad XML"},
     {"MapTruncated", Format::Map, "", "", "bad XML"},
