@@ -1,10 +1,11 @@
 #include "engine/base/FileUtils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,6 +70,23 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& folders)
     }
 }
 
+bool FileUtils::isPackagedName(std::string_view name)
+{
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t slash = std::min(name.find('/', start), name.size());
+        if (name.substr(start, slash - start) == "..") {
+            return false;
+        }
+        start = slash + 1;
+    }
+    return true;
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const
 {
     if (name.empty()) {
@@ -76,6 +94,12 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
     }
     if (name.front() == '/') {
         return isFileExist(name) ? name : std::string();
+    }
+    if (!isPackagedName(name)) {
+        log("engine: refused the file name '%s': shipped files are named by paths inside the asset tree, "
+            "without backslashes or \"..\"",
+            name.c_str());
+        return {};
     }
     for (const auto& folder : m_searchPaths) {
         std::string candidate = folder + name;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -22,7 +23,13 @@ public:
     void setSearchPaths(const std::vector<std::string>& folders);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
 
-    // The first existing file named `name` in the search paths, or "" when there is none.
+    // Whether `name` can name a shipped file: a relative path that stays inside the asset tree
+    // (not empty, no leading '/', no backslash, no NUL, no ".." segment). Every reader checks the
+    // names its data files hold with it, and every look-up in the search paths does.
+    static bool isPackagedName(std::string_view name);
+
+    // The first existing file named `name` in the search paths, or "" when there is none or the
+    // name could reach outside them (logged).
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& path) const;
     // Whether the file can be opened for reading now.
