@@ -88,6 +88,7 @@ MAP_IDS = [HOME_ID] + CITY_IDS
 def pictures():
     """Plain picture path -> drawing description (kind and parameters)."""
     pics = dict(load_json("art", "pictures.json")["pictures"])
+    pics.update(load_json("art", "frontend.json")["pictures"])
     for i in MAP_IDS:
         pics["Map/%d.png" % i] = {"kind": "city_button", "city": i, "pressed": False}
         pics["Map/%d-x.png" % i] = {"kind": "city_button", "city": i, "pressed": True}
@@ -165,6 +166,18 @@ def digit_maps():
     return load_json("art", "fonts.json")["digit_maps"]
 
 
+def layouts():
+    """Shipped layout path -> its source file under assets/layouts."""
+    root = os.path.join(ASSETS, "layouts")
+    out = {}
+    for folder, _, names in os.walk(root):
+        for name in names:
+            if name.endswith(".json"):
+                source = os.path.join(folder, name)
+                out[os.path.relpath(source, root).replace(os.sep, "/")] = source
+    return out
+
+
 MAP_FILE = "Map/map.tmx"
 MAP_TILESET = "Map/terrain.png"
 MANIFEST = "manifest.txt"
@@ -178,6 +191,7 @@ def files_by_part():
         "fonts": sorted([f for f in fonts()] + [fonts()[f]["page"] for f in fonts()] + list(digit_maps())),
         "map": [MAP_FILE, MAP_TILESET],
         "sounds": sorted(sounds()),
+        "layouts": sorted(layouts()),
     }
     units = []
     for e in unit_exports():
