@@ -9,7 +9,7 @@
 
 // What a run of battles gives: the formation that fought and every battle's outcome.
 struct BatchResult {
-    std::array<std::string, FormationDealer::kSlots> slots;  // BattleSimulator::slotText of each slot
+    std::array<std::string, formation::kSlots> slots;  // BattleSimulator::slotText of each slot
     std::vector<BattleOutcome> outcomes;  // battle i was seeded with seed + i
     LogDigest log;  // the warnings and errors of every process of the run
 

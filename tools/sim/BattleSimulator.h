@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "FormationDealer.h"
+#include "Classes/formation/FormationSlots.h"
+#include "Classes/formation/SlotLocks.h"
 #include "LogDigest.h"
 #include "SimInstall.h"
 #include "SimOptions.h"
@@ -44,8 +45,8 @@ public:
     BattleOutcome fight(long seed);
 
     // The package ids fighting in each slot, and the slots the battle locks.
-    const FormationDealer::Slots& formation() const { return m_formation; }
-    const FormationDealer::Locks& locks() const { return m_locks; }
+    const formation::Slots& formation() const { return m_formation; }
+    const SlotLocks& locks() const { return m_locks; }
     // "hero:quality" of a slot, "-" when empty, "#" when locked.
     std::string slotText(int slot) const;
     // The warnings and errors the game logged while setting up, and in the battles fought so far.
@@ -75,6 +76,6 @@ private:
     std::unique_ptr<engine::LogCapture> m_quiet;
     LogDigest m_setUpLog;
     LogDigest m_battleLog;
-    FormationDealer::Slots m_formation{};
-    FormationDealer::Locks m_locks{};
+    formation::Slots m_formation{};
+    SlotLocks m_locks;
 };
