@@ -14,6 +14,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/base/UserDefault.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Layout.h"
@@ -171,6 +172,8 @@ void SelectCampScene::startWithCurrentCamp()
         return;
     }
     GameConst::shareConst()->setFirstPlayGame(false);
+    // Written at once, or a player who leaves before anything else is saved chooses again.
+    engine::UserDefault::getInstance()->flush();
     SceneFlow::fadeToLoading();
 }
 
