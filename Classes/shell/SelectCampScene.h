@@ -6,7 +6,7 @@
 namespace engine {
 class Scene;
 namespace ui {
-class LabelBMFont;
+class TextBMFont;
 class UiLayer;
 }
 }
@@ -47,6 +47,6 @@ private:
     engine::ui::Widget* m_pBtnStart = nullptr;
     engine::ui::Widget* m_pDialog = nullptr;
     engine::ui::Widget* m_pDialogClose = nullptr;
-    engine::ui::LabelBMFont* m_pDialogMsg = nullptr;
+    engine::ui::TextBMFont* m_pDialogMsg = nullptr;
     UNION_TYPE m_eCurrentCamp = UNION_HUMAN;
 };
