@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -264,4 +265,28 @@ TEST_F(BattleSceneTest, ADropOnALockedSlotPlacesNothing)
     EXPECT_EQ(board()->board().packageAt(3), -1);
     EXPECT_EQ(board()->board().count(0), 1);
     EXPECT_TRUE(ui().isShown(hero(0)));
+}
+
+// A month that turns while the board is shown resets the recruitment offers at once; only its tax
+// waits for the map.
+TEST_F(BattleSceneTest, AMonthTurningOnTheBoardResetsTheOffersAndKeepsOnlyTheTax)
+{
+    teaching(false);
+    engine::UserDefault::getInstance()->setIntegerForKey("time_day", 30);
+    engine::UserDefault::getInstance()->setIntegerForKey("time_month", 5);
+    ASSERT_NE(openBoard(0, 1060, 1), nullptr);
+    TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    offers.employ_relist = 3;
+    offers.employ_flag = 1;
+    DBHelper::saveTableEmployDate(offers);
+    while (state()->getCalendarBacklog().takeFirst()) {
+    }
+
+    state()->expendDay(1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().employ_relist, -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().employ_flag, -1);
+    const std::optional<CALENDAR_ENTRY> kept = state()->getCalendarBacklog().takeFirst();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->kind, CALENDAR_TAX);
+    EXPECT_FALSE(state()->getCalendarBacklog().takeFirst().has_value());
 }
