@@ -7,7 +7,8 @@ namespace engine {
 
 // A menu item whose looks are any nodes (sprites, an armature, a label): the normal look, the
 // pressed look shown while the finger is on the item, and the disabled look shown while the item
-// is disabled. A missing pressed or disabled look shows the normal one instead. The looks are
+// is disabled. A missing pressed or disabled look shows the normal one instead, and one node may
+// serve as several looks. The looks are
 // children of the item, placed at its origin with their anchor at their bottom-left; the item
 // takes the normal look's content size (set another size after, e.g. a 150 x 150 item round an
 // armature).
@@ -35,6 +36,7 @@ protected:
 
 private:
     void replaceLook(RefPtr<Node>& slot, Node* image);
+    bool isLook(const Node* node) const;
     void showLookForState();
 
     RefPtr<Node> m_normal;

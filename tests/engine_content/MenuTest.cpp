@@ -270,6 +270,18 @@ TEST_F(MenuTest, ItemOfAnyNodeTakesTheSizeItIsGiven)
     tap(Vec2(480 + 80, 360));
     EXPECT_EQ(fired, std::vector<std::string>{"gift"});
     EXPECT_TRUE(look->isVisible());
+
+    // The same animation as normal and pressed look: one child, shown while pressed too.
+    Node* animation = Node::create();
+    LogCapture captured;
+    MenuItemSprite* both = MenuItemSprite::create(animation, animation, nullptr);
+    EXPECT_EQ(captured.text(), "");
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(both->getChildrenCount(), 1u);
+    both->selected();
+    EXPECT_TRUE(animation->isVisible());
+    both->setSelectedImage(nullptr);
+    EXPECT_EQ(animation->getParent(), both);
 }
 
 TEST_F(MenuTest, CallbackMayRemoveItsOwnMenu)
