@@ -49,7 +49,6 @@ void MenuItemSprite::replaceLook(RefPtr<Node>& slot, Node* image)
     if (old && old->getParent() == this && !isLook(old.get())) removeChild(old.get(), true);
     if (image == nullptr || image->getParent() == this) return;
     image->setAnchorPoint(Vec2(0.0f, 0.0f));
-    image->setPosition(Vec2(0.0f, 0.0f));
     addChild(image);
 }
 
