@@ -32,6 +32,7 @@ protected:
     MenuItemSprite() = default;
     template <typename T, typename... Args>
     friend T* createAutoreleased(Args&&...);
+    using MenuItem::init;
     bool init(Node* normal, Node* pressed, Node* disabled, Callback callback);
 
 private:
