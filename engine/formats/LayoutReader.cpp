@@ -222,7 +222,7 @@ private:
     LayoutPicture readPicture(const JsonView& json)
     {
         LayoutPicture picture;
-        picture.file = json.string("file", "");
+        picture.file = json.path("file", "");
         picture.frame = json.string("frame", "");
         if (picture.file.empty() == picture.frame.empty()) {
             json.fail("a picture names exactly one of \"file\" and \"frame\"");
@@ -238,7 +238,7 @@ private:
 
     static std::string requiredPath(const JsonView& json, const char* key)
     {
-        std::string path = json.string(key);
+        std::string path = json.path(key);
         if (path.empty()) {
             json.failAt(key, "is empty");
         }
