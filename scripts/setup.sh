@@ -14,6 +14,7 @@ PACKAGES=(
   sox libsox-fmt-mp3 lame
   fonts-dejavu-core
   linux-perf  # profiles of the benchmarks and the battle simulator
+  xvfb  # a virtual display for the window renderers of the benchmarks
 )
 
 missing=()
