@@ -54,6 +54,22 @@ std::vector<BenchOutput::Kind> BenchOutput::available(int, int)
     return kinds;
 }
 
+bool BenchOutput::kindByName(const std::string& name, Kind& kind)
+{
+    const struct {
+        const char* name;
+        Kind kind;
+    } kinds[] = {{"offscreen", Kind::Offscreen}, {"window-software", Kind::WindowSoftware},
+                 {"window-default", Kind::WindowDefault}};
+    for (const auto& k : kinds) {
+        if (name == k.name) {
+            kind = k.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::unique_ptr<BenchOutput> BenchOutput::create(Kind kind, int width, int height)
 {
     std::unique_ptr<BenchOutput> output(new BenchOutput(kind));

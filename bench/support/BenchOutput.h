@@ -22,6 +22,8 @@ public:
     // The kinds that can be made here: the window ones only where SDL finds a display (a line
     // on stderr says why they are left out otherwise).
     static std::vector<Kind> available(int width, int height);
+    // "offscreen", "window-software", "window-default"; false for any other name.
+    static bool kindByName(const std::string& name, Kind& kind);
     // Null (with a line on stderr) when this kind cannot be made.
     static std::unique_ptr<BenchOutput> create(Kind kind, int width, int height);
     ~BenchOutput();
