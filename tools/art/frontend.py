@@ -168,7 +168,7 @@ def reward_dialog(p):
     c.ellipse((m + 2, 44, m + 44, 76), None, outline="gold", width=6)
     ui.coin(c, m - 120, 160, 26)
     ui.diamond(c, m + 120, 160, 26)
-    c.text((m, 250), p["text"], 24, "wood_dark")
+    c.text((m, 250), p["text"], 22, "wood_dark")
     return c.finish()
 
 
