@@ -1,6 +1,8 @@
 #include "support/GameFixture.h"
 
-#include <algorithm>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "Classes/shell/GameApp.h"
 #include "Classes/state/GameConst.h"
@@ -30,7 +32,6 @@ void GameFixture::SetUp()
     m_audio = audio.get();
     engine::AudioEngine::start(std::move(audio));
     setCloseAnswer(DesktopHost::CloseAnswer::Confirm);
-    m_eventsBefore = DesktopHost::getInstance()->trackedEvents().size();
     m_ui.setFrameStep(FrameStep::run);
 }
 
@@ -88,9 +89,17 @@ GameConst* GameFixture::state() const
 
 std::vector<std::pair<std::string, std::string>> GameFixture::trackedEvents() const
 {
-    const auto& all = DesktopHost::getInstance()->trackedEvents();
-    const std::size_t before = std::min(m_eventsBefore, all.size());
-    return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+    // Every test has a fresh data folder, so the host's event file holds this test's events only.
+    const auto& log = DesktopHost::getInstance()->getEventLog();
+    std::istringstream lines(engine::FileUtils::getInstance()->readFile(log.currentPath()).value_or(""));
+    std::vector<std::pair<std::string, std::string>> events;
+    for (std::string line; std::getline(lines, line);) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object()) {
+            events.emplace_back(event.value("name", ""), event.value("value", ""));
+        }
+    }
+    return events;
 }
 
 void GameFixture::setCloseAnswer(DesktopHost::CloseAnswer answer)

@@ -68,7 +68,6 @@ private:
     std::unique_ptr<GameApp> m_app;
     std::unique_ptr<engine::OffscreenRenderer> m_renderer;
     engine::SilentAudioBackend* m_audio = nullptr;  // owned by the audio engine
-    std::size_t m_eventsBefore = 0;
     std::vector<std::string> m_savedSearchPaths;
     engine::ui::UiTestDriver m_ui;
 };

@@ -8,6 +8,7 @@ import shapes
 import ui
 from draw import Canvas, rgb, shade, mix
 import catalog
+import battle_art
 import frontend
 
 LANDS = catalog.load_json("art", "pictures.json")["landscapes"]
@@ -314,6 +315,7 @@ DRAWERS = {f.__name__: f for f in (
     emblem, close_button, text_button, teach, arrow, card, badge_frame, float_text, god,
     city_button, projectile)}
 DRAWERS.update(frontend.DRAWERS)
+DRAWERS.update(battle_art.PICTURE_DRAWERS)
 
 
 def render(path_and_desc):
