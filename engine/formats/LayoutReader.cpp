@@ -93,6 +93,7 @@ private:
         widget.position = json.vec2("position", {});
         widget.anchor = json.vec2("anchor", isContainer(widget.kind) ? Vec2(0.0f, 0.0f) : Vec2(0.5f, 0.5f));
         widget.size = json.size("size");
+        widget.fixedSize = json.boolean("fixedSize", false);
         widget.scale = json.vec2("scale", {1.0f, 1.0f});
         widget.rotation = json.number("rotation", 0.0f);
         widget.visible = json.boolean("visible", true);

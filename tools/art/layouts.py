@@ -10,6 +10,7 @@ import os
 import sys
 
 import catalog
+import layout_build
 
 
 def _named_files(node, where, out):
@@ -45,12 +46,15 @@ def make_all(out_root):
     frames = catalog.all_frames()
     errors = []
     for path, source in sorted(catalog.layouts().items()):
-        with open(source, encoding="utf-8") as f:
-            try:
-                layout = json.load(f)
-            except ValueError as e:
-                errors.append("%s: not JSON: %s" % (source, e))
-                continue
+        if source.endswith(".py"):
+            layout = layout_build.build(source)
+        else:
+            with open(source, encoding="utf-8") as f:
+                try:
+                    layout = json.load(f)
+                except ValueError as e:
+                    errors.append("%s: not JSON: %s" % (source, e))
+                    continue
         errors += problems(path, layout, shipped, frames)
         target = os.path.join(out_root, path)
         os.makedirs(os.path.dirname(target), exist_ok=True)
