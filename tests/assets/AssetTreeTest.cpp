@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -385,6 +387,96 @@ TEST_F(AssetTree, UnitAnimationsPlayEveryMovementAndRangedOnesShoot)
     }
 }
 
+// One untrimmed sprite frame of a unit's sheet as RGBA pixels, row by row.
+struct PartPicture {
+    int width = 0, height = 0;
+    std::vector<std::array<Uint8, 4>> pixels;
+};
+
+PartPicture unitPart(const UnitKind& kind, int variant, const std::string& part)
+{
+    const std::string sheetPath = unitExport(kind, variant).substr(0, unitExport(kind, variant).rfind('.')) + ".plist";
+    const engine::SpriteSheet sheet = engine::SpriteSheet::parse(readText(sheetPath), sheetPath);
+    const std::string name = kind.file + std::to_string(variant) + "/" + part + ".png";
+    const auto frame = std::find_if(sheet.frames.begin(), sheet.frames.end(),
+                                    [&](const engine::SpriteSheetFrame& f) { return f.name == name; });
+    SDL_Surface* loaded = IMG_Load((fs::path(kAssets) / (folderOf(sheetPath) + sheet.textureFileName)).c_str());
+    PartPicture out;
+    if (frame == sheet.frames.end() || loaded == nullptr) {
+        SDL_FreeSurface(loaded);
+        return out;
+    }
+    SDL_Surface* atlas = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    out.width = frame->sourceWidth;
+    out.height = frame->sourceHeight;
+    out.pixels.assign(static_cast<std::size_t>(out.width * out.height), {0, 0, 0, 0});
+    const int left = static_cast<int>(std::lround((frame->sourceWidth - frame->width) / 2.0 + frame->offsetX));
+    const int top = static_cast<int>(std::lround((frame->sourceHeight - frame->height) / 2.0 - frame->offsetY));
+    for (int y = 0; y < frame->height; ++y) {
+        for (int x = 0; x < frame->width; ++x) {
+            const Uint8* p = static_cast<const Uint8*>(atlas->pixels) + (frame->y + y) * atlas->pitch + (frame->x + x) * 4;
+            const int sx = left + x, sy = top + y;
+            if (sx >= 0 && sy >= 0 && sx < out.width && sy < out.height) {
+                out.pixels[static_cast<std::size_t>(sy * out.width + sx)] = {p[0], p[1], p[2], p[3]};
+            }
+        }
+    }
+    SDL_FreeSurface(atlas);
+    return out;
+}
+
+// Of the pixels either picture covers, how many there are and how many clearly differ in colour.
+struct Coverage {
+    int covered = 0, differing = 0;
+};
+
+Coverage compare(const PartPicture& a, const PartPicture& b)
+{
+    Coverage out;
+    if (a.width != b.width || a.height != b.height) {
+        out.covered = out.differing = std::max(a.width * a.height, b.width * b.height);
+        return out;
+    }
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        if (a.pixels[i][3] <= 128 && b.pixels[i][3] <= 128) {
+            continue;
+        }
+        int largest = 0;
+        for (int c = 0; c < 4; ++c) {
+            largest = std::max(largest, std::abs(a.pixels[i][c] - b.pixels[i][c]));
+        }
+        ++out.covered;
+        out.differing += largest > 48 ? 1 : 0;
+    }
+    return out;
+}
+
+// A better quality must show at battle size: the body, arms and legs of any two variants of a
+// kind (tabard and cloth in the quality colour, the gear growing) differ in a good share.
+TEST_F(AssetTree, EveryQualityOfAUnitLooksDifferent)
+{
+    for (const UnitKind& kind : unitKinds()) {
+        for (std::size_t i = 0; i < kind.variants.size(); ++i) {
+            for (std::size_t j = i + 1; j < kind.variants.size(); ++j) {
+                Coverage total;
+                for (const char* part : {"torso", "arm", "leg"}) {
+                    const PartPicture a = unitPart(kind, kind.variants[i], part);
+                    const PartPicture b = unitPart(kind, kind.variants[j], part);
+                    ASSERT_GT(a.width, 0) << kind.file << kind.variants[i] << " has no " << part;
+                    ASSERT_GT(b.width, 0) << kind.file << kind.variants[j] << " has no " << part;
+                    const Coverage c = compare(a, b);
+                    total.covered += c.covered;
+                    total.differing += c.differing;
+                }
+                EXPECT_GE(total.differing, total.covered * 12 / 100)
+                    << kind.file << kind.variants[i] << " and " << kind.file << kind.variants[j] << " look alike: "
+                    << total.differing << " of " << total.covered << " pixels differ";
+            }
+        }
+    }
+}
+
 TEST_F(AssetTree, EffectAnimationsHaveTheMovementsTheScenesPlay)
 {
     for (const auto& [path, expected] : effectAnimations()) {
@@ -608,17 +700,23 @@ protected:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    // Seconds of sound in the decoded file, or -1 when it does not decode.
-    double decodedSeconds(const std::string& assetName) const
+    // The samples of the decoded file, interleaved as the device plays them (16 bits signed,
+    // m_channels per frame); empty when it does not decode.
+    std::vector<Sint16> decoded(const std::string& assetName) const
     {
         Mix_Chunk* chunk = Mix_LoadWAV((fs::path(kAssets) / assetName).c_str());
         if (chunk == nullptr) {
-            return -1.0;
+            return {};
         }
-        const double bytesPerSecond = m_frequency * m_channels * (SDL_AUDIO_BITSIZE(m_format) / 8.0);
-        const double seconds = chunk->alen / bytesPerSecond;
+        const auto* first = reinterpret_cast<const Sint16*>(chunk->abuf);
+        std::vector<Sint16> samples(first, first + chunk->alen / sizeof(Sint16));
         Mix_FreeChunk(chunk);
-        return seconds;
+        return samples;
+    }
+
+    double seconds(const std::vector<Sint16>& samples) const
+    {
+        return static_cast<double>(samples.size()) / (m_frequency * m_channels);
     }
 
     int m_frequency = 0;
@@ -626,17 +724,69 @@ protected:
     int m_channels = 0;
 };
 
-TEST_F(SoundDevice, EffectsAreShortAndMusicLoopsForHalfAMinute)
+double rmsDecibels(const std::vector<Sint16>& samples, std::size_t from, std::size_t count)
+{
+    double sum = 0.0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        sum += static_cast<double>(samples[i]) * samples[i];
+    }
+    const double rms = std::sqrt(sum / static_cast<double>(std::max<std::size_t>(count, 1))) / 32768.0;
+    return 20.0 * std::log10(std::max(rms, 1e-9));
+}
+
+// The largest step from one frame to the next in a channel, leaving out the rarest
+// thousandth: how far the music itself moves between two samples.
+int usualLargestStep(const std::vector<Sint16>& samples, int channels)
+{
+    std::vector<int> steps;
+    for (std::size_t i = channels; i < samples.size(); ++i) {
+        steps.push_back(std::abs(samples[i] - samples[i - channels]));
+    }
+    std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
+    return steps[steps.size() * 999 / 1000];
+}
+
+TEST_F(SoundDevice, EffectsAreShort)
 {
     for (const std::string& name : soundNames()) {
-        const double seconds = decodedSeconds("Sound/" + name + ".mp3");
-        EXPECT_GT(seconds, 0.03) << name << ": " << Mix_GetError();
-        EXPECT_LT(seconds, 3.5) << name;
+        const double length = seconds(decoded("Sound/" + name + ".mp3"));
+        EXPECT_GT(length, 0.03) << name << ": " << Mix_GetError();
+        EXPECT_LT(length, 3.5) << name;
     }
+}
+
+TEST_F(SoundDevice, MusicLastsOneToTwoMinutesAtOneLevel)
+{
+    std::map<std::string, double> level;
     for (const std::string& name : musicNames()) {
-        const double seconds = decodedSeconds("Music/" + name + ".mp3");
-        EXPECT_GE(seconds, 20.0) << name << ": " << Mix_GetError();
-        EXPECT_LE(seconds, 40.0) << name;
+        const std::vector<Sint16> samples = decoded("Music/" + name + ".mp3");
+        ASSERT_FALSE(samples.empty()) << name << ": " << Mix_GetError();
+        EXPECT_GE(seconds(samples), 60.0) << name;
+        EXPECT_LE(seconds(samples), 120.0) << name;
+        level[name] = rmsDecibels(samples, 0, samples.size());
+    }
+    const auto [quietest, loudest] = std::minmax_element(
+        level.begin(), level.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_LE(loudest->second - quietest->second, 3.0)
+        << loudest->first << " is " << loudest->second << " dB, " << quietest->first << " " << quietest->second;
+}
+
+// Played in a loop, the last frame is followed by the first: the step between them must be
+// one the music makes anyway, and neither end may fall silent (a gap at the loop point).
+TEST_F(SoundDevice, MusicEndJoinsItsStart)
+{
+    for (const std::string& name : musicNames()) {
+        const std::vector<Sint16> samples = decoded("Music/" + name + ".mp3");
+        ASSERT_GT(samples.size(), 44100u) << name << ": " << Mix_GetError();
+        const std::size_t edge = static_cast<std::size_t>(m_frequency / 50) * m_channels;  // 20 ms
+        const double whole = rmsDecibels(samples, 0, samples.size());
+        EXPECT_GT(rmsDecibels(samples, 0, edge), whole - 24.0) << name << " starts with a gap";
+        EXPECT_GT(rmsDecibels(samples, samples.size() - edge, edge), whole - 24.0) << name << " ends with a gap";
+        const int usual = usualLargestStep(samples, m_channels);
+        for (int c = 0; c < m_channels; ++c) {
+            const int seam = std::abs(samples[c] - samples[samples.size() - m_channels + c]);
+            EXPECT_LE(seam, usual) << name << " jumps at the loop point in channel " << c;
+        }
     }
 }
 
