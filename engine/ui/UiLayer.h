@@ -4,10 +4,10 @@
 
 #include "engine/2d/Node.h"
 #include "engine/base/RefPtr.h"
+#include "engine/input/TouchPhaseListener.h"
 #include "engine/ui/Helper.h"
 
 namespace engine {
-class EventListenerTouchOneByOne;
 }
 
 namespace engine::ui {
@@ -81,7 +81,7 @@ private:
     bool m_scrolling = false;
     Vec2 m_touchStart;
     Vec2 m_lastPoint;
-    RefPtr<EventListenerTouchOneByOne> m_listener;
+    TouchPhaseListener m_touches;
 };
 
 } // namespace engine::ui
