@@ -328,6 +328,10 @@ DRAWERS = {f.__name__: f for f in (
     emblem, gift_dialog, close_button, text_button, teach, arrow, card, badge_frame, float_text, god,
     city_button, projectile)}
 
+# The campaign map's screen has drawings of its own.
+import map_pictures  # noqa: E402
+DRAWERS.update(map_pictures.DRAWERS)
+
 
 def render(path_and_desc):
     path, desc = path_and_desc
