@@ -7,9 +7,9 @@
 
 #include "DesktopHost.h"
 #include "Classes/shell/GameApp.h"
+#include "FrameStep.h"
 #include "GameSurface.h"
 #include "NativeEntryPoints.h"
-#include "engine/2d/Application.h"
 #include "engine/2d/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -68,6 +68,9 @@ bool DesktopLoop::setUpFolders()
     }
     auto* files = engine::FileUtils::getInstance();
     files->setSearchPaths({assets});
+    if (!m_options.demo.empty()) {
+        return true;  // a demo stores nothing, so it makes no folder for progress
+    }
     const std::string data = m_options.dataDir.empty() ? engine::FileUtils::defaultWritableFolder(kAppName)
                                                        : m_options.dataDir;
     if (!files->setWritablePath(data)) {
@@ -89,6 +92,12 @@ bool DesktopLoop::setUpOutput()
             return false;
         }
         m_sdlStarted = true;
+        if (!hasDisplay()) {
+            std::fprintf(stderr, "zorvanel: no display was found (SDL fell back to its \"%s\" video driver); "
+                                 "run with --headless to play without a window\n",
+                         SDL_GetCurrentVideoDriver());
+            return false;
+        }
         const Uint32 flags = m_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
         m_window = SDL_CreateWindow("Zorvanel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (!m_window) {
@@ -104,9 +113,21 @@ bool DesktopLoop::setUpOutput()
     return true;
 }
 
+// SDL falls back to drivers that draw nowhere when no window system answers; a window on one of
+// them is never seen and never closed. Asked for by name in SDL_VIDEODRIVER, they are the user's
+// choice.
+bool DesktopLoop::hasDisplay()
+{
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    const bool drawsNowhere = driver == "offscreen" || driver == "dummy";
+    return !drawsNowhere || (requested != nullptr && driver == requested);
+}
+
 int DesktopLoop::run()
 {
-    if (!setUpFolders() || !setUpOutput()) {
+    // The output first: a launch that cannot show anything leaves no folder behind.
+    if (!setUpOutput() || !setUpFolders()) {
         return 1;
     }
     if (m_options.seed) {
@@ -131,9 +152,7 @@ int DesktopLoop::run()
     while (!director->isEnded() && (m_options.frames < 0 || frames < m_options.frames)) {
         const unsigned long long start = SDL_GetTicks64();
         pumpEvents();
-        if (director->isAnimating()) {
-            director->mainLoop();
-            DesktopHost::getInstance()->update();
+        if (FrameStep::run()) {
             ++frames;
         }
         pace(start);
@@ -163,7 +182,7 @@ void DesktopLoop::pumpEvents()
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     SDL_Event event;
     // While in the background nothing runs: wait for the event that brings the window back.
-    const bool waitForEvent = m_inBackground && SDL_WaitEventTimeout(&event, 100) == 1;
+    const bool waitForEvent = m_focus.isLost() && SDL_WaitEventTimeout(&event, 100) == 1;
     bool haveEvent = waitForEvent || SDL_PollEvent(&event) == 1;
     while (haveEvent) {
         switch (event.type) {
@@ -194,10 +213,11 @@ void DesktopLoop::pumpEvents()
         }
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                enterBackground();
+                m_focus.lose();
+                m_mouseDown = m_mouseDown && !m_focus.isLost();  // the touch was cancelled
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                        event.window.event == SDL_WINDOWEVENT_RESTORED) {
-                enterForeground();
+                m_focus.gain();
             }
             break;
         default:
@@ -229,28 +249,6 @@ void DesktopLoop::handleMouse(int pixelX, int pixelY, int phase)
         m_mouseDown = false;
         dispatcher->touchEnded(point);
     }
-}
-
-void DesktopLoop::enterBackground()
-{
-    if (m_inBackground || !engine::Application::getInstance()) {
-        return;
-    }
-    m_inBackground = true;
-    if (m_mouseDown) {
-        m_mouseDown = false;
-        engine::Director::getInstance()->getEventDispatcher()->touchCancelled();
-    }
-    engine::Application::getInstance()->applicationDidEnterBackground();
-}
-
-void DesktopLoop::enterForeground()
-{
-    if (!m_inBackground || !engine::Application::getInstance()) {
-        return;
-    }
-    m_inBackground = false;
-    engine::Application::getInstance()->applicationWillEnterForeground();
 }
 
 void DesktopLoop::pace(unsigned long long frameStartTicks) const

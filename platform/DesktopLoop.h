@@ -4,6 +4,7 @@
 #include <string>
 
 #include "LaunchOptions.h"
+#include "engine/input/WindowFocus.h"
 
 struct SDL_Window;
 namespace engine {
@@ -27,17 +28,16 @@ public:
 private:
     bool setUpFolders();
     bool setUpOutput();
+    static bool hasDisplay();
     void startDemo(int width, int height);
     void pumpEvents();
     void handleMouse(int pixelX, int pixelY, int phase);
-    void enterBackground();
-    void enterForeground();
     void pace(unsigned long long frameStartTicks) const;
 
     LaunchOptions m_options;
     SDL_Window* m_window = nullptr;
     std::unique_ptr<engine::SdlRenderer> m_renderer;
     bool m_sdlStarted = false;
-    bool m_inBackground = false;
+    engine::WindowFocus m_focus;
     bool m_mouseDown = false;
 };

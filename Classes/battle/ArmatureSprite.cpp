@@ -40,6 +40,8 @@ bool ArmatureSprite::init(const char* name)
         return false;
     }
     m_pAnimation = m_pArmature->getAnimation();
+    // Stepped by this sprite's own update, before the aiming wait is counted (see update()).
+    m_pArmature->unscheduleUpdate();
     for (const char* movement : kOnceMovements) {
         if (engine::AnimationMovement* data = m_pAnimation->getAnimationData()->getMovement(movement)) {
             data->loop = false;
@@ -120,11 +122,20 @@ bool ArmatureSprite::getRandomByNums(int n)
     return v >= n;
 }
 
-void ArmatureSprite::update(float)
+void ArmatureSprite::update(float dt)
 {
-    if (m_eAnim != ANIM_LOAD3) {
-        return;
+    // The wait counts whole frames of "load3". The frame in which "attack1" completes (and the
+    // aim starts again from the armature's step) is the shot's last frame, not a waiting one:
+    // counting it would fire every steady shot one frame early.
+    const bool aimedBeforeStep = m_eAnim == ANIM_LOAD3;
+    m_pArmature->update(dt);
+    if (aimedBeforeStep && m_eAnim == ANIM_LOAD3) {
+        countAimingFrame();
     }
+}
+
+void ArmatureSprite::countAimingFrame()
+{
     ++m_nDelayCount;
     if (m_nDelayCount > m_nDelayTime) {
         setStatus(ANIM_ATTACK1);

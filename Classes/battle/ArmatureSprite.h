@@ -49,6 +49,7 @@ private:
     void onMovementEvent(engine::MovementEventType type, const std::string& movementId);
     void playMovement(const char* movement, int tweenEasing = engine::kTweenEasingFromFile);
     void chooseIdle();
+    void countAimingFrame();
 
     engine::Armature* m_pArmature = nullptr;          // child
     engine::ArmatureAnimation* m_pAnimation = nullptr;  // owned by the armature

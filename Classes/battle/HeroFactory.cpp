@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/battle/HurtRatio.h"
 #include "Classes/battle/MagicArrow.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -19,20 +20,7 @@ constexpr float kEnemyBorder = 860.0f;
 constexpr float kHeroBorder = 100.0f;
 constexpr float kCloseReach = 120.0f;
 constexpr float kKnockBackSpeed = 300.0f;
-constexpr float kFarMeleeFactor = 0.3f;
 constexpr int kSpriteZOrder = 3;
-
-// Rows: attack type 1..3; columns: defense type 1..3.
-constexpr float kCloseRatios[3][3] = {{1.2f, 0.9f, 1.0f}, {1.0f, 1.2f, 0.9f}, {0.9f, 1.0f, 1.2f}};
-constexpr float kProjectileRatios[3][3] = {{1.1f, 0.9f, 1.0f}, {1.0f, 0.9f, 1.1f}, {0.9f, 1.0f, 1.1f}};
-
-float lookUpRatio(const float (&table)[3][3], int attackType, int defenseType)
-{
-    if (attackType < 1 || attackType > 3 || defenseType < 1 || defenseType > 3) {
-        return 1.0f;
-    }
-    return table[attackType - 1][defenseType - 1];
-}
 
 } // namespace
 
@@ -254,25 +242,14 @@ bool HeroFactory::isKnocking() const
     return engine::Random::uniform() <= m_pHeroDate->getKnocking();
 }
 
-float HeroFactory::closeRatio(int attackType, int defenseType)
-{
-    return lookUpRatio(kCloseRatios, attackType, defenseType);
-}
-
-float HeroFactory::projectileRatio(int attackType, int defenseType)
-{
-    return lookUpRatio(kProjectileRatios, attackType, defenseType);
-}
-
 float HeroFactory::getHurtRatio(HeroFactory* target) const
 {
-    const float ratio = closeRatio(m_pHeroDate->getTypeAttack(), target->m_pHeroDate->getTypeDefense());
-    return isFar() ? ratio * kFarMeleeFactor : ratio;
+    return HurtRatio::melee(m_pHeroDate->getTypeAttack(), target->m_pHeroDate->getTypeDefense(), isFar());
 }
 
 float HeroFactory::getMagicHurtRatio(MagicArrow* arrow) const
 {
-    return projectileRatio(arrow->getType(), m_pHeroDate->getTypeDefense());
+    return HurtRatio::projectile(arrow->getType(), m_pHeroDate->getTypeDefense());
 }
 
 bool HeroFactory::checkCollision(HeroFactory* other) const

@@ -102,10 +102,6 @@ public:
 
     void update(float dt) override;
 
-    // Attack type against defense type; 1.0 outside the table.
-    static float closeRatio(int attackType, int defenseType);
-    static float projectileRatio(int attackType, int defenseType);
-
 private:
     void startWalk();
     void startKnockBack();

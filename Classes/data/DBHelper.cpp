@@ -73,7 +73,8 @@ void DBHelper::openFile(const char* fileName)
     constr = engine::FileUtils::getInstance()->getWritablePath() + fileName;
     result = sqlite3_open(constr.c_str(), &pDB);
     if (result != SQLITE_OK) {
-        engine::log("读取数据库失败，错误码:%d ，错误原因:%s\n", result, pDB ? sqlite3_errmsg(pDB) : "out of memory");
+        engine::log("读取数据库失败，错误码:%d ，错误原因:%s (file %s)\n", result,
+                    pDB ? sqlite3_errmsg(pDB) : "out of memory", constr.c_str());
     }
 }
 
@@ -110,7 +111,8 @@ int DBHelper::runExec(const std::string& sql, int (*callback)(void*, int, char**
 
 void DBHelper::logFailure(int code)
 {
-    engine::log("失败，错误码:%d ，错误原因:%s\n", code, textOrEmpty(errMsg));
+    // Two files share one connection slot: without the file a line cannot be acted on.
+    engine::log("失败，错误码:%d ，错误原因:%s (file %s)\n", code, textOrEmpty(errMsg), constr.c_str());
 }
 
 int DBHelper::excute(const std::string& sql)
@@ -120,6 +122,26 @@ int DBHelper::excute(const std::string& sql)
         logFailure(result);
     }
     return result;
+}
+
+int DBHelper::excuteTransaction(const std::vector<std::string>& statements)
+{
+    if (statements.empty()) {
+        return SQLITE_OK;
+    }
+    std::string script = "begin;";
+    for (const std::string& statement : statements) {
+        script += statement;
+        script += ";";
+    }
+    script += "commit;";
+    const int code = excute(script);
+    if (code != SQLITE_OK && pDB && !sqlite3_get_autocommit(pDB)) {
+        // Stopped inside the transaction: undo its first statements rather than leave them for
+        // whatever runs next on this connection.
+        runExec("rollback", nullptr, nullptr);
+    }
+    return code;
 }
 
 RowList DBHelper::GetTable(const std::string& sql)
@@ -384,48 +406,93 @@ RowList DBHelper::getTaskEnemyDate()
 
 void DBHelper::saveTaskEnemyDate(const RowList& rows)
 {
-    OpenSaveDB();
+    std::vector<std::string> statements;
     for (RowMap row : rows) {
         // Each text is turned into an integer first, so a stored text can never become SQL.
-        excute(SqlBuilder::updateWhere(EnemyTask::kTable,
-                                       {{EnemyTask::kHeroId, toInt(row, EnemyTask::kHeroId)},
-                                        {EnemyTask::kLevel, toInt(row, EnemyTask::kLevel)},
-                                        {EnemyTask::kQuality, toInt(row, EnemyTask::kQuality)}},
-                                       EnemyTask::kIds, toInt(row, EnemyTask::kIds)));
+        statements.push_back(SqlBuilder::updateWhere(EnemyTask::kTable,
+                                                     {{EnemyTask::kHeroId, toInt(row, EnemyTask::kHeroId)},
+                                                      {EnemyTask::kLevel, toInt(row, EnemyTask::kLevel)},
+                                                      {EnemyTask::kQuality, toInt(row, EnemyTask::kQuality)}},
+                                                     EnemyTask::kIds, toInt(row, EnemyTask::kIds)));
     }
+    OpenSaveDB();
+    excuteTransaction(statements);  // an army is stored whole or not at all
     CloseDB();
 }
 
 // ---- remembered formation ----
 
-void DBHelper::createMemoryQuenu()
+std::vector<std::string> DBHelper::memorySlotRows()
 {
-    const std::string table = HeroWarQuene::kTable;
-    const std::string columns = std::string("(") + HeroWarQuene::kIds + "," + HeroWarQuene::kPackageId;
-    excute("create table if not exists " + table + std::string("(") + HeroWarQuene::kIds + " integer," +
-           HeroWarQuene::kPackageId + " integer)");
+    std::vector<std::string> statements;
     for (int slot = 0; slot < kFormationSlots; ++slot) {
-        excute("insert into " + table + columns + ")values(" + std::to_string(slot) + ", -1)");
+        statements.push_back(
+            SqlBuilder::insert(HeroWarQuene::kTable, {{HeroWarQuene::kIds, slot}, {HeroWarQuene::kPackageId, -1}}));
     }
+    return statements;
 }
 
-void DBHelper::writeMemorySlots(const int* packageIds)
+std::vector<std::string> DBHelper::memoryTableCreation()
 {
-    for (int slot = 0; slot < kFormationSlots; ++slot) {
-        engine::log("id = %d,package_id =%d", slot, packageIds[slot]);
-        excute(SqlBuilder::updateWhere(HeroWarQuene::kTable, {{HeroWarQuene::kPackageId, packageIds[slot]}},
-                                       HeroWarQuene::kIds, slot));
+    std::vector<std::string> statements = {std::string("create table if not exists ") + HeroWarQuene::kTable + "(" +
+                                           HeroWarQuene::kIds + " integer," + HeroWarQuene::kPackageId + " integer)"};
+    for (std::string& row : memorySlotRows()) {
+        statements.push_back(std::move(row));
     }
+    return statements;
+}
+
+void DBHelper::createMemoryQuenu()
+{
+    excuteTransaction(memoryTableCreation());
+}
+
+bool DBHelper::memorySlotsAreWhole()
+{
+    // Slot k is read from row k, so the table is whole only with ids 0..19 in stored order.
+    RowList rows = GetTable(SqlBuilder::selectAll(HeroWarQuene::kTable));
+    if (static_cast<int>(rows.size()) != kFormationSlots) {
+        engine::log("hero_war_quene of %s holds %d rows instead of its %d slots; the slots are made again",
+                    constr.c_str(), static_cast<int>(rows.size()), kFormationSlots);
+        return false;
+    }
+    for (int slot = 0; slot < kFormationSlots; ++slot) {
+        if (toInt(rows[slot], HeroWarQuene::kIds) != slot) {
+            engine::log("hero_war_quene of %s holds slot %d in row %d; the slots are made again", constr.c_str(),
+                        toInt(rows[slot], HeroWarQuene::kIds), slot);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> DBHelper::memoryRepair()
+{
+    if (!tableIsExist(HeroWarQuene::kTable)) {
+        return memoryTableCreation();
+    }
+    if (memorySlotsAreWhole()) {
+        return {};
+    }
+    std::vector<std::string> statements = {std::string("delete from ") + HeroWarQuene::kTable};
+    for (std::string& row : memorySlotRows()) {
+        statements.push_back(std::move(row));
+    }
+    return statements;
 }
 
 void DBHelper::saveMemoryQuene(const int* packageIds)
 {
     OpenSaveDB();
-    if (!tableIsExist(HeroWarQuene::kTable)) {
-        createMemoryQuenu();
+    // Mending the table and storing the formation are one transaction: a save cut short leaves
+    // the formation that was there before.
+    std::vector<std::string> statements = memoryRepair();
+    for (int slot = 0; slot < kFormationSlots; ++slot) {
+        engine::log("id = %d,package_id =%d", slot, packageIds[slot]);
+        statements.push_back(SqlBuilder::updateWhere(
+            HeroWarQuene::kTable, {{HeroWarQuene::kPackageId, packageIds[slot]}}, HeroWarQuene::kIds, slot));
     }
-    // Stored even when the table had to be made: the battle that follows reads this formation.
-    writeMemorySlots(packageIds);
+    excuteTransaction(statements);
     CloseDB();
 }
 

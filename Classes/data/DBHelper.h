@@ -69,6 +69,9 @@ public:
     static void OpenSaveDB();
     static int CloseDB();
     static int excute(const std::string& sql);
+    // Runs the statements as one transaction in one exec call: all of them take effect or, when
+    // one fails, none. Returns the code of the failure, or 0.
+    static int excuteTransaction(const std::vector<std::string>& statements);
     static RowList GetTable(const std::string& sql);
     static RowMap GetSingleTable(const std::string& sql);
     static int GetSingleData(const std::string& sql);
@@ -129,6 +132,10 @@ private:
     static void logFailure(int code);
     static int readLevelManagerColumn(int levelId, const char* column);
     static std::string readHeroBasicText(int heroId, const char* column);
-    static void writeMemorySlots(const int* packageIds);
+    static std::vector<std::string> memorySlotRows();
+    static std::vector<std::string> memoryTableCreation();
+    static bool memorySlotsAreWhole();
+    // What makes the open file's formation table whole again (nothing when it is).
+    static std::vector<std::string> memoryRepair();
     static void dropPackageIdsOutsideRoster(int* packageIds);
 };

@@ -57,6 +57,11 @@ void post(const char* name)
     engine::NotificationCenter::getInstance()->postNotification(name);
 }
 
+bool isObserved(const char* name)
+{
+    return engine::NotificationCenter::getInstance()->observerCount(name) > 0;
+}
+
 std::string formatted(const char* format, int a, int b)
 {
     char text[64];
@@ -179,6 +184,9 @@ bool GameConst::addExpUpdate(int n)
         levelRose = true;
     }
     store()->setIntegerForKey(kKeyExp, m_nGameExp);
+    // Flushed like the coins of the same battle: a kill after the award must not keep one and
+    // lose the other.
+    store()->flush();
     return levelRose;
 }
 
@@ -233,16 +241,25 @@ void GameConst::expendDay(int n)
 
 void GameConst::expendMonth()
 {
+    const bool monthHandled = isObserved(kNotificationMonth);
     post(kNotificationMonth);
     const int oldMonth = m_nTimeMonth;
     m_nTimeMonth = oldMonth + 1;
     m_nTimeDay = 1;
-    if (oldMonth == 11 || oldMonth == 5) {
+    const bool taxDue = oldMonth == 11 || oldMonth == 5;
+    const bool taxHandled = isObserved(kNotificationTax);
+    if (taxDue) {
         post(kNotificationTax);
     }
     if (m_nTimeMonth > kMonthsPerYear) {
         m_nTimeYear += 1;
         m_nTimeMonth = 1;
+    }
+    if (!monthHandled) {
+        m_calendarBacklog.record(CALENDAR_MONTH, m_nTimeYear, m_nTimeMonth);
+    }
+    if (taxDue && !taxHandled) {
+        m_calendarBacklog.record(CALENDAR_TAX, m_nTimeYear, m_nTimeMonth);
     }
     storeDate();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Classes/state/CalendarBacklog.h"
 #include "engine/2d/Node.h"
 #include "engine/base/RefPtr.h"
 
@@ -88,6 +89,8 @@ public:
     void addSpeedUpPro(float progress);
     int getTimeLoadingPre() const { return static_cast<int>(m_fTimeLoadingPre); }
     void resetTimeLoadingPre() { m_fTimeLoadingPre = 0.0f; }
+    // Month changes and taxes posted while nothing observed them, for the next map to handle.
+    CalendarBacklog& getCalendarBacklog() { return m_calendarBacklog; }
 
     // Marks and flags.
     void setNewTaskMark(bool on);
@@ -163,4 +166,5 @@ private:
     bool m_bShowLevelUpMsgBound = false;
     engine::RefPtr<engine::Node> m_pLayoutUINode;
     bool m_bSystemLoadingRes = false;
+    CalendarBacklog m_calendarBacklog;
 };

@@ -88,6 +88,7 @@ MAP_IDS = [HOME_ID] + CITY_IDS
 def pictures():
     """Plain picture path -> drawing description (kind and parameters)."""
     pics = dict(load_json("art", "pictures.json")["pictures"])
+    pics.update(load_json("art", "frontend.json")["pictures"])
     pics.update(load_json("art", "map_pictures.json")["pictures"])
     for i in MAP_IDS:
         pics["Map/%d.png" % i] = {"kind": "city_button", "city": i, "pressed": False}
@@ -166,6 +167,20 @@ def digit_maps():
     return load_json("art", "fonts.json")["digit_maps"]
 
 
+def layouts():
+    """Shipped layout path -> its source file under assets/layouts: the JSON itself, or a Python
+    source (X.py ships as X.json) whose layout() builds it from tools/art/layout_widgets.py."""
+    root = os.path.join(ASSETS, "layouts")
+    out = {}
+    for folder, _, names in os.walk(root):
+        for name in names:
+            if name.endswith(".json") or name.endswith(".py"):
+                source = os.path.join(folder, name)
+                shipped = os.path.splitext(os.path.relpath(source, root))[0] + ".json"
+                out[shipped.replace(os.sep, "/")] = source
+    return out
+
+
 MAP_FILE = "Map/map.tmx"
 MAP_TILESET = "Map/terrain.png"
 MANIFEST = "manifest.txt"
@@ -179,6 +194,7 @@ def files_by_part():
         "fonts": sorted([f for f in fonts()] + [fonts()[f]["page"] for f in fonts()] + list(digit_maps())),
         "map": [MAP_FILE, MAP_TILESET],
         "sounds": sorted(sounds()),
+        "layouts": sorted(layouts()),
     }
     units = []
     for e in unit_exports():

@@ -43,6 +43,11 @@ void Director::replaceScene(Scene* scene)
     m_nextScene = scene;
 }
 
+bool Director::isChangingScene() const
+{
+    return m_nextScene || dynamic_cast<TransitionScene*>(m_runningScene.get()) != nullptr;
+}
+
 void Director::setNextScene()
 {
     RefPtr<Scene> next = std::move(m_nextScene);

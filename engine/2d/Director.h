@@ -43,6 +43,9 @@ public:
     Scene* getRunningScene() const { return m_runningScene.get(); }
     Scene* getNextScene() const { return m_nextScene.get(); }
     bool isSendCleanupToScene() const { return m_sendCleanupToScene; }
+    // A replacement is pending or a transition runs. The event dispatcher delivers no touches and
+    // no back key meanwhile, so a second tap cannot start a second change.
+    bool isChangingScene() const;
 
     // Resolution. The frame is the window's (or device's) size in pixels.
     void setFrameSize(const Size& frameSize);

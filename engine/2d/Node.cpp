@@ -9,6 +9,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/renderer/ProjectingRenderer.h"
 
 namespace engine {
 
@@ -601,6 +602,11 @@ std::size_t Node::getNumberOfRunningActions() const
     return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
 }
 
+bool Node::letsTouchReach(Node*, const Vec2&)
+{
+    return true;
+}
+
 // Drawing.
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, bool parentDirty)
@@ -609,6 +615,19 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, boo
         return;
     }
     const AffineTransform transform = getNodeToParentTransform().concat(parentTransform);
+    if (!m_orbitCamera.active) {
+        visitInDrawingOrder(renderer, transform, parentDirty);
+        return;
+    }
+    // The camera turns the node about its centre, and everything under it with it.
+    const Vec2 pivot = transform.apply(Vec2(m_contentSize.width * 0.5f, m_contentSize.height * 0.5f));
+    ProjectingRenderer turned(
+        renderer, OrbitProjection(m_orbitCamera.angleZ, m_orbitCamera.angleX, pivot, renderer.getDesignSize().height));
+    visitInDrawingOrder(turned, transform, parentDirty);
+}
+
+void Node::visitInDrawingOrder(Renderer& renderer, const AffineTransform& transform, bool parentDirty)
+{
     sortChildrenIfNeeded();
     std::size_t i = 0;
     const std::size_t count = m_children.size();

@@ -22,7 +22,8 @@ struct AffineTransform {
     AffineTransform inverted() const;
 };
 
-// The camera that the orbit-camera action turns: angles in degrees about the z and x axes.
+// The camera that the orbit-camera action turns: angles in degrees about the z and x axes. The
+// radius is kept for the action's sake; the view does not depend on it.
 struct OrbitCameraState {
     bool active = false;
     float radius = 1.0f;
@@ -144,7 +145,13 @@ public:
     Action* getActionByTag(int tag) const;
     std::size_t getNumberOfRunningActions() const;
 
-    // Drawing. `visit` walks the tree in z order; `draw` draws this node only.
+    // Touch targets that are not widgets (menus) ask every ancestor whether a touch at this point
+    // may reach them: a disabled widget keeps touches from everything under it, and a widget
+    // layer keeps them from what lies under one of its touchable widgets.
+    virtual bool letsTouchReach(Node* descendant, const Vec2& worldPoint);
+
+    // Drawing. `visit` walks the tree in z order; `draw` draws this node only. A node whose orbit
+    // camera is active draws turned, and so does everything under it.
     virtual void visit(Renderer& renderer, const AffineTransform& parentTransform, bool parentDirty);
     virtual void draw(Renderer& renderer, const AffineTransform& transform);
 
@@ -153,6 +160,8 @@ protected:
     void updateDisplayedOpacity(std::uint8_t parentOpacity);
     void updateDisplayedColor(const Color3B& parentColor);
     void sortChildrenIfNeeded() const;
+    // Children behind (z < 0), the node, children in front, all through `transform`.
+    void visitInDrawingOrder(Renderer& renderer, const AffineTransform& transform, bool parentDirty);
     void detachChild(std::size_t index, bool cleanup);
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();

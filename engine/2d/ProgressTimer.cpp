@@ -103,7 +103,7 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& transform)
 // The sprite's picture placed by this node, in this node's colour and opacity.
 QuadCommand ProgressTimer::shownQuad(const AffineTransform& transform, const Renderer& renderer, const Rect& portion) const
 {
-    QuadCommand quad = m_sprite->buildQuad(transform, renderer.getDesignSize(), portion);
+    QuadCommand quad = m_sprite->buildQuad(transform, portion);
     quad.color = Color4B{m_displayedColor.r, m_displayedColor.g, m_displayedColor.b, m_displayedOpacity};
     return quad;
 }

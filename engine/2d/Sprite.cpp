@@ -8,15 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-constexpr float kDegreesToRadians = 0.017453292519943295f;
-// The camera's distance for a 60 degree vertical field of view over the design height: the usual
-// perspective, under which a flipping card's near edge grows by a fair but not extreme amount.
-constexpr float kEyeDistancePerDesignHeight = 0.8660254f;  // 1 / (2 tan 30 degrees)
-
-} // namespace
-
 Sprite* Sprite::create()
 {
     return createAutoreleased<Sprite>();
@@ -149,7 +140,7 @@ const ShaderCache::Program* Sprite::getShaderProgram() const
                            : ShaderCache::getInstance()->getProgram(ShaderCache::kPositionTextureColor);
 }
 
-QuadCommand Sprite::buildQuad(const AffineTransform& worldTransform, const Size& designSize, const Rect& portion) const
+QuadCommand Sprite::buildQuad(const AffineTransform& worldTransform, const Rect& portion) const
 {
     QuadCommand quad;
     quad.texture = m_texture.get();
@@ -173,39 +164,13 @@ QuadCommand Sprite::buildQuad(const AffineTransform& worldTransform, const Size&
         if (m_flippedY) corner.y = m_untrimmedSize.height - corner.y;
     }
     for (int i = 0; i < 4; ++i) quad.corners[i] = worldTransform.apply(local[i]);
-    if (m_orbitCamera.active) {
-        const Vec2 pivot = worldTransform.apply(Vec2(m_untrimmedSize.width * 0.5f, m_untrimmedSize.height * 0.5f));
-        projectThroughOrbitCamera(quad.corners, pivot, designSize);
-    }
     return quad;
-}
-
-// The node turns `angleZ` degrees about the vertical axis through its centre and tilts by
-// `angleX` - 90 about the horizontal one (90, the value card flips use, is no tilt); then a
-// perspective from in front of the screen. At angleZ 90 the picture is edge-on and has no area.
-void Sprite::projectThroughOrbitCamera(Vec2 corners[4], const Vec2& pivot, const Size& designSize) const
-{
-    const float turn = m_orbitCamera.angleZ * kDegreesToRadians;
-    const float tilt = (m_orbitCamera.angleX - 90.0f) * kDegreesToRadians;
-    const float eye = kEyeDistancePerDesignHeight * (designSize.height > 0.0f ? designSize.height : 720.0f);
-    const float cosTurn = std::cos(turn), sinTurn = std::sin(turn);
-    const float cosTilt = std::cos(tilt), sinTilt = std::sin(tilt);
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 d = corners[i] - pivot;
-        const float x = d.x * cosTurn;
-        const float depth = d.x * sinTurn;
-        const float y = d.y * cosTilt - depth * sinTilt;
-        const float towardsEye = d.y * sinTilt + depth * cosTilt;
-        // Whatever comes up to the eye is held just in front of it.
-        const float perspective = eye / std::max(eye - towardsEye, 0.05f * eye);
-        corners[i] = pivot + Vec2(x, y) * perspective;
-    }
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform)
 {
     if (!m_texture || m_displayedOpacity == 0) return;
-    renderer.drawQuad(buildQuad(transform, renderer.getDesignSize()));
+    renderer.drawQuad(buildQuad(transform));
 }
 
 } // namespace engine

@@ -51,9 +51,9 @@ public:
 
     // The quad this sprite draws through `worldTransform` (its node-to-world transform), with its
     // displayed colour and opacity. `portion` picks a part of the picture in 0..1 units (origin
-    // bottom-left, y up); the orbit camera, when active, projects the corners for a view of
-    // `designSize`.
-    QuadCommand buildQuad(const AffineTransform& worldTransform, const Size& designSize,
+    // bottom-left, y up). An orbit camera is not applied here: the visit draws the sprite through
+    // its projection (Node::visit).
+    QuadCommand buildQuad(const AffineTransform& worldTransform,
                           const Rect& portion = Rect(0.0f, 0.0f, 1.0f, 1.0f)) const;
 
     void draw(Renderer& renderer, const AffineTransform& transform) override;
@@ -71,8 +71,6 @@ protected:
     bool init(SpriteFrame* frame);
 
 private:
-    void projectThroughOrbitCamera(Vec2 corners[4], const Vec2& pivot, const Size& designSize) const;
-
     RefPtr<Texture2D> m_texture;
     Rect m_rect;
     Vec2 m_offset;          // of a trimmed picture: rectangle centre from the picture centre, y up

@@ -56,6 +56,15 @@ void TransitionScene::onExit()
 {
     Scene::onExit();
     m_outScene->onExit();
+    finishEntry();
+}
+
+void TransitionScene::finishEntry()
+{
+    if (m_entryFinished) {
+        return;
+    }
+    m_entryFinished = true;
     m_inScene->onEnterTransitionDidFinish();
 }
 

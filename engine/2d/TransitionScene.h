@@ -13,8 +13,8 @@ namespace engine {
 // outgoing scene that its exit starts and enters the incoming scene. Subclasses override
 // `onEnter` (calling the base first) to start their animation and call `finish()` when done; the
 // director then runs the incoming scene alone: the transition's `onExit` exits the outgoing scene
-// and tells the incoming one that its entry transition finished, and the outgoing scene is
-// cleaned up.
+// and tells the incoming one that its entry transition finished (unless `finishEntry` already
+// did), and the outgoing scene is cleaned up.
 class TransitionScene : public Scene {
 public:
     static TransitionScene* create(float duration, Scene* inScene);
@@ -28,6 +28,11 @@ public:
 
     // Ends the transition: the incoming scene becomes the running scene at the end of this frame.
     virtual void finish();
+    // Tells the incoming scene now that its entry transition is over, for transitions that reveal
+    // it before they end (a door that opens on it); the transition runs on, and its end does not
+    // tell the scene again.
+    void finishEntry();
+    bool isEntryFinished() const { return m_entryFinished; }
     // Shows the incoming scene and hides the outgoing one (for subclasses' half-way points).
     void hideOutShowIn();
 
@@ -48,6 +53,7 @@ protected:
     float m_duration = 0.0f;
     bool m_isInSceneOnTop = true;
     bool m_finished = false;
+    bool m_entryFinished = false;
 };
 
 } // namespace engine

@@ -1,12 +1,15 @@
 #include "engine/base/FileUtils.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
@@ -112,29 +115,63 @@ std::optional<std::string> FileUtils::readFile(const std::string& path) const
     return content.str();
 }
 
+namespace {
+// Writes all of `content` to the open descriptor and forces it to the disk.
+bool writeAndSync(int descriptor, const std::string& content)
+{
+    std::size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(descriptor, content.data() + written, content.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return ::fsync(descriptor) == 0;
+}
+
+// The rename itself lives in the folder's entry list, which reaches the disk with the folder.
+void syncFolderOf(const std::string& path)
+{
+    const std::string folder = fs::path(path).parent_path().string();
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+} // namespace
+
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& content) const
 {
+    // The new content is on the disk before it takes the old file's name, so a crash or a power
+    // cut leaves the old file or the new one; a failed write leaves no temporary file behind.
     const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            log("engine: cannot write %s", temporary.c_str());
-            return false;
-        }
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            log("engine: writing %s failed", temporary.c_str());
-            return false;
-        }
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        log("engine: cannot write %s: %s", temporary.c_str(), std::strerror(errno));
+        return false;
     }
+    const bool written = writeAndSync(descriptor, content);
+    const int writeError = errno;
+    const bool closed = ::close(descriptor) == 0;
     std::error_code error;
+    if (!written || !closed) {
+        log("engine: writing %s failed: %s; %s is unchanged", temporary.c_str(),
+            std::strerror(written ? errno : writeError), path.c_str());
+        fs::remove(temporary, error);
+        return false;
+    }
     fs::rename(temporary, path, error);
     if (error) {
         log("engine: cannot replace %s: %s", path.c_str(), error.message().c_str());
         fs::remove(temporary, error);
         return false;
     }
+    syncFolderOf(path);
     return true;
 }
 

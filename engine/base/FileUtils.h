@@ -31,7 +31,8 @@ public:
     // The whole content of `path` (a full path, or a name resolved through the search paths);
     // empty when it cannot be read.
     std::optional<std::string> readFile(const std::string& path) const;
-    // Writes through a temporary file and a rename, so a crash never leaves half a file.
+    // Writes through a temporary file, forced to the disk, and a rename, so a crash never leaves
+    // half a file; a failed write removes the temporary file and leaves the old one.
     bool writeFileAtomically(const std::string& path, const std::string& content) const;
 
     // The folder of the running executable, with a trailing '/'.

@@ -28,7 +28,11 @@ long next31()
 
 float uniform()
 {
-    return static_cast<float>(next31()) * (1.0f / 2147483648.0f);
+    // The draws nearest 2^31 round up to 1.0 in single precision; every caller indexes or scales
+    // by r on the promise that it stays below 1.
+    constexpr float kLargestBelowOne = 0x1.fffffep-1f;
+    const float r = static_cast<float>(next31()) * (1.0f / 2147483648.0f);
+    return r < 1.0f ? r : kLargestBelowOne;
 }
 
 } // namespace engine::Random

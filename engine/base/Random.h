@@ -14,7 +14,8 @@ void seed(long value);
 void forceSeed(long value);
 // A fresh 31-bit non-negative integer.
 long next31();
-// A uniform number in [0, 1): next31() * 2^-31 in single precision.
+// A uniform number in [0, 1): next31() * 2^-31 in single precision, held at the largest float
+// below 1 where that product rounds up to 1.
 float uniform();
 
 } // namespace Random

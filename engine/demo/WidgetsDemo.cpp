@@ -11,8 +11,8 @@
 #include "engine/tilemap/TMXTiledMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LabelAtlas.h"
-#include "engine/ui/LabelBMFont.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
@@ -69,7 +69,7 @@ ui::ScrollView* makeListView(const Size& size)
     const float rowHeight = 40.0f;
     list->setInnerContainerSize(Size(size.width, rowHeight * rows));
     for (int i = 0; i < rows; ++i) {
-        if (ui::LabelBMFont* row = ui::LabelBMFont::create("Scroll row " + std::to_string(i + 1), kFontFile)) {
+        if (ui::TextBMFont* row = ui::TextBMFont::create("Scroll row " + std::to_string(i + 1), kFontFile)) {
             row->setAnchorPoint(Vec2(0.0f, 0.5f));
             row->setScale(0.6f);
             row->setPosition(12.0f, rowHeight * (static_cast<float>(rows - i) - 0.5f));
@@ -129,7 +129,7 @@ void WidgetsDemo::addWidgetPanel(ui::Layout& root, const Size& screen)
     root.addChild(panel, 1);
 
     PanelStack stack(*panel, panel->getContentSize().height - 16.0f);
-    stack.add(ui::LabelBMFont::create("Widgets", kFontFile), 40.0f);
+    stack.add(ui::TextBMFont::create("Widgets", kFontFile), 40.0f);
 
     ui::ImageView* picture = ui::ImageView::create(kPicture);
     picture->setScale(0.25f);
@@ -141,7 +141,7 @@ void WidgetsDemo::addWidgetPanel(ui::Layout& root, const Size& screen)
     button->setPressedActionEnabled(true);
     stack.add(button, button->getContentSize().height);
 
-    ui::LabelAtlas* digits = ui::LabelAtlas::create("1700", kDigitsFile, 24, 32, '0');
+    ui::TextAtlas* digits = ui::TextAtlas::create("1700", kDigitsFile, 24, 32, '0');
     digits->setName("presses");
     stack.add(digits, 32.0f);
 
@@ -152,7 +152,7 @@ void WidgetsDemo::addWidgetPanel(ui::Layout& root, const Size& screen)
     bar->setScaleY(1.5f);
     stack.add(bar, bar->getContentSize().height * 1.5f);
 
-    ui::LabelBMFont* status = ui::LabelBMFont::create("Tap the button", kFontFile);
+    ui::TextBMFont* status = ui::TextBMFont::create("Tap the button", kFontFile);
     status->setScale(0.6f);
     stack.add(status, 24.0f);
     button->addTouchEventListener([status, digits, bar, presses = 0](ui::Widget*, ui::TouchEventType type) mutable {

@@ -129,9 +129,23 @@ std::vector<T*> EventDispatcher::collectInDispatchOrder()
     return result;
 }
 
+std::vector<Node*> EventDispatcher::getTouchTargetsInOrder()
+{
+    std::vector<Node*> nodes;
+    for (auto* listener : collectInDispatchOrder<EventListenerTouchOneByOne>()) {
+        if (nodes.empty() || nodes.back() != listener->getNode()) nodes.push_back(listener->getNode());
+    }
+    return nodes;
+}
+
+bool EventDispatcher::sceneIsChanging()
+{
+    return Director::getInstance()->isChangingScene();
+}
+
 void EventDispatcher::touchBegan(const Vec2& designPoint)
 {
-    if (!m_enabled) {
+    if (!m_enabled || sceneIsChanging()) {
         return;
     }
     if (m_touchActive) {
@@ -173,7 +187,7 @@ void EventDispatcher::touchBegan(const Vec2& designPoint)
 
 void EventDispatcher::touchMoved(const Vec2& designPoint)
 {
-    if (!m_enabled || !m_touchActive) {
+    if (!m_enabled || !m_touchActive || sceneIsChanging()) {
         return;
     }
     RefPtr<Touch> touch = m_touch;
@@ -193,7 +207,7 @@ void EventDispatcher::touchEnded(const Vec2& designPoint)
     if (!m_enabled || !m_touchActive) {
         return;
     }
-    endTouch(false, &designPoint);
+    endTouch(sceneIsChanging(), &designPoint);
 }
 
 void EventDispatcher::touchCancelled()
@@ -226,7 +240,7 @@ void EventDispatcher::endTouch(bool cancelled, const Vec2* point)
 
 bool EventDispatcher::keyBack()
 {
-    if (!m_enabled) {
+    if (!m_enabled || sceneIsChanging()) {
         return false;
     }
     std::vector<RefPtr<EventListenerKeyboard>> candidates;

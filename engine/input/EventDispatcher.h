@@ -36,7 +36,9 @@ public:
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
 
-    // Platform side: one finger, points in design coordinates.
+    // Platform side: one finger, points in design coordinates. While the director changes the
+    // scene no touch begins or moves and no back key is delivered; a touch that ends meanwhile
+    // is cancelled, so no release acts on a scene that is going.
     void touchBegan(const Vec2& designPoint);
     void touchMoved(const Vec2& designPoint);
     void touchEnded(const Vec2& designPoint);
@@ -44,6 +46,9 @@ public:
     bool isTouchActive() const { return m_touchActive; }
     // Back key: to the topmost keyboard listener. Returns whether one took it.
     bool keyBack();
+
+    // The nodes whose enabled touch listeners a touch beginning now would ask, first asked first.
+    std::vector<Node*> getTouchTargetsInOrder();
 
     // The root walked for the order: the director's running scene unless set (tests).
     void setRootOverride(Node* root) { m_rootOverride = root; }
@@ -53,6 +58,7 @@ private:
     std::vector<T*> collectInDispatchOrder();
     void collect(Node* node, std::vector<Node*>& out);
     void endTouch(bool cancelled, const Vec2* point);
+    static bool sceneIsChanging();
 
     std::unordered_map<const Node*, std::vector<RefPtr<EventListener>>> m_listeners;
     std::vector<RefPtr<EventListenerTouchOneByOne>> m_claimants;

@@ -1,6 +1,10 @@
 #include "engine/ui/Helper.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/ui/ScrollView.h"
@@ -49,6 +53,13 @@ void reportMissing(const Node* root, const char* what, const std::string& key)
         key.c_str());
 }
 
+std::string readableTypeName(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
 } // namespace
 
 Widget* Helper::findWidgetByName(Node* root, const std::string& name)
@@ -86,6 +97,14 @@ Widget* Helper::seekWidgetByPath(Node* root, const std::string& path)
         return nullptr;
     }
     return dynamic_cast<Widget*>(current);
+}
+
+void Helper::reportWrongKind(const Node* root, const std::string& key, const Widget& found,
+                             const std::type_info& expected)
+{
+    const std::string file = sourceFileOf(root);
+    log("ui: %s: widget '%s' is a %s, not the %s expected", file.empty() ? "(widgets not read from a layout)" : file.c_str(),
+        key.c_str(), readableTypeName(typeid(found)).c_str(), readableTypeName(expected).c_str());
 }
 
 std::string Helper::sourceFileOf(const Node* node)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 class Node;
@@ -24,8 +25,32 @@ public:
     static Widget* seekWidgetByPath(Node* root, const std::string& path);
     // The same search without a log line, for callers that only ask whether it is there.
     static Widget* findWidgetByName(Node* root, const std::string& name);
+    // The typed forms, e.g. seekWidgetByName<Button>(root, "btn_close"): null when the widget is
+    // missing (logged as above) or of another kind (logged with the kind expected and the kind found).
+    template <typename T>
+    static T* seekWidgetByName(Node* root, const std::string& name)
+    {
+        return asKind<T>(root, seekWidgetByName(root, name), name);
+    }
+    template <typename T>
+    static T* seekWidgetByPath(Node* root, const std::string& path)
+    {
+        return asKind<T>(root, seekWidgetByPath(root, path), path);
+    }
     // The layout file of the UI layer a node lies in, or else of the first one below it ("" for none).
     static std::string sourceFileOf(const Node* node);
+
+private:
+    template <typename T>
+    static T* asKind(Node* root, Widget* found, const std::string& key)
+    {
+        if (found == nullptr) return nullptr;
+        T* typed = dynamic_cast<T*>(found);
+        if (typed == nullptr) reportWrongKind(root, key, *found, typeid(T));
+        return typed;
+    }
+    static void reportWrongKind(const Node* root, const std::string& key, const Widget& found,
+                                const std::type_info& expected);
 };
 
 } // namespace engine::ui

@@ -1,6 +1,7 @@
 #include "engine/ui/UiLayer.h"
 
 #include "engine/2d/Director.h"
+#include "engine/2d/DrawOrder.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -83,6 +84,12 @@ Widget* UiLayer::widgetAt(const Vec2& point)
     }
     const Node* parent = getParent();
     return topmostAt(this, point, parent ? parent->getNodeToWorldTransform() : AffineTransform());
+}
+
+bool UiLayer::letsTouchReach(Node* descendant, const Vec2& worldPoint)
+{
+    Widget* widget = widgetAt(worldPoint);
+    return widget == nullptr || isInSubtree(*widget, *descendant) || !isDrawnAfter(*widget, *descendant);
 }
 
 bool UiLayer::touchBegan(const Vec2& point)

@@ -51,6 +51,9 @@ public:
 
     // The topmost widget that would take a touch at this point, or null.
     Widget* widgetAt(const Vec2& point);
+    // Other touch targets inside the layer (a menu on a panel) get the touch unless a widget that
+    // would take it is drawn above them.
+    bool letsTouchReach(Node* descendant, const Vec2& worldPoint) override;
 
     void onEnter() override;
     void onExit() override;

@@ -59,7 +59,7 @@ void UiPicture::draw(Renderer& renderer, const AffineTransform& transform, const
     sprite.setShaderProgram(style.gray ? ShaderCache::getInstance()->getProgram(ShaderCache::kPositionTextureGray)
                                        : nullptr);
     renderer.drawQuad(
-        sprite.buildQuad(stretchOnto(original, dest).concat(transform), renderer.getDesignSize(), portion));
+        sprite.buildQuad(stretchOnto(original, dest).concat(transform), portion));
 }
 
 } // namespace engine::ui

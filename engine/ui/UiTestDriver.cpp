@@ -1,17 +1,93 @@
 #include "engine/ui/UiTestDriver.h"
 
-#include <vector>
+#include <sstream>
 
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/ui/Helper.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiLayer.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
 
 namespace {
+
+UiCheck fail(const std::string& reason)
+{
+    log("ui test: %s", reason.c_str());
+    return UiCheck::failed(reason);
+}
+
+std::string quoted(const std::string& name)
+{
+    return "'" + name + "'";
+}
+
+std::string describe(const Widget& widget)
+{
+    return widget.getName().empty() ? std::string("an unnamed widget") : quoted(widget.getName());
+}
+
+std::string describe(const Vec2& point)
+{
+    std::ostringstream out;
+    out << "(" << point.x << ", " << point.y << ")";
+    return out.str();
+}
+
+std::vector<std::string> splitPath(const std::string& path)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', start)) {
+        parts.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    parts.push_back(path.substr(start));
+    return parts;
+}
+
+void collectNamed(Node* node, const std::string& name, std::vector<Widget*>& out)
+{
+    auto* widget = dynamic_cast<Widget*>(node);
+    if (widget && widget->getName() == name) out.push_back(widget);
+    for (Node* child : node->getChildren()) collectNamed(child, name, out);
+}
+
+Widget* childNamed(Widget* parent, const std::string& name)
+{
+    // A scroll view keeps its children on its inner container.
+    Node* holder = parent;
+    if (auto* scroll = dynamic_cast<ScrollView*>(parent)) holder = scroll->getInnerContainer();
+    for (Node* child : holder->getChildren()) {
+        auto* widget = dynamic_cast<Widget*>(child);
+        if (widget && widget->getName() == name) return widget;
+    }
+    return nullptr;
+}
+
+// Why a widget that is there cannot be touched: the nearest node above it (or itself) that is
+// hidden or disabled.
+std::string whyNotShown(const Widget& widget)
+{
+    for (const Node* node = &widget; node != nullptr; node = node->getParent()) {
+        const auto* asWidget = dynamic_cast<const Widget*>(node);
+        const std::string who = node == &widget ? "it" : quoted(node->getName());
+        if (!node->isVisible()) return who + " is hidden";
+        if (asWidget && !asWidget->isEnabled()) return who + " is disabled";
+    }
+    return "it is shown";
+}
+
+UiLayer* layerOf(Widget& widget)
+{
+    for (Node* node = widget.getParent(); node != nullptr; node = node->getParent()) {
+        if (auto* layer = dynamic_cast<UiLayer*>(node)) return layer;
+    }
+    return nullptr;
+}
 
 // Aligned widgets are placed by their parents when drawn or touched; place the widget's ancestors
 // from the top down so that its centre is where the next touch will find it.
@@ -24,6 +100,11 @@ void placeFromTheTop(Widget& widget)
     for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) (*it)->layoutChildren();
 }
 
+EventDispatcher* dispatcher()
+{
+    return Director::getInstance()->getEventDispatcher();
+}
+
 } // namespace
 
 Node* UiTestDriver::searchRoot() const
@@ -31,84 +112,226 @@ Node* UiTestDriver::searchRoot() const
     return m_searchRoot ? m_searchRoot : Director::getInstance()->getRunningScene();
 }
 
-Widget* UiTestDriver::find(const std::string& name) const
+std::vector<Widget*> UiTestDriver::candidates(const std::string& nameOrPath) const
 {
-    return Helper::seekWidgetByName(searchRoot(), name);
+    std::vector<Widget*> found;
+    Node* root = searchRoot();
+    if (root == nullptr || nameOrPath.empty()) return found;
+    const std::vector<std::string> parts = splitPath(nameOrPath);
+    std::vector<Widget*> starts;
+    collectNamed(root, parts.front(), starts);
+    for (Widget* widget : starts) {
+        for (std::size_t i = 1; widget != nullptr && i < parts.size(); ++i) widget = childNamed(widget, parts[i]);
+        if (widget != nullptr) found.push_back(widget);
+    }
+    return found;
 }
 
-bool UiTestDriver::centreOf(const std::string& name, Vec2& centre) const
+UiCheck UiTestDriver::lookUp(const std::string& nameOrPath, Widget*& widget) const
 {
-    Widget* widget = find(name);
-    if (widget == nullptr) return false;
-    if (!widget->isShownAndEnabled()) {
-        log("ui test: widget '%s' is not shown, so it cannot be touched", name.c_str());
-        return false;
+    widget = nullptr;
+    if (searchRoot() == nullptr) return fail("no scene is running, so there is no " + quoted(nameOrPath));
+    const std::vector<Widget*> all = candidates(nameOrPath);
+    std::vector<Widget*> shown;
+    for (Widget* candidate : all) {
+        if (candidate->isShownAndEnabled()) shown.push_back(candidate);
     }
+    if (shown.size() > 1) {
+        return fail(quoted(nameOrPath) + " is ambiguous: " + std::to_string(shown.size()) +
+                    " shown widgets answer to it; name it by its path");
+    }
+    if (shown.empty() && all.empty()) return fail("no widget named " + quoted(nameOrPath) + " in the scene");
+    if (shown.empty()) return fail(quoted(nameOrPath) + " cannot be used: " + whyNotShown(*all.front()));
+    widget = shown.front();
+    return UiCheck::passed();
+}
+
+Widget* UiTestDriver::find(const std::string& nameOrPath) const
+{
+    Widget* widget = nullptr;
+    lookUp(nameOrPath, widget);
+    return widget;
+}
+
+bool UiTestDriver::isShown(const std::string& nameOrPath) const
+{
+    for (Widget* candidate : candidates(nameOrPath)) {
+        if (candidate->isShownAndEnabled()) return true;
+    }
+    return false;
+}
+
+UiCheck UiTestDriver::centreOf(const std::string& nameOrPath, Widget*& widget, Vec2& centre) const
+{
+    UiCheck found = lookUp(nameOrPath, widget);
+    if (!found) return found;
     placeFromTheTop(*widget);
     centre = widget->getWorldCenter();
-    return true;
+    return UiCheck::passed();
 }
 
-bool UiTestDriver::tap(const std::string& name)
+UiCheck UiTestDriver::touchesRefused() const
 {
-    Vec2 centre;
-    if (!centreOf(name, centre)) return false;
-    tapAt(centre);
-    return true;
+    if (!dispatcher()->isEnabled()) return fail("the event dispatcher is disabled: it takes no touches");
+    if (Director::getInstance()->isChangingScene()) {
+        return fail("the scene is changing: the director takes no touches until the new scene runs");
+    }
+    return UiCheck::passed();
 }
 
-void UiTestDriver::tapAt(const Vec2& point)
+UiCheck UiTestDriver::pressOn(Widget& widget, const Vec2& point, const std::string& nameOrPath)
 {
+    if (UiCheck open = touchesRefused(); !open) return open;
+    UiLayer* layer = layerOf(widget);
+    if (layer == nullptr) return fail(quoted(nameOrPath) + " is not on a UI layer, so no touch reaches it");
+    // The layers drawn above the widget's own would take the touch first; so would the widget's
+    // own layer for a widget drawn over it. Neither is touched when that is so.
+    for (Node* target : dispatcher()->getTouchTargetsInOrder()) {
+        auto* above = dynamic_cast<UiLayer*>(target);
+        if (above == nullptr) break;  // a listener of another kind: only delivering shows what it does
+        Widget* taker = above->widgetAt(point);
+        if (above == layer && taker == &widget) break;
+        if (above == layer || taker != nullptr) {
+            return fail("a tap on " + quoted(nameOrPath) + " at " + describe(point) + " would go to " +
+                        (taker ? describe(*taker) : std::string("nothing")) +
+                        (widget.isTouchEnabled() ? "" : ": it is not touch enabled"));
+        }
+    }
     press(point);
+    if (layer->getTouchedWidget() != &widget) {
+        dispatcher()->touchCancelled();
+        m_fingerDown = false;
+        return fail("the touch at " + describe(point) + " meant for " + quoted(nameOrPath) +
+                    " was taken by a node above it, and cancelled");
+    }
+    return UiCheck::passed();
+}
+
+UiCheck UiTestDriver::tap(const std::string& nameOrPath)
+{
+    Widget* widget = nullptr;
+    Vec2 centre;
+    if (UiCheck found = centreOf(nameOrPath, widget, centre); !found) return found;
+    if (UiCheck pressed = pressOn(*widget, centre, nameOrPath); !pressed) return pressed;
+    return release(centre);
+}
+
+UiCheck UiTestDriver::tapAt(const Vec2& point)
+{
+    if (UiCheck pressed = press(point); !pressed) return pressed;
     release(point);
+    return UiCheck::passed();
 }
 
-bool UiTestDriver::drag(const std::string& fromName, const std::string& toName, int frames)
+UiCheck UiTestDriver::drag(const std::string& fromName, const std::string& toName, int steps)
 {
+    Widget* target = nullptr;
     Vec2 to;
-    if (!centreOf(toName, to)) return false;
-    return drag(fromName, to, frames);
+    if (UiCheck found = centreOf(toName, target, to); !found) return found;
+    return drag(fromName, to, steps);
 }
 
-bool UiTestDriver::drag(const std::string& fromName, const Vec2& to, int frames)
+UiCheck UiTestDriver::drag(const std::string& fromName, const Vec2& to, int steps)
 {
+    Widget* widget = nullptr;
     Vec2 from;
-    if (!centreOf(fromName, from)) return false;
-    drag(from, to, frames);
-    return true;
+    if (UiCheck found = centreOf(fromName, widget, from); !found) return found;
+    if (UiCheck pressed = pressOn(*widget, from, fromName); !pressed) return pressed;
+    return drag(from, to, steps);
 }
 
-void UiTestDriver::drag(const Vec2& from, const Vec2& to, int frames)
+UiCheck UiTestDriver::drag(const Vec2& from, const Vec2& to, int steps)
 {
-    press(from);
-    const int steps = frames < 1 ? 1 : frames;
-    for (int step = 1; step <= steps; ++step) {
-        moveTo(from + (to - from) * (float(step) / float(steps)));
+    if (!m_fingerDown || !(m_finger == from)) {
+        if (UiCheck pressed = press(from); !pressed) return pressed;
+    }
+    const int count = steps < 1 ? 1 : steps;
+    for (int step = 1; step <= count; ++step) {
+        moveTo(from + (to - from) * (static_cast<float>(step) / static_cast<float>(count)));
         advanceFrames(1);
     }
+    // Dropped anywhere: a drag's end is the game's to judge, not the widget it started on.
     release(to);
+    return UiCheck::passed();
 }
 
-void UiTestDriver::press(const Vec2& point)
+UiCheck UiTestDriver::press(const std::string& nameOrPath)
 {
-    Director::getInstance()->getEventDispatcher()->touchBegan(point);
+    Widget* widget = nullptr;
+    Vec2 centre;
+    if (UiCheck found = centreOf(nameOrPath, widget, centre); !found) return found;
+    return pressOn(*widget, centre, nameOrPath);
+}
+
+UiCheck UiTestDriver::press(const Vec2& point)
+{
+    if (UiCheck open = touchesRefused(); !open) return open;
+    dispatcher()->touchBegan(point);
+    m_finger = point;
+    m_fingerDown = dispatcher()->isTouchActive();
+    if (!m_fingerDown) return fail("nothing took the touch at " + describe(point));
+    return UiCheck::passed();
 }
 
 void UiTestDriver::moveTo(const Vec2& point)
 {
-    Director::getInstance()->getEventDispatcher()->touchMoved(point);
+    m_finger = point;
+    dispatcher()->touchMoved(point);
 }
 
-void UiTestDriver::release(const Vec2& point)
+Widget* UiTestDriver::touchedWidget() const
 {
-    Director::getInstance()->getEventDispatcher()->touchEnded(point);
-}
-
-void UiTestDriver::advanceFrames(int frames)
-{
-    for (int i = 0; i < frames; ++i) {
-        Director::getInstance()->mainLoop();
+    for (Node* target : dispatcher()->getTouchTargetsInOrder()) {
+        auto* layer = dynamic_cast<UiLayer*>(target);
+        if (layer && layer->getTouchedWidget()) return layer->getTouchedWidget();
     }
+    return nullptr;
+}
+
+UiCheck UiTestDriver::release(const Vec2& point)
+{
+    m_finger = point;
+    m_fingerDown = false;
+    if (!dispatcher()->isTouchActive()) return fail("no touch to release at " + describe(point));
+    Widget* holder = touchedWidget();
+    bool endsOverHolder = false;
+    if (holder != nullptr) {
+        placeFromTheTop(*holder);
+        endsOverHolder = holder->hitTest(point) && holder->isShownAndEnabled();
+    }
+    dispatcher()->touchEnded(point);
+    if (holder != nullptr && !endsOverHolder) {
+        return fail("released at " + describe(point) + " off " + describe(*holder) + ": its touch was cancelled");
+    }
+    return UiCheck::passed();
+}
+
+UiCheck UiTestDriver::release()
+{
+    return release(m_finger);
+}
+
+UiCheck UiTestDriver::pressBack()
+{
+    if (UiCheck open = touchesRefused(); !open) return open;
+    if (!dispatcher()->keyBack()) return fail("nothing in the scene listens to the back key");
+    return UiCheck::passed();
+}
+
+int UiTestDriver::advanceFrames(int frames)
+{
+    int ran = 0;
+    for (int i = 0; i < frames; ++i) {
+        if (m_frameStep) {
+            ran += m_frameStep() ? 1 : 0;
+            continue;
+        }
+        auto* director = Director::getInstance();
+        if (director->isEnded() || !director->isAnimating()) continue;
+        director->mainLoop();
+        ++ran;
+    }
+    return ran;
 }
 
 } // namespace engine::ui

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Types.h"
+#include "engine/input/WindowFocus.h"
+#include "engine/ui/UiCheck.h"
 
 namespace engine {
 class Node;
@@ -10,39 +14,89 @@ class Node;
 
 namespace engine::ui {
 
+class UiLayer;
 class Widget;
 
-// Drives a running scene the way a player does, for scene tests: touches go into the director's
-// event dispatcher (the same path the mouse takes) and frames are run by the director's main loop.
-// Widgets are found by name in the running scene, or below the root given.
+// Drives the running game the way a player does, for scene tests. Touches and the back key go
+// into the director's event dispatcher (the path the mouse and the Escape key take), the window's
+// focus changes go to the application as the desktop loop sends them, and frames run through
+// the frame step installed by the platform (the director's frame alone when none is).
+//
+// Widgets are named by name ("btn_close") or by path ("bound_level/btn_close": a widget named
+// "bound_level" anywhere, then its children by name, one level per part). Only widgets that are
+// shown and enabled, with everything above them, count: a name that matches several of those is
+// ambiguous, and one that matches only hidden or disabled widgets says so. Every step that can go
+// wrong returns a UiCheck, logs its reason when it fails and then touches nothing; a touch that a
+// different widget or node would take (one on top of the intended widget) is cancelled and
+// reported, so no handler runs on a miss.
 class UiTestDriver {
 public:
+    // One frame of the game; false when none ran (the game is in the background or has ended).
+    using FrameStep = std::function<bool()>;
+
+    // Widgets are looked for in the running scene, or below `searchRoot` when it is given.
     explicit UiTestDriver(Node* searchRoot = nullptr) : m_searchRoot(searchRoot) {}
 
-    // The first widget of that name (depth first); null with a log line when there is none.
-    Widget* find(const std::string& name) const;
-    // Began and ended at the widget's centre. False (with a log line) when the widget is missing
-    // or not shown: then nothing is touched.
-    bool tap(const std::string& name);
-    void tapAt(const Vec2& point);
-    // Presses at the start, moves in `frames` equal steps with one frame after each, releases at
-    // the end. False when a named widget is missing or not shown.
-    bool drag(const std::string& fromName, const std::string& toName, int frames);
-    bool drag(const std::string& fromName, const Vec2& to, int frames);
-    void drag(const Vec2& from, const Vec2& to, int frames);
-    // The single phases, for tests that look in between.
-    void press(const Vec2& point);
-    void moveTo(const Vec2& point);
-    void release(const Vec2& point);
+    void setFrameStep(FrameStep step) { m_frameStep = std::move(step); }
 
-    void advanceFrames(int frames);
+    // The one shown and enabled widget of that name or path; null (the reason logged) otherwise.
+    Widget* find(const std::string& nameOrPath) const;
+    template <typename T>
+    T* findAs(const std::string& nameOrPath) const
+    {
+        return dynamic_cast<T*>(find(nameOrPath));
+    }
+    // The same with the reason: on success `widget` is set, else it is null.
+    UiCheck lookUp(const std::string& nameOrPath, Widget*& widget) const;
+    // Whether a shown and enabled widget has that name or path, without a log line.
+    bool isShown(const std::string& nameOrPath) const;
+
+    // Press and release at the widget's centre; fails when another widget or node would take the
+    // touch there.
+    UiCheck tap(const std::string& nameOrPath);
+    // Press and release at a point: passes when anything took the touch.
+    UiCheck tapAt(const Vec2& point);
+
+    // Press at the start, move in `steps` equal steps with one frame after each, release at the
+    // end. Fails, touching nothing, when the widget at the start is not the one that would take
+    // the touch; a scroll view taking the touch over on the way is part of a drag.
+    UiCheck drag(const std::string& fromName, const std::string& toName, int steps);
+    UiCheck drag(const std::string& fromName, const Vec2& to, int steps);
+    UiCheck drag(const Vec2& from, const Vec2& to, int steps);
+
+    // The single phases, for tests that look in between. `press` by name fails like `tap`;
+    // `release` passes when the widget that holds the touch gets its end (the finger lifts over
+    // it) and fails when the touch is cancelled instead or nothing holds one.
+    UiCheck press(const std::string& nameOrPath);
+    UiCheck press(const Vec2& point);
+    void moveTo(const Vec2& point);
+    UiCheck release(const Vec2& point);
+    UiCheck release();  // where the finger is
+    // The widget that holds the touch in progress, or null.
+    Widget* touchedWidget() const;
+
+    // The back key (Escape on the desktop); fails when nothing listens to it.
+    UiCheck pressBack();
+    // The window loses or regains the focus: the game goes to the background or comes back.
+    void loseFocus() { m_focus.lose(); }
+    void gainFocus() { m_focus.gain(); }
+
+    // Runs the frame step `frames` times; the number of frames that ran.
+    int advanceFrames(int frames);
 
 private:
     Node* searchRoot() const;
-    // The widget's centre when it is there and shown.
-    bool centreOf(const std::string& name, Vec2& centre) const;
+    std::vector<Widget*> candidates(const std::string& nameOrPath) const;
+    // The widget's centre, placed as the next touch will find it.
+    UiCheck centreOf(const std::string& nameOrPath, Widget*& widget, Vec2& centre) const;
+    UiCheck pressOn(Widget& widget, const Vec2& point, const std::string& nameOrPath);
+    UiCheck touchesRefused() const;
 
     Node* m_searchRoot;
+    FrameStep m_frameStep;
+    WindowFocus m_focus;
+    Vec2 m_finger;
+    bool m_fingerDown = false;
 };
 
 } // namespace engine::ui

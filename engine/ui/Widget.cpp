@@ -146,6 +146,11 @@ bool Widget::isShownAndEnabled() const
     return true;
 }
 
+bool Widget::letsTouchReach(Node*, const Vec2& worldPoint)
+{
+    return m_enabled && (!clipsChildren() || hitTest(worldPoint));
+}
+
 void Widget::setHighlighted(bool highlighted)
 {
     if (m_highlighted == highlighted) return;

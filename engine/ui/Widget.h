@@ -83,6 +83,9 @@ public:
     virtual bool clipsChildren() const { return false; }
     // Enabled and visible, and so are all widgets and nodes above it.
     bool isShownAndEnabled() const;
+    // A disabled widget keeps touches from every touch target under it (menus included), and a
+    // clipping one those outside its rectangle.
+    bool letsTouchReach(Node* descendant, const Vec2& worldPoint) override;
 
     // Pressed: the touch began on the widget and the finger is over it now.
     bool isHighlighted() const { return m_highlighted; }

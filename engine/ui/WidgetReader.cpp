@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LabelAtlas.h"
-#include "engine/ui/LabelBMFont.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
@@ -78,14 +78,14 @@ Widget* createKind(const LayoutWidget& data)
         return image;
     }
     case WidgetKind::LabelAtlas: {
-        LabelAtlas* label = LabelAtlas::create();
+        TextAtlas* label = TextAtlas::create();
         label->setName(data.name);
         label->setProperty(data.text, data.atlas.charMap, data.atlas.cellWidth, data.atlas.cellHeight,
                            data.atlas.startChar);
         return label;
     }
     case WidgetKind::LabelBMFont: {
-        LabelBMFont* label = LabelBMFont::create();
+        TextBMFont* label = TextBMFont::create();
         label->setString(data.text);
         label->setFntFile(data.fntFile);
         return label;

@@ -125,6 +125,23 @@ TEST_F(BattleManagerTest, AnEmptyEnemyLaneIsWonAtTheStartWithOrWithoutAHero)
     }
 }
 
+// Every frame reports the lanes decided so far, not a sum over the frames.
+TEST_F(BattleManagerTest, WinsAndLossesAreRecountedEveryFrame)
+{
+    runOn(DBHelper::OpenDB, "UPDATE human_level_1000 SET hero_id = 400, level = 1, quality = 1 WHERE id < 16");
+    runOn(DBHelper::OpenDB, "UPDATE human_level_1000 SET hero_id = -1 WHERE id >= 16");
+    auto ids = emptyFormation();
+    ids[16] = kFootmen;
+    remember(ids);
+    BattleManager* manager = startLevelBattle(1000);
+    for (int frame = 1; frame <= 5; ++frame) {
+        EXPECT_EQ(manager->getWinCount(), 1) << "frame " << frame;
+        EXPECT_EQ(manager->getLoseCount(), 4) << "frame " << frame;
+        frames(1);
+        manager->updateBattle();
+    }
+}
+
 TEST_F(BattleManagerTest, TaskBattleTakesItsEnemiesFromTheTaskArmy)
 {
     runOn(DBHelper::OpenSaveDB, "UPDATE enemy_task SET hero_id = 401, level = 3, quality = 2 WHERE ids IN (5, 6)");

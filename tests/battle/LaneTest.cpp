@@ -302,3 +302,201 @@ TEST_F(LaneTest, UnknownEventsAndQualitiesGiveNoProjectile)
     EXPECT_EQ(playedEffects("Sound/attack_wizard.mp3"), 1);
     EXPECT_NE(arrow->getTexture()->getPath().find("Animation/far/wizard4.png"), std::string::npos);
 }
+
+namespace {
+
+// The state a unit is put in before the lane's pairing runs.
+enum class Plight { Fresh, KnockedBack, Dead };
+
+void impose(HeroFactory* unit, Plight plight)
+{
+    if (plight == Plight::KnockedBack) {
+        unit->setHit();
+    } else if (plight == Plight::Dead) {
+        unit->setDied();
+    }
+}
+
+struct PairingCase {
+    Plight hero;
+    Plight enemy;
+    bool clash;
+};
+
+class PairingTest : public LaneTest, public ::testing::WithParamInterface<PairingCase> {};
+
+} // namespace
+
+// Knocked-back and dead units take no part in the pairing on either side, so they neither
+// strike nor are struck, however close they stand.
+TEST_P(PairingTest, OnlyUnitsNeitherKnockedBackNorDeadClash)
+{
+    const PairingCase& c = GetParam();
+    HeroLine* line = makeLine();
+    HeroFactory* hero = addHero(line, sturdy(closeUnit()), 400);
+    HeroFactory* enemy = addEnemy(line, sturdy(closeUnit()), 420);
+    addEnemy(line, sturdy(closeUnit()), 900);  // keeps the lane undecided when the first one is dead
+    addHero(line, sturdy(closeUnit()), 60);
+    impose(hero, c.hero);
+    impose(enemy, c.enemy);
+    line->updateBattle();
+    EXPECT_EQ(playedEffects("Sound/attack_solider.mp3"), c.clash ? 1 : 0);
+    EXPECT_EQ(hero->getHeroDate()->getLife(), c.clash ? 10000 - 10 : 10000);
+    EXPECT_EQ(enemy->getHeroDate()->getLife(), c.clash ? 10000 - 10 : 10000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plights, PairingTest,
+                         ::testing::Values(PairingCase{Plight::Fresh, Plight::Fresh, true},
+                                           PairingCase{Plight::KnockedBack, Plight::Fresh, false},
+                                           PairingCase{Plight::Dead, Plight::Fresh, false},
+                                           PairingCase{Plight::Fresh, Plight::KnockedBack, false},
+                                           PairingCase{Plight::Fresh, Plight::Dead, false}));
+
+// A blow knocks the hero back, which ends its pairing for the frame: the second enemy it touches
+// neither strikes it nor is struck until a later frame.
+TEST_F(LaneTest, AHeroClashesOnceAFrame)
+{
+    HeroLine* line = makeLine();
+    HeroFactory* hero = addHero(line, sturdy(closeUnit()), 400);
+    HeroFactory* first = addEnemy(line, sturdy(closeUnit()), 420);
+    HeroFactory* second = addEnemy(line, sturdy(closeUnit()), 430);
+    line->updateBattle();
+    EXPECT_EQ(playedEffects("Sound/attack_solider.mp3"), 1);
+    EXPECT_EQ(hero->getHeroDate()->getLife(), 10000 - 10) << "one blow, not two";
+    EXPECT_EQ(first->getHeroDate()->getLife(), 10000 - 10);
+    EXPECT_EQ(second->getHeroDate()->getLife(), 10000);
+    EXPECT_EQ(second->getStatus(), STATUS_IDLE) << "the enemy after the clash is not judged against the hero";
+}
+
+namespace {
+
+struct AimCase {
+    bool enemySwings;
+    bool aims;
+};
+
+class AimWhileSwingTest : public LaneTest, public ::testing::WithParamInterface<AimCase> {};
+
+} // namespace
+
+// A player's ranged unit in range of an enemy does not start aiming at it while that enemy's
+// recorded animation is a swing.
+TEST_P(AimWhileSwingTest, APlayersRangedUnitWaitsForTheEnemysSwingToEnd)
+{
+    HeroLine* line = makeLine();
+    UnitStats archer = sturdy(rangedUnit());
+    archer.attackDistance = 400;
+    HeroFactory* hero = addHero(line, archer, 100);  // reaches 100..550
+    HeroFactory* enemy = addEnemy(line, sturdy(closeUnit()), 500);
+    line->startBattle();
+    if (GetParam().enemySwings) {
+        enemy->setAttack2();
+    }
+    line->updateBattle();
+    EXPECT_EQ(hero->getAnimStatus(), GetParam().aims ? ANIM_LOAD3 : ANIM_RUN);
+    EXPECT_EQ(hero->getStatus(), GetParam().aims ? STATUS_ATTACK1 : STATUS_RUN);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnemyAnimations, AimWhileSwingTest,
+                         ::testing::Values(AimCase{false, true}, AimCase{true, false}));
+
+namespace {
+
+struct EnemyRangeCase {
+    int heroDistance;
+    int enemyDistance;
+    bool enemyAims;
+};
+
+class EnemyRangeTest : public LaneTest, public ::testing::WithParamInterface<EnemyRangeCase> {};
+
+} // namespace
+
+// Whether an enemy's ranged unit is in range is judged by its own attack distance, whatever the
+// player's unit reaches.
+TEST_P(EnemyRangeTest, AnEnemysRangeIsItsOwnReach)
+{
+    const EnemyRangeCase& c = GetParam();
+    HeroLine* line = makeLine();
+    UnitStats hero = sturdy(closeUnit());
+    hero.attackDistance = c.heroDistance;
+    addHero(line, hero, 300);  // box 300..350, close reach to 470
+    UnitStats shooter = sturdy(rangedUnit());
+    shooter.attackDistance = c.enemyDistance;
+    HeroFactory* enemy = addEnemy(line, shooter, 600);  // box 600..650
+    line->startBattle();
+    line->updateBattle();
+    EXPECT_EQ(enemy->getAnimStatus(), c.enemyAims ? ANIM_LOAD3 : ANIM_RUN);
+    EXPECT_EQ(enemy->getStatus(), c.enemyAims ? STATUS_ATTACK1 : STATUS_RUN);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, EnemyRangeTest,
+                         ::testing::Values(EnemyRangeCase{0, 250, true}, EnemyRangeCase{0, 249, false},
+                                           EnemyRangeCase{400, 200, false}));
+
+namespace {
+
+class TooCloseTest : public LaneTest, public ::testing::WithParamInterface<bool> {};
+
+} // namespace
+
+// A ranged unit that is aiming when an enemy comes within the close reach walks on and swings.
+TEST_P(TooCloseTest, ARangedUnitWithAnEnemyTooCloseWalksAndSwings)
+{
+    const bool playersArcher = GetParam();
+    HeroLine* line = makeLine();
+    // The player's close reach decides for both sides: box 400..450 reaches to 570.
+    HeroFactory* hero = addHero(line, sturdy(playersArcher ? rangedUnit() : closeUnit()), 400);
+    HeroFactory* enemy = addEnemy(line, sturdy(playersArcher ? closeUnit() : rangedUnit()), 520);
+    HeroFactory* archer = playersArcher ? hero : enemy;
+    archer->setAttack1();
+    line->updateBattle();
+    EXPECT_EQ(archer->getAnimStatus(), ANIM_ATTACK2);
+    EXPECT_EQ(archer->getActionStatus(), ACTION_RUN);
+    frames(6);
+    EXPECT_NEAR(archer->getPositionX(), playersArcher ? 406.0f : 514.0f, 0.01f) << "walks at 60 points a second";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, TooCloseTest, ::testing::Values(true, false));
+
+namespace {
+
+struct ProjectileTargetCase {
+    bool shotByPlayer;
+    Plight target;
+    bool hit;
+};
+
+class ProjectileTargetTest : public LaneTest, public ::testing::WithParamInterface<ProjectileTargetCase> {};
+
+} // namespace
+
+// Projectiles pass through the dead, but strike units that are being knocked back.
+TEST_P(ProjectileTargetTest, ProjectilesHitKnockedBackUnitsAndSkipTheDead)
+{
+    const ProjectileTargetCase& c = GetParam();
+    HeroLine* line = makeLine();
+    HeroFactory* hero = addHero(line, sturdy(closeUnit()), 300);
+    HeroFactory* enemy = addEnemy(line, sturdy(closeUnit()), 600);
+    addHero(line, sturdy(closeUnit()), 60);
+    addEnemy(line, sturdy(closeUnit()), 900);
+    HeroFactory* target = c.shotByPlayer ? enemy : hero;
+    impose(target, c.target);
+    MagicArrow* arrow = makeArrow(10, ATTACK_NORMAL, 0.0f, 1.0f);  // normal against cloth: 1.0
+    arrow->setPosition(target->getPositionX() + 20, 50);
+    line->addChild(arrow);
+    if (c.shotByPlayer) {
+        line->addHeroMagic(arrow);
+    } else {
+        line->addEnemyMagic(arrow);
+    }
+    line->updateMagicArrow();
+    EXPECT_EQ(target->getHeroDate()->getLife(), c.hit ? 10000 - 10 : 10000);
+    EXPECT_EQ(arrow->getIsGone(), c.hit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ProjectileTargetTest,
+                         ::testing::Values(ProjectileTargetCase{false, Plight::KnockedBack, true},
+                                           ProjectileTargetCase{false, Plight::Dead, false},
+                                           ProjectileTargetCase{true, Plight::KnockedBack, true},
+                                           ProjectileTargetCase{true, Plight::Dead, false}));

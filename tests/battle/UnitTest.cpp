@@ -348,3 +348,34 @@ TEST_F(UnitTest, CloseReachIsWidenedOnTheFacingSideOnly)
     EXPECT_TRUE(archer->checkAttackFarCollision(makeUnit(closeUnit(), false, 450)));
     EXPECT_FALSE(archer->checkAttackFarCollision(makeUnit(closeUnit(), false, 451)));
 }
+
+// The steady shot cycle is "attack1" for its own length, then "load3" for attack frequency + 1
+// frames: the frame in which "attack1" completes belongs to the shot, not to the wait.
+class ShotCycleTest : public BattleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShotCycleTest, ShotsAreAttackOneLengthPlusFrequencyPlusOneFramesApart)
+{
+    UnitStats stats = rangedUnit();
+    stats.attackFrequency = GetParam();
+    HeroFactory* unit = makeUnit(stats, true, 100);
+    m_pScene->addChild(unit);
+    ArmatureSprite* sprite = unit->getArmatureSprite();
+    const int shotLength = sprite->getArmature()->getAnimation()->getAnimationData()->getMovement("attack1")->source->duration;
+    unit->setAttack1();
+    std::vector<int> shotStarts;
+    PLAYER_ANIM before = sprite->getStatus();
+    for (int frame = 1; frame <= 4 * (shotLength + GetParam() + 1); ++frame) {
+        frames(1);
+        if (sprite->getStatus() == ANIM_ATTACK1 && before != ANIM_ATTACK1) {
+            shotStarts.push_back(frame);
+        }
+        before = sprite->getStatus();
+    }
+    ASSERT_GE(shotStarts.size(), 3u);
+    EXPECT_EQ(shotStarts.front(), GetParam() + 1) << "the first wait";
+    for (std::size_t i = 1; i < shotStarts.size(); ++i) {
+        EXPECT_EQ(shotStarts[i] - shotStarts[i - 1], shotLength + GetParam() + 1) << "cycle " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frequencies, ShotCycleTest, ::testing::Values(0, 5, 30));

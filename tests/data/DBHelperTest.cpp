@@ -82,6 +82,39 @@ TEST_F(DBHelperTest, AFailingStatementReturnsAndKeepsItsCode)
     EXPECT_TRUE(log.contains("失败，错误码:" + std::to_string(code) + " ，错误原因:no such table: no_such_table"));
 }
 
+TEST_F(DBHelperTest, EveryDatabaseErrorLineNamesItsFile)
+{
+    const std::string save = (m_folder / "save.db").string();
+    const std::string game = (m_folder / "game").string();
+    const struct {
+        const char* what;
+        void (*open)();
+        void (*run)();
+        std::string file;
+    } cases[] = {
+        {"excute", DBHelper::OpenSaveDB, [] { DBHelper::excute("update no_such_table set a = 1"); }, save},
+        {"GetTable", DBHelper::OpenDB, [] { DBHelper::GetTable("select * from no_such_table"); }, game},
+        {"GetSingleTable", DBHelper::OpenSaveDB, [] { DBHelper::GetSingleTable("select * from no_such_table"); },
+         save},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        c.open();
+        c.run();
+        DBHelper::CloseDB();
+        EXPECT_TRUE(log.contains("失败，错误码:")) << c.what;
+        EXPECT_TRUE(log.contains("(file " + c.file + ")")) << c.what;
+    }
+
+    std::filesystem::remove(game);
+    std::filesystem::create_directory(game);  // cannot be opened as a database
+    engine::LogCapture log;
+    DBHelper::OpenDB();
+    DBHelper::CloseDB();
+    EXPECT_TRUE(log.contains("读取数据库失败")) << "an open that fails says so";
+    EXPECT_TRUE(log.contains("(file " + game + ")"));
+}
+
 TEST_F(DBHelperTest, HeroUnlocksOfTheShippedSave)
 {
     const struct {

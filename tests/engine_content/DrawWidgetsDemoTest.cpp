@@ -14,7 +14,7 @@
 #include "engine/demo/WidgetsDemo.h"
 #include "engine/renderer/OffscreenRenderer.h"
 #include "engine/tilemap/TMXTiledMap.h"
-#include "engine/ui/LabelAtlas.h"
+#include "engine/ui/TextAtlas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTestDriver.h"
 
@@ -121,7 +121,7 @@ TEST_F(DrawWidgetsDemoTest, EveryTapOnTheButtonCounts)
         ASSERT_TRUE(driver.tap("receive"));
         driver.advanceFrames(10);
     }
-    auto* presses = dynamic_cast<ui::LabelAtlas*>(driver.find("presses"));
+    auto* presses = dynamic_cast<ui::TextAtlas*>(driver.find("presses"));
     ASSERT_NE(presses, nullptr);
     EXPECT_EQ(presses->getString(), "1703");
 }

@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ComponentNode.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LabelAtlas.h"
-#include "engine/ui/LabelBMFont.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SceneReader.h"
@@ -209,7 +209,7 @@ TEST_F(SceneReaderTest, AtlasLabelLaysOutOneCellPerCharacter)
 {
     RefPtr<Node> root = SceneReader::createNodeWithSceneFile("ui/screen.json");
     ASSERT_TRUE(root);
-    auto* label = dynamic_cast<ui::LabelAtlas*>(SceneReader::getUiLayer(root.get())->getWidgetByName("num_coin"));
+    auto* label = dynamic_cast<ui::TextAtlas*>(SceneReader::getUiLayer(root.get())->getWidgetByName("num_coin"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getContentSize(), Size(96, 32));
     label->setString("905");
@@ -237,7 +237,7 @@ TEST_F(SceneReaderTest, BitmapFontLabelTakesTheMeasuredSizeOfItsText)
     RefPtr<Node> root = SceneReader::createNodeWithSceneFile("ui/screen.json");
     ASSERT_TRUE(root);
     UiLayer* layer = SceneReader::getUiLayer(root.get());
-    auto* label = dynamic_cast<ui::LabelBMFont*>(layer->getWidgetByName("fnt_msg"));
+    auto* label = dynamic_cast<ui::TextBMFont*>(layer->getWidgetByName("fnt_msg"));
     ASSERT_NE(label, nullptr);
     ASSERT_NE(label->getLabel(), nullptr);
     EXPECT_EQ(label->getString(), "AV.\nA");

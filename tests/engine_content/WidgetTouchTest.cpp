@@ -247,6 +247,31 @@ TEST_F(WidgetTouchTest, FindByNameGoesThroughNestedPanelsAndScrollViews)
         << capture.text();
 }
 
+TEST_F(WidgetTouchTest, TypedLookUpsGiveTheKindAskedForOrNullWithTheKindFound)
+{
+    Layout* bound = Layout::create();
+    bound->setName("bound_level");
+    Button* close = Button::create();
+    close->setName("btn_close");
+    bound->addChild(close);
+    m_root->addChild(bound);
+    m_layer->setSourceFile("publish/MapScene.json");
+
+    Button* byName = Helper::seekWidgetByName<Button>(m_layer.get(), "btn_close");
+    Button* byPath = Helper::seekWidgetByPath<Button>(m_root.get(), "bound_level/btn_close");
+    EXPECT_EQ(byName, close);
+    EXPECT_EQ(byPath, close);
+    EXPECT_EQ(Helper::seekWidgetByName<Layout>(m_root.get(), "bound_level"), bound);
+
+    LogCapture capture;
+    EXPECT_EQ(Helper::seekWidgetByName<ScrollView>(m_root.get(), "btn_close"), nullptr);
+    EXPECT_TRUE(capture.contains("publish/MapScene.json: widget 'btn_close' is a engine::ui::Button, not the "
+                                 "engine::ui::ScrollView expected"))
+        << capture.text();
+    EXPECT_EQ(Helper::seekWidgetByPath<Button>(m_root.get(), "bound_level/btn_none"), nullptr);
+    EXPECT_TRUE(capture.contains("no widget at the path 'bound_level/btn_none'")) << capture.text();
+}
+
 TEST_F(WidgetTouchTest, DisabledWidgetDrawsNeitherItselfNorItsChildren)
 {
     Layout* panel = Layout::create();

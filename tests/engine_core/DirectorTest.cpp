@@ -175,6 +175,41 @@ TEST_F(DirectorTest, TransitionSubclassesChooseTheOrderAndFinish)
     EXPECT_TRUE(doors->isInSceneOnTop());
 }
 
+TEST_F(DirectorTest, TransitionTellsTheIncomingSceneOnceThatItsEntryIsDone)
+{
+    director()->runWithScene(HookScene::create(&log, "board"));
+    frames(1);
+    // Doors that open on the incoming scene half-way and end a second later.
+    struct Doors : TransitionScene {
+        static Doors* create(float t, Scene* s)
+        {
+            auto* d = new Doors();
+            d->initWithDuration(t, s);
+            d->autorelease();
+            return d;
+        }
+        void onEnter() override
+        {
+            TransitionScene::onEnter();
+            runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { finishEntry(); }),
+                                       DelayTime::create(1.0f), CallFunc::create([this] { finish(); })));
+        }
+    };
+    HookScene* battle = HookScene::create(&log, "battle");
+    RefPtr<Doors> doors = Doors::create(1.0f, battle);
+    director()->replaceScene(doors.get());
+    frames(2);
+    log.clear();
+    frames(30);
+    EXPECT_EQ(log, Log{"battle.onEnterTransitionDidFinish"});
+    EXPECT_TRUE(battle->isTransitionFinished());
+    EXPECT_EQ(director()->getRunningScene(), doors.get());
+    doors->finishEntry();  // a second call changes nothing
+    frames(70);
+    EXPECT_EQ(director()->getRunningScene(), battle);
+    EXPECT_EQ(log, (Log{"battle.onEnterTransitionDidFinish", "board.onExit", "board.cleanup"}));
+}
+
 TEST_F(DirectorTest, StoppedAnimationRunsNoFramesAndEndIsAFlag)
 {
     Scene* scene = runScene();

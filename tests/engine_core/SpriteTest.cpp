@@ -48,7 +48,7 @@ protected:
         AutoreleasePool::current().drain();
     }
 
-    QuadCommand quadOf(const Sprite& s) const { return s.buildQuad(s.getNodeToWorldTransform(), Size(960, 720)); }
+    QuadCommand quadOf(const Sprite& s) const { return s.buildQuad(s.getNodeToWorldTransform()); }
 
     RefPtr<Texture2D> m_texture =
         Texture2D::createWithPixels(40, 20, std::vector<std::uint32_t>(800, Texture2D::packPixel(1, 2, 3, 255)));
@@ -113,10 +113,15 @@ TEST_F(SpriteTest, OrbitCameraNarrowsThenHidesThenMirrorsTheCard)
 {
     RefPtr<Sprite> s = Sprite::createWithTexture(m_texture.get());
     s->setPosition(480, 360);
-    auto widthAt = [&](float angle) {
+    NullRenderer renderer;  // output pixels are design units here
+    auto drawnCorners = [&](float angle) {
         s->setOrbitCamera(OrbitCameraState{true, 1.0f, angle, 90.0f});
-        const QuadCommand q = quadOf(*s);
-        return q.corners[1].x - q.corners[0].x;
+        s->visit(renderer, AffineTransform{}, true);
+        return renderer.getLastPlan().pixels;
+    };
+    auto widthAt = [&](float angle) {
+        const Vec2* p = drawnCorners(angle);
+        return p[1].x - p[0].x;
     };
     EXPECT_NEAR(widthAt(0), 40.0f, 1e-3f);
     EXPECT_GT(widthAt(60), 0.0f);
@@ -126,9 +131,8 @@ TEST_F(SpriteTest, OrbitCameraNarrowsThenHidesThenMirrorsTheCard)
     EXPECT_NEAR(widthAt(300), widthAt(60), 1e-3f);
     EXPECT_NEAR(widthAt(360), 40.0f, 1e-3f);
     // Part way round, perspective makes the two vertical edges differ in height.
-    s->setOrbitCamera(OrbitCameraState{true, 1.0f, 45.0f, 90.0f});
-    const QuadCommand q = quadOf(*s);
-    EXPECT_GT(std::fabs((q.corners[2].y - q.corners[0].y) - (q.corners[3].y - q.corners[1].y)), 0.1f);
+    const Vec2* q = drawnCorners(45);
+    EXPECT_GT(std::fabs((q[2].y - q[0].y) - (q[3].y - q[1].y)), 0.1f);
 }
 
 TEST_F(SpriteTest, TextureCacheLooksUpByTheGivenPath)
@@ -303,7 +307,7 @@ TEST_F(SpriteTest, BarProgressShowsAPartOfThePicture)
     timer->setMidpoint(Vec2(1, 0));
     EXPECT_NEAR(timer->barPortion().getMinX(), 0.7f, 1e-6f);
 
-    const QuadCommand quad = timer->getSprite()->buildQuad(AffineTransform{}, Size(960, 720), portion);
+    const QuadCommand quad = timer->getSprite()->buildQuad(AffineTransform{}, portion);
     EXPECT_NEAR(quad.sourceRect.size.width, 12.0f, 1e-4f);  // 30 % of 40 pixels
     EXPECT_NEAR(quad.corners[1].x - quad.corners[0].x, 12.0f, 1e-4f);
 }

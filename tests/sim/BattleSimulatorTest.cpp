@@ -61,6 +61,31 @@ TEST(BattleSimulator, TheSameSeedFightsTheSameBattle)
     EXPECT_EQ(again->fight(17), first);
 }
 
+// The ends of the scale: twenty legendary footmen of level 15 take the first city in every lane,
+// one ordinary footman of level 1 loses every lane of the last.
+TEST(BattleSimulator, AnOverwhelmingRosterWinsAndAHopelessOneLoses)
+{
+    const struct {
+        int city;
+        const char* roster;
+        int level;
+        bool won;
+    } cases[] = {
+        {1000, "100:5x20", 15, true},
+        {1140, "100:1x1", 1, false},
+    };
+    for (const auto& c : cases) {
+        auto simulator = simulatorFor(cityBattle(c.city, c.roster, c.level));
+        ASSERT_TRUE(simulator);
+        for (long seed = 1; seed <= 3; ++seed) {
+            const BattleOutcome outcome = simulator->fight(seed);
+            EXPECT_FALSE(outcome.cut) << c.city << " seed " << seed;
+            EXPECT_EQ(outcome.won(), c.won) << c.city << " seed " << seed;
+            EXPECT_EQ(c.won ? outcome.lanesWon() : outcome.lanesLost(), 5) << c.city << " seed " << seed;
+        }
+    }
+}
+
 TEST(BattleSimulator, TheRosterIsDealtByBattleValueThenRosterOrder)
 {
     auto simulator = simulatorFor(cityBattle(1060, "100:1x2,102:2x1,101:1x1", 3));

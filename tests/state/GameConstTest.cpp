@@ -15,7 +15,8 @@ namespace {
 using GameConstTest = ShippedDataFixture;
 using engine::NotificationCenter;
 
-// Records the calendar notifications in the order they arrive.
+// Records the calendar notifications in the order they arrive, and the date a month observer
+// sees when it is told.
 class CalendarListener {
 public:
     CalendarListener()
@@ -23,11 +24,16 @@ public:
         for (const char* name : {"notification_day", "notification_month", "notification_tax"}) {
             NotificationCenter::getInstance()->addObserver(this, name, [this, name](engine::Ref*) {
                 m_vPosted.push_back(name);
+                if (std::string(name) == "notification_month") {
+                    const GameConst* state = GameConst::shareConst();
+                    m_vMonthSeen = {state->getTimeDay(), state->getTimeMonth(), state->getTimeYear()};
+                }
             });
         }
     }
     ~CalendarListener() { NotificationCenter::getInstance()->removeAllObservers(this); }
     std::vector<std::string> m_vPosted;
+    std::vector<int> m_vMonthSeen;  // day, month, year
 };
 
 TEST_F(GameConstTest, SpendingRefusesAShortBalance)
@@ -93,14 +99,15 @@ TEST_F(GameConstTest, CalendarRollsOverWithItsNotificationsInOrder)
         int newMonth;
         int newYear;
         std::vector<std::string> posted;
+        std::vector<int> monthSeen;  // month observers see the month being left, its day above 30
     } cases[] = {
-        {30, 3, 1700, 1, 1, 4, 1700, {"notification_month"}},
-        {28, 3, 1700, 6, 1, 4, 1700, {"notification_month"}},
-        {12, 3, 1700, 6, 18, 3, 1700, {}},
-        {30, 5, 1700, 1, 1, 6, 1700, {"notification_month", "notification_tax"}},
-        {30, 11, 1700, 1, 1, 12, 1700, {"notification_month", "notification_tax"}},
-        {30, 12, 1700, 1, 1, 1, 1701, {"notification_month"}},
-        {30, 6, 1700, 1, 1, 7, 1700, {"notification_month"}},
+        {30, 3, 1700, 1, 1, 4, 1700, {"notification_month"}, {31, 3, 1700}},
+        {28, 3, 1700, 6, 1, 4, 1700, {"notification_month"}, {34, 3, 1700}},
+        {12, 3, 1700, 6, 18, 3, 1700, {}, {}},
+        {30, 5, 1700, 1, 1, 6, 1700, {"notification_month", "notification_tax"}, {31, 5, 1700}},
+        {30, 11, 1700, 1, 1, 12, 1700, {"notification_month", "notification_tax"}, {31, 11, 1700}},
+        {30, 12, 1700, 1, 1, 1, 1701, {"notification_month"}, {31, 12, 1700}},
+        {30, 6, 1700, 1, 1, 7, 1700, {"notification_month"}, {31, 6, 1700}},
     };
     for (const auto& c : cases) {
         engine::UserDefault::getInstance()->setIntegerForKey("time_day", c.day);
@@ -114,6 +121,7 @@ TEST_F(GameConstTest, CalendarRollsOverWithItsNotificationsInOrder)
         EXPECT_EQ(state->getTimeMonth(), c.newMonth) << c.day << "/" << c.month;
         EXPECT_EQ(state->getTimeYear(), c.newYear) << c.day << "/" << c.month;
         EXPECT_EQ(listener.m_vPosted, c.posted) << c.day << "/" << c.month;
+        EXPECT_EQ(listener.m_vMonthSeen, c.monthSeen) << c.day << "/" << c.month;
     }
 }
 
@@ -133,7 +141,7 @@ TEST_F(GameConstTest, DayProgressDropsItsExcessAndPostsTheDayLast)
     EXPECT_EQ(listener.m_vPosted,
               (std::vector<std::string>{"notification_month", "notification_tax", "notification_day"}));
 
-    state->resetTimeLoadingPre();
+    // Straight after the carry: the dropped excess makes the next day a whole one again.
     for (int i = 0; i < 299; ++i) {
         state->addSpeedUpPro(1.0f / 3.0f);
     }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,43 @@ TEST_F(RestartTest, ProgressSurvivesARestart)
     EXPECT_EQ(TaskState::of(tasksAgain, TASK_PROMETHEUS), prometheus);
     EXPECT_EQ(minotaur.tiers, (std::vector<int>{1, 1, 2, 0}));
     EXPECT_EQ(minotaur.diffs, (std::vector<int>{1, 1, -1, -1, -1}));
+}
+
+// Each change of a value that must survive a restart reaches the settings file by itself: the
+// restart follows the one change, with nothing else flushing in between.
+TEST_F(RestartTest, EachChangeIsOnDiskAtOnce)
+{
+    const struct {
+        const char* change;
+        std::function<void(GameConst*)> apply;
+        std::function<int(const GameConst*)> read;
+        int expected;
+    } cases[] = {
+        {"addGameCoin", [](GameConst* s) { s->addGameCoin(250); }, &GameConst::getGameCoin, 3250},
+        {"expendCoin", [](GameConst* s) { s->expendCoin(400); }, &GameConst::getGameCoin, 2600},
+        {"addGameDiamond", [](GameConst* s) { s->addGameDiamond(7); }, &GameConst::getGameDiamond, 37},
+        {"expendDiamond", [](GameConst* s) { s->expendDiamond(12); }, &GameConst::getGameDiamond, 18},
+        {"updateLevel", [](GameConst* s) { s->updateLevel(); }, &GameConst::getTheGameLevel, 2},
+        {"addExpUpdate, level", [](GameConst* s) { s->addExpUpdate(130); }, &GameConst::getTheGameLevel, 2},
+        {"addExpUpdate, rest", [](GameConst* s) { s->addExpUpdate(130); }, &GameConst::getTheGameExp, 30},
+        {"addExpUpdate, no level", [](GameConst* s) { s->addExpUpdate(40); }, &GameConst::getTheGameExp, 40},
+        {"expendDay", [](GameConst* s) { s->expendDay(6); }, &GameConst::getTimeDay, 7},
+        {"expendMonth", [](GameConst* s) { s->expendMonth(); }, &GameConst::getTimeMonth, 2},
+        {"addSpeedUpPro",
+         [](GameConst* s) {
+             for (int frame = 0; frame < 300; ++frame) {
+                 s->addSpeedUpPro(1.0f / 3.0f);
+             }
+         },
+         &GameConst::getTimeDay, 2},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(m_settingsFile);
+        restart();
+        c.apply(GameConst::shareConst());
+        restart();
+        EXPECT_EQ(c.read(GameConst::shareConst()), c.expected) << c.change;
+    }
 }
 
 } // namespace

@@ -20,7 +20,7 @@ def map_panel(p):
     return c.finish()
 
 
-def inset(p):
+def map_inset(p):
     w, h = p["width"], p["height"]
     c = Canvas(w, h)
     c.rect((1, 1, w - 1, h - 1), "parchment_dark", outline="wood", radius=10, width=2.5)
@@ -28,14 +28,14 @@ def inset(p):
     return c.finish()
 
 
-def plate(p):
+def map_plate(p):
     w, h = p["width"], p["height"]
     c = Canvas(w, h)
     c.rect((1, 1, w - 1, h - 1), "#3b2a20", outline="gold_dark", radius=min(h / 2 - 1, 14), width=2)
     return c.finish()
 
 
-def top_bar(p):
+def map_top_bar(p):
     w, h = p["width"], p["height"]
     c = Canvas(w, h)
     c.rect((-10, 0, w + 10, h - 10), "wood", outline="outline", radius=0, width=2.5)
@@ -71,7 +71,7 @@ def _menu_emblem(c, kind, cx, cy, r):
         ui.star(c, cx + r * 0.05, cy - r * 0.3, r * 0.2, True)
 
 
-def menu_button(p):
+def map_menu_button(p):
     s = p["size"]
     c = Canvas(s, s)
     col = MENU_COLORS[p["icon"]]
@@ -85,7 +85,7 @@ def menu_button(p):
     return c.finish()
 
 
-def round_button(p):
+def map_round_button(p):
     s = p["size"]
     c = Canvas(s, s)
     m = s / 2
@@ -104,7 +104,7 @@ def round_button(p):
     return c.finish()
 
 
-def speed_button(p):
+def map_speed_button(p):
     w, h = p["width"], p["height"]
     c = Canvas(w, h + 6)
     ui.button(c, (3, 3, w - 3, h - 3), "blue", None)
@@ -114,7 +114,7 @@ def speed_button(p):
     return c.finish()
 
 
-def new_mark(p):
+def map_new_mark(p):
     s = p["size"]
     c = Canvas(s, s)
     m = s / 2
@@ -124,7 +124,7 @@ def new_mark(p):
     return c.finish()
 
 
-def lock(p):
+def map_lock(p):
     s = p["size"]
     c = Canvas(s, s)
     m = s / 2
@@ -136,7 +136,7 @@ def lock(p):
     return c.finish()
 
 
-def lock_band(p):
+def map_lock_band(p):
     w, h = p["width"], p["height"]
     c = Canvas(w, h)
     for i, x in enumerate(range(6, w - 10, 22)):
@@ -145,7 +145,7 @@ def lock_band(p):
     return c.finish()
 
 
-def ring_holder(p):
+def map_ring_holder(p):
     s = p["size"]
     c = Canvas(s, s)
     m = s / 2
@@ -155,7 +155,7 @@ def ring_holder(p):
     return c.finish()
 
 
-def day_bar(p):
+def map_day_bar(p):
     w, h = p["width"], p["height"]
     c = Canvas(w, h)
     if p["fill"]:
@@ -166,7 +166,7 @@ def day_bar(p):
     return c.finish()
 
 
-def god_card(p):
+def map_god_card(p):
     w, h = p["width"], p["height"]
     c = Canvas(w, h)
     c.rect((2, 2, w - 2, h - 2), "stone", outline="outline", radius=14, width=2.5)
@@ -175,7 +175,7 @@ def god_card(p):
     return c.finish()
 
 
-def veiled_god(p):
+def map_veiled_god(p):
     """A god whose tasks cannot be taken: a dark, hooded figure with the god's sign."""
     w, h = p["width"], p["height"]
     c = Canvas(w, h)
@@ -200,6 +200,7 @@ def veiled_god(p):
     return c.finish()
 
 
+# Kind names carry the map_ prefix: every drawing module shares one table of kinds.
 DRAWERS = {f.__name__: f for f in (
-    map_panel, inset, plate, top_bar, menu_button, round_button, speed_button, new_mark, lock, lock_band,
-    ring_holder, day_bar, god_card, veiled_god)}
+    map_panel, map_inset, map_plate, map_top_bar, map_menu_button, map_round_button, map_speed_button, map_new_mark,
+    map_lock, map_lock_band, map_ring_holder, map_day_bar, map_god_card, map_veiled_god)}

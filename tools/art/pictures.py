@@ -8,6 +8,8 @@ import shapes
 import ui
 from draw import Canvas, rgb, shade, mix
 import catalog
+import frontend
+import map_pictures
 
 LANDS = catalog.load_json("art", "pictures.json")["landscapes"]
 CITIES = catalog.load_json("map", "campaign.json")["cities"]
@@ -327,9 +329,7 @@ DRAWERS = {f.__name__: f for f in (
     battlefield, backdrop, logo_studio, logo_game, end_picture, banner_text, light_rays, shadow, door,
     emblem, gift_dialog, close_button, text_button, teach, arrow, card, badge_frame, float_text, god,
     city_button, projectile)}
-
-# The campaign map's screen has drawings of its own.
-import map_pictures  # noqa: E402
+DRAWERS.update(frontend.DRAWERS)
 DRAWERS.update(map_pictures.DRAWERS)
 
 

@@ -2,6 +2,9 @@
 
 #include "SqliteFile.h"
 
+#include "Classes/battle/HurtRatio.h"
+#include "Classes/formation/SlotLocks.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
@@ -76,8 +79,6 @@ constexpr int kSlots = 20;
 constexpr int kTaskIds = 165;
 constexpr int kDifficulties = 8;
 constexpr int kTalents = 8;
-constexpr int kLastLockedCity = 1050;
-constexpr int kLockedColumnIndex = 3;
 
 struct TextLimit {
     const char* table;
@@ -114,6 +115,7 @@ std::vector<DataChecker::Failure> DataChecker::run() {
     m_cities = read(m_game, "level_manager");
     checkSchema();
     checkHeroes();
+    checkBlows();
     checkHeroIds();
     checkArmies();
     checkSlotTable(m_save, "enemy_task", "ids", kEnemyTaskSlots);
@@ -234,6 +236,30 @@ void DataChecker::checkHeroes() {
     }
 }
 
+// Two units that cannot hurt each other fight forever and their lane never ends, so every type
+// must hurt every other with its weakest blow: the lowest attack roll at level 1 and quality 1
+// (attacks only grow from there while the growth coefficients are not negative), no critical hit.
+// Damage is truncated, so a blow below one point does nothing. Ranged units shoot and, once the
+// enemy is upon them, strike in melee; both must hurt.
+void DataChecker::checkBlows() {
+    for (const auto& attacker : m_heroes) {
+        const std::string name = "hero " + std::to_string(intOf(attacker, "id"));
+        if (realOf(attacker, "attack_min_coe") < 0.0 || realOf(attacker, "attack_max_coe") < 0.0)
+            fail(kLaneEnds, name + ": a negative attack coefficient lowers its attack as its level rises");
+        const auto weakest = static_cast<float>(intOf(attacker, "attack_min"));
+        const int attackType = intOf(attacker, "attack_type");
+        const bool ranged = intOf(attacker, "far_close") != 1;
+        for (const auto& target : m_heroes) {
+            const int defenseType = intOf(target, "defense_type");
+            const std::string against = " against hero " + std::to_string(intOf(target, "id"));
+            if (weakest * HurtRatio::melee(attackType, defenseType, ranged) < 1.0f)
+                fail(kLaneEnds, name + ": its weakest melee blow does no damage" + against);
+            if (ranged && weakest * HurtRatio::projectile(attackType, defenseType) < 1.0f)
+                fail(kLaneEnds, name + ": its weakest shot does no damage" + against);
+        }
+    }
+}
+
 bool DataChecker::isHero(int id) const {
     return std::any_of(m_heroes.begin(), m_heroes.end(), [&](const auto& h) { return intOf(h, "id") == id; });
 }
@@ -296,6 +322,7 @@ void DataChecker::checkArmies() {
             continue;
         checkSlotTable(m_game, armyTable(id), "id", kArmySlots);
         const Table slots = read(m_game, armyTable(id));
+        const SlotLocks locks = SlotLocks::forLevel(id);
         int enemies = 0;
         for (const auto& slot : slots) {
             if (intOf(slot, "hero_id") == -1)
@@ -305,9 +332,9 @@ void DataChecker::checkArmies() {
             if (quality < 1 || quality > 5 || intOf(slot, "level") < 1)
                 fail(kArmySlots, armyTable(id) + " slot " + std::to_string(intOf(slot, "id")) +
                                      ": level below 1 or quality outside 1..5");
-            if (id <= kLastLockedCity && intOf(slot, "id") % 4 == kLockedColumnIndex)
+            if (locks.isLocked(intOf(slot, "id")))
                 fail(kLockedColumn, armyTable(id) + " slot " + std::to_string(intOf(slot, "id")) +
-                                        " is in column 3, which the player cannot use in this city");
+                                        " is in a column the player cannot use in this city");
         }
         if (enemies == 0)
             fail(kArmySlots, armyTable(id) + " holds no enemy");

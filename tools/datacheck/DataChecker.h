@@ -20,6 +20,7 @@ public:
     static constexpr const char* kSchema = "schema";
     static constexpr const char* kFirstHero = "first-hero";
     static constexpr const char* kHeroValues = "hero-values";
+    static constexpr const char* kLaneEnds = "lane-ends";
     static constexpr const char* kHeroIds = "hero-ids";
     static constexpr const char* kArmySlots = "army-slots";
     static constexpr const char* kLockedColumn = "locked-column";
@@ -49,6 +50,7 @@ private:
 
     void checkSchema();
     void checkHeroes();
+    void checkBlows();
     void checkHeroIds();
     void checkArmies();
     void checkSlotTable(const SqliteFile& file, const std::string& table, const std::string& key, const char* rule);

@@ -21,9 +21,9 @@ constexpr int kWorkerFailed = 3;
 std::string BatchResult::emptyLanes() const
 {
     std::string lanes;
-    for (int lane = 0; lane < FormationDealer::kLanes; ++lane) {
-        const auto first = slots.begin() + lane * FormationDealer::kColumns;
-        if (std::all_of(first, first + FormationDealer::kColumns,
+    for (int lane = 0; lane < formation::kLanes; ++lane) {
+        const auto first = slots.begin() + lane * formation::kColumns;
+        if (std::all_of(first, first + formation::kColumns,
                         [](const std::string& slot) { return slot == "-" || slot == "#"; })) {
             lanes += (lanes.empty() ? "" : ", ") + std::to_string(lane + 1);
         }
@@ -39,7 +39,7 @@ std::optional<BatchResult> BattleBatch::run(const SimOptions& options, std::stri
 BatchResult BattleBatch::describe(const BattleSimulator& simulator)
 {
     BatchResult result;
-    for (int slot = 0; slot < FormationDealer::kSlots; ++slot) {
+    for (int slot = 0; slot < formation::kSlots; ++slot) {
         result.slots[static_cast<std::size_t>(slot)] = simulator.slotText(slot);
     }
     return result;

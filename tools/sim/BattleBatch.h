@@ -9,7 +9,7 @@
 
 // What a run of battles gives: the formation that fought and every battle's outcome.
 struct BatchResult {
-    std::array<std::string, FormationDealer::kSlots> slots;  // BattleSimulator::slotText of each slot
+    std::array<std::string, formation::kSlots> slots;  // BattleSimulator::slotText of each slot
     std::vector<BattleOutcome> outcomes;  // battle i was seeded with seed + i
 
     // Lanes (counted from 1) without a hero: the board would refuse to start such a battle.

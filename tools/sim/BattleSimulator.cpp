@@ -9,6 +9,8 @@
 #include "Classes/state/GameConst.h"
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/data/Tables.h"
+#include "Classes/formation/AutoFormation.h"
+#include "Classes/formation/RememberedFormation.h"
 #include "Classes/tasks/TaskManager.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
@@ -83,8 +85,7 @@ bool BattleSimulator::setUp(std::string& error)
     state->m_bSound = false;
     state->m_bMusic = false;
     setBattleKind();
-    m_locks = m_options.city ? FormationDealer::cityLocks(*m_options.city)
-                             : FormationDealer::taskLocks(*m_options.taskDifficulty);
+    m_locks = m_options.city ? SlotLocks::forLevel(*m_options.city) : SlotLocks::forTask(*m_options.taskDifficulty);
     if (!setUpPlayer(error)) {
         return false;
     }
@@ -155,10 +156,7 @@ bool BattleSimulator::checkHeroTypes(const std::vector<RosterEntry>& roster, std
 bool BattleSimulator::setUpPlayer(std::string& error)
 {
     if (!m_options.saveFile.empty()) {
-        const int* remembered = DBHelper::getHeroMemory();
-        FormationDealer::Slots slots;
-        std::copy(remembered, remembered + FormationDealer::kSlots, slots.begin());
-        m_formation = FormationDealer::withoutLocked(slots, m_locks);
+        m_formation = RememberedFormation::restore(m_locks);
     } else if (m_options.formation) {
         if (!placeFormation(*m_options.formation, error)) {
             return false;
@@ -169,9 +167,9 @@ bool BattleSimulator::setUpPlayer(std::string& error)
         }
         replaceRoster(m_options.roster);
         HeroManager::destroyInstance();
-        m_formation = FormationDealer::deal(HeroManager::shareManager()->getArrayAllHeroes(), m_locks);
+        m_formation = AutoFormation::deal(HeroManager::shareManager()->getArrayAllHeroes(), m_locks);
     }
-    DBHelper::saveMemoryQuene(m_formation.data());
+    RememberedFormation::save(m_formation);
     return true;
 }
 
@@ -196,7 +194,7 @@ bool BattleSimulator::placeFormation(const FormationSlots& slots, std::string& e
         if (!slots[slot]) {
             continue;
         }
-        if (m_locks[slot]) {
+        if (m_locks.isLocked(static_cast<int>(slot))) {
             error = "--formation slot " + std::to_string(slot) + " is locked in this battle";
             return false;
         }
@@ -234,7 +232,7 @@ void BattleSimulator::loadAnimations()
 std::string BattleSimulator::slotText(int slot) const
 {
     const auto index = static_cast<std::size_t>(slot);
-    if (m_locks[index]) {
+    if (m_locks.isLocked(slot)) {
         return "#";
     }
     if (m_formation[index] == -1) {

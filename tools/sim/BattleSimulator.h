@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "FormationDealer.h"
+#include "Classes/formation/FormationSlots.h"
+#include "Classes/formation/SlotLocks.h"
 #include "SimInstall.h"
 #include "SimOptions.h"
 #include "engine/base/LogCapture.h"
@@ -43,8 +44,8 @@ public:
     BattleOutcome fight(long seed);
 
     // The package ids fighting in each slot, and the slots the battle locks.
-    const FormationDealer::Slots& formation() const { return m_formation; }
-    const FormationDealer::Locks& locks() const { return m_locks; }
+    const formation::Slots& formation() const { return m_formation; }
+    const SlotLocks& locks() const { return m_locks; }
     // "hero:quality" of a slot, "-" when empty, "#" when locked.
     std::string slotText(int slot) const;
 
@@ -65,6 +66,6 @@ private:
     std::unique_ptr<SimInstall> m_install;
     // The game logs every dodge and shot; a simulation keeps the console for its results.
     std::unique_ptr<engine::LogCapture> m_quiet;
-    FormationDealer::Slots m_formation{};
-    FormationDealer::Locks m_locks{};
+    formation::Slots m_formation{};
+    SlotLocks m_locks;
 };

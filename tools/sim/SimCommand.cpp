@@ -61,10 +61,10 @@ std::string SimCommand::enemyText(const SimOptions& options)
 std::string SimCommand::formationText(const BatchResult& result)
 {
     std::string text = "formation (columns 0..3, the front last; # locked, - empty):\n";
-    for (int lane = 0; lane < FormationDealer::kLanes; ++lane) {
+    for (int lane = 0; lane < formation::kLanes; ++lane) {
         text += "  lane " + std::to_string(lane + 1) + ":";
-        for (int column = 0; column < FormationDealer::kColumns; ++column) {
-            text += " " + result.slots[static_cast<std::size_t>(lane * FormationDealer::kColumns + column)];
+        for (int column = 0; column < formation::kColumns; ++column) {
+            text += " " + result.slots[static_cast<std::size_t>(formation::slotAt(lane, column))];
         }
         text += "\n";
     }

@@ -1,33 +1,21 @@
-"""Building blocks of the layout sources in assets/layouts: one function per widget kind of
-docs/formats/layout.md. Pictures are named by their shipped name only; whether a name is a sprite
-frame (and of which sheet) or a plain file is looked up in the art catalogue, so a source cannot
-name a picture the build does not make."""
+"""Building blocks of the Python layout sources in assets/layouts: one function per widget kind
+of docs/formats/layout.md. Pictures are named by their shipped name only; whether a name is a
+sprite frame (and of which sheet) or a plain file is looked up in the art catalogue, and
+layouts.py checks that the build makes it."""
 
-import os
-import sys
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "art"))
-
-import catalog  # noqa: E402
+import catalog
 
 FONT = "publish/font/font3_en.fnt"
 DIGITS = "publish/font/num1.png"
 
 _FRAMES = catalog.all_frames()
-_FILES = set(catalog.all_files())
-
-
-class LayoutError(Exception):
-    pass
 
 
 def picture(name):
+    """A sprite frame with its sheet when some sheet has a frame of that name, else a file."""
     if name in _FRAMES:
         return {"frame": name, "sheet": _FRAMES[name]}
-    if name in _FILES:
-        return {"file": name}
-    raise LayoutError("no shipped picture or sprite frame is called %r" % name)
+    return {"file": name}
 
 
 def _widget(kind, name, position, children, fields):

@@ -1,26 +1,26 @@
-#include "engine/ui/LabelAtlas.h"
+#include "engine/ui/TextAtlas.h"
 
 namespace engine::ui {
 
-LabelAtlas* LabelAtlas::create()
+TextAtlas* TextAtlas::create()
 {
-    return createAutoreleased<LabelAtlas>();
+    return createAutoreleased<TextAtlas>();
 }
 
-LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int cellWidth,
+TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMapFile, int cellWidth,
                                int cellHeight, char startChar)
 {
-    return createAutoreleased<LabelAtlas>(text, charMapFile, cellWidth, cellHeight, startChar);
+    return createAutoreleased<TextAtlas>(text, charMapFile, cellWidth, cellHeight, startChar);
 }
 
-bool LabelAtlas::init()
+bool TextAtlas::init()
 {
     if (!Widget::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
     return true;
 }
 
-bool LabelAtlas::init(const std::string& text, const std::string& charMapFile, int cellWidth, int cellHeight,
+bool TextAtlas::init(const std::string& text, const std::string& charMapFile, int cellWidth, int cellHeight,
                       char startChar)
 {
     if (!init()) return false;
@@ -28,14 +28,14 @@ bool LabelAtlas::init(const std::string& text, const std::string& charMapFile, i
     return true;
 }
 
-void LabelAtlas::setProperty(const std::string& text, const std::string& charMapFile, int cellWidth, int cellHeight,
+void TextAtlas::setProperty(const std::string& text, const std::string& charMapFile, int cellWidth, int cellHeight,
                              char startChar)
 {
     m_label = engine::LabelAtlas::create(text, charMapFile, cellWidth, cellHeight, startChar);
     setString(text);
 }
 
-void LabelAtlas::setString(const std::string& text)
+void TextAtlas::setString(const std::string& text)
 {
     m_text = text;
     if (!m_label) return;
@@ -43,7 +43,7 @@ void LabelAtlas::setString(const std::string& text)
     adaptSizeTo(m_label->getContentSize());
 }
 
-void LabelAtlas::draw(Renderer& renderer, const AffineTransform& transform)
+void TextAtlas::draw(Renderer& renderer, const AffineTransform& transform)
 {
     if (m_label) drawContent(*m_label, localRect(), renderer, transform);
 }

@@ -8,10 +8,10 @@ namespace engine::ui {
 // The widget form of the character-map label (engine::LabelAtlas): digits from a picture of equal
 // cells, e.g. "publish/font/num1.png" with cells of 24 x 32 starting at '0'. One cell width per
 // character; the widget's size is the text's unless a size was set, which stretches it.
-class LabelAtlas : public Widget {
+class TextAtlas : public Widget {
 public:
-    static LabelAtlas* create();
-    static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int cellWidth, int cellHeight,
+    static TextAtlas* create();
+    static TextAtlas* create(const std::string& text, const std::string& charMapFile, int cellWidth, int cellHeight,
                               char startChar);
 
     void setProperty(const std::string& text, const std::string& charMapFile, int cellWidth, int cellHeight,
@@ -22,7 +22,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 
 protected:
-    LabelAtlas() = default;
+    TextAtlas() = default;
     template <typename T, typename... Args>
     friend T* engine::createAutoreleased(Args&&...);
     bool init() override;

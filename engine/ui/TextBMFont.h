@@ -7,10 +7,10 @@ namespace engine::ui {
 
 // The widget form of the bitmap-font label (engine::LabelBMFont): text in a BMFont, lines split
 // at '\n'. The widget's size is the measured text unless a size was set, which stretches it.
-class LabelBMFont : public Widget {
+class TextBMFont : public Widget {
 public:
-    static LabelBMFont* create();
-    static LabelBMFont* create(const std::string& text, const std::string& fntFile);
+    static TextBMFont* create();
+    static TextBMFont* create(const std::string& text, const std::string& fntFile);
 
     void setFntFile(const std::string& fntFile);
     void setString(const std::string& text);
@@ -21,7 +21,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 
 protected:
-    LabelBMFont() = default;
+    TextBMFont() = default;
     template <typename T, typename... Args>
     friend T* engine::createAutoreleased(Args&&...);
     bool init() override;

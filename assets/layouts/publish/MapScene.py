@@ -5,7 +5,7 @@ Positions are in the 960 x 720 design, y up, each relative to its parent's botto
 The code finds every widget by its name among its parent's children, so the nesting is part of
 the contract; the panels start hidden or disabled as the map expects and it shows them."""
 
-from widgets import bar, button, digits, image, panel, popup, scene, scroll, text
+from layout_widgets import bar, button, digits, image, panel, popup, scene, scroll, text
 
 DARK = [70, 44, 24]
 GOLD = [255, 214, 96]

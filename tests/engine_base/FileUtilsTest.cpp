@@ -1,0 +1,98 @@
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/LogCapture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileUtilsFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_root = fs::temp_directory_path() / ("zorvanel-fileutils-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_root);
+        fs::create_directories(m_root);
+        m_savedSearchPaths = engine::FileUtils::getInstance()->getSearchPaths();
+    }
+    void TearDown() override
+    {
+        engine::FileUtils::getInstance()->setSearchPaths(m_savedSearchPaths);
+        fs::remove_all(m_root);
+    }
+
+    static std::string contentOf(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+
+    fs::path m_root;
+    std::vector<std::string> m_savedSearchPaths;
+};
+
+// Holds the size a process may give a file, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead of ending the process
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit m_saved{};
+};
+
+TEST_F(FileUtilsFolderTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    const fs::path file = m_root / "settings.xml";
+    std::ofstream(file) << "old content";
+    engine::LogCapture log;
+    bool written = true;
+    {
+        FileSizeLimit full(16);
+        written = engine::FileUtils::getInstance()->writeFileAtomically(file.string(), std::string(4096, 'x'));
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(contentOf(file), "old content");
+    EXPECT_FALSE(fs::exists(m_root / "settings.xml.tmp"));
+    EXPECT_TRUE(log.contains("settings.xml is unchanged"));
+
+    EXPECT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(file.string(), "new content"));
+    EXPECT_EQ(contentOf(file), "new content");
+    EXPECT_FALSE(fs::exists(m_root / "settings.xml.tmp"));
+}
+
+TEST_F(FileUtilsFolderTest, AFailedRenameLeavesNoTemporaryFile)
+{
+    const fs::path taken = m_root / "taken";
+    fs::create_directories(taken / "inside");  // a folder in the way cannot be replaced by a file
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::FileUtils::getInstance()->writeFileAtomically(taken.string(), "content"));
+    EXPECT_FALSE(fs::exists(m_root / "taken.tmp"));
+    EXPECT_TRUE(log.contains("cannot replace"));
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/2d/Application.h"
+#include "engine/2d/Director.h"
+#include "engine/2d/Scene.h"
+#include "engine/base/LogCapture.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiLayer.h"
+#include "engine/ui/UiTestDriver.h"
+#include "WidgetTestSupport.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+// Two panels side by side, each with a button "btn_ok" (so the bare name is ambiguous), a
+// pop-up over the left panel's button, a hidden button and a disabled one.
+class UiTestDriverTest : public uitest::WidgetTest {
+protected:
+    void SetUp() override
+    {
+        WidgetTest::SetUp();
+        m_layer = UiLayer::create();
+        Layout* root = makeWidget<Layout>(nullptr, "root", Rect(0, 0, 960, 720), false);
+        m_layer->addWidget(root);
+        Layout* left = makeWidget<Layout>(root, "bound_left", Rect(0, 0, 480, 720), false);
+        Layout* right = makeWidget<Layout>(root, "bound_right", Rect(480, 0, 480, 720), false);
+        makeWidget<Widget>(left, "btn_ok", Rect(100, 100, 100, 50), true);
+        makeWidget<Widget>(right, "btn_ok", Rect(100, 100, 100, 50), true);
+        makeWidget<Widget>(right, "btn_close", Rect(100, 300, 100, 50), true);
+        makeWidget<Widget>(right, "btn_hidden", Rect(100, 400, 100, 50), true)->setVisible(false);
+        makeWidget<Widget>(right, "btn_off", Rect(100, 500, 100, 50), true)->setEnabled(false);
+        // Over the left button; it takes touches, as a pop-up's shade does.
+        m_popup = makeWidget<Layout>(root, "panel_pop", Rect(50, 50, 300, 300), true);
+        m_popup->setVisible(false);
+        Scene* scene = Scene::create();
+        scene->addChild(m_layer);
+        Director::getInstance()->runWithScene(scene);
+        m_driver.advanceFrames(1);
+        for (const char* path : {"bound_left/btn_ok", "bound_right/btn_ok", "bound_right/btn_close", "panel_pop"}) {
+            listen(m_driver.find(path) ? m_driver.find(path) : m_popup);
+        }
+    }
+
+    template <typename T>
+    T* makeWidget(Widget* parent, const char* name, const Rect& rect, bool touchable)
+    {
+        T* widget = T::create();
+        widget->setName(name);
+        widget->setAnchorPoint(Vec2(0, 0));
+        widget->setPosition(rect.origin);
+        widget->setSize(rect.size);
+        widget->setTouchEnabled(touchable);
+        if (parent) parent->addChild(widget);
+        return widget;
+    }
+
+    UiLayer* m_layer = nullptr;
+    Layout* m_popup = nullptr;
+    UiTestDriver m_driver;
+};
+
+TEST_F(UiTestDriverTest, FindsByNameOrPathAndSaysWhyNot)
+{
+    struct Case {
+        const char* name;
+        const char* expected;  // the widget found by path, or a part of the reason
+        bool found;
+    };
+    const Case cases[] = {
+        {"btn_close", "bound_right/btn_close", true},
+        {"bound_left/btn_ok", "bound_left/btn_ok", true},
+        {"btn_ok", "ambiguous: 2 shown widgets", false},
+        {"btn_hidden", "'btn_hidden' cannot be used: it is hidden", false},
+        {"btn_off", "'btn_off' cannot be used: it is disabled", false},
+        {"bound_left/btn_close", "no widget named 'bound_left/btn_close'", false},
+        {"btn_nothing", "no widget named 'btn_nothing'", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        Widget* widget = nullptr;
+        const UiCheck check = m_driver.lookUp(c.name, widget);
+        EXPECT_EQ(static_cast<bool>(check), c.found) << check;
+        if (c.found) {
+            Widget* expected = nullptr;
+            ASSERT_TRUE(m_driver.lookUp(c.expected, expected));
+            EXPECT_EQ(widget, expected);
+        } else {
+            EXPECT_EQ(widget, nullptr);
+            EXPECT_NE(check.reason().find(c.expected), std::string::npos) << check;
+            EXPECT_TRUE(log.contains(c.expected)) << "a failure is logged too";
+        }
+    }
+    // A parent's state counts: with its panel disabled, a button is not there for the player.
+    m_driver.find("bound_right")->setEnabled(false);
+    Widget* widget = nullptr;
+    const UiCheck check = m_driver.lookUp("btn_close", widget);
+    EXPECT_NE(check.reason().find("'bound_right' is disabled"), std::string::npos) << check;
+    EXPECT_NE(m_driver.find("btn_ok"), nullptr) << "one button named so is left";
+}
+
+TEST_F(UiTestDriverTest, TapReachesTheWidgetOrFailsWithoutTouchingAnything)
+{
+    EXPECT_TRUE(m_driver.tap("bound_left/btn_ok"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"btn_ok:BEGAN", "btn_ok:ENDED"}));
+
+    // The pop-up opens over the button: the tap would land on the pop-up.
+    heard.clear();
+    m_popup->setVisible(true);
+    const UiCheck covered = m_driver.tap("bound_left/btn_ok");
+    EXPECT_FALSE(covered);
+    EXPECT_NE(covered.reason().find("would go to 'panel_pop'"), std::string::npos) << covered;
+    EXPECT_TRUE(heard.empty()) << "neither the pop-up nor the button heard anything";
+    EXPECT_FALSE(Director::getInstance()->getEventDispatcher()->isTouchActive());
+
+    // A widget that does not take touches passes them to the one under it: a failure too.
+    m_popup->setTouchEnabled(false);
+    EXPECT_TRUE(m_driver.tap("bound_left/btn_ok"));
+    heard.clear();
+    m_driver.find("bound_right/btn_close")->setTouchEnabled(false);
+    const UiCheck untouchable = m_driver.tap("btn_close");
+    EXPECT_NE(untouchable.reason().find("not touch enabled"), std::string::npos) << untouchable;
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(UiTestDriverTest, TapOnANodeOtherThanAUiLayerIsCaughtAfterwards)
+{
+    // A listener of another kind on top (a menu, a drag layer) claims the touch first: the driver
+    // sees that the button did not get it and cancels the touch.
+    Node* cover = Node::create();
+    m_layer->getParent()->addChild(cover, 10);
+    auto* listener = EventListenerTouchOneByOne::create();
+    int cancelled = 0;
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    listener->onTouchCancelled = [&](Touch*, Event*) { ++cancelled; };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, cover);
+    const UiCheck check = m_driver.tap("btn_close");
+    EXPECT_NE(check.reason().find("taken by a node above it"), std::string::npos) << check;
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(UiTestDriverTest, PressMoveReleaseReportTheEndOfTheTouch)
+{
+    ASSERT_TRUE(m_driver.press("btn_close"));
+    EXPECT_EQ(m_driver.touchedWidget(), m_driver.find("btn_close"));
+    m_driver.moveTo(Vec2(660, 320));
+    EXPECT_TRUE(m_driver.release()) << "lifted over the button";
+    EXPECT_EQ(heard, (std::vector<std::string>{"btn_close:BEGAN", "btn_close:MOVED", "btn_close:ENDED"}));
+
+    heard.clear();
+    ASSERT_TRUE(m_driver.press("btn_close"));
+    const UiCheck off = m_driver.release(Vec2(900, 700));
+    EXPECT_FALSE(off);
+    EXPECT_NE(off.reason().find("off 'btn_close': its touch was cancelled"), std::string::npos) << off;
+    EXPECT_EQ(heard, (std::vector<std::string>{"btn_close:BEGAN", "btn_close:CANCELED"}));
+
+    EXPECT_FALSE(m_driver.release()) << "no touch in progress";
+    EXPECT_FALSE(m_driver.press(Vec2(900, 700))) << "nothing takes a touch on the bare background";
+}
+
+TEST_F(UiTestDriverTest, BackKeyGoesToTheSceneOrSaysNobodyListens)
+{
+    EXPECT_FALSE(m_driver.pressBack());
+    int backs = 0;
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyBack = [&](Event*) { ++backs; };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, m_layer);
+    EXPECT_TRUE(m_driver.pressBack());
+    EXPECT_EQ(backs, 1);
+}
+
+// Counts the application's focus changes as the game's application object would see them.
+class CountingApplication : public Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override
+    {
+        ++backgrounds;
+        Director::getInstance()->stopAnimation();
+    }
+    void applicationWillEnterForeground() override
+    {
+        ++foregrounds;
+        Director::getInstance()->startAnimation();
+    }
+    int backgrounds = 0;
+    int foregrounds = 0;
+};
+
+TEST_F(UiTestDriverTest, FocusLossCancelsTheTouchAndStopsTheFramesUntilFocusReturns)
+{
+    CountingApplication app;
+    ASSERT_TRUE(m_driver.press("btn_close"));
+    m_driver.loseFocus();
+    m_driver.loseFocus();  // minimised after losing focus: one change
+    EXPECT_EQ(app.backgrounds, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"btn_close:BEGAN", "btn_close:CANCELED"}));
+    const unsigned long long before = Director::getInstance()->getTotalFrames();
+    EXPECT_EQ(m_driver.advanceFrames(5), 0) << "no frames in the background";
+    m_driver.gainFocus();
+    EXPECT_EQ(app.foregrounds, 1);
+    EXPECT_EQ(m_driver.advanceFrames(5), 5);
+    EXPECT_EQ(Director::getInstance()->getTotalFrames() - before, 5u);
+}
+
+TEST_F(UiTestDriverTest, FramesRunThroughTheInstalledStep)
+{
+    int steps = 0;
+    m_driver.setFrameStep([&] {
+        ++steps;
+        Director::getInstance()->mainLoop();
+        return steps % 2 == 0;  // a step may report that no frame ran
+    });
+    EXPECT_EQ(m_driver.advanceFrames(4), 2);
+    EXPECT_EQ(steps, 4);
+}
+
+TEST_F(UiTestDriverTest, NoTouchesWhileTheSceneChanges)
+{
+    Director::getInstance()->replaceScene(Scene::create());
+    const UiCheck check = m_driver.tap("btn_close");
+    EXPECT_NE(check.reason().find("the scene is changing"), std::string::npos) << check;
+    EXPECT_TRUE(heard.empty());
+}
+
+} // namespace
