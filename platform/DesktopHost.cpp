@@ -6,7 +6,6 @@
 #include "NativeEntryPoints.h"
 #include "RewardVideoOverlay.h"
 #include "engine/2d/Director.h"
-#include "engine/2d/Scheduler.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/HostBridge.h"
 #include "engine/base/Log.h"
@@ -37,7 +36,11 @@ void DesktopHost::install(CloseAnswer closeAnswer)
     m_videoFramesLeft = 0;
     m_pOverlay.reset();
     registerMethods();
-    engine::Director::getInstance()->getScheduler()->scheduleUpdate([this](float) { update(); }, this, 0, false);
+}
+
+std::vector<std::pair<std::string, std::string>> DesktopHost::trackedEvents() const
+{
+    return m_eventLog.readEvents();
 }
 
 void DesktopHost::registerMethods()

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "TrackEventLog.h"
 #include "engine/base/RefPtr.h"
 
@@ -26,19 +30,21 @@ public:
 
     static DesktopHost* getInstance();
 
-    // Registers the host methods, opens the event log in the writable folder, reads the play
-    // clock from the settings store and hooks the host's per-frame work into the director's
-    // clock (install again after the director was reset).
+    // Registers the host methods, opens the event log in the writable folder and reads the play
+    // clock from the settings store.
     void install(CloseAnswer closeAnswer);
     void setCloseAnswer(CloseAnswer answer) { m_closeAnswer = answer; }
 
-    // One frame of play: the play clock and the video that is playing.
+    // One frame of play (FrameStep runs it after the director's frame): the play clock and the
+    // video that is playing.
     void update();
 
     bool isVideoReady() const;
     bool isVideoPlaying() const { return m_videoFramesLeft > 0; }
     int getPlaySeconds() const { return m_playSeconds; }
     const TrackEventLog& getEventLog() const { return m_eventLog; }
+    // The events in the current file of the log, as (name, value), oldest first.
+    std::vector<std::pair<std::string, std::string>> trackedEvents() const;
 
 private:
     DesktopHost() = default;

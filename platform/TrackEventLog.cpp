@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +39,21 @@ void TrackEventLog::append(const std::string& name, const std::string& value)
     if (!engine::FileUtils::getInstance()->writeFileAtomically(currentPath(), m_content)) {
         engine::log("host: the tracking event %s could not be recorded in %s", name.c_str(), currentPath().c_str());
     }
+}
+
+std::vector<std::pair<std::string, std::string>> TrackEventLog::readEvents() const
+{
+    std::vector<std::pair<std::string, std::string>> events;
+    const auto content = engine::FileUtils::getInstance()->readFile(currentPath());
+    std::istringstream lines(content.value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("name", nlohmann::json()).is_string() &&
+            event.value("value", nlohmann::json()).is_string()) {
+            events.emplace_back(event["name"].get<std::string>(), event["value"].get<std::string>());
+        }
+    }
+    return events;
 }
 
 void TrackEventLog::loadOnce()

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The desktop host's record of tracking events: one JSON object a line, {"time", "name",
 // "value"}, in events.jsonl of the data folder. It never leaves the machine. The file stays below
@@ -18,6 +20,8 @@ public:
     explicit TrackEventLog(std::string folder = {});
 
     void append(const std::string& name, const std::string& value);
+    // (name, value) of every line of the current file that reads as an event.
+    std::vector<std::pair<std::string, std::string>> readEvents() const;
 
     std::string currentPath() const { return m_folder + kFileName; }
     std::string oldPath() const { return m_folder + kOldFileName; }

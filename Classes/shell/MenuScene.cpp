@@ -12,6 +12,9 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/SceneReader.h"
 #include "engine/ui/UiLayer.h"
@@ -62,15 +65,16 @@ bool MenuScene::initLayoutUI()
         return false;
     }
     addChild(root, 1);
-    m_pBtnPlay = m_pUiLayer->getWidgetByName("btn_play");
-    m_pBtnAbout = m_pUiLayer->getWidgetByName("btn_about");
-    m_pBtnExit = m_pUiLayer->getWidgetByName("btn_exit");
-    m_pBtnClose = m_pUiLayer->getWidgetByName("btn_close");
-    m_pLogo = m_pUiLayer->getWidgetByName("logo");
-    m_pBound = m_pUiLayer->getWidgetByName("bound");
-    m_pProgress = dynamic_cast<engine::ui::LoadingBar*>(m_pUiLayer->getWidgetByName("progress"));
+    using engine::ui::Helper;
+    m_pBtnPlay = Helper::seekWidgetByName<engine::ui::Button>(root, "btn_play");
+    m_pBtnAbout = Helper::seekWidgetByName<engine::ui::Button>(root, "btn_about");
+    m_pBtnExit = Helper::seekWidgetByName<engine::ui::Button>(root, "btn_exit");
+    m_pBtnClose = Helper::seekWidgetByName<engine::ui::Button>(root, "btn_close");
+    m_pLogo = Helper::seekWidgetByName<engine::ui::ImageView>(root, "logo");
+    m_pBound = Helper::seekWidgetByName<engine::ui::ImageView>(root, "bound");
+    m_pProgress = Helper::seekWidgetByName<engine::ui::LoadingBar>(root, "progress");
     if (!m_pBtnPlay || !m_pBtnAbout || !m_pBtnExit || !m_pBtnClose || !m_pLogo || !m_pBound || !m_pProgress) {
-        engine::log("MenuScene: %s lacks a widget the menu needs (or \"progress\" is not a loading bar)", kLayoutFile);
+        engine::log("MenuScene: %s lacks a widget the menu needs", kLayoutFile);
         return false;
     }
     for (engine::ui::Widget* button : {m_pBtnPlay, m_pBtnAbout, m_pBtnExit, m_pBtnClose}) {

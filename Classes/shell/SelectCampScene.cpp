@@ -14,10 +14,12 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/base/UserDefault.h"
 #include "engine/ui/Helper.h"
-#include "engine/ui/TextBMFont.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/SceneReader.h"
+#include "engine/ui/TextBMFont.h"
 #include "engine/ui/UiLayer.h"
 
 namespace {
@@ -71,7 +73,7 @@ bool SelectCampScene::initLayoutUI()
 {
     engine::Node* root = engine::ui::SceneReader::createNodeWithSceneFile(kLayoutFile);
     m_pUiLayer = root ? engine::ui::SceneReader::getUiLayer(root) : nullptr;
-    engine::ui::Widget* campScene = m_pUiLayer ? m_pUiLayer->getWidgetByName("campScene") : nullptr;
+    auto* campScene = m_pUiLayer ? engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(root, "campScene") : nullptr;
     if (!campScene) {
         engine::log("SelectCampScene: the camp selection cannot be shown without %s and its \"campScene\"", kLayoutFile);
         return false;
@@ -93,8 +95,10 @@ bool SelectCampScene::initSelectBound()
     const auto listener = [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
         menuBtnListenTouchEvent(sender, type);
     };
+    auto* bound = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(m_pUiLayer, "bound");
     for (int camp = 0; camp < kCampCount; ++camp) {
-        m_pCampButtons[camp] = m_pUiLayer->getWidgetByName(kCampButtonNames[camp]);
+        m_pCampButtons[camp] = bound ? engine::ui::Helper::seekWidgetByName<engine::ui::Button>(bound, kCampButtonNames[camp])
+                                     : nullptr;
         if (!m_pCampButtons[camp]) {
             return false;
         }
@@ -102,8 +106,8 @@ bool SelectCampScene::initSelectBound()
         m_pCampButtons[camp]->addTouchEventListener(listener);
         m_pCampButtons[camp]->setShaderProgram(shader(engine::ShaderCache::kPositionTextureGray));
     }
-    m_pBtnStart = m_pUiLayer->getWidgetByName("btn_start");
-    m_pDialog = m_pUiLayer->getWidgetByName("dialog");
+    m_pBtnStart = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_pUiLayer, "btn_start");
+    m_pDialog = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(m_pUiLayer, "dialog");
     if (!m_pBtnStart || !m_pDialog) {
         return false;
     }
@@ -114,8 +118,8 @@ bool SelectCampScene::initSelectBound()
 
 bool SelectCampScene::initDialog()
 {
-    m_pDialogClose = engine::ui::Helper::seekWidgetByName(m_pDialog, "btn_close");
-    m_pDialogMsg = dynamic_cast<engine::ui::TextBMFont*>(engine::ui::Helper::seekWidgetByName(m_pDialog, "fnt_msg"));
+    m_pDialogClose = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_pDialog, "btn_close");
+    m_pDialogMsg = engine::ui::Helper::seekWidgetByName<engine::ui::TextBMFont>(m_pDialog, "fnt_msg");
     if (!m_pDialogClose || !m_pDialogMsg) {
         engine::log("SelectCampScene: the panel \"dialog\" of %s needs the button \"btn_close\" and the bitmap-font "
                     "label \"fnt_msg\"",
@@ -171,6 +175,8 @@ void SelectCampScene::startWithCurrentCamp()
         return;
     }
     GameConst::shareConst()->setFirstPlayGame(false);
+    // Written at once, or a player who leaves before anything else is saved chooses again.
+    engine::UserDefault::getInstance()->flush();
     SceneFlow::fadeToLoading();
 }
 

@@ -25,7 +25,7 @@ Widget* topmostAt(Node* node, const Vec2& point, const AffineTransform& parentTo
     const AffineTransform toWorld = node->getNodeToParentTransform().concat(parentToWorld);
     const bool pointInside = widget == nullptr || widget->containsLocalPoint(toWorld.inverted().apply(point));
     if (widget && widget->clipsChildren() && !pointInside) return nullptr;
-    const std::vector<Node*>& children = node->getChildren();
+    const std::vector<Node*>& children = node->getOwnChildren();
     auto behind = children.rend();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if ((*it)->getLocalZOrder() < 0) {

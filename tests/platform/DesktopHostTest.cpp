@@ -11,6 +11,7 @@
 #include "Classes/shell/InterFace.h"
 #include "Classes/state/GameConst.h"
 #include "DesktopHost.h"
+#include "FrameStep.h"
 #include "NativeEntryPoints.h"
 #include "RewardVideoOverlay.h"
 #include "TrackEventLog.h"
@@ -65,7 +66,7 @@ protected:
     }
     static void runFrames(int frames)
     {
-        for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop();
+        for (int i = 0; i < frames; ++i) FrameStep::run();
     }
     static RewardVideoOverlay* overlay()
     {
@@ -99,6 +100,9 @@ TEST_F(DesktopHostTest, TrackingEventsAreOneJsonObjectALineWithTheTime)
     EXPECT_EQ(time.size(), 20u) << time;
     EXPECT_EQ(time.back(), 'Z') << "wall-clock time in UTC: " << time;
     EXPECT_EQ(nlohmann::json::parse(lines[1])["value"], "hero_id = 101,hero_quality = 4 \"quoted\"");
+    const std::vector<std::pair<std::string, std::string>> events = {
+        {"slect_camp", "dark"}, {"employ_hero", "hero_id = 101,hero_quality = 4 \"quoted\""}};
+    EXPECT_EQ(DesktopHost::getInstance()->trackedEvents(), events);
     EXPECT_EQ(TrackEventLog::formatLine(0, "page", "task"),
               "{\"time\":\"1970-01-01T00:00:00Z\",\"name\":\"page\",\"value\":\"task\"}\n");
 }

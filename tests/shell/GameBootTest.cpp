@@ -7,7 +7,6 @@
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
-#include "engine/2d/TransitionScene.h"
 #include "engine/base/LogCapture.h"
 #include "engine/renderer/OffscreenRenderer.h"
 #include "support/GameFixture.h"
@@ -30,15 +29,14 @@ TEST_F(GameBootTest, BootsToTheLogosAndRunsThemToTheirEnd)
     EXPECT_TRUE(std::filesystem::is_regular_file(m_folder / "save.db"));
     EXPECT_GT(renderer().readPixel(5, 5).r, 0) << "the first logo fills the screen";
 
-    // Logo 0 for 2.5 s, logo 1 for 3 s: on frame 330 the logos hand over to the menu through a
-    // fade of 0.5 s.
+    // Logo 0 for 2.5 s, logo 1 for 3 s: the sequence ends on frame 330 and the menu fades in.
     EXPECT_EQ(ui().advanceFrames(328), 328);
-    EXPECT_TRUE(dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene()) == nullptr)
-        << "frame 329 still shows the logos";
-    EXPECT_EQ(ui().advanceFrames(2), 2);
-    EXPECT_NE(dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene()), nullptr)
-        << "the logos end in the fade to the menu";
+    EXPECT_EQ(runningScene()->getChildren().front(), logo) << "frame 329";
+    EXPECT_EQ(ui().advanceFrames(1), 1);
     EXPECT_FALSE(logo->getLogo0()->isVisible());
+    ui().advanceFrames(15);
+    const engine::Color4B corner = renderer().readPixel(5, 5);
+    EXPECT_EQ(corner.r + corner.g + corner.b, 0) << "half-way through the fade the screen is black";
     EXPECT_TRUE(trackedEvents().empty());
     EXPECT_TRUE(musicPlayed().empty());
 }

@@ -15,6 +15,8 @@ using engine::HostBridge;
 
 class HostCallsTest : public ::testing::Test {
 protected:
+    // Whatever host an earlier test installed is gone: these tests offer the methods themselves.
+    void SetUp() override { HostBridge::getInstance()->unregisterAll(); }
     void TearDown() override { HostBridge::getInstance()->unregisterAll(); }
     static void offer(const char* name, const char* signature, HostBridge::Method method)
     {

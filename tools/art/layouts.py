@@ -1,17 +1,16 @@
 """Ships the screen layouts of assets/layouts under the same paths ("publish/MenuScene.json").
 
-A layout is edited by hand as the JSON the game reads (docs/formats/layout.md), or written as a
-Python source that builds it from the widget functions of layout_widgets.py. Before it is
+A layout is edited by hand as the JSON the game reads (docs/formats/layout.md). Before it is
 shipped, every picture, sheet frame and font it names is checked against the catalogue, so a
 renamed picture breaks the build instead of a screen.
 """
 
-import importlib.util
 import json
 import os
 import sys
 
 import catalog
+import layout_build
 
 
 def _named_files(node, where, out):
@@ -54,26 +53,23 @@ def _widget_tree(layout):
     return None
 
 
-def _twin_names(widget, where, out):
+def twin_names(path, layout):
     """Screens find widgets by name one level at a time; two children of one parent with the
     same name would leave the second unreachable."""
-    seen = set()
-    for child in widget.get("children", []):
-        if child.get("name") in seen:
-            out.append("%s: two children called %s" % (where, child.get("name")))
-        seen.add(child.get("name"))
-        _twin_names(child, where + "/" + str(child.get("name")), out)
-
-
-def read_source(source):
-    """A layout source: the JSON the game reads, or a Python module whose layout() returns it."""
-    if source.endswith(".py"):
-        spec = importlib.util.spec_from_file_location(os.path.basename(source)[:-3] + "_layout", source)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
-        return module.layout()
-    with open(source, encoding="utf-8") as f:
-        return json.load(f)
+    out = []
+    pending = [(_widget_tree(layout), path)]
+    while pending:
+        widget, where = pending.pop()
+        if not widget:
+            continue
+        where = "%s/%s" % (where, widget.get("name"))
+        seen = set()
+        for child in widget.get("children", []):
+            if child.get("name") in seen:
+                out.append("%s: two children called %s" % (where, child.get("name")))
+            seen.add(child.get("name"))
+            pending.append((child, where))
+    return out
 
 
 def make_all(out_root):
@@ -81,15 +77,17 @@ def make_all(out_root):
     frames = catalog.all_frames()
     errors = []
     for path, source in sorted(catalog.layouts().items()):
-        try:
-            layout = read_source(source)
-        except ValueError as e:
-            errors.append("%s: not JSON: %s" % (source, e))
-            continue
+        if source.endswith(".py"):
+            layout = layout_build.build(source)
+        else:
+            with open(source, encoding="utf-8") as f:
+                try:
+                    layout = json.load(f)
+                except ValueError as e:
+                    errors.append("%s: not JSON: %s" % (source, e))
+                    continue
         errors += problems(path, layout, shipped, frames)
-        tree = _widget_tree(layout)
-        if tree is not None:
-            _twin_names(tree, "%s: %s" % (path, tree.get("name")), errors)
+        errors += twin_names(path, layout)
         target = os.path.join(out_root, path)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         with open(target + ".tmp", "w", encoding="utf-8", newline="\n") as f:

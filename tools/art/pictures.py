@@ -8,6 +8,7 @@ import shapes
 import ui
 from draw import Canvas, rgb, shade, mix
 import catalog
+import battle_art
 import frontend
 import map_pictures
 
@@ -330,6 +331,7 @@ DRAWERS = {f.__name__: f for f in (
     emblem, gift_dialog, close_button, text_button, teach, arrow, card, badge_frame, float_text, god,
     city_button, projectile)}
 DRAWERS.update(frontend.DRAWERS)
+DRAWERS.update(battle_art.PICTURE_DRAWERS)
 DRAWERS.update(map_pictures.DRAWERS)
 
 
