@@ -1,5 +1,6 @@
 #include "FrameStep.h"
 
+#include "DesktopHost.h"
 #include "engine/2d/Director.h"
 
 namespace FrameStep {
@@ -10,9 +11,8 @@ bool run()
     if (director->isEnded() || !director->isAnimating()) {
         return false;
     }
-    // The host stand-in's per-frame work (play clock, a reward video counting down) is scheduled
-    // on the director's clock when the host is installed, so it runs inside this frame.
     director->mainLoop();
+    DesktopHost::getInstance()->update();
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// One frame of the desktop game: the director's frame, which also runs the host stand-in's
-// per-frame work (see DesktopHost::install). The desktop loop and the scene tests' UI driver run
-// this same step, so a test sees a frame exactly as the player does.
+// One frame of the desktop game: the director's frame, then the host stand-in's per-frame work
+// (a reward video counting down). The desktop loop and the scene tests' UI driver run this same
+// step, so a test sees a frame exactly as the player does.
 namespace FrameStep {
 
 // False when no frame ran: the game is in the background or has ended.

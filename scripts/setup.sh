@@ -12,6 +12,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-pil
   sox libsox-fmt-mp3 lame
+  fluidsynth fluid-soundfont-gm  # the music: scores rendered with a General MIDI sound font
+  python3-cairo  # the figures, drawn as vector paths
   fonts-dejavu-core
   linux-perf  # profiles of the benchmarks and the battle simulator
 )

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -608,17 +610,23 @@ protected:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    // Seconds of sound in the decoded file, or -1 when it does not decode.
-    double decodedSeconds(const std::string& assetName) const
+    // The samples of the decoded file, interleaved as the device plays them (16 bits signed,
+    // m_channels per frame); empty when it does not decode.
+    std::vector<Sint16> decoded(const std::string& assetName) const
     {
         Mix_Chunk* chunk = Mix_LoadWAV((fs::path(kAssets) / assetName).c_str());
         if (chunk == nullptr) {
-            return -1.0;
+            return {};
         }
-        const double bytesPerSecond = m_frequency * m_channels * (SDL_AUDIO_BITSIZE(m_format) / 8.0);
-        const double seconds = chunk->alen / bytesPerSecond;
+        const auto* first = reinterpret_cast<const Sint16*>(chunk->abuf);
+        std::vector<Sint16> samples(first, first + chunk->alen / sizeof(Sint16));
         Mix_FreeChunk(chunk);
-        return seconds;
+        return samples;
+    }
+
+    double seconds(const std::vector<Sint16>& samples) const
+    {
+        return static_cast<double>(samples.size()) / (m_frequency * m_channels);
     }
 
     int m_frequency = 0;
@@ -626,17 +634,69 @@ protected:
     int m_channels = 0;
 };
 
-TEST_F(SoundDevice, EffectsAreShortAndMusicLoopsForHalfAMinute)
+double rmsDecibels(const std::vector<Sint16>& samples, std::size_t from, std::size_t count)
+{
+    double sum = 0.0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        sum += static_cast<double>(samples[i]) * samples[i];
+    }
+    const double rms = std::sqrt(sum / static_cast<double>(std::max<std::size_t>(count, 1))) / 32768.0;
+    return 20.0 * std::log10(std::max(rms, 1e-9));
+}
+
+// The largest step from one frame to the next in a channel, leaving out the rarest
+// thousandth: how far the music itself moves between two samples.
+int usualLargestStep(const std::vector<Sint16>& samples, int channels)
+{
+    std::vector<int> steps;
+    for (std::size_t i = channels; i < samples.size(); ++i) {
+        steps.push_back(std::abs(samples[i] - samples[i - channels]));
+    }
+    std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
+    return steps[steps.size() * 999 / 1000];
+}
+
+TEST_F(SoundDevice, EffectsAreShort)
 {
     for (const std::string& name : soundNames()) {
-        const double seconds = decodedSeconds("Sound/" + name + ".mp3");
-        EXPECT_GT(seconds, 0.03) << name << ": " << Mix_GetError();
-        EXPECT_LT(seconds, 3.5) << name;
+        const double length = seconds(decoded("Sound/" + name + ".mp3"));
+        EXPECT_GT(length, 0.03) << name << ": " << Mix_GetError();
+        EXPECT_LT(length, 3.5) << name;
     }
+}
+
+TEST_F(SoundDevice, MusicLastsOneToTwoMinutesAtOneLevel)
+{
+    std::map<std::string, double> level;
     for (const std::string& name : musicNames()) {
-        const double seconds = decodedSeconds("Music/" + name + ".mp3");
-        EXPECT_GE(seconds, 20.0) << name << ": " << Mix_GetError();
-        EXPECT_LE(seconds, 40.0) << name;
+        const std::vector<Sint16> samples = decoded("Music/" + name + ".mp3");
+        ASSERT_FALSE(samples.empty()) << name << ": " << Mix_GetError();
+        EXPECT_GE(seconds(samples), 60.0) << name;
+        EXPECT_LE(seconds(samples), 120.0) << name;
+        level[name] = rmsDecibels(samples, 0, samples.size());
+    }
+    const auto [quietest, loudest] = std::minmax_element(
+        level.begin(), level.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_LE(loudest->second - quietest->second, 3.0)
+        << loudest->first << " is " << loudest->second << " dB, " << quietest->first << " " << quietest->second;
+}
+
+// Played in a loop, the last frame is followed by the first: the step between them must be
+// one the music makes anyway, and neither end may fall silent (a gap at the loop point).
+TEST_F(SoundDevice, MusicEndJoinsItsStart)
+{
+    for (const std::string& name : musicNames()) {
+        const std::vector<Sint16> samples = decoded("Music/" + name + ".mp3");
+        ASSERT_GT(samples.size(), 44100u) << name << ": " << Mix_GetError();
+        const std::size_t edge = static_cast<std::size_t>(m_frequency / 50) * m_channels;  // 20 ms
+        const double whole = rmsDecibels(samples, 0, samples.size());
+        EXPECT_GT(rmsDecibels(samples, 0, edge), whole - 24.0) << name << " starts with a gap";
+        EXPECT_GT(rmsDecibels(samples, samples.size() - edge, edge), whole - 24.0) << name << " ends with a gap";
+        const int usual = usualLargestStep(samples, m_channels);
+        for (int c = 0; c < m_channels; ++c) {
+            const int seam = std::abs(samples[c] - samples[samples.size() - m_channels + c]);
+            EXPECT_LE(seam, usual) << name << " jumps at the loop point in channel " << c;
+        }
     }
 }
 

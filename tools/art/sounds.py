@@ -1,4 +1,5 @@
-"""Synthesizes the effects and music with sox and encodes them as MP3 with lame.
+"""Synthesizes the effects with sox, renders the music from its scores with fluidsynth,
+and encodes both as MP3 with lame.
 
 sox runs in repeatable mode (-R) so noise and dither are the same on every build.
 """
@@ -9,14 +10,13 @@ import subprocess
 import tempfile
 
 import catalog
+import score
 
 RATE = "44100"
 RECIPES = catalog.load_json("sound", "recipes.json")
-
-# Roman numeral -> (semitones above the key's root, minor chord?)
-CHORDS = {"I": (0, False), "ii": (2, True), "iii": (4, True), "IV": (5, False), "V": (7, False),
-          "vi": (9, True), "i": (0, True), "III": (3, False), "iv": (5, True), "VI": (8, False),
-          "VII": (10, False)}
+MUSIC_DIR = os.path.join(catalog.ASSETS, "sound", "music")
+# The General MIDI sound font of Debian's fluid-soundfont-gm (MIT licence, docs/assets.md).
+SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 
 
 def sox(args):
@@ -24,17 +24,13 @@ def sox(args):
 
 
 def level(src, dst, rms_target, peak_limit):
-    """Brings a sound to the same loudness (RMS) as the others of its kind, without
-    letting its peak pass the limit."""
-    stat = subprocess.run(["sox", src, "-n", "stat"], check=True, capture_output=True, text=True).stderr
-    values = {line.split(":")[0].strip(): line.split(":")[1].strip() for line in stat.splitlines() if ":" in line}
-    rms, peak = float(values["RMS     amplitude"]), float(values["Maximum amplitude"])
+    """Brings a sound to the same loudness (RMS over all its channels) as the others of its
+    kind, without letting its peak pass the limit."""
+    stats = subprocess.run(["sox", src, "-n", "stats"], check=True, capture_output=True, text=True).stderr
+    overall = {line[:12].strip(): line[12:].split()[0] for line in stats.splitlines() if len(line) > 12}
+    rms, peak = (10 ** (float(overall[k]) / 20) for k in ("RMS lev dB", "Pk lev dB"))
     factor = min(rms_target / max(rms, 1e-6), peak_limit / max(peak, 1e-6))
-    sox([src, dst, "vol", "%.5f" % factor])
-
-
-def freq(midi):
-    return 440.0 * 2 ** ((midi - 69) / 12.0)
+    sox([src, "-b", "16", dst, "vol", "%.5f" % factor])
 
 
 def render_effect(recipe, wav, work):
@@ -51,65 +47,29 @@ def render_effect(recipe, wav, work):
     level(mixed, wav, RECIPES["effect_rms"], RECIPES["peak_limit"])
 
 
-def chord_tones(root, numeral):
-    step, minor = CHORDS[numeral]
-    base = root + step
-    return [base, base + (3 if minor else 4), base + 7, base + 12]
-
-
-def voice(path, segments):
-    """segments: (seconds, synth arguments, extra effects) played one after the other."""
-    args = ["-n", "-r", RATE, "-c", "1", path]
-    for i, (dur, gen, fx) in enumerate(segments):
-        if i:
-            args.append(":")
-        args += ["synth", "%.4f" % dur] + gen.split() + fx.split()
-    sox(args)
-
-
-def render_music(r, wav, work):
-    beat = 60.0 / r["bpm"]
-    bar = beat * 4 * r["bars_per_chord"]
-    chords = r["progression"] * r["repeat"]
-    pad_voices = [[], [], []]
-    lead, bass, drum = [], [], []
-    eighth = beat / 2
-    for n, numeral in enumerate(chords):
-        tones = chord_tones(r["root"], numeral)
-        for v in range(3):
-            pad_voices[v].append((bar, "%s %.2f" % (r["pad"], freq(tones[v] - 12)),
-                                  "fade 0.4 %.4f 0.6 vol 0.22" % bar))
-        steps = int(round(bar / eighth))
-        for k in range(steps):
-            idx = r["pattern"][(k + n) % len(r["pattern"])]
-            lead.append((eighth, "%s %.2f" % (r["lead"], freq(tones[idx] + 12)),
-                         "fade 0 %.4f %.4f vol 0.5" % (eighth, eighth * 0.8)))
-        for k in range(int(round(bar / (beat * 2)))):
-            bass.append((beat * 2, "triangle %.2f" % freq(tones[0] - 24),
-                         "fade 0.02 %.4f 0.8 vol 0.6" % (beat * 2)))
-        if r.get("drum"):
-            for k in range(int(round(bar / beat))):
-                drum.append((beat, "sine 120:45", "fade 0 0.14 0.12 vol 0.7"))
-    files = []
-    for name, segs in [("pad0", pad_voices[0]), ("pad1", pad_voices[1]), ("pad2", pad_voices[2]),
-                       ("lead", lead), ("bass", bass), ("drum", drum)]:
-        if segs:
-            p = os.path.join(work, name + ".wav")
-            voice(p, segs)
-            files.append(p)
-    mixed = os.path.join(work, "mix.wav")
-    sox(["-m"] + files + [mixed])
-    # a soft room and gentle ends, so the loop point does not click
-    room = os.path.join(work, "room.wav")
-    sox([mixed, room, "reverb", "35", "50", "60", "channels", "1", "fade", "0.05",
-         "%.4f" % (bar * len(chords)), "0.4"])
-    level(room, wav, RECIPES["music_rms"], RECIPES["peak_limit"])
+def render_music(recipe, wav, work):
+    """Renders a score with fluidsynth and folds the notes ringing past the loop end back
+    onto its start, so the piece repeats without a gap or a jump."""
+    piece = score.load(os.path.join(MUSIC_DIR, recipe["score"]))
+    midi = os.path.join(work, "piece.mid")
+    with open(midi, "wb") as f:
+        f.write(piece.midi())
+    rendered = os.path.join(work, "rendered.wav")
+    # float output: no dither, no clipping before the level is set
+    subprocess.run(["fluidsynth", "-n", "-i", "-q", "-g", str(RECIPES["music_gain"]), "-r", RATE,
+                    "-O", "float", "-T", "wav", "-F", rendered, SOUND_FONT, midi], check=True)
+    loop = int(round(piece.seconds() * int(RATE)))
+    head, tail, looped = (os.path.join(work, n + ".wav") for n in ("head", "tail", "looped"))
+    sox([rendered, head, "trim", "0", "%ds" % loop])
+    sox([rendered, tail, "trim", "%ds" % loop])
+    sox(["-m", "-v", "1", head, "-v", "1", tail, looped])
+    level(looped, wav, RECIPES["music_rms"], RECIPES["peak_limit"])
 
 
 def encode(wav, mp3, music):
     os.makedirs(os.path.dirname(mp3), exist_ok=True)
     tmp = mp3 + ".tmp"
-    subprocess.run(["lame", "--quiet", "--noreplaygain", "-m", "m", "-b", "128" if music else "96",
+    subprocess.run(["lame", "--quiet", "--noreplaygain", "-m", "j" if music else "m", "-b", "128" if music else "96",
                     wav, tmp], check=True)
     os.replace(tmp, mp3)
 
