@@ -2,6 +2,7 @@
 // shipped layout, tile map and databases, driven through the UI test driver.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "Classes/map/MapRoadReader.h"
@@ -10,6 +11,8 @@
 #include "Classes/state/TalentManager.h"
 #include "engine/2d/Scene.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/base/LogCapture.h"
+#include "engine/renderer/OffscreenRenderer.h"
 #include "engine/base/UserDefault.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LoadingBar.h"
@@ -226,6 +229,22 @@ TEST_F(MapSceneTest, MusicAndSoundSwitchesAreStoredAndSurviveARestart)
     restart();
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("music", true));
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("sound", true));
+}
+
+// The map drawn as the player sees it: every picture found, the tile map under the top bar.
+TEST_F(MapSceneTest, TheMapDrawsWithEveryPictureFound)
+{
+    engine::LogCapture log;
+    enterMap();
+    ui().advanceFrames(30);
+    if (const char* keep = std::getenv("ZORVANEL_KEEP_SCREENSHOTS")) {
+        renderer().saveScreenshot(std::string(keep) + "/map-scene.png");
+    }
+    EXPECT_FALSE(log.contains("TextureCache")) << log.text();
+    EXPECT_FALSE(log.contains("SpriteFrameCache")) << log.text();
+    EXPECT_FALSE(log.contains("ArmatureDataManager")) << log.text();
+    const engine::Color4B ground = renderer().readPixel(480, 400);
+    EXPECT_GT(ground.r + ground.g + ground.b, 60) << "the tile map shows in the middle";
 }
 
 TEST_F(MapSceneTest, TheBackKeyLeadsToTheMenuAtOnce)

@@ -105,7 +105,7 @@ def city_info():
     """Slides in from the left edge; the map moves it."""
     return image(
         "msg_info", "mapPanel/panel_info.png", [-200, 330],
-        button("btn_close", "levelScene/btn_close.png", [372, 272]),
+        button("btn_close", "levelScene/btn_close.png", [362, 268]),
         text("fnt_city_name", [200, 262], "Brackenford", scale=0.6, color=DARK),
         text("fnt_text", [22, 232], "", scale=0.8, anchor=[0, 1], color=DARK),
         caption("fnt_tax", [110, 42], "TAX", scale=0.45),
