@@ -8,6 +8,7 @@
 #include "Classes/shell/MenuScene.h"
 #include "Classes/shell/SelectCampScene.h"
 #include "Classes/state/GameConst.h"
+#include "AudioPaths.h"
 #include "DesktopHost.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
@@ -71,11 +72,7 @@ protected:
     int countAudioCalls(const std::string& what, const std::string& path) const
     {
         int count = 0;
-        for (const auto& call : audioCalls()) {
-            const bool samePath = call.path.size() >= path.size() &&
-                                  call.path.compare(call.path.size() - path.size(), path.size(), path) == 0;
-            count += call.what == what && samePath ? 1 : 0;
-        }
+        for (const auto& call : audioCalls()) count += call.what == what && isAssetPath(call.path, path) ? 1 : 0;
         return count;
     }
     // The first menu of the process, its preloading done.

@@ -11,6 +11,7 @@
 #include "engine/2d/Scene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/HostBridge.h"
 #include "engine/base/Random.h"
 #include "engine/renderer/OffscreenRenderer.h"
 
@@ -43,6 +44,7 @@ void GameFixture::TearDown()
     m_renderer.reset();
     engine::AudioEngine::end();
     m_audio = nullptr;
+    engine::HostBridge::getInstance()->unregisterAll();  // the next test finds no host it did not install
     engine::FileUtils::getInstance()->setSearchPaths(m_savedSearchPaths);
     ShippedDataFixture::TearDown();
 }
@@ -109,9 +111,13 @@ void GameFixture::setCloseAnswer(DesktopHost::CloseAnswer answer)
 
 std::vector<std::string> GameFixture::pathsOf(const char* what) const
 {
+    // The audio engine hands the backend full paths; tests name sounds as the game does.
+    const std::string assets = engine::FileUtils::getInstance()->getSearchPaths().front();
     std::vector<std::string> paths;
     for (const auto& call : m_audio->calls()) {
-        if (call.what == what) paths.push_back(call.path);
+        if (call.what != what) continue;
+        const bool inAssets = call.path.compare(0, assets.size(), assets) == 0;
+        paths.push_back(inAssets ? call.path.substr(assets.size()) : call.path);
     }
     return paths;
 }
