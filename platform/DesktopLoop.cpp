@@ -143,6 +143,9 @@ int DesktopLoop::run()
     const engine::Size output = m_renderer->getOutputSize();
     if (m_options.demo.empty()) {
         GameSurface::surfaceCreated(static_cast<int>(output.width), static_cast<int>(output.height));
+        if (director->isEnded() && !director->getRunningScene()) {
+            return 1;  // the launch refused and has said why
+        }
     } else {
         startDemo(static_cast<int>(output.width), static_cast<int>(output.height));
     }

@@ -13,8 +13,9 @@ class SdlRenderer;
 
 // The desktop's frame loop: sets up folders, the window (or an offscreen surface when headless),
 // audio and the host, launches the game through the surface entry point, then turns SDL events
-// into touches, the back key and background/foreground changes and runs one frame per display
-// refresh (as fast as possible when headless).
+// into touches, the back key and background/foreground changes and runs one frame step
+// (FrameStep) per display refresh (as fast as possible when headless). A windowed run that finds
+// no display stops with a message rather than drawing where nobody sees it.
 class DesktopLoop {
 public:
     explicit DesktopLoop(LaunchOptions options);

@@ -1,6 +1,8 @@
 #include "Classes/shell/GameApp.h"
 
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "Classes/state/GameConst.h"
 #include "Classes/shell/LogoScene.h"
@@ -13,7 +15,11 @@
 
 bool GameApp::applicationDidFinishLaunching()
 {
-    installDatabaseFiles();
+    if (!installDatabaseFiles()) {
+        // Without the shipped data there is nothing to play: stop rather than show empty screens.
+        engine::Director::getInstance()->end();
+        return false;
+    }
     setUpScreen();
     initDevice();
     engine::Director::getInstance()->runWithScene(LogoScene::scene());
@@ -28,14 +34,94 @@ void GameApp::setUpScreen()
     director->setAnimationInterval(1.0 / 60);
 }
 
-void GameApp::installDatabaseFiles()
+bool GameApp::installDatabaseFiles()
 {
-    // The player's progress in a present "save.db" is never overwritten, so it survives updates.
-    if (!isFileExist("game")) {
-        copyData("game");
+    auto* files = engine::FileUtils::getInstance();
+    const std::optional<std::string> game = files->readFile(kGameFile);
+    const std::optional<std::string> save = files->readFile(kSaveFile);
+    if (!game || !save) {
+        engine::log("GameApp: cannot start: the shipped database file \"%s\" was not found in %s; the game's files "
+                    "are incomplete (pass --assets with the folder that holds them)",
+                    game ? kSaveFile : kGameFile, searchedFolders().c_str());
+        return false;
     }
-    if (!isFileExist("save.db")) {
-        copyData("save.db");
+    // "game" holds only shipped content, so a copy that differs from the shipped one (an update,
+    // damage) is simply replaced; "save.db" holds the player's progress and is replaced only when
+    // it is no database at all, and then kept aside.
+    const bool gameInstalled = installUnlessEqual(kGameFile, *game);
+    const bool saveInstalled = installUnlessDatabase(kSaveFile);
+    return gameInstalled && saveInstalled;
+}
+
+std::string GameApp::searchedFolders()
+{
+    std::string folders;
+    for (const std::string& folder : engine::FileUtils::getInstance()->getSearchPaths()) {
+        folders += (folders.empty() ? "" : ", ") + folder;
+    }
+    return folders.empty() ? "no folder" : folders;
+}
+
+bool GameApp::installUnlessEqual(const char* name, const std::string& shipped)
+{
+    if (!isFileExist(name)) {
+        return copyData(name);
+    }
+    auto* files = engine::FileUtils::getInstance();
+    const std::string installed = files->getWritablePath() + name;
+    const std::optional<std::string> present = files->readFile(installed);
+    if (present == shipped) {
+        return true;
+    }
+    if (const char* problem = damageOf(present)) {
+        moveAside(name, problem);
+    } else {
+        engine::log("GameApp: \"%s\" differs from the shipped copy; installed again", installed.c_str());
+    }
+    return copyData(name);
+}
+
+bool GameApp::installUnlessDatabase(const char* name)
+{
+    if (!isFileExist(name)) {
+        return copyData(name);
+    }
+    auto* files = engine::FileUtils::getInstance();
+    const char* problem = damageOf(files->readFile(files->getWritablePath() + name));
+    if (!problem) {
+        return true;
+    }
+    moveAside(name, problem);
+    return copyData(name);
+}
+
+const char* GameApp::damageOf(const std::optional<std::string>& content)
+{
+    // Every database file begins with this 16-byte header and holds at least one 512-byte page.
+    static const std::string kHeader("SQLite format 3\0", 16);
+    if (!content) {
+        return "cannot be read";
+    }
+    if (content->empty()) {
+        return "is empty";
+    }
+    if (content->size() < 512 || content->compare(0, kHeader.size(), kHeader) != 0) {
+        return "is no database";
+    }
+    return nullptr;
+}
+
+void GameApp::moveAside(const char* name, const char* problem)
+{
+    auto* files = engine::FileUtils::getInstance();
+    const std::string installed = files->getWritablePath() + name;
+    std::string failure;
+    if (const std::optional<std::string> aside = files->moveAside(installed, failure)) {
+        engine::log("GameApp: \"%s\" %s; kept as \"%s\" and installed again from the shipped copy",
+                    installed.c_str(), problem, aside->c_str());
+    } else {
+        engine::log("GameApp: \"%s\" %s and could not be moved aside (%s); installed again over it",
+                    installed.c_str(), problem, failure.c_str());
     }
 }
 
@@ -60,21 +146,21 @@ bool GameApp::isFileExist(const char* name)
     return files->isFileReadable(files->getWritablePath() + name);
 }
 
-void GameApp::copyData(const char* name)
+bool GameApp::copyData(const char* name)
 {
     auto* files = engine::FileUtils::getInstance();
-    const std::string source = files->fullPathForFilename(name);
-    const auto content = source.empty() ? std::nullopt : files->readFile(source);
+    const std::optional<std::string> content = files->readFile(name);
     if (!content) {
-        // Nothing is copied: the database layer then reports the missing file when it opens it.
         engine::log("GameApp: the shipped file \"%s\" cannot be read (searched %s); it was not installed", name,
-                    files->getSearchPaths().empty() ? "no folder" : files->getSearchPaths().front().c_str());
-        return;
+                    searchedFolders().c_str());
+        return false;
     }
     const std::string destination = files->getWritablePath() + name;
     if (!files->writeFileAtomically(destination, *content)) {
         engine::log("GameApp: \"%s\" could not be installed into %s", name, destination.c_str());
+        return false;
     }
+    return true;
 }
 
 void GameApp::initDevice()

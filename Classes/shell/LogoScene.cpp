@@ -1,5 +1,6 @@
 #include "Classes/shell/LogoScene.h"
 
+#include "Classes/shell/SceneFlow.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
@@ -66,8 +67,6 @@ void LogoScene::callBackLogo0()
 
 void LogoScene::callBackLogo1()
 {
-    // The menu follows the logos once the front-end scenes are part of the game; until then the
-    // screen rests on black.
     engine::Director::getInstance()->setClearColor(engine::Color4F{0, 0, 0, 1});
-    engine::log("LogoScene: logos finished");
+    SceneFlow::fadeToMenu();
 }

@@ -17,7 +17,7 @@ public:
     void playAnim0();
     // Logo 0 has faded out: logo 1 takes its place.
     void callBackLogo0();
-    // Logo 1 has faded out: the logos are over.
+    // Logo 1 has faded out: the menu fades in.
     void callBackLogo1();
 
     engine::Sprite* getLogo0() const { return m_pLogo0; }

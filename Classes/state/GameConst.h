@@ -108,6 +108,8 @@ public:
 
     // Battle cache.
     void clearCache();
+    // The seven hero unlock flags and the all-qualities flag read again, after a victory unlocked one.
+    void refreshHeroUnlocks() { readUnlockFlags(); }
 
     // The map's UI root, handed over from the loading scene: one set, then exactly one get, which
     // passes the kept reference to the current frame's pool.

@@ -88,12 +88,14 @@ MAP_IDS = [HOME_ID] + CITY_IDS
 def pictures():
     """Plain picture path -> drawing description (kind and parameters)."""
     pics = dict(load_json("art", "pictures.json")["pictures"])
+    pics.update(load_json("art", "frontend.json")["pictures"])
     for i in MAP_IDS:
         pics["Map/%d.png" % i] = {"kind": "city_button", "city": i, "pressed": False}
         pics["Map/%d-x.png" % i] = {"kind": "city_button", "city": i, "pressed": True}
     for kind in RANGED_EVENT.values():
         for v in PROJECTILE_VARIANTS:
             pics["Animation/far/%s%d.png" % (kind, v)] = {"kind": "projectile", "shot": kind, "variant": v}
+    pics.update(battle_pictures())
     return pics
 
 
@@ -105,6 +107,10 @@ def _frames(prefix, names):
 
 def sheets():
     """Sheet path (.plist; its atlas is the .png beside it) -> frame names in order."""
+    return dict(_interface_sheets(), **battle_sheets())
+
+
+def _interface_sheets():
     heads = ["head/head_%d_%d.png" % (i, v) for i in sorted(hero_kinds()) for v in PORTRAIT_VARIANTS]
     return {
         "Animation/11.plist": ["y00%d.png" % i for i in range(1, 6)],
@@ -165,6 +171,20 @@ def digit_maps():
     return load_json("art", "fonts.json")["digit_maps"]
 
 
+def layouts():
+    """Shipped layout path -> its source file under assets/layouts: the JSON itself, or a Python
+    module whose `layout()` builds it (tools/art/layout_build.py) for screens of many alike rows."""
+    root = os.path.join(ASSETS, "layouts")
+    out = {}
+    for folder, _, names in os.walk(root):
+        for name in names:
+            stem, ext = os.path.splitext(name)
+            if ext in (".json", ".py"):
+                source = os.path.join(folder, name)
+                out[os.path.relpath(os.path.join(folder, stem + ".json"), root).replace(os.sep, "/")] = source
+    return out
+
+
 MAP_FILE = "Map/map.tmx"
 MAP_TILESET = "Map/terrain.png"
 MANIFEST = "manifest.txt"
@@ -178,6 +198,7 @@ def files_by_part():
         "fonts": sorted([f for f in fonts()] + [fonts()[f]["page"] for f in fonts()] + list(digit_maps())),
         "map": [MAP_FILE, MAP_TILESET],
         "sounds": sorted(sounds()),
+        "layouts": sorted(layouts()),
     }
     units = []
     for e in unit_exports():
@@ -195,3 +216,24 @@ def all_files():
 def all_frames():
     """Every sprite-frame name that some sheet provides -> its sheet."""
     return {f: s for s, frames in sheets().items() for f in frames}
+
+
+# --- the formation board and the battle scene ---------------------------------
+
+def battle_pictures():
+    """The board's backdrop, its slate and the roster panel (tools/art/battle_art.py)."""
+    return {
+        "UI/battleBoard/table.png": {"kind": "war_table", "width": 960, "height": 720},
+        "UI/battleBoard/slate.png": {"kind": "board_slate"},
+        "UI/battleBoard/package.png": {"kind": "roster_panel", "width": 340, "height": 620},
+    }
+
+
+def battle_sheets():
+    return {
+        "UI/battleBoard.plist": _frames("battleBoard", ["btn_start", "btn_start_down", "btn_back", "btn_back_down",
+                                                        "btn_sort", "line_hero", "line_enemy"]),
+        "UI/battleResult.plist": _frames("battleResult", ["vectory_bound", "fail_bound", "btn_ok", "btn_ok_down",
+                                                          "light_blue", "light_red"]),
+    }
+

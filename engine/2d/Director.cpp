@@ -53,8 +53,11 @@ void Director::setNextScene()
     RefPtr<Scene> next = std::move(m_nextScene);
     m_nextScene.reset();
     RefPtr<Scene> old = m_runningScene;
-    const bool runningIsTransition = dynamic_cast<TransitionScene*>(old.get()) != nullptr;
+    auto* leavingTransition = dynamic_cast<TransitionScene*>(old.get());
     const bool newIsTransition = dynamic_cast<TransitionScene*>(next.get()) != nullptr;
+    // Only the scene a transition brings in has entered already; any other scene that replaces a
+    // transition before its end enters now, and the scene the transition brought in goes.
+    const bool nextHasEntered = leavingTransition && next.get() == leavingTransition->getInScene();
 
     // A transition takes the old scene over and exits it itself when it finishes.
     if (!newIsTransition && old) {
@@ -63,13 +66,24 @@ void Director::setNextScene()
         if (m_sendCleanupToScene) {
             old->cleanup();
         }
+        if (leavingTransition && !nextHasEntered) {
+            exitAndCleanUp(leavingTransition->getInScene());
+        }
     }
     m_runningScene = next;
-    // A scene coming out of a transition has already entered.
-    if (!runningIsTransition && next) {
+    if (next && !nextHasEntered) {
         next->onEnter();
         next->onEnterTransitionDidFinish();
     }
+}
+
+void Director::exitAndCleanUp(Scene* scene)
+{
+    if (scene->isRunning()) {
+        scene->onExitTransitionDidStart();
+        scene->onExit();
+    }
+    scene->cleanup();
 }
 
 Size Director::designSizeFor(const Size& frameSize, const Size& designSize, ResolutionPolicy policy)
@@ -144,11 +158,10 @@ void Director::reset()
     m_nextScene.reset();
     if (RefPtr<Scene> old = std::move(m_runningScene)) {
         m_runningScene.reset();
-        if (old->isRunning()) {
-            old->onExitTransitionDidStart();
-            old->onExit();
+        exitAndCleanUp(old.get());
+        if (auto* transition = dynamic_cast<TransitionScene*>(old.get())) {
+            exitAndCleanUp(transition->getInScene());  // it entered when the transition began
         }
-        old->cleanup();
     }
     m_actionManager->removeAllActions();
     m_scheduler->unscheduleAll();

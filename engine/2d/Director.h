@@ -91,6 +91,7 @@ private:
     Director();
     ~Director();
     void setNextScene();
+    static void exitAndCleanUp(Scene* scene);
     void drawScene();
 
     std::unique_ptr<Scheduler> m_scheduler;

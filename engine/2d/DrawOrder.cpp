@@ -20,7 +20,7 @@ std::vector<const Node*> chainFromRoot(const Node& node)
 
 std::size_t drawIndexAmongSiblings(const Node& child)
 {
-    const std::vector<Node*>& siblings = child.getParent()->getChildren();
+    const std::vector<Node*>& siblings = child.getParent()->getOwnChildren();
     return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), &child) - siblings.begin());
 }
 

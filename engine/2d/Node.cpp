@@ -362,11 +362,6 @@ void Node::removeChildByTag(int tag, bool cleanup)
     }
 }
 
-void Node::removeAllChildren()
-{
-    removeAllChildrenWithCleanup(true);
-}
-
 void Node::removeAllChildrenWithCleanup(bool cleanup)
 {
     while (!m_children.empty()) {
@@ -405,6 +400,11 @@ Node* Node::getChildByName(const std::string& name) const
 }
 
 const std::vector<Node*>& Node::getChildren() const
+{
+    return getOwnChildren();
+}
+
+const std::vector<Node*>& Node::getOwnChildren() const
 {
     sortChildrenIfNeeded();
     return m_children;

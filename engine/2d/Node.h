@@ -84,20 +84,24 @@ public:
     void setCascadeOpacityEnabled(bool enabled);
     void setCascadeColorEnabled(bool enabled);
 
-    // Tree.
+    // Tree. A container that keeps its children on an inner node (a scroll view) overrides the
+    // virtual ones, so every call through a base pointer reaches the children the caller put in.
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
-    void removeAllChildren();
-    void removeAllChildrenWithCleanup(bool cleanup);
+    void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParent();
     void removeFromParentAndCleanup(bool cleanup);
-    Node* getChildByTag(int tag) const;
-    Node* getChildByName(const std::string& name) const;
-    const std::vector<Node*>& getChildren() const;  // in drawing order
-    std::size_t getChildrenCount() const { return m_children.size(); }
+    virtual Node* getChildByTag(int tag) const;
+    virtual Node* getChildByName(const std::string& name) const;
+    virtual const std::vector<Node*>& getChildren() const;  // in drawing order
+    virtual std::size_t getChildrenCount() const { return m_children.size(); }
+    // The nodes this node itself holds, in drawing order, whatever it reports as its children:
+    // for walks that follow the drawn tree (transforms, drawing order).
+    const std::vector<Node*>& getOwnChildren() const;
     Node* getParent() const { return m_parent; }
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return m_localZOrder; }

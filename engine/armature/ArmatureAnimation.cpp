@@ -101,7 +101,9 @@ bool ArmatureAnimation::reportMovementEvent(MovementEventType type)
 {
     const unsigned playing = m_playCount;
     if (m_onMovement) {
-        m_onMovement(m_armature, type, m_movement->name);
+        // A copy: the callback may set another one, which would destroy this one mid-call.
+        const MovementEventCallback callback = m_onMovement;
+        callback(m_armature, type, m_movement->name);
     }
     return playing == m_playCount;
 }
@@ -115,8 +117,9 @@ bool ArmatureAnimation::reportFrameEvents(double from, double to, bool includeFr
             continue;
         }
         showFrame(event.frame);
-        m_onFrame(m_armature->getBones()[static_cast<std::size_t>(event.bone)], event.name, event.frame,
-                  static_cast<int>(to));
+        const FrameEventCallback callback = m_onFrame;  // it may set another one
+        callback(m_armature->getBones()[static_cast<std::size_t>(event.bone)], event.name, event.frame,
+                 static_cast<int>(to));
         if (playing != m_playCount) {
             return false;
         }

@@ -1,9 +1,11 @@
 #include "engine/base/FileUtils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,7 +55,11 @@ bool FileUtils::setWritablePath(const std::string& folder)
 
 void FileUtils::addSearchPath(const std::string& folder)
 {
-    m_searchPaths.push_back(withTrailingSlash(folder));
+    // Kept absolute: a relative folder would be looked up again under itself when a found path is
+    // read, and would move with every change of the working folder.
+    std::error_code error;
+    const fs::path absolute = folder.empty() ? fs::path(folder) : fs::absolute(folder, error);
+    m_searchPaths.push_back(withTrailingSlash(error ? folder : absolute.lexically_normal().string()));
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& folders)
@@ -64,6 +70,23 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& folders)
     }
 }
 
+bool FileUtils::isPackagedName(std::string_view name)
+{
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t slash = std::min(name.find('/', start), name.size());
+        if (name.substr(start, slash - start) == "..") {
+            return false;
+        }
+        start = slash + 1;
+    }
+    return true;
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const
 {
     if (name.empty()) {
@@ -71,6 +94,12 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
     }
     if (name.front() == '/') {
         return isFileExist(name) ? name : std::string();
+    }
+    if (!isPackagedName(name)) {
+        log("engine: refused the file name '%s': shipped files are named by paths inside the asset tree, "
+            "without backslashes or \"..\"",
+            name.c_str());
+        return {};
     }
     for (const auto& folder : m_searchPaths) {
         std::string candidate = folder + name;
@@ -173,6 +202,27 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
     }
     syncFolderOf(path);
     return true;
+}
+
+std::optional<std::string> FileUtils::moveAside(const std::string& path, std::string& problem) const
+{
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+    const std::string dated = path + ".damaged-" + stamp;
+    std::string aside = dated;
+    for (int copy = 2; fs::exists(aside); ++copy) {
+        aside = dated + "-" + std::to_string(copy);
+    }
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) {
+        problem = error.message();
+        return std::nullopt;
+    }
+    return aside;
 }
 
 std::string FileUtils::executableFolder()

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -16,13 +17,19 @@ public:
     const std::string& getWritablePath() const { return m_writablePath; }
     bool setWritablePath(const std::string& folder);
 
-    // Search paths are tried in the order they were added; a name that is already absolute is
-    // used as it is.
+    // Search paths are tried in the order they were added, each made absolute when it is added;
+    // a name that is already absolute is used as it is.
     void addSearchPath(const std::string& folder);
     void setSearchPaths(const std::vector<std::string>& folders);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
 
-    // The first existing file named `name` in the search paths, or "" when there is none.
+    // Whether `name` can name a shipped file: a relative path that stays inside the asset tree
+    // (not empty, no leading '/', no backslash, no NUL, no ".." segment). Every reader checks the
+    // names its data files hold with it, and every look-up in the search paths does.
+    static bool isPackagedName(std::string_view name);
+
+    // The first existing file named `name` in the search paths, or "" when there is none or the
+    // name could reach outside them (logged).
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& path) const;
     // Whether the file can be opened for reading now.
@@ -34,6 +41,11 @@ public:
     // Writes through a temporary file, forced to the disk, and a rename, so a crash never leaves
     // half a file; a failed write removes the temporary file and leaves the old one.
     bool writeFileAtomically(const std::string& path, const std::string& content) const;
+
+    // Renames a damaged file to "<path>.damaged-<local date and time>" (a number added when that
+    // name is taken), so that it is kept for a person to look at. The new name, or nothing with
+    // `problem` set when the rename failed.
+    std::optional<std::string> moveAside(const std::string& path, std::string& problem) const;
 
     // The folder of the running executable, with a trailing '/'.
     static std::string executableFolder();

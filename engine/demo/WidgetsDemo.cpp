@@ -3,8 +3,16 @@
 #include <string>
 
 #include "engine/2d/Director.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/MenuItemImage.h"
+#include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/armature/Armature.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Hide.h"
+#include "engine/actions/OrbitCamera.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/demo/DemoRoads.h"
 #include "engine/text/LabelBMFont.h"
@@ -32,6 +40,10 @@ const char* const kButtonDown = "new/btn_receive_down.png";
 const char* const kPicture = "UI/logo1.png";
 const char* const kBarSheet = "UI/preScene.plist";
 const char* const kBarFrame = "preScene/bound_values.png";
+const char* const kCardFront = "UI/dialog/bound0.png";
+const char* const kCardBack = "UI/dialog/bound1.png";
+const char* const kFlipButton = "new/btn_close.png";
+const float kFlipSeconds = 0.5f;
 const float kPanelWidth = 340.0f;
 
 // Widgets stack down the panel from its top edge.
@@ -79,6 +91,17 @@ ui::ScrollView* makeListView(const Size& size)
     return list;
 }
 
+// Turns `hiding` edge-on and away while `showing` comes round from edge-on, each in half the time.
+void flipFaces(Node& hiding, Node& showing)
+{
+    const float half = kFlipSeconds * 0.5f;
+    hiding.stopAllActions();
+    showing.stopAllActions();
+    hiding.runAction(Sequence::create(OrbitCamera::create(half, 1, 0, 0, 90, 90, 0), Hide::create()));
+    showing.runAction(Sequence::create(DelayTime::create(half), Show::create(),
+                                       OrbitCamera::create(half, 1, 0, 270, 90, 90, 0)));
+}
+
 } // namespace
 
 Scene* WidgetsDemo::scene()
@@ -94,6 +117,7 @@ Scene* WidgetsDemo::scene()
     addWidgetPanel(*root, screen);
     addArmature(*scene, screen);
     addText(*scene, screen);
+    addFlipCard(*scene, screen);
     return scene;
 }
 
@@ -206,6 +230,42 @@ void WidgetsDemo::addText(Scene& scene, const Size& screen)
     text->setPosition((screen.width - kPanelWidth) * 0.5f, screen.height - 90.0f);
     text->setScale(0.8f);
     scene.addChild(text, 3);
+}
+
+void WidgetsDemo::addFlipCard(Scene& scene, const Size& screen)
+{
+    Sprite* front = Sprite::create(kCardFront);
+    Sprite* back = Sprite::create(kCardBack);
+    if (!front || !back) {
+        return;
+    }
+    const Vec2 place((screen.width - kPanelWidth) * 0.5f, screen.height * 0.62f);
+    front->setName("card_front");
+    back->setName("card_back");
+    for (Sprite* face : {front, back}) {
+        face->setPosition(place);
+        scene.addChild(face, 4);
+    }
+    front->setVisible(false);
+    if (LabelBMFont* text = LabelBMFont::create("Turned by the menu item", kFontFile)) {
+        text->setScale(0.6f);
+        text->setPosition(front->getContentSize().width * 0.5f, front->getContentSize().height * 0.5f);
+        front->addChild(text);
+    }
+    MenuItemImage* flip = MenuItemImage::create(kFlipButton, kFlipButton, [front, back](Ref*) {
+        if (back->isVisible()) {
+            flipFaces(*back, *front);
+        } else {
+            flipFaces(*front, *back);
+        }
+    });
+    if (!flip) {
+        return;
+    }
+    flip->setName("flip");
+    Menu* menu = Menu::create({flip});
+    menu->setPosition(place + Vec2(back->getContentSize().width * 0.5f + 50.0f, 0.0f));
+    scene.addChild(menu, 4);
 }
 
 } // namespace engine

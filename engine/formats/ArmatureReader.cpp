@@ -51,7 +51,7 @@ ArmatureDisplay readDisplay(const JsonView& json)
 {
     ArmatureDisplay display;
     display.frame = json.string("frame", "");
-    display.file = json.string("file", "");
+    display.file = json.path("file", "");
     if (display.frame.empty() == display.file.empty()) {
         json.fail("a display names exactly one of \"frame\" and \"file\"");
     }
@@ -165,7 +165,7 @@ ArmatureFileData readExport(const JsonView& top)
     }
     ArmatureFileData data;
     data.frameRate = top.integerIn("frameRate", 60, 60, 60);
-    data.sheets = top.strings("sheets");
+    data.sheets = top.paths("sheets");
     UniqueNames armatureNames("armature");
     for (const JsonView& armature : top.elements("armatures")) {
         data.armatures.push_back(readArmature(armature));

@@ -105,6 +105,8 @@ public:
             readCommon(line);
         } else if (tag == "page") {
             readPage(line);
+        } else if (tag == "chars") {
+            m_declaredChars = line.has("count") ? line.number("count", 0, kLastCodePoint + 1) : -1;
         } else if (tag == "char") {
             readChar(line);
         } else if (tag == "kerning") {
@@ -123,6 +125,11 @@ public:
         if (m_declaredPages >= 0 && m_declaredPages != static_cast<long long>(m_font.pages.size())) {
             throw FormatError("common says pages=" + std::to_string(m_declaredPages) + " but the file has " +
                               std::to_string(m_font.pages.size()));
+        }
+        if (m_declaredChars > static_cast<long long>(m_font.glyphs.size())) {
+            // A file cut short at a line end parses cleanly; only its own count tells.
+            throw FormatError("chars count=" + std::to_string(m_declaredChars) + " but the file has " +
+                              std::to_string(m_font.glyphs.size()) + " chars (cut short?)");
         }
         return std::move(m_font);
     }
@@ -196,6 +203,7 @@ private:
     BMFontData m_font;
     bool m_hasCommon = false;
     long long m_declaredPages = -1;
+    long long m_declaredChars = -1;
 };
 
 } // namespace

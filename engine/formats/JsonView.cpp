@@ -1,5 +1,6 @@
 #include "engine/formats/JsonView.h"
 
+#include "engine/base/FileUtils.h"
 #include "engine/formats/FormatError.h"
 
 #include <cfloat>
@@ -83,6 +84,34 @@ std::string JsonView::string(const char* key) const
 std::string JsonView::string(const char* key, const std::string& fallback) const
 {
     return has(key) ? string(key) : fallback;
+}
+
+std::string JsonView::path(const char* key) const
+{
+    std::string name = string(key);
+    requirePackagedName(key, name);
+    return name;
+}
+
+std::string JsonView::path(const char* key, const std::string& fallback) const
+{
+    return has(key) ? path(key) : fallback;
+}
+
+std::vector<std::string> JsonView::paths(const char* key) const
+{
+    std::vector<std::string> names = strings(key);
+    for (const std::string& name : names) {
+        requirePackagedName(key, name);
+    }
+    return names;
+}
+
+void JsonView::requirePackagedName(const char* key, const std::string& name) const
+{
+    if (!name.empty() && !FileUtils::isPackagedName(name)) {
+        failAt(key, "\"" + name + "\" is not a path inside the asset tree (absolute, a backslash or \"..\")");
+    }
 }
 
 int JsonView::integer(const char* key) const

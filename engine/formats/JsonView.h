@@ -50,6 +50,11 @@ public:
 
     std::string string(const char* key) const;
     std::string string(const char* key, const std::string& fallback) const;
+    // Like string and strings, for names of shipped files: a name that could reach outside the
+    // asset tree (FileUtils::isPackagedName) fails the file.
+    std::string path(const char* key) const;
+    std::string path(const char* key, const std::string& fallback) const;
+    std::vector<std::string> paths(const char* key) const;
     int integer(const char* key) const;
     int integer(const char* key, int fallback) const;
     int integerIn(const char* key, int lowest, int highest) const;
@@ -86,6 +91,7 @@ public:
 private:
     const nlohmann::json& required(const char* key) const;
     std::string whereOf(const char* key) const;
+    void requirePackagedName(const char* key, const std::string& name) const;
 
     const nlohmann::json* m_value;
     std::string m_where;

@@ -89,6 +89,7 @@ struct LayoutWidget {
     Vec2 position;
     Vec2 anchor;
     std::optional<Size> size;  // none: the size of the picture or text
+    bool fixedSize = false;    // labels and image views: keep `size` when the content changes
     Vec2 scale{1.0f, 1.0f};
     float rotation = 0.0f;
     bool visible = true;

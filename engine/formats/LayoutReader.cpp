@@ -93,6 +93,7 @@ private:
         widget.position = json.vec2("position", {});
         widget.anchor = json.vec2("anchor", isContainer(widget.kind) ? Vec2(0.0f, 0.0f) : Vec2(0.5f, 0.5f));
         widget.size = json.size("size");
+        widget.fixedSize = json.boolean("fixedSize", false);
         widget.scale = json.vec2("scale", {1.0f, 1.0f});
         widget.rotation = json.number("rotation", 0.0f);
         widget.visible = json.boolean("visible", true);
@@ -221,7 +222,7 @@ private:
     LayoutPicture readPicture(const JsonView& json)
     {
         LayoutPicture picture;
-        picture.file = json.string("file", "");
+        picture.file = json.path("file", "");
         picture.frame = json.string("frame", "");
         if (picture.file.empty() == picture.frame.empty()) {
             json.fail("a picture names exactly one of \"file\" and \"frame\"");
@@ -237,7 +238,7 @@ private:
 
     static std::string requiredPath(const JsonView& json, const char* key)
     {
-        std::string path = json.string(key);
+        std::string path = json.path(key);
         if (path.empty()) {
             json.failAt(key, "is empty");
         }

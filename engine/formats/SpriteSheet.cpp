@@ -1,5 +1,7 @@
 #include "engine/formats/SpriteSheet.h"
 
+#include "engine/base/FileUtils.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -162,27 +164,11 @@ std::pair<int, int> readSize(const std::string& text, const std::string& where)
     return size;
 }
 
-bool isSafeRelativePath(const std::string& path)
-{
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
-        path.find('\0') != std::string::npos) {
-        return false;
-    }
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        if (path.compare(start, end - start, "..") == 0 && end - start == 2) return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 void readMetadata(const DictEntries& entries, SpriteSheet& sheet)
 {
     const std::string where = "metadata";
     sheet.textureFileName = requireString(entries, "textureFileName", where);
-    if (!isSafeRelativePath(sheet.textureFileName)) {
+    if (!FileUtils::isPackagedName(sheet.textureFileName)) {
         fail("textureFileName '" + sheet.textureFileName + "' must be a relative path inside the sheet's folder");
     }
     auto [width, height] = readSize(requireString(entries, "size", where), where + " size");

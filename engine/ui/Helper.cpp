@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "engine/base/Log.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiLayer.h"
 #include "engine/ui/Widget.h"
 
@@ -28,8 +27,7 @@ Widget* findFirst(Node* node, const std::function<bool(const Widget&)>& matches)
 
 Widget* childWidgetNamed(Node* parent, const std::string& name)
 {
-    // A scroll view keeps its children on its inner container.
-    if (auto* scroll = dynamic_cast<ScrollView*>(parent)) parent = scroll->getInnerContainer();
+    // A scroll view reports the children of its inner container.
     for (Node* child : parent->getChildren()) {
         auto* widget = dynamic_cast<Widget*>(child);
         if (widget && widget->getName() == name) return widget;

@@ -41,6 +41,36 @@ void ScrollView::addChild(Node* child, int localZOrder, int tag)
     m_innerContainer->addChild(child, localZOrder, tag);
 }
 
+void ScrollView::removeChild(Node* child, bool cleanup)
+{
+    m_innerContainer->removeChild(child, cleanup);
+}
+
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup)
+{
+    m_innerContainer->removeAllChildrenWithCleanup(cleanup);
+}
+
+Node* ScrollView::getChildByTag(int tag) const
+{
+    return m_innerContainer->getChildByTag(tag);
+}
+
+Node* ScrollView::getChildByName(const std::string& name) const
+{
+    return m_innerContainer->getChildByName(name);
+}
+
+const std::vector<Node*>& ScrollView::getChildren() const
+{
+    return m_innerContainer->getChildren();
+}
+
+std::size_t ScrollView::getChildrenCount() const
+{
+    return m_innerContainer->getChildrenCount();
+}
+
 Rect ScrollView::positionBounds() const
 {
     const Size& view = getContentSize();

@@ -25,10 +25,16 @@ public:
     const Size& getInnerContainerSize() const { return m_innerContainer->getContentSize(); }
     Layout* getInnerContainer() const { return m_innerContainer.get(); }
     void setContentSize(const Size& size) override;
+    // Child management acts on the inner container, also through Widget* and Node*: removing all
+    // children empties the container, which itself stays.
     void addChild(Node* child, int localZOrder, int tag) override;
     using Node::addChild;
-    // Empties the inner container (the container itself stays).
-    void removeAllChildren() { m_innerContainer->removeAllChildren(); }
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
+    Node* getChildByTag(int tag) const override;
+    Node* getChildByName(const std::string& name) const override;
+    const std::vector<Node*>& getChildren() const override;
+    std::size_t getChildrenCount() const override;
 
     void setBounceEnabled(bool enabled) { m_bounce = enabled; }
     bool isBounceEnabled() const { return m_bounce; }

@@ -3,8 +3,7 @@
 #include "engine/2d/Director.h"
 #include "engine/2d/DrawOrder.h"
 #include "engine/input/Event.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/TouchPhaseListener.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ScrollView.h"
@@ -25,7 +24,7 @@ Widget* topmostAt(Node* node, const Vec2& point, const AffineTransform& parentTo
     const AffineTransform toWorld = node->getNodeToParentTransform().concat(parentToWorld);
     const bool pointInside = widget == nullptr || widget->containsLocalPoint(toWorld.inverted().apply(point));
     if (widget && widget->clipsChildren() && !pointInside) return nullptr;
-    const std::vector<Node*>& children = node->getChildren();
+    const std::vector<Node*>& children = node->getOwnChildren();
     auto behind = children.rend();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if ((*it)->getLocalZOrder() < 0) {
@@ -163,21 +162,12 @@ void UiLayer::releaseTouch()
 void UiLayer::onEnter()
 {
     Node::onEnter();
-    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* touch, Event*) { return touchBegan(touch->getLocation()); };
-    listener->onTouchMoved = [this](Touch* touch, Event*) { touchMoved(touch->getLocation()); };
-    listener->onTouchEnded = [this](Touch* touch, Event*) { touchEnded(touch->getLocation()); };
-    listener->onTouchCancelled = [this](Touch*, Event*) { touchCancelled(); };
-    m_listener = listener;
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    m_touches.start(this);
 }
 
 void UiLayer::onExit()
 {
-    if (m_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener.get());
-        m_listener.reset();
-    }
+    m_touches.stop();
     releaseTouch();
     Node::onExit();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/2d/ShaderCache.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/2d/TextureCache.h"
 
@@ -56,8 +55,6 @@ void UiPicture::draw(Renderer& renderer, const AffineTransform& transform, const
     sprite.setOpacity(style.color.a);
     sprite.setFlippedX(style.flipX);
     sprite.setFlippedY(style.flipY);
-    sprite.setShaderProgram(style.gray ? ShaderCache::getInstance()->getProgram(ShaderCache::kPositionTextureGray)
-                                       : nullptr);
     renderer.drawQuad(
         sprite.buildQuad(stretchOnto(original, dest).concat(transform), portion));
 }

@@ -12,11 +12,10 @@ namespace engine::ui {
 // the sprite-frame cache.
 enum class TextureResType { LOCAL, PLIST };
 
-// How a widget draws one picture: tint, gray shader, mirroring, and which horizontal part of it
-// (a loading bar shows only part of its picture).
+// How a widget draws one picture: tint, mirroring, and which horizontal part of it (a loading bar
+// shows only part of its picture). Gray comes from the widget's visit (GrayRenderer).
 struct PictureStyle {
     Color4B color{255, 255, 255, 255};
-    bool gray = false;
     bool flipX = false;
     bool flipY = false;
     float visibleFrom = 0.0f;  // fractions of the picture's width

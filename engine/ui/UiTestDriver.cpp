@@ -2,11 +2,14 @@
 
 #include <sstream>
 
+#include <optional>
+
 #include "engine/2d/Director.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/MenuItem.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiLayer.h"
 #include "engine/ui/Widget.h"
 
@@ -25,9 +28,10 @@ std::string quoted(const std::string& name)
     return "'" + name + "'";
 }
 
-std::string describe(const Widget& widget)
+std::string describe(const Node* node)
 {
-    return widget.getName().empty() ? std::string("an unnamed widget") : quoted(widget.getName());
+    if (node == nullptr) return "nothing";
+    return node->getName().empty() ? std::string("an unnamed node") : quoted(node->getName());
 }
 
 std::string describe(const Vec2& point)
@@ -49,19 +53,18 @@ std::vector<std::string> splitPath(const std::string& path)
     return parts;
 }
 
-void collectNamed(Node* node, const std::string& name, std::vector<Widget*>& out)
+template <typename T>
+void collectNamed(Node* node, const std::string& name, std::vector<T*>& out)
 {
-    auto* widget = dynamic_cast<Widget*>(node);
-    if (widget && widget->getName() == name) out.push_back(widget);
+    auto* typed = dynamic_cast<T*>(node);
+    if (typed && typed->getName() == name) out.push_back(typed);
     for (Node* child : node->getChildren()) collectNamed(child, name, out);
 }
 
 Widget* childNamed(Widget* parent, const std::string& name)
 {
-    // A scroll view keeps its children on its inner container.
-    Node* holder = parent;
-    if (auto* scroll = dynamic_cast<ScrollView*>(parent)) holder = scroll->getInnerContainer();
-    for (Node* child : holder->getChildren()) {
+    // A scroll view reports the children of its inner container.
+    for (Node* child : parent->getChildren()) {
         auto* widget = dynamic_cast<Widget*>(child);
         if (widget && widget->getName() == name) return widget;
     }
@@ -74,17 +77,39 @@ std::string whyNotShown(const Widget& widget)
 {
     for (const Node* node = &widget; node != nullptr; node = node->getParent()) {
         const auto* asWidget = dynamic_cast<const Widget*>(node);
-        const std::string who = node == &widget ? "it" : quoted(node->getName());
+        const std::string who = node == &widget ? "it" : describe(node);
         if (!node->isVisible()) return who + " is hidden";
         if (asWidget && !asWidget->isEnabled()) return who + " is disabled";
     }
     return "it is shown";
 }
 
-UiLayer* layerOf(Widget& widget)
+Menu* menuOf(const MenuItem& item)
 {
-    for (Node* node = widget.getParent(); node != nullptr; node = node->getParent()) {
-        if (auto* layer = dynamic_cast<UiLayer*>(node)) return layer;
+    return dynamic_cast<Menu*>(item.getParent());
+}
+
+// Why a menu item cannot be touched, or nothing when it can.
+std::optional<std::string> whyItemUnusable(const MenuItem& item)
+{
+    if (!item.isEnabled()) return std::string("it is disabled");
+    const Menu* menu = menuOf(item);
+    if (menu == nullptr) return std::string("it is not in a menu, so no touch reaches it");
+    if (!menu->isEnabled()) return "its menu " + describe(menu) + " is disabled";
+    for (const Node* node = &item; node != nullptr; node = node->getParent()) {
+        const std::string who = node == &item ? "it" : describe(node);
+        if (!node->isVisible()) return who + " is hidden";
+        const auto* widget = dynamic_cast<const Widget*>(node);
+        if (widget && !widget->isEnabled()) return who + " is disabled";
+    }
+    return std::nullopt;
+}
+
+template <typename T>
+T* nearestAbove(Node& node)
+{
+    for (Node* up = node.getParent(); up != nullptr; up = up->getParent()) {
+        if (auto* found = dynamic_cast<T*>(up)) return found;
     }
     return nullptr;
 }
@@ -119,7 +144,7 @@ std::vector<Widget*> UiTestDriver::candidates(const std::string& nameOrPath) con
     if (root == nullptr || nameOrPath.empty()) return found;
     const std::vector<std::string> parts = splitPath(nameOrPath);
     std::vector<Widget*> starts;
-    collectNamed(root, parts.front(), starts);
+    collectNamed<Widget>(root, parts.front(), starts);
     for (Widget* widget : starts) {
         for (std::size_t i = 1; widget != nullptr && i < parts.size(); ++i) widget = childNamed(widget, parts[i]);
         if (widget != nullptr) found.push_back(widget);
@@ -161,6 +186,63 @@ bool UiTestDriver::isShown(const std::string& nameOrPath) const
     return false;
 }
 
+UiCheck UiTestDriver::lookUpItem(const std::string& name, MenuItem*& item) const
+{
+    item = nullptr;
+    Node* root = searchRoot();
+    if (root == nullptr) return fail("no scene is running, so there is no menu item " + quoted(name));
+    std::vector<MenuItem*> all;
+    collectNamed<MenuItem>(root, name, all);
+    std::vector<MenuItem*> usable;
+    for (MenuItem* candidate : all) {
+        if (!whyItemUnusable(*candidate)) usable.push_back(candidate);
+    }
+    if (usable.size() > 1) {
+        return fail("menu item " + quoted(name) + " is ambiguous: " + std::to_string(usable.size()) +
+                    " shown items answer to it");
+    }
+    if (usable.empty() && all.empty()) return fail("no menu item named " + quoted(name) + " in the scene");
+    if (usable.empty()) return fail("menu item " + quoted(name) + " cannot be used: " + *whyItemUnusable(*all.front()));
+    item = usable.front();
+    return UiCheck::passed();
+}
+
+MenuItem* UiTestDriver::findItem(const std::string& name) const
+{
+    MenuItem* item = nullptr;
+    lookUpItem(name, item);
+    return item;
+}
+
+UiCheck UiTestDriver::tapItem(const std::string& name)
+{
+    MenuItem* item = nullptr;
+    if (UiCheck found = lookUpItem(name, item); !found) return found;
+    return tapItem(*item);
+}
+
+UiCheck UiTestDriver::tapItem(MenuItem& item)
+{
+    const std::string name = item.getName();
+    if (auto why = whyItemUnusable(item)) return fail("menu item " + quoted(name) + " cannot be used: " + *why);
+    Menu* menu = menuOf(item);
+    const Vec2 centre = item.convertToWorldSpace(Vec2(item.getContentSize().width * 0.5f, item.getContentSize().height * 0.5f));
+    if (UiCheck pressed = pressOn(item, menu, centre, name, [menu]() -> Node* { return menu->getTouchedItem(); });
+        !pressed) {
+        return pressed;
+    }
+    return release(centre);
+}
+
+MenuItem* UiTestDriver::touchedItem() const
+{
+    for (Node* target : dispatcher()->getTouchTargetsInOrder()) {
+        auto* menu = dynamic_cast<Menu*>(target);
+        if (menu && menu->getTouchedItem()) return menu->getTouchedItem();
+    }
+    return nullptr;
+}
+
 UiCheck UiTestDriver::centreOf(const std::string& nameOrPath, Widget*& widget, Vec2& centre) const
 {
     UiCheck found = lookUp(nameOrPath, widget);
@@ -179,32 +261,43 @@ UiCheck UiTestDriver::touchesRefused() const
     return UiCheck::passed();
 }
 
-UiCheck UiTestDriver::pressOn(Widget& widget, const Vec2& point, const std::string& nameOrPath)
+UiCheck UiTestDriver::pressOn(Node& intended, Node* owner, const Vec2& point, const std::string& name,
+                              const std::function<Node*()>& holder)
 {
     if (UiCheck open = touchesRefused(); !open) return open;
-    UiLayer* layer = layerOf(widget);
-    if (layer == nullptr) return fail(quoted(nameOrPath) + " is not on a UI layer, so no touch reaches it");
-    // The layers drawn above the widget's own would take the touch first; so would the widget's
-    // own layer for a widget drawn over it. Neither is touched when that is so.
+    if (owner == nullptr) return fail(quoted(name) + " is not on a UI layer, so no touch reaches it");
+    // The layers and menus drawn above the intended one's owner would take the touch first; so
+    // would the owner itself for a widget or item drawn over it. Nothing is touched then.
     for (Node* target : dispatcher()->getTouchTargetsInOrder()) {
-        auto* above = dynamic_cast<UiLayer*>(target);
-        if (above == nullptr) break;  // a listener of another kind: only delivering shows what it does
-        Widget* taker = above->widgetAt(point);
-        if (above == layer && taker == &widget) break;
-        if (above == layer || taker != nullptr) {
-            return fail("a tap on " + quoted(nameOrPath) + " at " + describe(point) + " would go to " +
-                        (taker ? describe(*taker) : std::string("nothing")) +
-                        (widget.isTouchEnabled() ? "" : ": it is not touch enabled"));
+        Node* taker = nullptr;
+        if (auto* layer = dynamic_cast<UiLayer*>(target)) {
+            taker = layer->widgetAt(point);
+        } else if (auto* menu = dynamic_cast<Menu*>(target)) {
+            taker = menu->isEnabled() ? menu->itemAt(point) : nullptr;
+        } else {
+            break;  // a listener of another kind: only delivering shows what it does
+        }
+        if (target == owner && taker == &intended) break;
+        if (target == owner || taker != nullptr) {
+            const auto* widget = dynamic_cast<const Widget*>(&intended);
+            return fail("a tap on " + quoted(name) + " at " + describe(point) + " would go to " + describe(taker) +
+                        (widget && !widget->isTouchEnabled() ? ": it is not touch enabled" : ""));
         }
     }
     press(point);
-    if (layer->getTouchedWidget() != &widget) {
+    if (holder() != &intended) {
         dispatcher()->touchCancelled();
         m_fingerDown = false;
-        return fail("the touch at " + describe(point) + " meant for " + quoted(nameOrPath) +
+        return fail("the touch at " + describe(point) + " meant for " + quoted(name) +
                     " was taken by a node above it, and cancelled");
     }
     return UiCheck::passed();
+}
+
+UiCheck UiTestDriver::pressOnWidget(Widget& widget, const Vec2& point, const std::string& nameOrPath)
+{
+    auto* layer = nearestAbove<UiLayer>(widget);
+    return pressOn(widget, layer, point, nameOrPath, [layer]() -> Node* { return layer->getTouchedWidget(); });
 }
 
 UiCheck UiTestDriver::tap(const std::string& nameOrPath)
@@ -212,7 +305,7 @@ UiCheck UiTestDriver::tap(const std::string& nameOrPath)
     Widget* widget = nullptr;
     Vec2 centre;
     if (UiCheck found = centreOf(nameOrPath, widget, centre); !found) return found;
-    if (UiCheck pressed = pressOn(*widget, centre, nameOrPath); !pressed) return pressed;
+    if (UiCheck pressed = pressOnWidget(*widget, centre, nameOrPath); !pressed) return pressed;
     return release(centre);
 }
 
@@ -236,7 +329,7 @@ UiCheck UiTestDriver::drag(const std::string& fromName, const Vec2& to, int step
     Widget* widget = nullptr;
     Vec2 from;
     if (UiCheck found = centreOf(fromName, widget, from); !found) return found;
-    if (UiCheck pressed = pressOn(*widget, from, fromName); !pressed) return pressed;
+    if (UiCheck pressed = pressOnWidget(*widget, from, fromName); !pressed) return pressed;
     return drag(from, to, steps);
 }
 
@@ -260,7 +353,7 @@ UiCheck UiTestDriver::press(const std::string& nameOrPath)
     Widget* widget = nullptr;
     Vec2 centre;
     if (UiCheck found = centreOf(nameOrPath, widget, centre); !found) return found;
-    return pressOn(*widget, centre, nameOrPath);
+    return pressOnWidget(*widget, centre, nameOrPath);
 }
 
 UiCheck UiTestDriver::press(const Vec2& point)
@@ -293,15 +386,19 @@ UiCheck UiTestDriver::release(const Vec2& point)
     m_finger = point;
     m_fingerDown = false;
     if (!dispatcher()->isTouchActive()) return fail("no touch to release at " + describe(point));
-    Widget* holder = touchedWidget();
+    Widget* widget = touchedWidget();
+    MenuItem* item = widget ? nullptr : touchedItem();
+    const Node* holder = widget ? static_cast<Node*>(widget) : item;
     bool endsOverHolder = false;
-    if (holder != nullptr) {
-        placeFromTheTop(*holder);
-        endsOverHolder = holder->hitTest(point) && holder->isShownAndEnabled();
+    if (widget != nullptr) {
+        placeFromTheTop(*widget);
+        endsOverHolder = widget->hitTest(point) && widget->isShownAndEnabled();
+    } else if (item != nullptr) {
+        endsOverHolder = item->isEnabled() && item->containsWorldPoint(point);
     }
     dispatcher()->touchEnded(point);
     if (holder != nullptr && !endsOverHolder) {
-        return fail("released at " + describe(point) + " off " + describe(*holder) + ": its touch was cancelled");
+        return fail("released at " + describe(point) + " off " + describe(holder) + ": its touch was cancelled");
     }
     return UiCheck::passed();
 }

@@ -9,6 +9,8 @@
 #include "engine/ui/UiCheck.h"
 
 namespace engine {
+class Menu;
+class MenuItem;
 class Node;
 }
 
@@ -51,11 +53,21 @@ public:
     // Whether a shown and enabled widget has that name or path, without a log line.
     bool isShown(const std::string& nameOrPath) const;
 
+    // Menu items (engine::MenuItem in an engine::Menu) by their node's name, with the same rules:
+    // an item counts when it, its menu and everything above are visible, the item and its menu
+    // are enabled, and no widget above is disabled.
+    MenuItem* findItem(const std::string& name) const;
+    UiCheck lookUpItem(const std::string& name, MenuItem*& item) const;
+
     // Press and release at the widget's centre; fails when another widget or node would take the
     // touch there.
     UiCheck tap(const std::string& nameOrPath);
     // Press and release at a point: passes when anything took the touch.
     UiCheck tapAt(const Vec2& point);
+    // Press and release at a menu item's centre, refused like a widget's tap when something else
+    // would take the touch there.
+    UiCheck tapItem(const std::string& name);
+    UiCheck tapItem(MenuItem& item);
 
     // Press at the start, move in `steps` equal steps with one frame after each, release at the
     // end. Fails, touching nothing, when the widget at the start is not the one that would take
@@ -74,6 +86,8 @@ public:
     UiCheck release();  // where the finger is
     // The widget that holds the touch in progress, or null.
     Widget* touchedWidget() const;
+    // The menu item that holds it, or null.
+    MenuItem* touchedItem() const;
 
     // The back key (Escape on the desktop); fails when nothing listens to it.
     UiCheck pressBack();
@@ -89,7 +103,11 @@ private:
     std::vector<Widget*> candidates(const std::string& nameOrPath) const;
     // The widget's centre, placed as the next touch will find it.
     UiCheck centreOf(const std::string& nameOrPath, Widget*& widget, Vec2& centre) const;
-    UiCheck pressOn(Widget& widget, const Vec2& point, const std::string& nameOrPath);
+    // Presses at `point` for `intended` (a widget or a menu item), which `owner` (its UI layer or
+    // menu) hands the touch to; `holder` tells who holds it afterwards.
+    UiCheck pressOn(Node& intended, Node* owner, const Vec2& point, const std::string& name,
+                    const std::function<Node*()>& holder);
+    UiCheck pressOnWidget(Widget& widget, const Vec2& point, const std::string& nameOrPath);
     UiCheck touchesRefused() const;
 
     Node* m_searchRoot;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/renderer/GrayRenderer.h"
 #include "engine/renderer/Renderer.h"
 
 namespace engine::ui {
@@ -108,7 +109,7 @@ void Widget::placeAlignedChild(Widget& child) const
 void Widget::layoutChildren()
 {
     if (!placesChildrenByAlignment()) return;
-    for (Node* node : getChildren()) {
+    for (Node* node : getOwnChildren()) {
         if (auto* child = dynamic_cast<Widget*>(node)) placeAlignedChild(*child);
     }
 }
@@ -116,7 +117,7 @@ void Widget::layoutChildren()
 void Widget::updateLayoutTree()
 {
     layoutChildren();
-    for (Node* node : getChildren()) {
+    for (Node* node : getOwnChildren()) {
         if (auto* child = dynamic_cast<Widget*>(node)) child->updateLayoutTree();
     }
 }
@@ -207,7 +208,6 @@ PictureStyle Widget::pictureStyle() const
     PictureStyle style;
     const Color3B& color = getDisplayedColor();
     style.color = Color4B{color.r, color.g, color.b, getDisplayedOpacity()};
-    style.gray = m_gray;
     style.flipX = m_flippedX;
     style.flipY = m_flippedY;
     return style;
@@ -229,6 +229,16 @@ void Widget::visit(Renderer& renderer, const AffineTransform& parentTransform, b
         return;
     }
     layoutChildren();
+    if (m_gray) {
+        GrayRenderer gray(renderer);
+        visitClipped(gray, parentTransform, parentDirty);
+    } else {
+        visitClipped(renderer, parentTransform, parentDirty);
+    }
+}
+
+void Widget::visitClipped(Renderer& renderer, const AffineTransform& parentTransform, bool parentDirty)
+{
     if (!clipsChildren()) {
         Node::visit(renderer, parentTransform, parentDirty);
         return;

@@ -38,8 +38,9 @@ public:
     // Not bright: a button shows its disabled picture.
     void setBright(bool bright);
     bool isBright() const { return m_bright; }
-    // By a key of ShaderCache: the gray program draws the widget's pictures from their grayscale
-    // copy; null or the colour program draws them as they are. Children keep their own.
+    // By a key of ShaderCache: the gray program draws the widget's pictures, its title and every
+    // picture and text under it from their grayscale copy (a locked camp or talent button with its
+    // labels); null or the colour program draws them as they are again.
     void setShaderProgram(const ShaderCache::Program* program) { m_gray = program && program->gray; }
     bool isGray() const { return m_gray; }
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
@@ -99,6 +100,8 @@ public:
     void visit(Renderer& renderer, const AffineTransform& parentTransform, bool parentDirty) override;
 
 protected:
+    // Draws the widget and its children, clipped when the widget clips.
+    void visitClipped(Renderer& renderer, const AffineTransform& parentTransform, bool parentDirty);
     Widget() = default;
     template <typename T, typename... Args>
     friend T* engine::createAutoreleased(Args&&...);

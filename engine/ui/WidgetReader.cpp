@@ -102,12 +102,31 @@ Widget* createKind(const LayoutWidget& data)
     return Widget::create();  // not reached: every kind is handled above
 }
 
+// Labels and image views show what the game puts in them later (a count, a price, a portrait) at
+// that content's own size; only a layout that pins them keeps their laid-out size.
+bool followsItsContent(const LayoutWidget& data)
+{
+    const bool showsContent = data.kind == WidgetKind::ImageView || data.kind == WidgetKind::LabelAtlas ||
+                              data.kind == WidgetKind::LabelBMFont;
+    return showsContent && !data.fixedSize;
+}
+
+void applySize(Widget& widget, const LayoutWidget& data)
+{
+    if (!data.size) return;
+    if (followsItsContent(data)) {
+        widget.setContentSize(*data.size);  // as laid out until the content changes
+    } else {
+        widget.setSize(*data.size);
+    }
+}
+
 void applyCommonFields(Widget& widget, const LayoutWidget& data)
 {
     widget.setName(data.name);
     widget.setTag(data.tag);
     widget.setAnchorPoint(data.anchor);
-    if (data.size) widget.setSize(*data.size);
+    applySize(widget, data);
     widget.setPosition(data.position);
     widget.setScaleX(data.scale.x);
     widget.setScaleY(data.scale.y);

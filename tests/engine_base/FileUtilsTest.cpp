@@ -96,3 +96,39 @@ TEST_F(FileUtilsFolderTest, AFailedRenameLeavesNoTemporaryFile)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FileUtilsNamesTest, OnlyNamesInsideTheAssetTreeArePackagedNames)
+{
+    const struct {
+        const char* name;
+        bool packaged;
+    } cases[] = {
+        {"publish/font/font3_en.fnt", true}, {"a..b/c.png", true},  {"./x.png", true},
+        {"", false},                         {"/etc/passwd", false}, {"publish\\x.png", false},
+        {"..", false},                       {"../x.png", false},    {"publish/../../x.png", false},
+        {"publish/..", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::FileUtils::isPackagedName(c.name), c.packaged) << c.name;
+    }
+}
+
+TEST_F(FileUtilsFolderTest, ALookUpRefusesANameThatLeavesTheSearchPaths)
+{
+    fs::create_directories(m_root / "assets");
+    std::ofstream(m_root / "secret.txt") << "outside";
+    std::ofstream(m_root / "assets" / "inside.txt") << "inside";
+    auto* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({(m_root / "assets").string()});
+    for (const char* name : {"../secret.txt", "assets\\..\\secret.txt", "x/../../secret.txt"}) {
+        engine::LogCapture log;
+        EXPECT_EQ(files->fullPathForFilename(name), "") << name;
+        EXPECT_FALSE(files->readFile(name).has_value()) << name;
+        EXPECT_TRUE(log.contains(std::string("refused the file name '") + name + "'")) << name;
+    }
+    EXPECT_EQ(files->readFile("inside.txt").value_or(""), "inside");
+}
+
+} // namespace

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/2d/Director.h"
+#include "engine/2d/MenuItemImage.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
@@ -124,6 +126,33 @@ TEST_F(DrawWidgetsDemoTest, EveryTapOnTheButtonCounts)
     auto* presses = dynamic_cast<ui::TextAtlas*>(driver.find("presses"));
     ASSERT_NE(presses, nullptr);
     EXPECT_EQ(presses->getString(), "1703");
+}
+
+TEST_F(DrawWidgetsDemoTest, MenuItemFlipsTheCardOverWithItsText)
+{
+    Scene* scene = WidgetsDemo::scene();
+    Director::getInstance()->runWithScene(scene);
+    frames(2);
+    MenuItemImage* flip = findNode<MenuItemImage>(scene);
+    ASSERT_NE(flip, nullptr);
+    Node* back = scene->getChildByName("card_back");
+    Node* front = scene->getChildByName("card_front");
+    ASSERT_TRUE(back && front);
+    ASSERT_EQ(front->getChildrenCount(), 1u);  // the text on the face
+    const Vec2 centre = flip->convertToWorldSpace(Vec2(flip->getContentSize().width / 2, flip->getContentSize().height / 2));
+    EventDispatcher* touches = Director::getInstance()->getEventDispatcher();
+    touches->touchBegan(centre);
+    touches->touchEnded(centre);
+    frames(8);  // the back face turning away
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_GT(back->getOrbitCamera().angleZ, 0.0f);
+    EXPECT_LT(back->getOrbitCamera().angleZ, 90.0f);
+    frames(22);  // the front face coming round with its text
+    EXPECT_FALSE(back->isVisible());
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_GT(front->getOrbitCamera().angleZ, 270.0f);
+    frames(30);
+    EXPECT_FLOAT_EQ(front->getOrbitCamera().angleZ, 360.0f);
 }
 
 } // namespace

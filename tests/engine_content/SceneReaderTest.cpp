@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/2d/Scene.h"
 #include "engine/base/LogCapture.h"
 #include "engine/formats/LayoutReader.h"
@@ -283,6 +285,52 @@ TEST_F(SceneReaderTest, LoadingBarShowsItsPercentFromTheChosenEdge)
     }
     bar->setPercent(-5);
     EXPECT_EQ(bar->getPercent(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// What a player sees of a label or picture the game changes after the screen was read: its
+// new content at the content's own size, unless the layout pinned it.
+TEST_F(SceneReaderTest, LabelsAndPicturesFollowTheirContentUnlessTheLayoutPinsThem)
+{
+    RefPtr<Node> root = SceneReader::createNodeWithSceneFile("ui/sized.json");
+    ASSERT_TRUE(root);
+    UiLayer* layer = SceneReader::getUiLayer(root.get());
+    struct Case {
+        const char* name;
+        std::function<void(Widget&)> change;
+        Size laidOut;
+        Size afterChange;
+    };
+    const float longText = TextBMFont::create("AVAVAV", "ui/small.fnt")->getContentSize().width;
+    const Case cases[] = {
+        {"fnt_price", [](Widget& w) { static_cast<TextBMFont&>(w).setString("AVAVAV"); }, Size(40, 18),
+         Size(longText, 18)},
+        {"fnt_plate", [](Widget& w) { static_cast<TextBMFont&>(w).setString("AVAVAV"); }, Size(40, 18),
+         Size(40, 18)},
+        {"num_coin", [](Widget& w) { static_cast<TextAtlas&>(w).setString("12345"); }, Size(48, 32),
+         Size(5 * 24, 32)},
+        {"img_hero", [](Widget& w) { static_cast<ImageView&>(w).loadTexture("ui/num.png"); }, Size(20, 10),
+         Size(240, 32)},
+        {"img_frame", [](Widget& w) { static_cast<ImageView&>(w).loadTexture("ui/num.png"); }, Size(20, 10),
+         Size(20, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Widget* widget = layer->getWidgetByName(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->getContentSize(), c.laidOut);
+        c.change(*widget);
+        EXPECT_EQ(widget->getContentSize(), c.afterChange);
+        // And it is drawn so: the quads span the widget's width.
+        uitest::RecordingRenderer renderer;
+        widget->visit(renderer, AffineTransform(), true);
+        ASSERT_FALSE(renderer.quads.empty());
+        const float drawnWidth = renderer.quads.back().corners[1].x - renderer.quads.front().corners[0].x;
+        EXPECT_NEAR(drawnWidth, c.afterChange.width, 2.0f);
+    }
 }
 
 } // namespace

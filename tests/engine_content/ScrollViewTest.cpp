@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/2d/Scene.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Button.h"
@@ -162,6 +166,70 @@ TEST_F(ScrollViewTest, ContentIsClippedToTheView)
     ASSERT_EQ(renderer.clips.size(), 1u);
     EXPECT_EQ(renderer.clips[0], Rect(500, 100, 200, 240));
     EXPECT_EQ(renderer.pops, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The game rebuilds its lists through the pointers it holds (Widget*, Node*): every entry point
+// must reach the rows, never the inner container.
+TEST_F(ScrollViewTest, ChildCallsThroughBasePointersActOnTheRows)
+{
+    Widget* asWidget = m_list.get();
+    Node* asNode = m_list.get();
+    Layout* inner = m_list->getInnerContainer();
+    auto row = [this](const std::string& name, int tag) {
+        Widget* w = Widget::create();
+        w->setName(name);
+        w->setTag(tag);
+        w->setSize(Size(100, 100));
+        w->setPosition(Vec2(50, 450));
+        w->setTouchEnabled(true);
+        listen(w);
+        return w;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        std::vector<std::string> rowsAfter;
+    };
+    const Case cases[] = {
+        {"removeAllChildren through Widget*", [&] { asWidget->removeAllChildren(); }, {}},
+        {"removeAllChildrenWithCleanup through Node*", [&] { asNode->removeAllChildrenWithCleanup(true); }, {}},
+        {"removeAllChildrenWithCleanup(false) through Widget*", [&] { asWidget->removeAllChildrenWithCleanup(false); }, {}},
+        {"addChild through Node*", [&] { asNode->addChild(row("extra", 7)); }, {"item", "extra"}},
+        {"addChild with z and tag through Widget*", [&] { asWidget->addChild(row("extra", 1), -1, 7); }, {"extra", "item"}},
+        {"removeChild through Node*", [&] { asNode->removeChild(m_item.get()); }, {}},
+        {"removeChildByTag through Widget*", [&] { asWidget->removeChildByTag(3); }, {}},
+        {"removeFromParent of a row", [&] { m_item->removeFromParent(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        inner->removeAllChildren();
+        m_item->setTag(3);
+        m_list->addChild(m_item.get());
+        c.call();
+        std::vector<std::string> rows;
+        for (Node* child : asNode->getChildren()) rows.push_back(child->getName());
+        EXPECT_EQ(rows, c.rowsAfter);
+        EXPECT_EQ(asWidget->getChildrenCount(), c.rowsAfter.size());
+        EXPECT_EQ(inner->getChildrenCount(), c.rowsAfter.size());
+        // The inner container stays the view's only own child, still scrolled to the top.
+        ASSERT_EQ(m_list->getOwnChildren().size(), 1u);
+        EXPECT_EQ(m_list->getOwnChildren()[0], inner);
+        EXPECT_FLOAT_EQ(innerY(), 240 - 600);
+    }
+    EXPECT_EQ(asNode->getChildByName("item"), nullptr);  // the last case removed it
+
+    // A rebuilt row is found and tapped where the list shows it.
+    heard.clear();
+    asWidget->removeAllChildren();
+    asNode->addChild(row("row0", 5));
+    EXPECT_EQ(asNode->getChildByTag(5)->getName(), "row0");
+    EXPECT_EQ(asWidget->getChildByName("row0"), asNode->getChildByTag(5));
+    EXPECT_TRUE(m_driver.tap("row0"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"row0:BEGAN", "row0:ENDED"}));
 }
 
 } // namespace

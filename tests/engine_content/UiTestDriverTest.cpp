@@ -5,11 +5,14 @@
 
 #include "engine/2d/Application.h"
 #include "engine/2d/Director.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/MenuItem.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/LogCapture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiLayer.h"
 #include "engine/ui/UiTestDriver.h"
 #include "WidgetTestSupport.h"
@@ -36,6 +39,8 @@ protected:
         makeWidget<Widget>(right, "btn_close", Rect(100, 300, 100, 50), true);
         makeWidget<Widget>(right, "btn_hidden", Rect(100, 400, 100, 50), true)->setVisible(false);
         makeWidget<Widget>(right, "btn_off", Rect(100, 500, 100, 50), true)->setEnabled(false);
+        ScrollView* list = makeWidget<ScrollView>(right, "list", Rect(300, 100, 150, 200), true);
+        makeWidget<Widget>(list, "item0", Rect(0, 0, 150, 50), true);
         // Over the left button; it takes touches, as a pop-up's shade does.
         m_popup = makeWidget<Layout>(root, "panel_pop", Rect(50, 50, 300, 300), true);
         m_popup->setVisible(false);
@@ -76,6 +81,7 @@ TEST_F(UiTestDriverTest, FindsByNameOrPathAndSaysWhyNot)
     const Case cases[] = {
         {"btn_close", "bound_right/btn_close", true},
         {"bound_left/btn_ok", "bound_left/btn_ok", true},
+        {"bound_right/list/item0", "item0", true},
         {"btn_ok", "ambiguous: 2 shown widgets", false},
         {"btn_hidden", "'btn_hidden' cannot be used: it is hidden", false},
         {"btn_off", "'btn_off' cannot be used: it is disabled", false},
@@ -228,6 +234,66 @@ TEST_F(UiTestDriverTest, NoTouchesWhileTheSceneChanges)
     Director::getInstance()->replaceScene(Scene::create());
     const UiCheck check = m_driver.tap("btn_close");
     EXPECT_NE(check.reason().find("the scene is changing"), std::string::npos) << check;
+    EXPECT_TRUE(heard.empty());
+}
+
+// A gift button: a menu item in a menu above the widgets, at the middle of the screen.
+class UiTestDriverMenuTest : public UiTestDriverTest {
+protected:
+    void SetUp() override
+    {
+        UiTestDriverTest::SetUp();
+        m_item = MenuItem::create([this](Ref*) { heard.push_back("item_gift:activated"); });
+        m_item->setName("item_gift");
+        m_item->setAnchorPoint(Vec2(0, 0));
+        m_item->setContentSize(Size(100, 50));
+        m_item->setPosition(Vec2(-50, -25));  // from the menu's origin at the centre of the screen
+        m_menu = Menu::create({m_item});
+        m_layer->getParent()->addChild(m_menu, 1);
+    }
+
+    Menu* m_menu = nullptr;
+    MenuItem* m_item = nullptr;
+};
+
+TEST_F(UiTestDriverMenuTest, TapsAMenuItemOrSaysWhyNot)
+{
+    EXPECT_TRUE(m_driver.tapItem("item_gift"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"item_gift:activated"}));
+    heard.clear();
+
+    m_item->setEnabled(false);
+    const UiCheck disabled = m_driver.tapItem("item_gift");
+    EXPECT_NE(disabled.reason().find("'item_gift' cannot be used: it is disabled"), std::string::npos) << disabled;
+    m_item->setEnabled(true);
+    m_menu->setEnabled(false);
+    EXPECT_FALSE(m_driver.tapItem(*m_item));
+    m_menu->setEnabled(true);
+
+    // A pop-up on a UI layer drawn above the menu covers the item.
+    UiLayer* popupLayer = UiLayer::create();
+    Layout* shade = makeWidget<Layout>(nullptr, "panel_shade", Rect(0, 0, 960, 720), true);
+    popupLayer->addWidget(shade);
+    m_layer->getParent()->addChild(popupLayer, 2);
+    const UiCheck covered = m_driver.tapItem("item_gift");
+    EXPECT_NE(covered.reason().find("would go to 'panel_shade'"), std::string::npos) << covered;
+    popupLayer->removeFromParent();
+
+    Menu* second = Menu::create({MenuItem::create()});
+    second->getChildren().front()->setName("item_gift");
+    m_layer->getParent()->addChild(second);
+    const UiCheck ambiguous = m_driver.tapItem("item_gift");
+    EXPECT_NE(ambiguous.reason().find("ambiguous"), std::string::npos) << ambiguous;
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(UiTestDriverMenuTest, ReleaseOffTheItemIsReportedAndDoesNotActivateIt)
+{
+    const Vec2 centre(480, 360);
+    ASSERT_TRUE(m_driver.press(centre));
+    EXPECT_EQ(m_driver.touchedItem(), m_item);
+    const UiCheck off = m_driver.release(Vec2(480, 600));
+    EXPECT_NE(off.reason().find("off 'item_gift'"), std::string::npos) << off;
     EXPECT_TRUE(heard.empty());
 }
 

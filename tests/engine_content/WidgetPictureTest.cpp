@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/2d/ShaderCache.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/LogCapture.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Button.h"
+#include "engine/2d/Sprite.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiLayer.h"
 #include "WidgetTestSupport.h"
@@ -54,6 +59,38 @@ TEST_F(WidgetPictureTest, ButtonShowsThePictureOfItsState)
     EXPECT_TRUE(renderer.quads[0].gray);
     EXPECT_FLOAT_EQ(renderer.quads[0].corners[1].x - renderer.quads[0].corners[0].x, 80);
     EXPECT_FLOAT_EQ(renderer.quads[0].corners[2].y - renderer.quads[0].corners[0].y, 10);
+}
+
+// A locked camp or talent button: its picture, its title and the labels and pictures on it all
+// turn gray; the colour program brings them all back.
+TEST_F(WidgetPictureTest, GrayCoversTheButtonWithItsTitleAndChildrenUntilTheColourProgram)
+{
+    Button* button = Button::create("ui/btn.png");
+    button->setTitleFontName("ui/small.fnt");
+    button->setTitleText("A");
+    button->addChild(TextBMFont::create("AV", "ui/small.fnt"));
+    button->addChild(TextAtlas::create("12", "ui/num.png", 24, 32, '0'));
+    Layout* price = Layout::create();
+    price->addChild(ImageView::create("ui/btn.png"));
+    button->addChild(price);
+    button->addChild(Sprite::create("ui/btn.png"));
+    RefPtr<Layout> screen = Layout::create();
+    screen->addChild(button);
+    screen->addChild(ImageView::create("ui/btn.png"));  // beside the button, not on it
+    // The button's picture, its title "A", "AV", "12", the price picture, the sprite, the neighbour.
+    const int drawn = 1 + 1 + 2 + 2 + 1 + 1 + 1;
+    auto grayQuads = [&] {
+        uitest::RecordingRenderer renderer;
+        screen->visit(renderer, AffineTransform(), true);
+        EXPECT_EQ(static_cast<int>(renderer.quads.size()), drawn);
+        return static_cast<int>(std::count_if(renderer.quads.begin(), renderer.quads.end(),
+                                              [](const QuadCommand& q) { return q.gray; }));
+    };
+    EXPECT_EQ(grayQuads(), 0);
+    button->setShaderProgram(ShaderCache::getInstance()->getProgram(ShaderCache::kPositionTextureGray));
+    EXPECT_EQ(grayQuads(), drawn - 1);
+    button->setShaderProgram(ShaderCache::getInstance()->getProgram(ShaderCache::kPositionTextureColor));
+    EXPECT_EQ(grayQuads(), 0);
 }
 
 TEST_F(WidgetPictureTest, MissingPictureIsLoggedWithTheWidgetAndDrawsNothing)

@@ -108,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"duplicate name", "icons/blue.png", "red.png", "appears twice"},
         Damage{"parent folder", "<string>mini.png</string>", "<string>../mini.png</string>", "relative path"},
         Damage{"absolute path", "<string>mini.png</string>", "<string>/etc/mini.png</string>", "relative path"},
+        Damage{"backslash", "<string>mini.png</string>", "<string>sub\\mini.png</string>", "relative path"},
         Damage{"no size", "<string>{8,4}</string>", "<string>{8}</string>", "expected ','"},
         Damage{"zero size", "<string>{8,4}</string>", "<string>{0,4}</string>", "at least {1,1}"}),
     [](const ::testing::TestParamInfo<Damage>& param) {

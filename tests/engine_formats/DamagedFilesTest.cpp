@@ -107,7 +107,22 @@ const Damage kDamages[] = {
      "expected an array"},
     {"LayoutTwoCharStart", Format::Layout, "\"startChar\": \"0\"", "\"startChar\": \"01\"", "one ASCII character"},
 
+    {"LayoutAbsolutePicture", Format::Layout, "{ \"file\": \"UI/btn_gray.png\" }", "{ \"file\": \"/etc/passwd\" }",
+     "\"/etc/passwd\" is not a path inside the asset tree"},
+    {"LayoutClimbingSheet", Format::Layout, "\"sheet\": \"publish/demo2.plist\"", "\"sheet\": \"publish/../../demo2.plist\"",
+     "\"publish/../../demo2.plist\" is not a path inside the asset tree"},
+    {"LayoutBackslashFont", Format::Layout, "\"fntFile\": \"publish/font/font3_en.fnt\"",
+     "\"fntFile\": \"publish\\\\font3_en.fnt\"", "is not a path inside the asset tree"},
+    {"LayoutClimbingCharMap", Format::Layout, "\"charMap\": \"publish/font/num1.png\"", "\"charMap\": \"../num1.png\"",
+     "\"../num1.png\" is not a path inside the asset tree"},
+
     {"ArmatureTruncated", Format::Armature, "", "", "parse error"},
+    {"ArmatureAbsoluteSheet", Format::Armature, "\"Animation/human/archer/archer0.plist\"", "\"/tmp/archer0.plist\"",
+     "sheets: \"/tmp/archer0.plist\" is not a path inside the asset tree"},
+    {"ArmatureClimbingDisplay", Format::Armature, "\"Animation/far/archer0.png\"", "\"Animation/../../archer0.png\"",
+     "\"Animation/../../archer0.png\" is not a path inside the asset tree"},
+    {"ArmatureBackslashDisplay", Format::Armature, "\"Animation/winlose/win.png\"", "\"Animation\\\\win.png\"",
+     "is not a path inside the asset tree"},
     {"ArmatureNoArmatures", Format::Armature, "\"armatures\"", "\"figures\"", "at least one armature"},
     {"ArmatureUnknownParent", Format::Armature, "\"parent\": \"body\", \"y\": 30", "\"parent\": \"neck\", \"y\": 30",
      "no bone \"neck\""},
@@ -138,6 +153,9 @@ const Damage kDamages[] = {
     {"FontUnsafePage", Format::Font, "file=\"small.png\"", "file=\"../../../etc/passwd\"", "unsafe or empty page file"},
     {"FontUnterminatedQuote", Format::Font, "file=\"small.png\"", "file=\"small.png", "unterminated quoted value"},
     {"FontPageCountDiffers", Format::Font, "pages=1", "pages=2", "pages=2 but the file has 1"},
+    {"FontCutAfterAChar", Format::Font, "char id=233 x=27 y=1 width=8 height=13 xoffset=1 yoffset=1 xadvance=9 page=0 chnl=15\n"
+     "kernings count=2\nkerning first=65 second=86 amount=-2\nkerning first=86 second=46 amount=-1\n", "",
+     "chars count=5 but the file has 4 chars"},
 
     {"MapBadXml", Format::Map, "</map>", "</mop>", "bad XML"},
     {"MapTruncated", Format::Map, "", "", "bad XML"},

@@ -88,7 +88,7 @@ TEST_F(DesktopLoopTest, WithoutADisplayAWindowedRunSaysSoAndSuggestsHeadless)
 
 TEST_F(DesktopLoopTest, AWindowOnADriverAskedForByNameIsTheUsersChoice)
 {
-    ScopedEnv offscreen("SDL_VIDEODRIVER", "offscreen");
+    ScopedEnv dummy("SDL_VIDEODRIVER", "dummy");
     LaunchOptions options;
     options.demo = "widgets";
     EXPECT_EQ(run(options), 0) << m_stderr;

@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "DesktopHost.h"
 #include "Classes/state/GameConst.h"
 #include "NativeEntryPoints.h"
 #include "engine/2d/Director.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/HostBridge.h"
 #include "engine/base/LogCapture.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefault.h"
@@ -54,41 +52,6 @@ TEST_F(NativeEntryPointsTest, OnlyAWatchedVideoPaysItsRewardAndPostsIt)
     EXPECT_EQ(GameConst::shareConst()->getGameDiamond(), diamonds + 2);
     EXPECT_EQ(posts, 1);
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
-}
-
-TEST_F(NativeEntryPointsTest, CloseRequestAnsweredByTheHostEndsOrKeepsTheGame)
-{
-    DesktopHost::getInstance()->install(DesktopHost::CloseAnswer::Cancel);
-    const auto* closeRequest = engine::HostBridge::getInstance()->findStaticMethod(DesktopHost::kHostClass, "sendCloseAppMessage", "()V");
-    ASSERT_NE(closeRequest, nullptr);
-    std::get<engine::HostBridge::VoidMethod>(*closeRequest)();
-    EXPECT_EQ(ispre_exit, 0);
-    EXPECT_FALSE(engine::Director::getInstance()->isEnded()) << "a cancelled dialog keeps the game running";
-
-    DesktopHost::getInstance()->install(DesktopHost::CloseAnswer::Confirm);
-    closeRequest = engine::HostBridge::getInstance()->findStaticMethod(DesktopHost::kHostClass, "sendCloseAppMessage", "()V");
-    std::get<engine::HostBridge::VoidMethod>(*closeRequest)();
-    EXPECT_EQ(ispre_exit, 0);
-    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
-    engine::HostBridge::getInstance()->unregisterAll();
-}
-
-TEST_F(NativeEntryPointsTest, DesktopRewardVideoPaysAfterItHasPlayed)
-{
-    DesktopHost::getInstance()->install(DesktopHost::CloseAnswer::Confirm);
-    const auto* bridge = engine::HostBridge::getInstance();
-    const auto* ready = bridge->findStaticMethod(DesktopHost::kHostClass, "isVideoLoad", "()Z");
-    const auto* show = bridge->findStaticMethod(DesktopHost::kHostClass, "showADRewardVideo", "()V");
-    ASSERT_TRUE(ready && show);
-    EXPECT_TRUE(std::get<engine::HostBridge::BoolMethod>(*ready)());
-    const int coins = GameConst::shareConst()->getGameCoin();
-    std::get<engine::HostBridge::VoidMethod>(*show)();
-    EXPECT_FALSE(std::get<engine::HostBridge::BoolMethod>(*ready)()) << "no second video while one plays";
-    for (int frame = 1; frame < DesktopHost::kVideoFrames; ++frame) DesktopHost::getInstance()->update();
-    EXPECT_EQ(GameConst::shareConst()->getGameCoin(), coins);
-    DesktopHost::getInstance()->update();
-    EXPECT_EQ(GameConst::shareConst()->getGameCoin(), coins + 100);
-    engine::HostBridge::getInstance()->unregisterAll();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,29 @@ void writeAll(const fs::path& path, const std::string& content)
     std::ofstream(path, std::ios::binary) << content;
 }
 
+// A stand-in for a database file: the header every database begins with, a page of bytes that a
+// text-mode copy would mangle (NUL, CR LF, high bytes), and a tag that tells two of them apart.
+std::string databaseBytes(const std::string& tag)
+{
+    std::string bytes("SQLite format 3\0", 16);
+    while (bytes.size() < 512) {
+        bytes += std::string("\0\r\n\xff\xfe", 5);
+    }
+    return bytes + tag;
+}
+
+// The files beside `file` in its folder whose names begin with "<file name>.damaged-".
+std::vector<fs::path> keptAside(const fs::path& file)
+{
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().rfind(file.filename().string() + ".damaged-", 0) == 0) {
+            kept.push_back(entry.path());
+        }
+    }
+    return kept;
+}
+
 class GameAppInstallTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -39,9 +63,8 @@ protected:
         fs::remove_all(m_root);
         fs::create_directories(m_root / "shipped");
         fs::create_directories(m_root / "data");
-        // Bytes a text-mode copy would mangle: NUL, CR LF, high bytes.
-        m_game = std::string("SQLite\0game\r\n\xff\xfe", 15);
-        m_save = std::string("SQLite\0save\r\n\x01", 14);
+        m_game = databaseBytes("game");
+        m_save = databaseBytes("save");
         writeAll(m_root / "shipped" / "game", m_game);
         writeAll(m_root / "shipped" / "save.db", m_save);
         auto* files = engine::FileUtils::getInstance();
@@ -55,8 +78,11 @@ protected:
         auto* files = engine::FileUtils::getInstance();
         files->setSearchPaths(m_savedSearchPaths);
         files->setWritablePath(m_savedWritable);
+        engine::Director::getInstance()->reset();
         fs::remove_all(m_root);
     }
+
+    fs::path installed(const char* name) const { return m_root / "data" / name; }
 
     fs::path m_root;
     std::string m_game;
@@ -70,36 +96,95 @@ TEST_F(GameAppInstallTest, FirstLaunchCopiesBothFilesByteForByte)
 {
     EXPECT_FALSE(m_app.isFileExist("game"));
     EXPECT_FALSE(m_app.isFileExist(nullptr));
-    m_app.installDatabaseFiles();
-    EXPECT_EQ(readAll(m_root / "data" / "game"), m_game);
-    EXPECT_EQ(readAll(m_root / "data" / "save.db"), m_save);
+    EXPECT_TRUE(m_app.installDatabaseFiles());
+    EXPECT_EQ(readAll(installed("game")), m_game);
+    EXPECT_EQ(readAll(installed("save.db")), m_save);
     EXPECT_TRUE(m_app.isFileExist("save.db"));
 }
 
-TEST_F(GameAppInstallTest, LaterLaunchesTouchOnlyWhatIsMissing)
+TEST_F(GameAppInstallTest, ANewGameIsInstalledAndTheProgressIsKept)
 {
-    m_app.installDatabaseFiles();
-    writeAll(m_root / "data" / "save.db", "progress");
-    writeAll(m_root / "shipped" / "game", "an updated game");  // an update of the app
+    ASSERT_TRUE(m_app.installDatabaseFiles());
+    const std::string progress = databaseBytes("progress");
+    writeAll(installed("save.db"), progress);
+    const std::string update = databaseBytes("an updated game");
+    writeAll(m_root / "shipped" / "game", update);  // a new version of the app
 
-    m_app.installDatabaseFiles();
-    EXPECT_EQ(readAll(m_root / "data" / "game"), m_game) << "a present file is never overwritten";
-    EXPECT_EQ(readAll(m_root / "data" / "save.db"), "progress");
+    engine::LogCapture log;
+    EXPECT_TRUE(m_app.installDatabaseFiles());
+    EXPECT_EQ(readAll(installed("game")), update);
+    EXPECT_TRUE(log.contains("differs from the shipped copy"));
+    EXPECT_EQ(readAll(installed("save.db")), progress) << "a save that is a database is never replaced";
+    EXPECT_TRUE(keptAside(installed("save.db")).empty());
 
-    fs::remove(m_root / "data" / "save.db");  // deleted by the player
-    m_app.installDatabaseFiles();
-    EXPECT_EQ(readAll(m_root / "data" / "save.db"), m_save);
-    EXPECT_EQ(readAll(m_root / "data" / "game"), m_game);
+    fs::remove(installed("save.db"));  // deleted by the player
+    EXPECT_TRUE(m_app.installDatabaseFiles());
+    EXPECT_EQ(readAll(installed("save.db")), m_save);
 }
 
-TEST_F(GameAppInstallTest, AnUnreadableShippedFileIsNotCopiedAndSaysSo)
+TEST_F(GameAppInstallTest, AnInstalledFileThatIsNoDatabaseIsKeptAsideAndInstalledAgain)
 {
-    fs::remove(m_root / "shipped" / "save.db");
-    engine::LogCapture log;
-    m_app.installDatabaseFiles();
-    EXPECT_FALSE(fs::exists(m_root / "data" / "save.db"));
-    EXPECT_TRUE(log.contains("\"save.db\" cannot be read"));
-    EXPECT_EQ(readAll(m_root / "data" / "game"), m_game);
+    const struct {
+        const char* name;
+        std::string content;
+        const char* problem;
+    } cases[] = {
+        {"save.db", "", "is empty"},
+        {"save.db", "progress?", "is no database"},
+        {"save.db", std::string("SQLite format 3\0", 16), "is no database"},  // a copy cut short
+        {"game", "", "is empty"},
+        {"game", std::string(600, 'x'), "is no database"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.problem);
+        fs::remove_all(m_root / "data");
+        fs::create_directories(m_root / "data");
+        ASSERT_TRUE(m_app.installDatabaseFiles());
+        writeAll(installed(c.name), c.content);
+
+        engine::LogCapture log;
+        EXPECT_TRUE(m_app.installDatabaseFiles());
+        EXPECT_EQ(readAll(installed(c.name)), std::string(c.name) == "game" ? m_game : m_save);
+        const std::vector<fs::path> kept = keptAside(installed(c.name));
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(readAll(kept.front()), c.content) << "the damaged file is kept for a person to look at";
+        EXPECT_TRUE(log.contains("\"" + installed(c.name).string() + "\" " + c.problem));
+        EXPECT_TRUE(log.contains("kept as \"" + kept.front().string() + "\""));
+    }
+}
+
+TEST_F(GameAppInstallTest, LaunchRefusesWhenAShippedDatabaseIsMissing)
+{
+    for (const char* name : {"game", "save.db"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(m_root / "data");
+        fs::create_directories(m_root / "data");
+        writeAll(m_root / "shipped" / "game", m_game);
+        writeAll(m_root / "shipped" / "save.db", m_save);
+        fs::remove(m_root / "shipped" / name);
+        engine::Director::getInstance()->reset();
+
+        engine::LogCapture log;
+        EXPECT_FALSE(m_app.applicationDidFinishLaunching());
+        EXPECT_TRUE(log.contains("cannot start: the shipped database file \"" + std::string(name) + "\" was not found"));
+        EXPECT_TRUE(log.contains((m_root / "shipped").string()));
+        EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+        EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
+        EXPECT_TRUE(fs::is_empty(m_root / "data")) << "no empty database is left to be opened later";
+    }
+}
+
+TEST_F(GameAppInstallTest, ARelativeAssetFolderInstalls)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(m_root);
+    engine::FileUtils::getInstance()->setSearchPaths({"shipped"});
+    const bool done = m_app.installDatabaseFiles();
+    fs::current_path(before);  // a later folder change does not move the search path
+    EXPECT_TRUE(done);
+    EXPECT_EQ(readAll(installed("game")), m_game);
+    EXPECT_EQ(readAll(installed("save.db")), m_save);
+    EXPECT_TRUE(engine::FileUtils::getInstance()->readFile("game").has_value());
 }
 
 TEST(GameAppDeviceTest, DesignHeightFollowsTheFrameAspect)

@@ -29,15 +29,14 @@ TEST_F(GameBootTest, BootsToTheLogosAndRunsThemToTheirEnd)
     EXPECT_TRUE(std::filesystem::is_regular_file(m_folder / "save.db"));
     EXPECT_GT(renderer().readPixel(5, 5).r, 0) << "the first logo fills the screen";
 
-    // Logo 0 for 2.5 s, logo 1 for 3 s: the sequence ends on frame 330.
+    // Logo 0 for 2.5 s, logo 1 for 3 s: the sequence ends on frame 330 and the menu fades in.
     EXPECT_EQ(ui().advanceFrames(328), 328);
-    EXPECT_FALSE(log.contains("logos finished")) << "frame 329";
+    EXPECT_EQ(runningScene()->getChildren().front(), logo) << "frame 329";
     EXPECT_EQ(ui().advanceFrames(1), 1);
-    EXPECT_TRUE(log.contains("logos finished"));
     EXPECT_FALSE(logo->getLogo0()->isVisible());
-    ui().advanceFrames(1);
+    ui().advanceFrames(15);
     const engine::Color4B corner = renderer().readPixel(5, 5);
-    EXPECT_EQ(corner.r + corner.g + corner.b, 0) << "then the screen rests on black";
+    EXPECT_EQ(corner.r + corner.g + corner.b, 0) << "half-way through the fade the screen is black";
     EXPECT_TRUE(trackedEvents().empty());
     EXPECT_TRUE(musicPlayed().empty());
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "BattleBatch.h"
@@ -31,6 +32,54 @@ std::string lane(const BattleSimulator& simulator, int index)
     }
     return text;
 }
+
+// A copy of the shipped asset tree made of links, in which the files a test damages are its own.
+class DamagedAssets {
+public:
+    DamagedAssets()
+        : m_root(fs::temp_directory_path() / ("zorvanel-sim-damaged-" + std::to_string(::getpid())))
+    {
+        fs::remove_all(m_root);
+        linkTree(ZORVANEL_ASSET_DIR, m_root);
+    }
+    ~DamagedAssets() { fs::remove_all(m_root); }
+
+    std::string dir() const { return m_root.string(); }
+
+    // Replaces the link at `relative` by a file of the given content (folders on the way become
+    // folders of links).
+    void write(const fs::path& relative, const std::string& content)
+    {
+        fs::path at = m_root;
+        for (const fs::path& part : relative.parent_path()) {
+            at /= part;
+            if (fs::is_symlink(at)) {
+                const fs::path target = fs::read_symlink(at);
+                fs::remove(at);
+                linkTree(target, at);
+            }
+        }
+        fs::remove(m_root / relative);
+        std::ofstream(m_root / relative, std::ios::binary) << content;
+    }
+
+    static std::string shipped(const fs::path& relative)
+    {
+        std::ifstream in(fs::path(ZORVANEL_ASSET_DIR) / relative, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    static void linkTree(const fs::path& from, const fs::path& to)
+    {
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from)) {
+            fs::create_symlink(fs::absolute(entry.path()), to / entry.path().filename());
+        }
+    }
+
+    fs::path m_root;
+};
 
 std::unique_ptr<BattleSimulator> simulatorFor(const SimOptions& options)
 {
@@ -172,6 +221,56 @@ TEST(BattleSimulator, ASaveFightsWithItsRememberedFormationLessTheLockedSlots)
     ASSERT_TRUE(simulator);
     EXPECT_EQ(lane(*simulator, 0), "100:1 102:1 100:1 #");
     EXPECT_EQ(lane(*simulator, 1), "- - - #");
+}
+
+// A game database that cannot be read must not pass for a city without an army.
+TEST(BattleSimulator, ADamagedGameDatabaseIsNamedSo)
+{
+    const std::string shipped = DamagedAssets::shipped("game");
+    const struct {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"not a database", "these bytes are no database file, whatever the name says"},
+        {"cut short", shipped.substr(0, shipped.size() / 3)},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        DamagedAssets assets;
+        assets.write("game", c.content);
+        SimOptions options = cityBattle(1000, "100:1x4");
+        options.assetsDir = assets.dir();
+        std::string error;
+        EXPECT_FALSE(BattleSimulator::create(options, error)) << c.what;
+        EXPECT_NE(error.find("game database damaged"), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(error.find("no army"), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+// A cut-short export of the archer leaves the archers unseen and without a shot: the run says so
+// and counts every line the game logged, whatever the number of jobs (the set-up's lines once).
+TEST(BattleBatch, TheGamesWarningsComeBackWithTheOutcomes)
+{
+    DamagedAssets assets;
+    const std::string archer = DamagedAssets::shipped("Animation/human/archer/archer0.ExportJson");
+    assets.write("Animation/human/archer/archer0.ExportJson", archer.substr(0, archer.size() / 2));
+    SimOptions options = cityBattle(1000, "100:1x4,102:1x3");
+    options.assetsDir = assets.dir();
+    options.battles = 4;
+    std::string error;
+    const auto alone = BattleBatch::run(options, error);
+    ASSERT_TRUE(alone) << error;
+    options.jobs = 2;
+    const auto shared = BattleBatch::run(options, error);
+    ASSERT_TRUE(shared) << error;
+    EXPECT_GT(alone->log.count(), 0);
+    EXPECT_EQ(shared->log.count(), alone->log.count());
+    ASSERT_FALSE(alone->log.lines().empty());
+    EXPECT_NE(alone->log.lines()[0].text.find("archer0.ExportJson"), std::string::npos) << alone->log.report("");
+    std::string clean;
+    const auto shippedRun = BattleBatch::run(cityBattle(1000, "100:1x4,102:1x3"), clean);
+    ASSERT_TRUE(shippedRun) << clean;
+    EXPECT_EQ(shippedRun->log.count(), 0) << shippedRun->log.report("");
 }
 
 TEST(BattleBatch, OutcomesDoNotDependOnTheNumberOfJobs)

@@ -1,6 +1,8 @@
 #include "support/GameFixture.h"
 
-#include <algorithm>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "Classes/shell/GameApp.h"
 #include "Classes/state/GameConst.h"
@@ -9,6 +11,7 @@
 #include "engine/2d/Scene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/HostBridge.h"
 #include "engine/base/Random.h"
 #include "engine/renderer/OffscreenRenderer.h"
 
@@ -30,7 +33,6 @@ void GameFixture::SetUp()
     m_audio = audio.get();
     engine::AudioEngine::start(std::move(audio));
     setCloseAnswer(DesktopHost::CloseAnswer::Confirm);
-    m_eventsBefore = DesktopHost::getInstance()->trackedEvents().size();
     m_ui.setFrameStep(FrameStep::run);
 }
 
@@ -42,6 +44,7 @@ void GameFixture::TearDown()
     m_renderer.reset();
     engine::AudioEngine::end();
     m_audio = nullptr;
+    engine::HostBridge::getInstance()->unregisterAll();  // the next test finds no host it did not install
     engine::FileUtils::getInstance()->setSearchPaths(m_savedSearchPaths);
     ShippedDataFixture::TearDown();
 }
@@ -88,9 +91,17 @@ GameConst* GameFixture::state() const
 
 std::vector<std::pair<std::string, std::string>> GameFixture::trackedEvents() const
 {
-    const auto& all = DesktopHost::getInstance()->trackedEvents();
-    const std::size_t before = std::min(m_eventsBefore, all.size());
-    return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+    // Every test has a fresh data folder, so the host's event file holds this test's events only.
+    const auto& log = DesktopHost::getInstance()->getEventLog();
+    std::istringstream lines(engine::FileUtils::getInstance()->readFile(log.currentPath()).value_or(""));
+    std::vector<std::pair<std::string, std::string>> events;
+    for (std::string line; std::getline(lines, line);) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object()) {
+            events.emplace_back(event.value("name", ""), event.value("value", ""));
+        }
+    }
+    return events;
 }
 
 void GameFixture::setCloseAnswer(DesktopHost::CloseAnswer answer)
@@ -100,9 +111,13 @@ void GameFixture::setCloseAnswer(DesktopHost::CloseAnswer answer)
 
 std::vector<std::string> GameFixture::pathsOf(const char* what) const
 {
+    // The audio engine hands the backend full paths; tests name sounds as the game does.
+    const std::string assets = engine::FileUtils::getInstance()->getSearchPaths().front();
     std::vector<std::string> paths;
     for (const auto& call : m_audio->calls()) {
-        if (call.what == what) paths.push_back(call.path);
+        if (call.what != what) continue;
+        const bool inAssets = call.path.compare(0, assets.size(), assets) == 0;
+        paths.push_back(inAssets ? call.path.substr(assets.size()) : call.path);
     }
     return paths;
 }

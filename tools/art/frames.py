@@ -4,6 +4,7 @@ import math
 import random
 import re
 
+import battle_art
 import catalog
 import figures
 import shapes
@@ -293,6 +294,8 @@ def draw_frame(name):
         return city_vignette(name)
     base = name.split("/", 1)[1][:-4]
     folder = name.split("/", 1)[0]
+    if battle_art.draws(folder):
+        return battle_art.draw_frame(folder, base)
     if folder == "heroBound":
         return hero_bound(base[len("bound_"):])
     if folder == "public":
@@ -302,10 +305,10 @@ def draw_frame(name):
             return icon(base[5:])
         m = re.match(r"(all|normal|pierce|magic)([12])$", base)
         if m:
-            return type_tab(m.group(1), m.group(2) == "2")
+            return type_tab(m.group(1), m.group(2) == "1")
         if re.match(r"q\d$", base):
             return quality_mark(int(base[1]))
-        return {"autosort1": lambda: word("AUTO"), "lastsort1": lambda: word("LAST"),
+        return {"autosort1": lambda: word("AUTO"), "lastsort1": lambda: word("CLEAR"),
                 "bound_nums": lambda: plate(40, 24), "bound_values": lambda: plate(84, 24, "#20303b"),
                 "btn_pop0": lambda: pop_handle(False), "btn_pop1": lambda: pop_handle(True)}[base]()
     if folder == "employPage":

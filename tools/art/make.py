@@ -2,7 +2,7 @@
 """Builds one part of the shipped asset tree from the sources in assets/.
 
 usage: make.py PART OUT_DIR [--jobs N] [--stamp FILE]
-PART is one of: pictures, sheets, animations, fonts, map, sounds, manifest.
+PART is one of: pictures, sheets, animations, fonts, map, sounds, layouts, manifest.
 """
 
 import argparse
@@ -65,13 +65,19 @@ def make_sounds(out, jobs):
     sounds.make_all(out, jobs, run_pool)
 
 
+def make_layouts(out, jobs):
+    import layouts
+    layouts.make_all(out)
+
+
 def make_manifest(out, jobs):
     import manifest
     manifest.write(out)
 
 
 PARTS = {"pictures": make_pictures, "sheets": make_sheets, "animations": make_animations,
-         "fonts": make_fonts, "map": make_map, "sounds": make_sounds, "manifest": make_manifest}
+         "fonts": make_fonts, "map": make_map, "sounds": make_sounds, "layouts": make_layouts,
+         "manifest": make_manifest}
 
 
 def main():

@@ -9,6 +9,8 @@ import ui
 from gods import god
 from draw import Canvas, rgb, shade, mix
 import catalog
+import battle_art
+import frontend
 
 LANDS = catalog.load_json("art", "pictures.json")["landscapes"]
 CITIES = catalog.load_json("map", "campaign.json")["cities"]
@@ -175,21 +177,6 @@ def emblem(p):
     return c.finish()
 
 
-def gift_dialog(p):
-    w, h = p["width"], p["height"]
-    c = Canvas(w, h)
-    ui.panel(c, (0, 0, w, h), radius=22, width=8)
-    c.rect((w / 2 - 60, 70, w / 2 + 60, 170), "red", width=3, radius=6)
-    c.rect((w / 2 - 12, 70, w / 2 + 12, 170), "gold", width=2)
-    c.rect((w / 2 - 70, 50, w / 2 + 70, 84), "red", width=3, radius=6)
-    c.ellipse((w / 2 - 44, 24, w / 2 - 2, 56), None, outline="gold", width=6)
-    c.ellipse((w / 2 + 2, 24, w / 2 + 44, 56), None, outline="gold", width=6)
-    ui.coin(c, w / 2 - 110, 140, 26)
-    ui.diamond(c, w / 2 + 110, 140, 26)
-    c.text((w / 2, 225), p["text"], 22, "wood_dark")
-    return c.finish()
-
-
 def close_button(p):
     s = p["size"]
     c = Canvas(s, s)
@@ -293,8 +280,10 @@ def projectile(p):
 
 DRAWERS = {f.__name__: f for f in (
     battlefield, backdrop, logo_studio, logo_game, end_picture, banner_text, light_rays, shadow, door,
-    emblem, gift_dialog, close_button, text_button, teach, arrow, card, badge_frame, float_text, god,
+    emblem, close_button, text_button, teach, arrow, card, badge_frame, float_text, god,
     city_button, projectile)}
+DRAWERS.update(frontend.DRAWERS)
+DRAWERS.update(battle_art.PICTURE_DRAWERS)
 
 
 def render(path_and_desc):

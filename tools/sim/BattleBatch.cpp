@@ -55,6 +55,8 @@ std::optional<BatchResult> BattleBatch::runHere(const SimOptions& options, std::
     for (int battle = 0; battle < options.battles; ++battle) {
         result.outcomes.push_back(simulator->fight(options.seed + battle));
     }
+    result.log.merge(simulator->setUpLog());
+    result.log.merge(simulator->battleLog());
     return result;
 }
 
@@ -104,6 +106,11 @@ int BattleBatch::work(const SimOptions& options, int job, const std::string& fil
     for (int battle = job; battle < options.battles; battle += options.jobs) {
         out << encode(battle, simulator->fight(options.seed + battle)) << '\n';
     }
+    // Every worker sets up the same way; the first one speaks for all of them.
+    if (job == 0) {
+        simulator->setUpLog().write(out);
+    }
+    simulator->battleLog().write(out);
     return out.good() ? 0 : kWorkerFailed;
 }
 
@@ -138,6 +145,9 @@ std::optional<BatchResult> BattleBatch::runForked(const SimOptions& options, std
         std::ifstream in(folder / std::to_string(job));
         std::string line;
         while (std::getline(in, line)) {
+            if (result.log.read(line)) {
+                continue;
+            }
             if (line.starts_with(kErrorLine)) {
                 error = line.substr(std::string(kErrorLine).size() + 1);
             } else if (line.starts_with(kFormationLine)) {

@@ -11,6 +11,7 @@
 struct BatchResult {
     std::array<std::string, formation::kSlots> slots;  // BattleSimulator::slotText of each slot
     std::vector<BattleOutcome> outcomes;  // battle i was seeded with seed + i
+    LogDigest log;  // the warnings and errors of every process of the run
 
     // Lanes (counted from 1) without a hero: the board would refuse to start such a battle.
     std::string emptyLanes() const;

@@ -78,7 +78,7 @@ bool BattleSimulator::setUp(std::string& error)
     if (!m_options.saveFile.empty() && !installSave(error)) {
         return false;
     }
-    if (!checkEnemy(error)) {
+    if (!checkGameDatabase(error) || !checkEnemy(error)) {
         return false;
     }
     GameConst* state = GameConst::shareConst();
@@ -90,7 +90,14 @@ bool BattleSimulator::setUp(std::string& error)
         return false;
     }
     loadAnimations();
+    digestLog(m_setUpLog);
     return true;
+}
+
+void BattleSimulator::digestLog(LogDigest& digest)
+{
+    digest.take(m_quiet->text());
+    m_quiet->clear();
 }
 
 bool BattleSimulator::installSave(std::string& error) const
@@ -106,6 +113,38 @@ bool BattleSimulator::installSave(std::string& error) const
         return false;
     }
     return true;
+}
+
+// A database that cannot be read gives empty tables, which would otherwise read as a missing army
+// or unknown heroes.
+bool BattleSimulator::checkGameDatabase(std::string& error) const
+{
+    DBHelper::OpenDB();
+    const std::string problem = gameDatabaseProblem();
+    DBHelper::CloseDB();
+    if (problem.empty()) {
+        return true;
+    }
+    error = "game database damaged: " + (m_install->assets() / "game").string() + " (" + problem +
+            "); rebuild the assets or pass --assets DIR";
+    return false;
+}
+
+// Empty when the open game database reads whole and holds the game's tables.
+std::string BattleSimulator::gameDatabaseProblem()
+{
+    RowList check = DBHelper::GetTable("PRAGMA quick_check");
+    if (check.empty()) {
+        return DBHelper::errMsg ? DBHelper::errMsg : "it cannot be read";
+    }
+    const std::string verdict = check.front().begin()->second;
+    if (verdict != "ok") {
+        return verdict;
+    }
+    if (!DBHelper::tableIsExist(DBSchema::HeroBasic::kTable)) {
+        return "it holds no hero table";
+    }
+    return "";
 }
 
 bool BattleSimulator::checkEnemy(std::string& error) const
@@ -224,7 +263,7 @@ int BattleSimulator::packageIdOf(const Recruit& recruit)
 
 void BattleSimulator::loadAnimations()
 {
-    // Exports already added are not read again, so installs that follow one another load once.
+    // Exports already added are not read again, so installs of one asset tree load them once.
     AssetLoader::getInstance()->LoadAnimation();
     AssetLoader::getInstance()->LoadAnim();
 }
@@ -272,6 +311,6 @@ BattleOutcome BattleSimulator::fight(long seed)
     }
     director->reset();
     engine::AutoreleasePool::current().drain();
-    m_quiet->clear();
+    digestLog(m_battleLog);
     return outcome;
 }

@@ -6,6 +6,7 @@
 
 #include "Classes/formation/FormationSlots.h"
 #include "Classes/formation/SlotLocks.h"
+#include "LogDigest.h"
 #include "SimInstall.h"
 #include "SimOptions.h"
 #include "engine/base/LogCapture.h"
@@ -48,10 +49,15 @@ public:
     const SlotLocks& locks() const { return m_locks; }
     // "hero:quality" of a slot, "-" when empty, "#" when locked.
     std::string slotText(int slot) const;
+    // The warnings and errors the game logged while setting up, and in the battles fought so far.
+    const LogDigest& setUpLog() const { return m_setUpLog; }
+    const LogDigest& battleLog() const { return m_battleLog; }
 
 private:
     BattleSimulator(const SimOptions& options, std::unique_ptr<SimInstall> install);
     bool setUp(std::string& error);
+    bool checkGameDatabase(std::string& error) const;
+    static std::string gameDatabaseProblem();
     bool checkEnemy(std::string& error) const;
     bool checkHeroTypes(const std::vector<RosterEntry>& roster, std::string& error) const;
     bool setUpPlayer(std::string& error);
@@ -61,11 +67,15 @@ private:
     static int packageIdOf(const Recruit& recruit);
     void setBattleKind() const;
     static void loadAnimations();
+    void digestLog(LogDigest& digest);
 
     SimOptions m_options;
     std::unique_ptr<SimInstall> m_install;
-    // The game logs every dodge and shot; a simulation keeps the console for its results.
+    // The game logs every dodge and shot; a simulation keeps the console for its results and
+    // reports only the warnings and errors among the lines.
     std::unique_ptr<engine::LogCapture> m_quiet;
+    LogDigest m_setUpLog;
+    LogDigest m_battleLog;
     formation::Slots m_formation{};
     SlotLocks m_locks;
 };

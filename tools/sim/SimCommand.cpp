@@ -87,6 +87,7 @@ int SimCommand::runOnce(const SimOptions& options, std::ostream& out, std::ostre
             << "; the formation board would refuse to start this battle\n";
     }
     out << BattleTally(result->outcomes).report();
+    err << result->log.report("zorvanel-sim: ");
     return 0;
 }
 
@@ -130,6 +131,7 @@ int SimCommand::runCampaign(const SimOptions& options, std::ostream& out, std::o
         }
         const auto depth = depths.find(city.id);
         out << cityRow(city, depth == depths.end() ? -1 : depth->second, BattleTally(result->outcomes)) << std::flush;
+        err << result->log.report("zorvanel-sim: city " + std::to_string(city.id) + ": ") << std::flush;
     }
     if (!anyCity) {
         err << "zorvanel-sim: the campaign plan has no city " << *options.city << '\n';

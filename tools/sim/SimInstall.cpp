@@ -12,6 +12,7 @@
 #include "Classes/state/TalentManager.h"
 #include "Classes/tasks/TaskManager.h"
 #include "engine/2d/Director.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/AutoreleasePool.h"
@@ -24,6 +25,8 @@ namespace {
 
 // Every install of the process gets its own folder, so a stale one is never reused.
 int s_installCount = 0;
+// The animations loaded stay for the next install of the same tree; another tree's must not fight.
+fs::path s_animationsTree;
 
 bool isAssetTree(const fs::path& folder)
 {
@@ -56,6 +59,10 @@ std::unique_ptr<SimInstall> SimInstall::create(const std::string& assetsDir, std
     if (!files->setWritablePath(folder.string())) {
         error = "cannot make the work folder " + folder.string();
         return nullptr;
+    }
+    if (s_animationsTree != assets) {
+        engine::ArmatureDataManager::getInstance()->removeAll();
+        s_animationsTree = assets;
     }
     std::unique_ptr<SimInstall> install(new SimInstall(assets, folder));
     files->setSearchPaths({assets.string() + "/"});

@@ -1,0 +1,36 @@
+#include "Classes/shell/SceneFlow.h"
+
+#include "Classes/shell/LoadingScene.h"
+#include "Classes/shell/MenuScene.h"
+#include "Classes/shell/SelectCampScene.h"
+#include "engine/2d/Director.h"
+#include "engine/2d/TransitionFade.h"
+
+void SceneFlow::fadeTo(engine::Scene* scene)
+{
+    if (auto* fade = engine::TransitionFade::create(kFadeSeconds, scene)) {
+        engine::Director::getInstance()->replaceScene(fade);
+    }
+}
+
+void SceneFlow::fadeToMenu()
+{
+    fadeTo(MenuScene::scene());
+}
+
+void SceneFlow::fadeToCampSelection()
+{
+    fadeTo(SelectCampScene::scene());
+}
+
+void SceneFlow::fadeToLoading()
+{
+    fadeTo(LoadingScene::scene());
+}
+
+void SceneFlow::fadeToMap()
+{
+    // The campaign map is not part of the game yet: until it is, the way from the loading scene
+    // ends at the menu, whose play button starts the way again. This is the one place to change.
+    fadeToMenu();
+}
