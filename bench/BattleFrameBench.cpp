@@ -1,7 +1,9 @@
-// One frame of a busy battle, updated and drawn on the offscreen 960x720 software renderer: 40
-// units, four a side in every lane (two shooters behind two fighters), and about 20 projectiles
-// in flight, on the battlefield picture. The battle manager, its lanes, units and projectiles are
-// the game's own, built from the shipped databases and unit animations.
+// One frame of a busy battle, updated and drawn on every renderer a player's frame can take: the
+// offscreen 960x720 software renderer and, where there is a display (run under xvfb-run on a
+// server), SDL's software renderer on a window and the window's default renderer. 40 units, four
+// a side in every lane (two shooters behind two fighters), and about 20 projectiles in flight, on
+// the battlefield picture. The battle manager, its lanes, units and projectiles are the game's
+// own, built from the shipped databases and unit animations.
 //
 // The battle's own copy of the databases keeps the scene busy: every unit is a thousand times
 // tougher, so nobody falls and all 40 stay in their lanes, clashing, being knocked back and
@@ -10,7 +12,9 @@
 // lane like the player's formation. After a warm-up in which the armies meet, every measured
 // frame is timed on its own; the median is printed with its share of the 16.7 ms a frame may take
 // at 60 frames per second, split into the update (scheduler, actions, skeletal animation, the
-// battle's decisions) and the drawing.
+// battle's decisions) and the drawing. Then one frame is held still and drawn again and again
+// through the engine and as raw SDL calls (every quad of that frame replayed by hand on the same
+// kind of renderer), and the ratio of the two is printed: the engine should stay within 1.3 x raw.
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "BenchOutput.h"
+#include "FrameRecorder.h"
+#include "RawFrame.h"
 #include "Classes/shell/AssetLoader.h"
 #include "Classes/battle/BattleManager.h"
 #include "Classes/data/DBHelper.h"
@@ -39,7 +46,6 @@
 #include "engine/base/LogCapture.h"
 #include "engine/base/Random.h"
 #include "engine/base/UserDefault.h"
-#include "engine/renderer/OffscreenRenderer.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +55,8 @@ constexpr int kWidth = 960;
 constexpr int kHeight = 720;
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr double kTargetShare = 0.25;
+constexpr double kTargetRatio = 1.3;
+constexpr int kWindowWarmUp = 60;  // device textures of a new renderer made, caches warm
 constexpr int kFullArmyLevel = 1140;  // the last city: four units in every lane
 constexpr int kToughness = 1000;
 constexpr int kShooterAimFrames = 10;
@@ -179,15 +187,145 @@ double millisecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The median frame on one renderer and the held-frame comparison with raw SDL.
+struct OutputFigures {
+    double frameMs = 0, updateMs = 0, drawMs = 0;
+    double heldEngineMs = 0, heldRawMs = 0;
+    std::size_t heldQuads = 0;
+    bool quadsOnly = true;
+
+    double share() const { return frameMs / kFrameBudgetMs; }
+    double ratio() const { return heldEngineMs / heldRawMs; }
+    bool met() const { return share() <= kTargetShare && ratio() <= kTargetRatio; }
+};
+
+class BattleFrames {
+public:
+    BattleFrames(BattleManager* manager, engine::LogCapture& logLines)
+        : m_manager(manager)
+        , m_logLines(logLines)
+    {
+    }
+
+    // The frame of Director::mainLoop, with its drawing timed apart: the update runs without a
+    // renderer, then the running scene is drawn exactly as the director draws it.
+    void frame(engine::Renderer& renderer, double* updateMs, double* drawMs)
+    {
+        auto* director = engine::Director::getInstance();
+        const auto start = std::chrono::steady_clock::now();
+        director->mainLoop();
+        *updateMs = millisecondsSince(start);
+        const auto drawStart = std::chrono::steady_clock::now();
+        draw(renderer);
+        *drawMs = millisecondsSince(drawStart);
+        m_logLines.clear();
+    }
+
+    static void draw(engine::Renderer& renderer)
+    {
+        auto* director = engine::Director::getInstance();
+        renderer.beginFrame(director->getClearColor());
+        director->getRunningScene()->visit(renderer, engine::AffineTransform{}, false);
+        renderer.endFrame();
+    }
+
+    void warmUp(engine::Renderer& renderer, int frames)
+    {
+        double updateMs = 0, drawMs = 0;
+        for (int i = 0; i < frames; ++i) {
+            frame(renderer, &updateMs, &drawMs);
+        }
+    }
+
+    OutputFigures measure(BenchOutput& output, int frames)
+    {
+        OutputFigures figures;
+        std::vector<double> totals, updates, draws;
+        for (int i = 0; i < frames; ++i) {
+            double updateMs = 0, drawMs = 0;
+            frame(output.engineRenderer(), &updateMs, &drawMs);
+            updates.push_back(updateMs);
+            draws.push_back(drawMs);
+            totals.push_back(updateMs + drawMs);
+            m_census.push_back(count(m_manager));
+        }
+        figures.frameMs = median(totals);
+        figures.updateMs = median(updates);
+        figures.drawMs = median(draws);
+        compareHeldFrame(output, figures);
+        return figures;
+    }
+
+    const std::vector<Census>& census() const { return m_census; }
+
+private:
+    // The scene as it stands, drawn by the engine and replayed as raw SDL calls, alternately,
+    // keeping the best of each: the machine is shared.
+    static void compareHeldFrame(BenchOutput& output, OutputFigures& figures)
+    {
+        constexpr int kRepeats = 5;
+        constexpr int kDraws = 30;
+        auto* director = engine::Director::getInstance();
+        FrameRecorder recorder(director->getDesignSize());
+        draw(recorder);
+        figures.heldQuads = recorder.quads().size();
+        figures.quadsOnly = recorder.drewOnlyQuads();
+        RawFrame raw(recorder.quads(), director->getDesignSize(), output.rawRenderer(), director->getClearColor());
+        raw.draw();
+        draw(output.engineRenderer());
+        figures.heldEngineMs = figures.heldRawMs = 1e9;
+        for (int r = 0; r < kRepeats; ++r) {
+            auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kDraws; ++i) raw.draw();
+            figures.heldRawMs = std::min(figures.heldRawMs, millisecondsSince(start) / kDraws);
+            start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kDraws; ++i) draw(output.engineRenderer());
+            figures.heldEngineMs = std::min(figures.heldEngineMs, millisecondsSince(start) / kDraws);
+        }
+    }
+
+    BattleManager* m_manager;
+    engine::LogCapture& m_logLines;
+    std::vector<Census> m_census;
+};
+
+void printCensus(const std::vector<Census>& census)
+{
+    int fewestUnits = 1 << 30, fewestProjectiles = 1 << 30, mostProjectiles = 0, undecided = 0;
+    long projectileFrames = 0;
+    for (const Census& c : census) {
+        fewestUnits = std::min(fewestUnits, c.units);
+        fewestProjectiles = std::min(fewestProjectiles, c.projectiles);
+        mostProjectiles = std::max(mostProjectiles, c.projectiles);
+        projectileFrames += c.projectiles;
+        undecided += c.decidedLanes == 0 ? 1 : 0;
+    }
+    std::printf("units: at least %d of 40 all along; projectiles in flight: %.1f on average (%d..%d); "
+                "frames with every lane still fighting: %d of %zu\n",
+                fewestUnits, static_cast<double>(projectileFrames) / static_cast<double>(census.size()),
+                fewestProjectiles, mostProjectiles, undecided, census.size());
+}
+
+void printFigures(const BenchOutput& output, const OutputFigures& f)
+{
+    std::printf("%-18s %9.3f %9.3f %9.3f %7.1f %% %9.3f %9.3f %7.3f %6zu   %s\n", output.name().c_str(), f.frameMs,
+                f.updateMs, f.drawMs, f.share() * 100.0, f.heldEngineMs, f.heldRawMs, f.ratio(), f.heldQuads,
+                f.met() ? "met" : "MISSED");
+    if (!f.quadsOnly) {
+        std::printf("  (the held frame also drew shapes the raw replay leaves out)\n");
+    }
+}
+
 } // namespace
 
-// bench_BattleFrameBench [measured frames] [warm-up frames] [PNG of the last frame]
+// bench_BattleFrameBench [measured frames per renderer] [warm-up frames] [PNG of the last offscreen frame | -]
+//                        [offscreen|window-software|window-default: that renderer only]
 // The asset tree is the build's (ZORVANEL_ASSET_DIR).
 int main(int argc, char** argv)
 {
     const int measured = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1200;
     const int warmUp = argc > 2 ? std::max(0, std::atoi(argv[2])) : 600;
-    const char* screenshot = argc > 3 ? argv[3] : nullptr;
+    const char* screenshot = argc > 3 && std::string(argv[3]) != "-" ? argv[3] : nullptr;
     const fs::path assets(ZORVANEL_ASSET_DIR);
 
     const fs::path folder = prepareInstall(assets);
@@ -200,15 +338,18 @@ int main(int argc, char** argv)
     GameConst::shareConst()->m_nBattleLevelId = kFullArmyLevel;
     engine::Random::seed(2024);
 
-    std::unique_ptr<engine::OffscreenRenderer> renderer = engine::OffscreenRenderer::create(kWidth, kHeight);
-    if (!renderer) {
-        std::fprintf(stderr, "no offscreen renderer\n");
-        return 2;
-    }
     auto* director = engine::Director::getInstance();
     director->setFrameSize(engine::Size(kWidth, kHeight));
     director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FixedWidth);
-    renderer->setDesignSize(director->getDesignSize());
+    std::vector<BenchOutput::Kind> kinds = BenchOutput::available(kWidth, kHeight);
+    BenchOutput::Kind only{};
+    if (argc > 4) {
+        if (!BenchOutput::kindByName(argv[4], only)) {
+            std::fprintf(stderr, "unknown renderer %s (offscreen, window-software or window-default)\n", argv[4]);
+            return 2;
+        }
+        kinds.assign(1, only);
+    }
 
     engine::Scene* scene = engine::Scene::create();
     if (engine::Sprite* field = engine::Sprite::create("UI/scene0.png")) {
@@ -222,58 +363,37 @@ int main(int argc, char** argv)
     scene->addChild(engine::createAutoreleased<BattleClock>(manager));
     director->runWithScene(scene);
     manager->setBattleStatus();
+    BattleFrames battle(manager, logLines);
 
-    // The frame of Director::mainLoop, with its drawing timed apart: the update runs without a
-    // renderer, then the running scene is drawn exactly as the director draws it.
-    const auto frame = [&](double* updateMs, double* drawMs) {
-        const auto start = std::chrono::steady_clock::now();
-        director->mainLoop();
-        *updateMs = millisecondsSince(start);
-        const auto drawStart = std::chrono::steady_clock::now();
-        renderer->beginFrame(director->getClearColor());
-        director->getRunningScene()->visit(*renderer, engine::AffineTransform{}, false);
-        renderer->endFrame();
-        *drawMs = millisecondsSince(drawStart);
-        logLines.clear();
-    };
-    double updateMs = 0, drawMs = 0;
-    for (int i = 0; i < warmUp; ++i) {
-        frame(&updateMs, &drawMs);
+    std::printf("busy battle, %dx%d, %d measured frames per renderer after %d of warm-up; a frame may take %.1f ms\n",
+                kWidth, kHeight, measured, warmUp, kFrameBudgetMs);
+    std::printf("%-18s %9s %9s %9s %9s %9s %9s %7s %6s   %s\n", "renderer", "frame ms", "update", "draw", "budget",
+                "held eng", "held raw", "ratio", "quads", "targets");
+    bool allMet = true;
+    bool warmedUp = false;
+    for (BenchOutput::Kind kind : kinds) {
+        std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, kWidth, kHeight);
+        if (!output) {
+            allMet = false;
+            continue;
+        }
+        output->engineRenderer().setDesignSize(director->getDesignSize());
+        battle.warmUp(output->engineRenderer(), warmedUp ? kWindowWarmUp : warmUp);
+        warmedUp = true;
+        const OutputFigures figures = battle.measure(*output, measured);
+        printFigures(*output, figures);
+        allMet = allMet && figures.met();
+        if (screenshot && kind == BenchOutput::Kind::Offscreen) {
+            output->engineRenderer().saveScreenshot(screenshot);
+        }
     }
-    std::vector<double> totals, updates, draws;
-    int fewestUnits = 1 << 30, fewestProjectiles = 1 << 30, mostProjectiles = 0, undecided = 0;
-    long projectileFrames = 0;
-    for (int i = 0; i < measured; ++i) {
-        frame(&updateMs, &drawMs);
-        updates.push_back(updateMs);
-        draws.push_back(drawMs);
-        totals.push_back(updateMs + drawMs);
-        const Census census = count(manager);
-        fewestUnits = std::min(fewestUnits, census.units);
-        fewestProjectiles = std::min(fewestProjectiles, census.projectiles);
-        mostProjectiles = std::max(mostProjectiles, census.projectiles);
-        projectileFrames += census.projectiles;
-        undecided += census.decidedLanes == 0 ? 1 : 0;
-    }
-    if (screenshot) {
-        renderer->saveScreenshot(screenshot);
-    }
-
-    const double frameMs = median(totals);
-    const double share = frameMs / kFrameBudgetMs;
-    std::printf("busy battle on the offscreen %dx%d software renderer, %d frames after %d of warm-up\n", kWidth,
-                kHeight, measured, warmUp);
-    std::printf("units: at least %d of 40 all along; projectiles in flight: %.1f on average (%d..%d); "
-                "frames with every lane still fighting: %d\n",
-                fewestUnits, static_cast<double>(projectileFrames) / measured, fewestProjectiles, mostProjectiles,
-                undecided);
-    std::printf("median frame %.3f ms (update %.3f ms + draw %.3f ms) = %.1f %% of the %.1f ms budget (target %.0f %%): %s\n",
-                frameMs, median(updates), median(draws), share * 100.0, kFrameBudgetMs, kTargetShare * 100.0,
-                share <= kTargetShare ? "met" : "MISSED");
+    printCensus(battle.census());
+    std::printf("targets: frame within %.0f %% of the budget and held frame within %.1f x raw SDL on every renderer: %s\n",
+                kTargetShare * 100.0, kTargetRatio, allMet ? "met" : "MISSED");
 
     director->reset();
     engine::AutoreleasePool::current().drain();
     MusicUtils::destroyInstance();
     fs::remove_all(folder);
-    return share <= kTargetShare ? 0 : 1;
+    return allMet ? 0 : 1;
 }

@@ -1,9 +1,12 @@
-// Draws one scene of N sprites (a mix of plain, rotated, faded and tinted ones, 64x96 with soft
-// edges) on the offscreen 960x720 software renderer two ways: through the engine (node tree
-// visit, Sprite::draw, SdlRenderer) and through the cheapest raw SDL calls written by hand for the
-// same sprites. Prints the cost per frame of both, their ratio (the engine should stay within
-// 1.3 x raw), the engine's own share (the same walk on the null backend) and the share of pixels
-// in which the two pictures differ (rotated sprites may land a pixel apart).
+// Draws one scene of N sprites of the game's shipped pictures (unit sheets, projectiles, hit
+// signs and shadows; a mix of plain, rotated, faded and tinted ones) two ways on each renderer a
+// player's frame can go through: through the engine (node tree visit, Sprite::draw, SdlRenderer)
+// and through the cheapest raw SDL calls written by hand for the same sprites, on the same kind of
+// SDL renderer. The renderers are the offscreen software one and, where there is a display (run
+// under xvfb-run on a server), SDL's software renderer on a window and the window's default one.
+// Prints the cost per frame of both, their ratio (the engine should stay within 1.3 x raw), the
+// engine's own share (the same walk on the null backend) and, offscreen, the share of pixels in
+// which the two pictures differ (rotated sprites may land a pixel apart).
 #include <SDL.h>
 
 #include <algorithm>
@@ -13,8 +16,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "BenchOutput.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Node.h"
 #include "engine/2d/Sprite.h"
@@ -30,47 +35,54 @@ namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 720;
-constexpr int kSpriteWidth = 64;
-constexpr int kSpriteHeight = 96;
+constexpr double kTargetRatio = 1.3;
+
+// What a battle puts on the screen, as shipped.
+const char* const kPictures[] = {
+    "Animation/human/archer/archer0.png", "Animation/human/solider/solider3.png",
+    "Animation/far/archer0.png",          "Animation/far/wizard5.png",
+    "shanbi.png",                          "baoji.png",
+    "Animation/shadow.png",
+};
 
 enum class Kind { Plain, Rotated, Faded, Tinted };
 
 struct SpriteSpec {
     Kind kind;
-    float x, y;       // centre, design coordinates (y up)
-    float rotation;   // degrees clockwise
+    std::size_t picture;  // index into kPictures
+    float x, y;           // centre, design coordinates (y up)
+    float rotation;       // degrees clockwise
     std::uint8_t opacity;
     Color3B color;
 };
 
-// An opaque ellipse with a soft, half-transparent rim on a transparent ground: every quad really
-// has to blend.
-std::vector<std::uint32_t> spritePixels()
+std::vector<RefPtr<Texture2D>> loadPictures()
 {
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < kSpriteHeight; ++y) {
-        for (int x = 0; x < kSpriteWidth; ++x) {
-            const float dx = (x + 0.5f) / kSpriteWidth * 2.0f - 1.0f;
-            const float dy = (y + 0.5f) / kSpriteHeight * 2.0f - 1.0f;
-            const float r = std::sqrt(dx * dx + dy * dy);
-            const auto alpha = static_cast<std::uint8_t>(std::clamp((1.0f - r) * 4.0f, 0.0f, 1.0f) * 255.0f);
-            pixels.push_back(Texture2D::packPixel(static_cast<std::uint8_t>(60 + x * 3), static_cast<std::uint8_t>(200 - y),
-                                                  120, alpha));
+    std::vector<RefPtr<Texture2D>> pictures;
+    for (const char* name : kPictures) {
+        Texture2D* picture = Texture2D::createWithFile(std::string(ZORVANEL_ASSET_DIR) + "/" + name);
+        if (!picture) {
+            std::fprintf(stderr, "no shipped picture %s in %s: build the assets first\n", name, ZORVANEL_ASSET_DIR);
+            std::exit(2);
         }
+        pictures.emplace_back(picture);
     }
-    return pixels;
+    return pictures;
 }
 
-// Whole-unit positions, so that both paths land each upright sprite on the same pixels.
-std::vector<SpriteSpec> makeScene(int count, int onlyKind)
+// Whole-unit corners, so that both paths land each upright sprite on the same pixels.
+std::vector<SpriteSpec> makeScene(int count, int onlyKind, const std::vector<RefPtr<Texture2D>>& pictures)
 {
     std::srand(7);
     auto uniform = [](float lo, float hi) { return lo + (hi - lo) * float(std::rand()) / float(RAND_MAX); };
     std::vector<SpriteSpec> scene;
     for (int i = 0; i < count; ++i) {
         const Kind kind = static_cast<Kind>(onlyKind >= 0 ? onlyKind : i % 4);
-        SpriteSpec s{kind, std::floor(uniform(40, kWidth - 40)), std::floor(uniform(50, kHeight - 50)), 0.0f, 255,
-                     Color3B{255, 255, 255}};
+        const std::size_t picture = static_cast<std::size_t>(i / 4) % pictures.size();
+        const Size size = pictures[picture]->getContentSize();
+        const float x = std::floor(uniform(size.width / 2, kWidth - size.width / 2)) + std::fmod(size.width, 2.0f) / 2;
+        const float y = std::floor(uniform(size.height / 2, kHeight - size.height / 2)) + std::fmod(size.height, 2.0f) / 2;
+        SpriteSpec s{kind, picture, x, y, 0.0f, 255, Color3B{255, 255, 255}};
         if (kind == Kind::Rotated) s.rotation = uniform(5, 355);
         if (kind == Kind::Faded) s.opacity = static_cast<std::uint8_t>(uniform(60, 200));
         if (kind == Kind::Tinted) s.color = Color3B{255, static_cast<std::uint8_t>(uniform(80, 200)), 90};
@@ -87,12 +99,13 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 // The engine path: a scene root with one sprite node per spec.
 class EngineScene {
 public:
-    EngineScene(const std::vector<SpriteSpec>& specs, Texture2D* texture)
-        : m_renderer(OffscreenRenderer::create(kWidth, kHeight))
+    EngineScene(const std::vector<SpriteSpec>& specs, const std::vector<RefPtr<Texture2D>>& pictures,
+                Renderer& renderer)
+        : m_renderer(renderer)
         , m_root(Node::create())
     {
         for (const SpriteSpec& s : specs) {
-            Sprite* sprite = Sprite::createWithTexture(texture);
+            Sprite* sprite = Sprite::createWithTexture(pictures[s.picture].get());
             sprite->setPosition(s.x, s.y);
             sprite->setRotation(s.rotation);
             sprite->setOpacity(s.opacity);
@@ -101,7 +114,7 @@ public:
         }
     }
 
-    void drawFrame() { drawFrameOn(*m_renderer); }
+    void drawFrame() { drawFrameOn(m_renderer); }
     // The same walk on any backend; on the null one it measures the engine's own work alone.
     void drawFrameOn(Renderer& renderer)
     {
@@ -109,39 +122,41 @@ public:
         m_root->visit(renderer, AffineTransform{}, false);
         renderer.endFrame();
     }
-    OffscreenRenderer& renderer() { return *m_renderer; }
 
 private:
-    std::unique_ptr<OffscreenRenderer> m_renderer;
+    Renderer& m_renderer;
     RefPtr<Node> m_root;
 };
 
 // The same sprites drawn with the cheapest SDL call each needs, everything precomputed.
 class RawScene {
 public:
-    RawScene(const std::vector<SpriteSpec>& specs, const std::vector<std::uint32_t>& rgba)
+    RawScene(const std::vector<SpriteSpec>& specs, const std::vector<RefPtr<Texture2D>>& pictures,
+             SDL_Renderer* renderer)
         : m_specs(specs)
+        , m_renderer(renderer)
     {
-        m_surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        m_renderer = SDL_CreateSoftwareRenderer(m_surface);
-        std::vector<std::uint32_t> argb(rgba.size());
-        const int pitch = kSpriteWidth * 4;
-        SDL_ConvertPixels(kSpriteWidth, kSpriteHeight, SDL_PIXELFORMAT_RGBA8888, rgba.data(), pitch,
-                          SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch);
-        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSpriteWidth,
-                                      kSpriteHeight);
-        SDL_UpdateTexture(m_texture, nullptr, argb.data(), pitch);
-        SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
+        for (const auto& picture : pictures) {
+            const int w = picture->getPixelsWide();
+            const int h = picture->getPixelsHigh();
+            // The surfaces' own layout, so that SDL's blitters take their fastest path.
+            std::vector<std::uint32_t> argb(picture->getPixels().size());
+            SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA8888, picture->getPixels().data(), w * 4,
+                              SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
+            SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+            SDL_UpdateTexture(texture, nullptr, argb.data(), w * 4);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            m_textures.push_back(texture);
+        }
         for (const SpriteSpec& s : specs) {
-            m_rects.push_back(SDL_FRect{s.x - kSpriteWidth / 2.0f, float(kHeight) - s.y - kSpriteHeight / 2.0f,
-                                        float(kSpriteWidth), float(kSpriteHeight)});
+            const Size size = pictures[s.picture]->getContentSize();
+            m_rects.push_back(SDL_FRect{s.x - size.width / 2.0f, float(kHeight) - s.y - size.height / 2.0f, size.width,
+                                        size.height});
         }
     }
     ~RawScene()
     {
-        SDL_DestroyTexture(m_texture);
-        SDL_DestroyRenderer(m_renderer);
-        SDL_FreeSurface(m_surface);
+        for (SDL_Texture* texture : m_textures) SDL_DestroyTexture(texture);
     }
     RawScene(const RawScene&) = delete;
     RawScene& operator=(const RawScene&) = delete;
@@ -152,33 +167,32 @@ public:
         SDL_RenderClear(m_renderer);
         for (std::size_t i = 0; i < m_specs.size(); ++i) {
             const SpriteSpec& s = m_specs[i];
+            SDL_Texture* texture = m_textures[s.picture];
             switch (s.kind) {
-            case Kind::Plain: SDL_RenderCopyF(m_renderer, m_texture, nullptr, &m_rects[i]); break;
+            case Kind::Plain: SDL_RenderCopyF(m_renderer, texture, nullptr, &m_rects[i]); break;
             case Kind::Rotated:
-                SDL_RenderCopyExF(m_renderer, m_texture, nullptr, &m_rects[i], s.rotation, nullptr, SDL_FLIP_NONE);
+                SDL_RenderCopyExF(m_renderer, texture, nullptr, &m_rects[i], s.rotation, nullptr, SDL_FLIP_NONE);
                 break;
             case Kind::Faded:
-                SDL_SetTextureAlphaMod(m_texture, s.opacity);
-                SDL_RenderCopyF(m_renderer, m_texture, nullptr, &m_rects[i]);
-                SDL_SetTextureAlphaMod(m_texture, 255);
+                SDL_SetTextureAlphaMod(texture, s.opacity);
+                SDL_RenderCopyF(m_renderer, texture, nullptr, &m_rects[i]);
+                SDL_SetTextureAlphaMod(texture, 255);
                 break;
             case Kind::Tinted:
-                SDL_SetTextureColorMod(m_texture, s.color.r, s.color.g, s.color.b);
-                SDL_RenderCopyF(m_renderer, m_texture, nullptr, &m_rects[i]);
-                SDL_SetTextureColorMod(m_texture, 255, 255, 255);
+                SDL_SetTextureColorMod(texture, s.color.r, s.color.g, s.color.b);
+                SDL_RenderCopyF(m_renderer, texture, nullptr, &m_rects[i]);
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
                 break;
             }
         }
         SDL_RenderPresent(m_renderer);
     }
-    SDL_Surface* surface() const { return m_surface; }
 
 private:
     std::vector<SpriteSpec> m_specs;
     std::vector<SDL_FRect> m_rects;
-    SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
-    SDL_Texture* m_texture = nullptr;
+    std::vector<SDL_Texture*> m_textures;
 };
 
 template <typename Scene>
@@ -192,7 +206,7 @@ double secondsPerFrame(Scene& scene, int frames)
 
 // Share of output pixels that differ by more than a rounding step between the two paths: both
 // must draw the same picture for the comparison to mean anything.
-double differingShare(OffscreenRenderer& engine, SDL_Surface* raw)
+double differingShare(const OffscreenRenderer& engine, SDL_Surface* raw)
 {
     int differing = 0;
     for (int y = 0; y < kHeight; ++y) {
@@ -216,26 +230,19 @@ int kindByName(const char* name)
     return -1;
 }
 
-} // namespace
-
-// bench_RendererBench [frames per measurement] [plain|rotated|faded|tinted: that kind only]
-int main(int argc, char** argv)
+// Every sprite count on one output; false when the engine missed the target on it.
+bool measureOn(BenchOutput& output, const std::vector<RefPtr<Texture2D>>& pictures, int frames, int onlyKind)
 {
-    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    const int onlyKind = argc > 2 ? kindByName(argv[2]) : -1;
-    const std::vector<std::uint32_t> pixels = spritePixels();
-    RefPtr<Texture2D> texture = Texture2D::createWithPixels(kSpriteWidth, kSpriteHeight, pixels);
     constexpr int kRepeats = 5;  // alternate the two paths and keep the best of each: the machine is shared
-
-    std::printf("offscreen %dx%d software renderer, %dx%d alpha-blended sprites (%s)\n", kWidth, kHeight, kSpriteWidth,
-                kSpriteHeight, onlyKind >= 0 ? argv[2] : "1/4 each plain, rotated, faded, tinted");
-    std::printf("%6s %12s %12s %7s %11s %14s %9s\n", "N", "engine ms", "raw ms", "ratio", "us/sprite",
-                "walk-only us", "differ");
+    std::printf("\n%s, %dx%d\n", output.name().c_str(), kWidth, kHeight);
+    std::printf("%6s %12s %12s %7s %11s %14s %9s\n", "N", "engine ms", "raw ms", "ratio", "us/sprite", "walk-only us",
+                "differ");
+    output.engineRenderer().setDesignSize(Size(kWidth, kHeight));
     bool withinTarget = true;
     for (int count : {100, 400, 1000}) {
-        const std::vector<SpriteSpec> specs = makeScene(count, onlyKind);
-        EngineScene engineScene(specs, texture.get());
-        RawScene rawScene(specs, pixels);
+        const std::vector<SpriteSpec> specs = makeScene(count, onlyKind, pictures);
+        EngineScene engineScene(specs, pictures, output.engineRenderer());
+        RawScene rawScene(specs, pictures, output.rawRenderer());
         NullRenderer null(Size(kWidth, kHeight));
         double engineBest = 1e9, rawBest = 1e9, walkBest = 1e9;
         for (int r = 0; r < kRepeats; ++r) {
@@ -246,13 +253,36 @@ int main(int argc, char** argv)
             walkBest = std::min(walkBest, secondsSince(start) / 100);
         }
         const double ratio = engineBest / rawBest;
-        withinTarget = withinTarget && ratio <= 1.3;
-        std::printf("%6d %12.3f %12.3f %7.3f %11.2f %14.1f %8.3f%%\n", count, engineBest * 1e3, rawBest * 1e3, ratio,
-                    engineBest * 1e6 / count, walkBest * 1e6,
-                    100.0 * differingShare(engineScene.renderer(), rawScene.surface()));
+        withinTarget = withinTarget && ratio <= kTargetRatio;
+        char differ[16] = "-";
+        if (const auto* offscreen = dynamic_cast<const OffscreenRenderer*>(&output.engineRenderer())) {
+            std::snprintf(differ, sizeof differ, "%.3f%%", 100.0 * differingShare(*offscreen, output.rawSurface()));
+        }
+        std::printf("%6d %12.3f %12.3f %7.3f %11.2f %14.1f %9s\n", count, engineBest * 1e3, rawBest * 1e3, ratio,
+                    engineBest * 1e6 / count, walkBest * 1e6, differ);
         AutoreleasePool::current().drain();
     }
-    std::printf("engine within 1.3 x raw: %s\n", withinTarget ? "yes" : "NO");
+    std::printf("engine within %.1f x raw on %s: %s\n", kTargetRatio, output.name().c_str(), withinTarget ? "yes" : "NO");
+    // The next output's device textures are its own.
+    output.engineRenderer().invalidateTextures();
+    return withinTarget;
+}
+
+} // namespace
+
+// bench_RendererBench [frames per measurement] [plain|rotated|faded|tinted: that kind only]
+int main(int argc, char** argv)
+{
+    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const int onlyKind = argc > 2 ? kindByName(argv[2]) : -1;
+    const std::vector<RefPtr<Texture2D>> pictures = loadPictures();
+    std::printf("sprites of %zu shipped pictures (%s)\n", pictures.size(),
+                onlyKind >= 0 ? argv[2] : "1/4 each plain, rotated, faded, tinted");
+    bool withinTarget = true;
+    for (BenchOutput::Kind kind : BenchOutput::available(kWidth, kHeight)) {
+        std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, kWidth, kHeight);
+        withinTarget = output && measureOn(*output, pictures, frames, onlyKind) && withinTarget;
+    }
     Director::getInstance()->reset();
     AutoreleasePool::current().drain();
     return withinTarget ? 0 : 1;

@@ -44,7 +44,7 @@ std::string LaunchOptions::usage()
            "  --assets DIR         folder of the shipped files (default: next to the executable)\n"
            "  --window WxH         window frame size in pixels (default 960x720)\n"
            "  --fullscreen         run full screen\n"
-           "  --headless           no window and no audio device\n"
+           "  --headless           no window and no audio device (needed where there is no display)\n"
            "  --frames N           run N frames, then exit\n"
            "  --seed N             seed the random generator with N instead of the time\n"
            "  --screenshot FILE    with --headless --frames N, write the last frame as a PNG picture\n"

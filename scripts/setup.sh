@@ -16,6 +16,7 @@ PACKAGES=(
   python3-cairo  # the figures, drawn as vector paths
   fonts-dejavu-core
   linux-perf  # profiles of the benchmarks and the battle simulator
+  xvfb  # a virtual display for the window renderers of the benchmarks
 )
 
 missing=()

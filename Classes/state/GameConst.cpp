@@ -1,5 +1,7 @@
 #include "Classes/state/GameConst.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
 
 #include "Classes/data/DBHelper.h"
@@ -446,16 +448,34 @@ int GameConst::getQualityBonus(int quality)
     return quality >= 1 && quality <= 5 ? kBonus[quality - 1] : 0;
 }
 
+namespace {
+// Truncation toward zero, held at the ends of the int range (and 0 for NaN): a value read from a
+// damaged row or settings file must not make the conversion undefined.
+int truncated(float value)
+{
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= 2147483648.0f) {
+        return INT_MAX;
+    }
+    if (value <= -2147483648.0f) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
+} // namespace
+
 int GameConst::growByLevel(int base, float coe, int quality, int level, int farClose) const
 {
     const float q = getQualityCoe(quality);
     if (level == 1) {
-        return static_cast<int>(static_cast<float>(base) * q);
+        return truncated(static_cast<float>(base) * q);
     }
-    const int step = farClose == 1 ? 1 : (farClose == 0 ? 2 : 0);
-    const int t = level * (level + 1) / 2 - 1;
-    const int raw = static_cast<int>(static_cast<float>(base + (level - 1) * step) + coe * static_cast<float>(t));
-    return static_cast<int>(static_cast<float>(raw) * q);
+    const long long step = farClose == 1 ? 1 : (farClose == 0 ? 2 : 0);
+    const long long t = static_cast<long long>(level) * (level + 1) / 2 - 1;
+    const int raw = truncated(static_cast<float>(base + (level - 1) * step) + coe * static_cast<float>(t));
+    return truncated(static_cast<float>(raw) * q);
 }
 
 int GameConst::getHeroLife(int base, float coe, int quality, int level, int farClose) const

@@ -2,8 +2,7 @@
 
 #include "engine/2d/Director.h"
 #include "engine/2d/MenuItem.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/TouchPhaseListener.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
@@ -23,10 +22,7 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items)
     return createAutoreleased<Menu>(items);
 }
 
-Menu::~Menu()
-{
-    if (m_listener) Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener.get());
-}
+Menu::~Menu() = default;
 
 bool Menu::init()
 {
@@ -114,21 +110,12 @@ void Menu::releaseTouch()
 void Menu::onEnter()
 {
     Node::onEnter();
-    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* touch, Event*) { return touchBegan(touch->getLocation()); };
-    listener->onTouchMoved = [this](Touch* touch, Event*) { touchMoved(touch->getLocation()); };
-    listener->onTouchEnded = [this](Touch* touch, Event*) { touchEnded(touch->getLocation()); };
-    listener->onTouchCancelled = [this](Touch*, Event*) { touchCancelled(); };
-    m_listener = listener;
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    m_touches.start(this);
 }
 
 void Menu::onExit()
 {
-    if (m_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener.get());
-        m_listener.reset();
-    }
+    m_touches.stop();
     touchCancelled();
     Node::onExit();
 }

@@ -5,10 +5,10 @@
 
 #include "engine/2d/Node.h"
 #include "engine/base/RefPtr.h"
+#include "engine/input/TouchPhaseListener.h"
 
 namespace engine {
 
-class EventListenerTouchOneByOne;
 class MenuItem;
 
 // Holds menu items and gives them the touches. The menu's own position is the origin of its
@@ -62,7 +62,7 @@ private:
 
     bool m_enabled = true;
     RefPtr<MenuItem> m_touchedItem;
-    RefPtr<EventListenerTouchOneByOne> m_listener;
+    TouchPhaseListener m_touches;
 };
 
 } // namespace engine

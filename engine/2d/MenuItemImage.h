@@ -20,6 +20,7 @@ protected:
     MenuItemImage() = default;
     template <typename T, typename... Args>
     friend T* createAutoreleased(Args&&...);
+    using MenuItemSprite::init;
     bool init(const std::string& normal, const std::string& pressed, const std::string& disabled, Callback callback);
 };
 

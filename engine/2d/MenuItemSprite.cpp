@@ -43,12 +43,18 @@ void MenuItemSprite::setDisabledImage(Node* image)
 void MenuItemSprite::replaceLook(RefPtr<Node>& slot, Node* image)
 {
     if (slot.get() == image) return;
-    if (slot && slot->getParent() == this) removeChild(slot.get(), true);
+    RefPtr<Node> old = slot;
     slot = image;
-    if (image == nullptr) return;
+    // One node may serve as several looks (an animation that is the item's only look).
+    if (old && old->getParent() == this && !isLook(old.get())) removeChild(old.get(), true);
+    if (image == nullptr || image->getParent() == this) return;
     image->setAnchorPoint(Vec2(0.0f, 0.0f));
-    image->setPosition(Vec2(0.0f, 0.0f));
     addChild(image);
+}
+
+bool MenuItemSprite::isLook(const Node* node) const
+{
+    return node == m_normal.get() || node == m_pressed.get() || node == m_disabled.get();
 }
 
 void MenuItemSprite::setEnabled(bool enabled)
@@ -78,8 +84,9 @@ void MenuItemSprite::showLookForState()
         shown = m_pressed.get();
     }
     for (Node* look : {m_normal.get(), m_pressed.get(), m_disabled.get()}) {
-        if (look) look->setVisible(look == shown);
+        if (look) look->setVisible(false);
     }
+    if (shown) shown->setVisible(true);
 }
 
 } // namespace engine

@@ -73,6 +73,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
     // SDL merges consecutive draws of one texture into one device call when it may batch; the
     // node tree keeps draws of a sheet together, so this is where batching by texture pays.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // A software renderer presents through the window system's own framebuffer (shared memory on
+    // X11). Where there is OpenGL SDL would present it through a texture instead, which costs a
+    // whole-window upload and draw more every frame: 1.7 ms of a frame under a software OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
     if (!renderer) {
@@ -83,7 +87,24 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
         log("SdlRenderer: cannot make a renderer for the window: %s", SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+    std::unique_ptr<SdlRenderer> result(new SdlRenderer(renderer, nullptr));
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        result->m_softwareWindow = window;
+    }
+    return result;
+}
+
+SDL_Surface* SdlRenderer::paintableSurface() const
+{
+    if (m_surface || !m_softwareWindow) {
+        return m_surface;
+    }
+    // Asked every time: SDL makes the window's surface anew when the window changes size.
+    SDL_Surface* surface = SDL_GetWindowSurface(m_softwareWindow);
+    const bool argb = surface && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                  surface->format->format == SDL_PIXELFORMAT_RGB888);
+    return argb ? surface : nullptr;
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
@@ -130,9 +151,11 @@ void SdlRenderer::drawQuad(const QuadCommand& quad)
 {
     const QuadPlan plan = m_view.planQuad(quad);
     if (plan.call == QuadCall::None) return;
-    if (plan.call == QuadCall::RotatedCopy && m_surface && SurfacePainter::canPaint(*quad.texture)) {
-        drawTurnedCopy(quad, plan);
-        return;
+    if (plan.call == QuadCall::RotatedCopy && SurfacePainter::canPaint(*quad.texture)) {
+        if (SDL_Surface* surface = paintableSurface()) {
+            drawTurnedCopy(quad, plan, surface);
+            return;
+        }
     }
     SDL_Texture* texture = deviceTextureFor(quad.texture, quad.gray);
     if (!texture) return;
@@ -171,17 +194,17 @@ void SdlRenderer::drawQuad(const QuadCommand& quad)
     }
 }
 
-void SdlRenderer::drawTurnedCopy(const QuadCommand& quad, const QuadPlan& plan)
+void SdlRenderer::drawTurnedCopy(const QuadCommand& quad, const QuadPlan& plan, SDL_Surface* surface)
 {
     SDL_RenderFlush(m_renderer);  // what SDL still holds lands first
     const PixelRect& visible = m_view.getVisibleRect();
     const int x0 = std::max(0, static_cast<int>(std::floor(visible.x0)));
     const int y0 = std::max(0, static_cast<int>(std::floor(visible.y0)));
-    const int x1 = std::min(m_surface->w, static_cast<int>(std::ceil(visible.x1)));
-    const int y1 = std::min(m_surface->h, static_cast<int>(std::ceil(visible.y1)));
+    const int x1 = std::min(surface->w, static_cast<int>(std::ceil(visible.x1)));
+    const int y1 = std::min(surface->h, static_cast<int>(std::ceil(visible.y1)));
     if (x1 <= x0 || y1 <= y0) return;
     const std::vector<std::uint32_t>& texels = quad.gray ? quad.texture->getGrayPixels() : quad.texture->getPixels();
-    SurfacePainter::drawQuad(m_surface, SDL_Rect{x0, y0, x1 - x0, y1 - y0}, *quad.texture, texels, quad.sourceRect,
+    SurfacePainter::drawQuad(surface, SDL_Rect{x0, y0, x1 - x0, y1 - y0}, *quad.texture, texels, quad.sourceRect,
                              plan.pixels, quad.color, quad.blend);
 }
 

@@ -61,15 +61,18 @@ private:
     SDL_Texture* deviceTextureFor(Texture2D* texture, bool gray);
     void forgetTexture(Texture2D* texture);
     static void releaseDeviceTexture(Texture2D* texture);
-    // On a surface of our own (the offscreen renderer) turned pictures are painted by
-    // SurfacePainter, far cheaper than SDL's software rotation.
-    void drawTurnedCopy(const QuadCommand& quad, const QuadPlan& plan);
+    // On a surface in memory (the offscreen renderer's, or the window's under SDL's software
+    // renderer) turned pictures are painted by SurfacePainter, far cheaper than SDL's software
+    // rotation. Null when SDL draws somewhere we cannot paint.
+    SDL_Surface* paintableSurface() const;
+    void drawTurnedCopy(const QuadCommand& quad, const QuadPlan& plan, SDL_Surface* surface);
     void fillPixelQuad(const Vec2 pixels[4], const Color4B& color, BlendMode blend);
     void applyClip(const PixelRect* clip);
     void refreshOutputSize();
 
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_surface = nullptr;
+    SDL_Window* m_softwareWindow = nullptr;  // the window SDL's software renderer draws into
     ViewState m_view;
     std::unordered_set<Texture2D*> m_textures;  // textures holding a device texture of ours
     std::vector<SDL_Vertex> m_vertexScratch;     // reused so that drawing allocates nothing

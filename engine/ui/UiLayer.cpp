@@ -3,8 +3,7 @@
 #include "engine/2d/Director.h"
 #include "engine/2d/DrawOrder.h"
 #include "engine/input/Event.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/TouchPhaseListener.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ScrollView.h"
@@ -163,21 +162,12 @@ void UiLayer::releaseTouch()
 void UiLayer::onEnter()
 {
     Node::onEnter();
-    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* touch, Event*) { return touchBegan(touch->getLocation()); };
-    listener->onTouchMoved = [this](Touch* touch, Event*) { touchMoved(touch->getLocation()); };
-    listener->onTouchEnded = [this](Touch* touch, Event*) { touchEnded(touch->getLocation()); };
-    listener->onTouchCancelled = [this](Touch*, Event*) { touchCancelled(); };
-    m_listener = listener;
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    m_touches.start(this);
 }
 
 void UiLayer::onExit()
 {
-    if (m_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener.get());
-        m_listener.reset();
-    }
+    m_touches.stop();
     releaseTouch();
     Node::onExit();
 }

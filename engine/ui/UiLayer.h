@@ -4,9 +4,10 @@
 
 #include "engine/2d/Node.h"
 #include "engine/base/RefPtr.h"
+#include "engine/input/TouchPhaseListener.h"
+#include "engine/ui/Helper.h"
 
 namespace engine {
-class EventListenerTouchOneByOne;
 }
 
 namespace engine::ui {
@@ -36,6 +37,12 @@ public:
     Widget* getRootWidget() const;
     // Any widget of the layer by name, depth first; logs the file and the name when missing.
     Widget* getWidgetByName(const std::string& name);
+    // The typed form, e.g. getWidgetByName<Button>("btn_close"): see Helper::seekWidgetByName<T>.
+    template <typename T>
+    T* getWidgetByName(const std::string& name)
+    {
+        return Helper::seekWidgetByName<T>(this, name);
+    }
 
     // The layout file the widgets came from, for log lines.
     void setSourceFile(const std::string& file) { m_sourceFile = file; }
@@ -74,7 +81,7 @@ private:
     bool m_scrolling = false;
     Vec2 m_touchStart;
     Vec2 m_lastPoint;
-    RefPtr<EventListenerTouchOneByOne> m_listener;
+    TouchPhaseListener m_touches;
 };
 
 } // namespace engine::ui

@@ -10,7 +10,6 @@
 #include "engine/2d/Scene.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiLayer.h"
 #include "engine/ui/Widget.h"
 
@@ -64,10 +63,8 @@ void collectNamed(Node* node, const std::string& name, std::vector<T*>& out)
 
 Widget* childNamed(Widget* parent, const std::string& name)
 {
-    // A scroll view keeps its children on its inner container.
-    Node* holder = parent;
-    if (auto* scroll = dynamic_cast<ScrollView*>(parent)) holder = scroll->getInnerContainer();
-    for (Node* child : holder->getChildren()) {
+    // A scroll view reports the children of its inner container.
+    for (Node* child : parent->getChildren()) {
         auto* widget = dynamic_cast<Widget*>(child);
         if (widget && widget->getName() == name) return widget;
     }

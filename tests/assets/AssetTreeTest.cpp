@@ -7,6 +7,7 @@
 #include "engine/formats/LayoutReader.h"
 #include "engine/formats/SpriteSheet.h"
 #include "engine/formats/TmxReader.h"
+#include "UnitKinds.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -30,6 +31,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using assettest::UnitKind;
+using assettest::unitExport;
+using assettest::unitKinds;
 
 const std::string kAssets = ZORVANEL_ASSET_DIR;
 
@@ -63,31 +67,6 @@ const std::vector<int>& cityIds()
         return v;
     }();
     return ids;
-}
-
-struct UnitKind {
-    std::string race, folder, file;
-    std::vector<int> variants;
-    std::string shot;  // frame event of a ranged kind's "attack1"
-};
-
-const std::vector<UnitKind>& unitKinds()
-{
-    static const std::vector<UnitKind> kinds = {
-        {"human", "solider", "solider", {0, 3, 4, 5}, ""},   {"human", "archer", "archer", {0, 3, 4, 5}, "archer"},
-        {"human", "assassin", "assassin", {0, 3, 4, 5}, ""}, {"human", "wizard", "wizard", {0, 3, 4, 5}, "wizard"},
-        {"human", "paladin", "paladin", {0, 3, 4, 5}, ""},   {"human", "pikeman", "pikema", {0, 3, 4, 5}, ""},
-        {"human", "believer", "believer", {0, 3, 4, 5}, ""}, {"secret", "dragon", "dragon", {0, 4, 5}, ""},
-        {"secret", "drake", "drake", {0, 4, 5}, ""},         {"secret", "gnome", "gnome", {0, 4, 5}, ""},
-        {"secret", "goblin", "goblin", {0, 4, 5}, ""},       {"secret", "guard", "guard", {0, 4, 5}, ""},
-        {"secret", "master", "master", {0, 4, 5}, "master"}, {"secret", "shooter", "shooter", {0, 4, 5}, "shooter"},
-    };
-    return kinds;
-}
-
-std::string unitExport(const UnitKind& k, int variant)
-{
-    return "Animation/" + k.race + "/" + k.folder + "/" + k.file + std::to_string(variant) + ".ExportJson";
 }
 
 // Export file -> armature name and the movements the game plays.
@@ -383,6 +362,96 @@ TEST_F(AssetTree, UnitAnimationsPlayEveryMovementAndRangedOnesShoot)
             EXPECT_EQ(shoots, !kind.shot.empty()) << path;
             EXPECT_LE(shot->events.size(), 1u) << path << ": one projectile per shot";
             expectDisplaysResolve(data, path, s_frameSheet, s_manifest);
+        }
+    }
+}
+
+// One untrimmed sprite frame of a unit's sheet as RGBA pixels, row by row.
+struct PartPicture {
+    int width = 0, height = 0;
+    std::vector<std::array<Uint8, 4>> pixels;
+};
+
+PartPicture unitPart(const UnitKind& kind, int variant, const std::string& part)
+{
+    const std::string sheetPath = unitExport(kind, variant).substr(0, unitExport(kind, variant).rfind('.')) + ".plist";
+    const engine::SpriteSheet sheet = engine::SpriteSheet::parse(readText(sheetPath), sheetPath);
+    const std::string name = kind.file + std::to_string(variant) + "/" + part + ".png";
+    const auto frame = std::find_if(sheet.frames.begin(), sheet.frames.end(),
+                                    [&](const engine::SpriteSheetFrame& f) { return f.name == name; });
+    SDL_Surface* loaded = IMG_Load((fs::path(kAssets) / (folderOf(sheetPath) + sheet.textureFileName)).c_str());
+    PartPicture out;
+    if (frame == sheet.frames.end() || loaded == nullptr) {
+        SDL_FreeSurface(loaded);
+        return out;
+    }
+    SDL_Surface* atlas = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    out.width = frame->sourceWidth;
+    out.height = frame->sourceHeight;
+    out.pixels.assign(static_cast<std::size_t>(out.width * out.height), {0, 0, 0, 0});
+    const int left = static_cast<int>(std::lround((frame->sourceWidth - frame->width) / 2.0 + frame->offsetX));
+    const int top = static_cast<int>(std::lround((frame->sourceHeight - frame->height) / 2.0 - frame->offsetY));
+    for (int y = 0; y < frame->height; ++y) {
+        for (int x = 0; x < frame->width; ++x) {
+            const Uint8* p = static_cast<const Uint8*>(atlas->pixels) + (frame->y + y) * atlas->pitch + (frame->x + x) * 4;
+            const int sx = left + x, sy = top + y;
+            if (sx >= 0 && sy >= 0 && sx < out.width && sy < out.height) {
+                out.pixels[static_cast<std::size_t>(sy * out.width + sx)] = {p[0], p[1], p[2], p[3]};
+            }
+        }
+    }
+    SDL_FreeSurface(atlas);
+    return out;
+}
+
+// Of the pixels either picture covers, how many there are and how many clearly differ in colour.
+struct Coverage {
+    int covered = 0, differing = 0;
+};
+
+Coverage compare(const PartPicture& a, const PartPicture& b)
+{
+    Coverage out;
+    if (a.width != b.width || a.height != b.height) {
+        out.covered = out.differing = std::max(a.width * a.height, b.width * b.height);
+        return out;
+    }
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        if (a.pixels[i][3] <= 128 && b.pixels[i][3] <= 128) {
+            continue;
+        }
+        int largest = 0;
+        for (int c = 0; c < 4; ++c) {
+            largest = std::max(largest, std::abs(a.pixels[i][c] - b.pixels[i][c]));
+        }
+        ++out.covered;
+        out.differing += largest > 48 ? 1 : 0;
+    }
+    return out;
+}
+
+// A better quality must show at battle size: the body, arms and legs of any two variants of a
+// kind (tabard and cloth in the quality colour, the gear growing) differ in a good share.
+TEST_F(AssetTree, EveryQualityOfAUnitLooksDifferent)
+{
+    for (const UnitKind& kind : unitKinds()) {
+        for (std::size_t i = 0; i < kind.variants.size(); ++i) {
+            for (std::size_t j = i + 1; j < kind.variants.size(); ++j) {
+                Coverage total;
+                for (const char* part : {"torso", "arm", "leg"}) {
+                    const PartPicture a = unitPart(kind, kind.variants[i], part);
+                    const PartPicture b = unitPart(kind, kind.variants[j], part);
+                    ASSERT_GT(a.width, 0) << kind.file << kind.variants[i] << " has no " << part;
+                    ASSERT_GT(b.width, 0) << kind.file << kind.variants[j] << " has no " << part;
+                    const Coverage c = compare(a, b);
+                    total.covered += c.covered;
+                    total.differing += c.differing;
+                }
+                EXPECT_GE(total.differing, total.covered * 12 / 100)
+                    << kind.file << kind.variants[i] << " and " << kind.file << kind.variants[j] << " look alike: "
+                    << total.differing << " of " << total.covered << " pixels differ";
+            }
         }
     }
 }

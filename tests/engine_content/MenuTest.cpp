@@ -262,6 +262,7 @@ TEST_F(MenuTest, MenuInsideAWidgetTreeYieldsToWidgetsDrawnAboveIt)
 TEST_F(MenuTest, ItemOfAnyNodeTakesTheSizeItIsGiven)
 {
     Node* look = Node::create();  // an armature, say, without a size of its own
+    look->setPosition(Vec2(50, 50));
     MenuItemSprite* gift = MenuItemSprite::create(look, nullptr, [this](Ref*) { fired.push_back("gift"); });
     gift->setContentSize(Size(150, 150));
     gift->setPosition(Vec2(0, 0));
@@ -270,6 +271,19 @@ TEST_F(MenuTest, ItemOfAnyNodeTakesTheSizeItIsGiven)
     tap(Vec2(480 + 80, 360));
     EXPECT_EQ(fired, std::vector<std::string>{"gift"});
     EXPECT_TRUE(look->isVisible());
+    EXPECT_EQ(look->getPosition(), Vec2(50, 50));
+
+    // The same animation as normal and pressed look: one child, shown while pressed too.
+    Node* animation = Node::create();
+    LogCapture captured;
+    MenuItemSprite* both = MenuItemSprite::create(animation, animation, nullptr);
+    EXPECT_EQ(captured.text(), "");
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(both->getChildrenCount(), 1u);
+    both->selected();
+    EXPECT_TRUE(animation->isVisible());
+    both->setSelectedImage(nullptr);
+    EXPECT_EQ(animation->getParent(), both);
 }
 
 TEST_F(MenuTest, CallbackMayRemoveItsOwnMenu)

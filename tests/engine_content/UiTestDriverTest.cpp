@@ -12,6 +12,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiLayer.h"
 #include "engine/ui/UiTestDriver.h"
 #include "WidgetTestSupport.h"
@@ -38,6 +39,8 @@ protected:
         makeWidget<Widget>(right, "btn_close", Rect(100, 300, 100, 50), true);
         makeWidget<Widget>(right, "btn_hidden", Rect(100, 400, 100, 50), true)->setVisible(false);
         makeWidget<Widget>(right, "btn_off", Rect(100, 500, 100, 50), true)->setEnabled(false);
+        ScrollView* list = makeWidget<ScrollView>(right, "list", Rect(300, 100, 150, 200), true);
+        makeWidget<Widget>(list, "item0", Rect(0, 0, 150, 50), true);
         // Over the left button; it takes touches, as a pop-up's shade does.
         m_popup = makeWidget<Layout>(root, "panel_pop", Rect(50, 50, 300, 300), true);
         m_popup->setVisible(false);
@@ -78,6 +81,7 @@ TEST_F(UiTestDriverTest, FindsByNameOrPathAndSaysWhyNot)
     const Case cases[] = {
         {"btn_close", "bound_right/btn_close", true},
         {"bound_left/btn_ok", "bound_left/btn_ok", true},
+        {"bound_right/list/item0", "item0", true},
         {"btn_ok", "ambiguous: 2 shown widgets", false},
         {"btn_hidden", "'btn_hidden' cannot be used: it is hidden", false},
         {"btn_off", "'btn_off' cannot be used: it is disabled", false},

@@ -4,6 +4,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiLayer.h"
@@ -262,6 +263,8 @@ TEST_F(WidgetTouchTest, TypedLookUpsGiveTheKindAskedForOrNullWithTheKindFound)
     EXPECT_EQ(byName, close);
     EXPECT_EQ(byPath, close);
     EXPECT_EQ(Helper::seekWidgetByName<Layout>(m_root.get(), "bound_level"), bound);
+    EXPECT_EQ(m_layer->getWidgetByName<Button>("btn_close"), close);
+    EXPECT_EQ(m_layer->getWidgetByName<ImageView>("btn_close"), nullptr);
 
     LogCapture capture;
     EXPECT_EQ(Helper::seekWidgetByName<ScrollView>(m_root.get(), "btn_close"), nullptr);

@@ -375,3 +375,62 @@ TEST(WindowRendererTest, DrawsIntoAWindowAndRefusesScreenshots)
 }
 
 } // namespace
+
+namespace {
+
+// SDL's software renderer on a window draws into the window's surface, where turned and mirrored
+// pictures are painted as on the offscreen renderer: the two pictures agree pixel for pixel.
+TEST(WindowRendererTest, ASoftwareWindowTurnsPicturesAsTheOffscreenRendererDoes)
+{
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 96, 64, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                pixels.push_back(Texture2D::packPixel(static_cast<std::uint8_t>(x * 12), static_cast<std::uint8_t>(y * 20),
+                                                      x < 5 ? 255 : 40, x == 19 ? 128 : 255));
+            }
+        }
+        RefPtr<Texture2D> texture = Texture2D::createWithPixels(20, 12, pixels);
+        RefPtr<Sprite> mirrored = Sprite::createWithTexture(texture.get());
+        mirrored->setPosition(30, 40);
+        mirrored->setFlippedX(true);
+        RefPtr<Sprite> turned = Sprite::createWithTexture(texture.get());
+        turned->setPosition(64, 24);
+        turned->setRotation(33);
+        std::unique_ptr<SdlRenderer> windowed = SdlRenderer::createForWindow(window, false);
+        ASSERT_TRUE(windowed);
+        std::unique_ptr<OffscreenRenderer> offscreen = OffscreenRenderer::create(96, 64);
+        for (Renderer* renderer : {static_cast<Renderer*>(windowed.get()), static_cast<Renderer*>(offscreen.get())}) {
+            renderer->setDesignSize(Size(96, 64));
+            renderer->beginFrame(Color4F{0.1f, 0.2f, 0.3f, 1});
+            mirrored->visit(*renderer, AffineTransform{}, true);
+            turned->visit(*renderer, AffineTransform{}, true);
+            renderer->endFrame();
+        }
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        ASSERT_NE(surface, nullptr);
+        int differing = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 96; ++x) {
+                const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+                Color4B w;
+                SDL_GetRGBA(reinterpret_cast<const std::uint32_t*>(row)[x], surface->format, &w.r, &w.g, &w.b, &w.a);
+                const Color4B o = offscreen->readPixel(x, y);
+                differing += (w.r != o.r || w.g != o.g || w.b != o.b) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_NE(offscreen->readPixel(30, 24), offscreen->readPixel(0, 0)) << "the mirrored sprite is drawn";
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    AutoreleasePool::current().drain();
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "Classes/shell/MenuScene.h"
 #include "Classes/shell/SelectCampScene.h"
 #include "Classes/state/GameConst.h"
+#include "AudioPaths.h"
 #include "DesktopHost.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
@@ -71,11 +72,7 @@ protected:
     int countAudioCalls(const std::string& what, const std::string& path) const
     {
         int count = 0;
-        for (const auto& call : audioCalls()) {
-            const bool samePath = call.path.size() >= path.size() &&
-                                  call.path.compare(call.path.size() - path.size(), path.size(), path) == 0;
-            count += call.what == what && samePath ? 1 : 0;
-        }
+        for (const auto& call : audioCalls()) count += call.what == what && isAssetPath(call.path, path) ? 1 : 0;
         return count;
     }
     // The first menu of the process, its preloading done.
@@ -266,6 +263,32 @@ TEST_F(FrontEndFlowTest, TheCloseRequestWithStayKeepsTheMenuAndWithLeaveEndsTheL
     const auto frames = director->getTotalFrames();
     ui().advanceFrames(3);
     EXPECT_EQ(director->getTotalFrames(), frames) << "an ended loop runs no frames";
+}
+
+TEST_F(FrontEndFlowTest, OnAWideScreenEveryButtonOfTheMenuAndTheCampsIsOnTheScreenAndWorks)
+{
+    boot(1280, 720);  // 16:9: the design height is 540
+    ASSERT_EQ(state()->m_nDesignHeight, 540);
+    reachReadyMenu();
+    for (const char* name : {"btn_play", "btn_close"}) {
+        SCOPED_TRACE(name);
+        engine::ui::Widget* button = widget(name);
+        const engine::Vec2 centre = button->getWorldCenter();
+        EXPECT_GT(centre.x, 0);
+        EXPECT_LT(centre.x, 960);
+        EXPECT_GT(centre.y, 0);
+        EXPECT_LT(centre.y, 540);
+    }
+    ASSERT_TAP("btn_play");
+    ASSERT_TRUE(runUntilInFront<SelectCampScene>(60));
+    ASSERT_TAP("btn_dark");
+    ASSERT_TAP("btn_start");
+    ui().advanceFrames(10);
+    ASSERT_TAP("dialog/btn_close");
+    ui().advanceFrames(10);
+    ASSERT_TAP("btn_human");
+    ASSERT_TAP("btn_start");
+    ASSERT_TRUE(runUntilInFront<LoadingScene>(60));
 }
 
 } // namespace

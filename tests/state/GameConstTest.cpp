@@ -1,3 +1,5 @@
+#include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,12 @@ TEST_F(GameConstTest, LifeAndAttackFormula)
         {10, 0.0f, 1, 3, 1, 12},  // close: 1 per level
         {10, 0.0f, 1, 3, 2, 10},  // any other range: no growth
         {33, 1.3f, 4, 7, 1, 161},  // t = 27, raw = int(39 + 35.1) = 74, int(74 * 2.18)
+        // Values of a damaged file hold at the ends of the int range instead of wrapping.
+        {2147483647, 1.0e30f, 5, 15, 0, INT_MAX},
+        {-2147483647, -1.0e30f, 5, 15, 0, INT_MIN},
+        {2147483647, 0.0f, 5, 1, 1, INT_MAX},
+        {100, std::numeric_limits<float>::quiet_NaN(), 1, 3, 1, 0},
+        {100, 1.0f, 1, 100000, 1, INT_MAX},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(state->getHeroLife(c.base, c.coe, c.quality, c.level, c.farClose), c.expected) << c.base;

@@ -1,9 +1,5 @@
 #include "support/GameFixture.h"
 
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
 #include "Classes/shell/GameApp.h"
 #include "Classes/state/GameConst.h"
 #include "FrameStep.h"
@@ -11,6 +7,7 @@
 #include "engine/2d/Scene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/HostBridge.h"
 #include "engine/base/Random.h"
 #include "engine/renderer/OffscreenRenderer.h"
 
@@ -43,6 +40,7 @@ void GameFixture::TearDown()
     m_renderer.reset();
     engine::AudioEngine::end();
     m_audio = nullptr;
+    engine::HostBridge::getInstance()->unregisterAll();  // the next test finds no host it did not install
     engine::FileUtils::getInstance()->setSearchPaths(m_savedSearchPaths);
     ShippedDataFixture::TearDown();
 }
@@ -90,16 +88,7 @@ GameConst* GameFixture::state() const
 std::vector<std::pair<std::string, std::string>> GameFixture::trackedEvents() const
 {
     // Every test has a fresh data folder, so the host's event file holds this test's events only.
-    const auto& log = DesktopHost::getInstance()->getEventLog();
-    std::istringstream lines(engine::FileUtils::getInstance()->readFile(log.currentPath()).value_or(""));
-    std::vector<std::pair<std::string, std::string>> events;
-    for (std::string line; std::getline(lines, line);) {
-        const auto event = nlohmann::json::parse(line, nullptr, false);
-        if (event.is_object()) {
-            events.emplace_back(event.value("name", ""), event.value("value", ""));
-        }
-    }
-    return events;
+    return DesktopHost::getInstance()->trackedEvents();
 }
 
 void GameFixture::setCloseAnswer(DesktopHost::CloseAnswer answer)
@@ -109,9 +98,13 @@ void GameFixture::setCloseAnswer(DesktopHost::CloseAnswer answer)
 
 std::vector<std::string> GameFixture::pathsOf(const char* what) const
 {
+    // The audio engine hands the backend full paths; tests name sounds as the game does.
+    const std::string assets = engine::FileUtils::getInstance()->getSearchPaths().front();
     std::vector<std::string> paths;
     for (const auto& call : m_audio->calls()) {
-        if (call.what == what) paths.push_back(call.path);
+        if (call.what != what) continue;
+        const bool inAssets = call.path.compare(0, assets.size(), assets) == 0;
+        paths.push_back(inAssets ? call.path.substr(assets.size()) : call.path);
     }
     return paths;
 }

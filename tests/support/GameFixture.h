@@ -52,8 +52,9 @@ protected:
     GameConst* state() const;
     engine::OffscreenRenderer& renderer() const { return *m_renderer; }
 
-    // Everything the game asked the audio engine for, in order; and the sound effects and the
-    // background music it started, by asset path.
+    // Everything the audio engine passed to its backend, in order (full paths); and the sound
+    // effects and the background music that started, by asset path ("Sound/btn_touch.mp3"). A
+    // sound the assets lack never starts, so it is not listed.
     const std::vector<engine::SilentAudioBackend::Call>& audioCalls() const { return m_audio->calls(); }
     std::vector<std::string> effectsPlayed() const { return pathsOf("playEffect"); }
     std::vector<std::string> musicPlayed() const { return pathsOf("playMusic"); }

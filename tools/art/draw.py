@@ -142,7 +142,12 @@ def save_png(picture, out_root, rel_path):
     path = os.path.join(out_root, rel_path)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     tmp = path + ".tmp"
-    picture.save(tmp, format="PNG", optimize=False, pnginfo=PngImagePlugin.PngInfo())
+    # The game decodes its pictures while the menu's bar runs, one loading step a frame: opaque
+    # pictures drop the alpha channel and every picture uses the fastest zlib level, which
+    # decodes about a third faster for a slightly larger file.
+    if picture.mode == "RGBA" and picture.getextrema()[3] == (255, 255):
+        picture = picture.convert("RGB")
+    picture.save(tmp, format="PNG", optimize=False, compress_level=1, pnginfo=PngImagePlugin.PngInfo())
     os.replace(tmp, path)
 
 

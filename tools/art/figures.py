@@ -1,431 +1,425 @@
-"""The body parts of every unit kind, drawn per variant, each with its pivot.
+"""The body parts of every unit kind, drawn per variant as shaded vector paths, each with
+its pivot.
 
 A figure faces left (its front is -x); the player's units are mirrored by the game.
 Each part function returns (picture, anchor) where anchor is the pivot as a fraction
 of the picture, measured from its bottom-left corner as the armature format wants.
+The heads are in heads.py, weapons and off-hand things in gear.py.
 """
 
 import math
 
-import draw
-from draw import rgb, shade, mix, PALETTE
-import catalog
+import vector
+from draw import rgb, shade, mix
+from look import Look, KINDS  # noqa: F401  (Look is the figures' public way in)
+import heads
+import gear
 
 # Units are drawn this much larger than their nominal proportions, so that a figure
 # nearly fills the 100-point box of a battle unit.
 ZOOM = 1.2
 
 
-def Canvas(w, h):
-    return draw.Canvas(w, h, zoom=ZOOM)
+def Pen(w, h):
+    return vector.Pen(w, h, zoom=ZOOM)
 
 
-UNITS = catalog.load_json("art", "units.json")
-KINDS = UNITS["kinds"]
+def finish(pen, px, py):
+    """Picture and anchor of a part whose pivot is at (px, py) from the top-left."""
+    return pen.finish(), (round(px / pen.w, 4), round(1 - py / pen.h, 4))
 
 
-class Look:
-    """Colours and proportions of one kind in one variant."""
+# --- emblems: the badge of a kind on its tabard and shield from quality 4 ---------
 
-    def __init__(self, stem, variant):
-        k = KINDS[stem]
-        race = PALETTE[k["race"]]
-        self.stem, self.variant, self.kind = stem, variant, k
-        self.race = k["race"]
-        self.bw, self.bh = k["build"]
-        self.skin = rgb(k.get("skin", race["skin"]))
-        self.cloth = rgb(k.get("cloth", race["cloth"]))
-        self.hood = rgb(k.get("hood", race["cloth_dark"]))
-        self.leather = rgb(race["leather"])
-        self.metal = rgb(race["metal"])
-        q = UNITS["variant_quality"][str(variant)]
-        self.quality = q
-        self.trim = rgb(PALETTE["quality"][str(q)]) if q >= 3 else rgb(race["trim"])
-        self.grand = q >= 4
-        self.royal = q >= 5
-        if self.royal:
-            self.metal = mix(self.metal, rgb("gold"), 0.45)
-        self.trousers = shade(self.cloth, -0.35)
+def emblem(pen, look, cx, cy, s):
+    """The kind's badge, size s, in the tier's metal."""
+    color = look.gold if look.royal else rgb("white")
+    k = look.emblem
+    if k == "sword":
+        pen.poly([(cx - s * 0.14, cy - s), (cx + s * 0.14, cy - s), (cx + s * 0.14, cy + s * 0.4),
+                  (cx - s * 0.14, cy + s * 0.4)]).fill(color, width=0.8)
+        pen.poly([(cx - s * 0.55, cy + s * 0.35), (cx + s * 0.55, cy + s * 0.35), (cx + s * 0.55, cy + s * 0.55),
+                  (cx - s * 0.55, cy + s * 0.55)]).fill(color, width=0.8)
+    elif k == "arrow":
+        pen.poly([(cx, cy - s), (cx + s * 0.55, cy - s * 0.3), (cx + s * 0.15, cy - s * 0.3), (cx + s * 0.15, cy + s),
+                  (cx - s * 0.15, cy + s), (cx - s * 0.15, cy - s * 0.3), (cx - s * 0.55, cy - s * 0.3)]).fill(color, width=0.8)
+    elif k == "moon":
+        pen.smooth([(cx + s * 0.2, cy - s), (cx - s * 0.7, cy - s * 0.3), (cx - s * 0.5, cy + s * 0.7), (cx + s * 0.4, cy + s),
+                    (cx - s * 0.1, cy + s * 0.35), (cx - s * 0.15, cy - s * 0.4)]).fill(color, width=0.8)
+    elif k in ("star", "sun"):
+        pen.star(cx, cy, s, s * (0.42 if k == "star" else 0.6), points=5 if k == "star" else 8).fill(color, width=0.8)
+        if k == "sun":
+            pen.circle(cx, cy, s * 0.38).fill(look.banner, width=0.7)
+    elif k == "cross":
+        w = s * 0.28
+        pen.poly([(cx - w, cy - s), (cx + w, cy - s), (cx + w, cy - w), (cx + s * 0.75, cy - w), (cx + s * 0.75, cy + w),
+                  (cx + w, cy + w), (cx + w, cy + s), (cx - w, cy + s), (cx - w, cy + w), (cx - s * 0.75, cy + w),
+                  (cx - s * 0.75, cy - w), (cx - w, cy - w)]).fill(color, width=0.8)
+    elif k == "lozenge":
+        pen.poly([(cx, cy - s), (cx + s * 0.6, cy), (cx, cy + s), (cx - s * 0.6, cy)]).fill(color, width=0.8)
+        pen.poly([(cx, cy - s * 0.45), (cx + s * 0.27, cy), (cx, cy + s * 0.45), (cx - s * 0.27, cy)]).fill(look.banner, width=0.6)
+    elif k == "flame":
+        pen.smooth([(cx, cy - s), (cx + s * 0.3, cy - s * 0.2), (cx + s * 0.6, cy - s * 0.45), (cx + s * 0.55, cy + s * 0.5),
+                    (cx, cy + s), (cx - s * 0.55, cy + s * 0.5), (cx - s * 0.45, cy - s * 0.1), (cx - s * 0.15, cy + s * 0.05)]).fill(color, width=0.8)
+    elif k == "claws":
+        for i in (-1, 0, 1):
+            pen.poly([(cx + i * s * 0.45 - s * 0.12, cy - s), (cx + i * s * 0.45 + s * 0.12, cy - s),
+                      (cx + i * s * 0.45 + s * 0.02, cy + s)]).fill(color, width=0.7)
+    elif k == "gear":
+        pen.star(cx, cy, s, s * 0.72, points=8, turn=-90).fill(color, width=0.8)
+        pen.circle(cx, cy, s * 0.3).fill(look.banner, width=0.7)
+    elif k == "fang":
+        pen.poly([(cx - s * 0.7, cy - s * 0.6), (cx + s * 0.7, cy - s * 0.6), (cx + s * 0.25, cy + s),
+                  (cx, cy - s * 0.1), (cx - s * 0.25, cy + s)]).fill(color, width=0.8)
+    elif k == "eye":
+        pen.smooth([(cx - s, cy), (cx, cy - s * 0.6), (cx + s, cy), (cx, cy + s * 0.6)]).fill(color, width=0.8)
+        pen.circle(cx, cy, s * 0.3).fill(look.banner, width=0.6)
+    elif k == "skull":
+        pen.smooth([(cx - s * 0.7, cy - s * 0.1), (cx, cy - s), (cx + s * 0.7, cy - s * 0.1), (cx + s * 0.4, cy + s * 0.5),
+                    (cx + s * 0.3, cy + s), (cx - s * 0.3, cy + s), (cx - s * 0.4, cy + s * 0.5)]).fill(color, width=0.8)
+        for ex in (-0.28, 0.28):
+            pen.circle(cx + s * ex, cy, s * 0.2).fill("ink", outline=None, flat=True)
+    elif k == "bolt":
+        pen.poly([(cx + s * 0.3, cy - s), (cx - s * 0.5, cy + s * 0.15), (cx - s * 0.02, cy + s * 0.15),
+                  (cx - s * 0.3, cy + s), (cx + s * 0.5, cy - s * 0.15), (cx + s * 0.02, cy - s * 0.15)]).fill(color, width=0.8)
 
-    def size(self, w, h):
-        return w * self.bw, h * self.bh
 
-
-def _finish(c, px, py):
-    """Picture and anchor of a part canvas whose pivot is at (px, py) from the top-left."""
-    return c.finish(), (round(px / c.w, 4), round(1 - py / c.h, 4))
+def banner_panel(pen, look, pts, emblem_at=None, s=4.0):
+    """A piece of cloth in the quality colour with its trim and, from quality 4, the badge."""
+    pen.poly(pts).fill(look.banner, width=1.2)
+    if look.tier >= 1:
+        pen.poly(pts).stroke(look.trim, 1.1)
+        pen.poly(pts).stroke(rgb("outline"), 0.5)
+    if look.grand and emblem_at:
+        emblem(pen, look, emblem_at[0], emblem_at[1], s)
 
 
 # --- legs, arms, torso ------------------------------------------------------
 
 def leg(look):
     lw, ll = look.size(11, 34)
-    w, h = int(lw + 14), int(ll + 8)
-    c = Canvas(w, h)
-    x0, x1 = w / 2 - lw / 2, w / 2 + lw / 2
-    c.rect((x0, 3, x1, ll - 8), look.trousers, radius=lw / 2.5, width=1.5)
-    boot = look.metal if look.kind["body"] == "plate" else look.leather
-    if look.kind["body"] == "scales":
-        boot = shade(look.skin, -0.2)
-    c.poly([(x0 - 5, ll + 2), (x0 - 1, ll - 12), (x1, ll - 12), (x1, ll + 2)], boot, width=1.5)
-    if look.grand:
-        c.rect((x0, ll - 14, x1, ll - 10), look.trim, width=1)
-    return _finish(c, w / 2, 5)
+    w, h = lw + 18, ll + 8
+    pen = Pen(w, h)
+    cx = w / 2
+    knee, ankle, sole = 5 + ll * 0.48, h - 9, h - 1.5
+    pen.smooth([(cx - lw / 2, 2), (cx + lw / 2, 2), (cx + lw * 0.42, knee), (cx + lw * 0.36, ankle),
+                (cx - lw * 0.4, ankle), (cx - lw * 0.46, knee)], tension=0.6).fill(look.trousers, width=1.2)
+    if look.scaled:
+        foot = shade(look.skin, -0.15)
+        pen.smooth([(cx + lw * 0.4, ankle - 3), (cx + lw * 0.5, sole), (cx - lw * 0.5 - 5, sole),
+                    (cx - lw * 0.45, ankle - 2)], tension=0.5).fill(foot, width=1.2)
+        for i in range(3):
+            x = cx - lw * 0.5 - 5 + i * 3.2
+            pen.poly([(x, sole - 2.5), (x - 2.5, sole + 0.5), (x + 1.5, sole)]).fill("parchment", width=0.7)
+        return finish(pen, cx, 5)
+    boot = look.metal if look.plate else shade(look.leather, -0.1)
+    top = ankle - 6 - look.tier
+    pen.smooth([(cx + lw * 0.42, top), (cx + lw * 0.5, sole), (cx - lw * 0.5 - 5, sole), (cx - lw * 0.5 - 5.5, sole - 3),
+                (cx - lw * 0.45, ankle), (cx - lw * 0.45, top)], tension=0.45).fill(boot, width=1.2)
+    pen.poly([(cx - lw * 0.5, top), (cx + lw * 0.48, top), (cx + lw * 0.5, top + 2.2), (cx - lw * 0.52, top + 2.2)]) \
+        .fill(look.trim if look.tier >= 1 else shade(boot, -0.2), width=0.8)
+    if look.plate or look.tier >= 2:
+        pen.ellipse(cx - lw * 0.05, knee, lw * 0.42, lw * 0.36).fill(look.metal, width=1.0)
+        pen.shine([(cx - lw * 0.3, knee - 1.5), (cx - lw * 0.05, knee - lw * 0.28)], 0.8)
+    elif look.tier >= 1:
+        pen.ellipse(cx - lw * 0.05, knee, lw * 0.34, lw * 0.28).fill(look.leather, width=0.9)
+    return finish(pen, cx, 5)
+
+
+def hand_reach(look):
+    """From the shoulder pivot to the middle of the fist, in pixels: where the weapon sits."""
+    aw, al = look.size(9, 28)
+    return (al - aw / 2) * ZOOM
 
 
 def arm(look):
     aw, al = look.size(9, 28)
-    w, h = int(aw + 14), int(al + 12)
-    c = Canvas(w, h)
-    x0, x1 = w / 2 - aw / 2, w / 2 + aw / 2
-    sleeve = look.metal if look.kind["body"] in ("plate", "tabard") else look.cloth
-    if look.kind["body"] == "scales":
-        sleeve = look.skin
-    c.rect((x0, 2, x1, al - 4), sleeve, radius=aw / 2.2, width=1.5)
-    if look.grand:
-        c.ellipse((x0 - 4, 0, x1 + 4, aw + 3), look.trim, width=1.5)
-    if look.quality >= 3:
-        c.rect((x0, al - 12, x1, al - 8), look.trim, width=1)
-    hand = look.metal if look.kind["body"] == "plate" else look.skin
-    c.circle(w / 2, al - 2, aw * 0.62, hand, width=1.5)
-    return _finish(c, w / 2, 5)
+    w, h = aw + 18, al + 12
+    pen = Pen(w, h)
+    cx = w / 2
+    hy = 5 + al - aw / 2  # the fist: the weapon bone sits here
+    wrist = hy - aw * 0.5
+    pen.smooth([(cx - aw / 2, 3), (cx + aw / 2, 3), (cx + aw * 0.42, wrist), (cx - aw * 0.4, wrist)],
+               tension=0.5).fill(look.sleeve(), width=1.2)
+    # the cuff or bracer grows with the tier
+    cuff = [shade(look.leather, -0.05), look.leather, look.metal, look.gold][look.tier]
+    cuff_h = 3 + look.tier * 1.2
+    pen.rrect(cx - aw * 0.52, wrist - cuff_h, cx + aw * 0.52, wrist + 0.5, 1.2).fill(cuff, width=0.9)
+    # the fist, knuckles to the front, thumb over the grip
+    hand = look.hand()
+    pen.ellipse(cx - aw * 0.05, hy, aw * 0.6, aw * 0.58).fill(hand, width=1.1)
+    pen.smooth([(cx - aw * 0.55, hy - aw * 0.25), (cx - aw * 0.62, hy + aw * 0.05), (cx - aw * 0.5, hy + aw * 0.35)],
+               closed=False).stroke(shade(hand, -0.45), 0.7)
+    pen.ellipse(cx - aw * 0.2, hy - aw * 0.38, aw * 0.3, aw * 0.2, rotation=-20).fill(shade(hand, 0.08), width=0.8)
+    if look.scaled:
+        for i in range(3):
+            y = hy - aw * 0.3 + i * aw * 0.3
+            pen.poly([(cx - aw * 0.55, y - 1), (cx - aw * 1.0, y + 0.6), (cx - aw * 0.55, y + 1.2)]).fill("parchment", width=0.6)
+    pauldron(pen, look, cx, aw)
+    return finish(pen, cx, 5)
+
+
+def pauldron(pen, look, cx, aw):
+    """The shoulder piece: none, a leather pad, a steel pauldron, a gilded one (spiked on the
+    other race)."""
+    if look.tier == 0 and not look.plate:
+        return
+    size = [0.55, 0.62, 0.85, 1.0][look.tier] * aw
+    color = look.leather if look.tier == 1 and not look.plate else look.metal
+    pen.smooth([(cx - size, 6), (cx - size * 0.8, 1), (cx, -0.5 + 1), (cx + size * 0.8, 1), (cx + size, 6),
+                (cx + size * 0.9, 8 + size * 0.4), (cx - size * 0.9, 8 + size * 0.4)], tension=0.6).fill(color, width=1.1)
+    if look.tier >= 2:
+        pen.poly([(cx - size * 0.9, 6 + size * 0.4), (cx + size * 0.9, 6 + size * 0.4)], closed=False).stroke(look.banner, 1.6)
+        pen.shine([(cx - size * 0.6, 3.5), (cx, 2.2)], 0.9)
+        if look.race == "secret":
+            for sx in (-0.45, 0.3):
+                pen.poly([(cx + size * sx - 1.6, 2.5), (cx + size * sx - 0.5, -3.5 - look.tier), (cx + size * sx + 1.4, 2.5)]) \
+                    .fill("parchment", width=0.7)
 
 
 def torso(look):
     tw, th = look.size(26, 32)
     body = look.kind["body"]
-    below = 24 * look.bh if body == "robe" else 4
-    w, h = int(tw + 20), int(th + below + 10)
-    c = Canvas(w, h)
+    below = 26 * look.bh if body == "robe" else 14
+    w, h = tw + 24, th + below + 10
+    pen = Pen(w, h)
     cx, top, hip = w / 2, 5, th + 5
-    main = look.cloth
-    if body in ("plate", "tabard"):
-        main = look.metal
-    if body == "scales":
-        main = look.skin
-    if body == "robe":
-        c.poly([(cx - tw / 2, top + 4), (cx + tw / 2, top + 4), (cx + tw / 2 + 8, hip + below - 2),
-                (cx - tw / 2 - 8, hip + below - 2)], main, width=2)
-        c.line([(cx - tw / 2 - 7, hip + below - 5), (cx + tw / 2 + 7, hip + below - 5)], look.trim, 3)
-        c.line([(cx, top + 6), (cx, hip + below - 4)], look.trim, 2.5)
-    else:
-        c.rect((cx - tw / 2, top, cx + tw / 2, hip + 2), main, radius=tw * 0.28, width=2)
-    if body == "rags":
-        for i in range(4):
-            x = cx - tw / 2 + 2 + i * tw / 4
-            c.poly([(x, hip - 2), (x + tw / 8, hip + 6), (x + tw / 4, hip - 2)], main, width=1.2)
-    if body in ("tabard", "plate"):
-        c.poly([(cx - tw * 0.22, top + 4), (cx + tw * 0.22, top + 4), (cx + tw * 0.22, hip + 6),
-                (cx, hip + 10), (cx - tw * 0.22, hip + 6)], look.cloth, width=1.5)
-        if look.race == "human":
-            c.star(cx, top + th * 0.45, tw * 0.14, tw * 0.06, look.trim, width=1)
-    if body == "scales":
-        c.ellipse((cx - tw * 0.42, top + 4, cx + tw * 0.12, hip), shade(look.skin, 0.35), width=1.2)
-    if body in ("tunic", "tabard", "rags", "plate"):
-        c.rect((cx - tw / 2, hip - 7, cx + tw / 2, hip - 2), look.leather, width=1.2)
-        c.rect((cx - 3, hip - 8, cx + 3, hip - 1), look.trim, width=1)
-    if look.quality >= 3 and body != "robe":
-        c.line([(cx - tw / 2 + 3, top + 3), (cx + tw / 2 - 3, top + 3)], look.trim, 3)
-    return _finish(c, cx, hip)
+    hw = tw / 2
+    DRAW_BODY[body](pen, look, cx, top, hip, hw, below)
+    return finish(pen, cx, hip)
+
+
+def chest(pen, color, cx, top, hip, hw, width=1.4):
+    """The torso's outline: shoulders, a chest rounded to the front, the waist."""
+    pen.smooth([(cx - hw + 1, top + 1), (cx + hw - 2, top), (cx + hw, top + 6), (cx + hw * 0.9, hip + 1),
+                (cx - hw * 0.86, hip + 1), (cx - hw * 1.04, top + (hip - top) * 0.45), (cx - hw * 0.98, top + 5)],
+               tension=0.55).fill(color, width=width)
+
+
+def belt(pen, look, cx, y, hw):
+    pen.rrect(cx - hw * 0.95, y - 3, cx + hw * 0.92, y + 1.2, 1).fill(shade(look.leather, -0.15), width=0.9)
+    buckle = look.gold if look.royal else look.metal
+    pen.rrect(cx - hw * 0.35 - 2.2, y - 3.6, cx - hw * 0.35 + 2.2, y + 1.8, 0.8).fill(buckle, width=0.8)
+
+
+def tabard_front(pen, look, cx, top, hip, hw, width=0.55, flap=11):
+    """The quality-coloured front of a tabard, from the chest down over the thighs."""
+    x0, x1 = cx - hw * (width + 0.12), cx + hw * (width - 0.12)
+    pts = [(x0, top + 3), (x1, top + 3), (x1 + 1, hip + flap - 2), ((x0 + x1) / 2, hip + flap), (x0 - 1, hip + flap - 2)]
+    banner_panel(pen, look, pts, ((x0 + x1) / 2, top + (hip - top) * 0.42), s=min(hw * 0.45, 5.5))
+
+
+def studs(pen, look, cx, top, hip, hw):
+    """Quality 3 and above: a row of studs along the collar."""
+    if look.tier < 1:
+        return
+    for i in range(5):
+        x = cx - hw * 0.7 + i * hw * 0.35
+        pen.circle(x, top + 2.2, 0.9 + 0.2 * look.tier).fill(look.trim, width=0.5)
+
+
+def body_tunic(pen, look, cx, top, hip, hw, below):
+    chest(pen, look.cloth, cx, top, hip, hw)
+    tabard_front(pen, look, cx, top, hip, hw)
+    belt(pen, look, cx, hip - 4, hw)
+    studs(pen, look, cx, top, hip, hw)
+
+
+def body_tabard(pen, look, cx, top, hip, hw, below):
+    chest(pen, shade(look.metal, -0.1), cx, top, hip, hw)
+    for row in range(int((hip - top) / 4)):  # the rings of the mail shirt
+        y = top + 4 + row * 4
+        for i in range(int(hw * 2 / 4)):
+            x = cx - hw + 2 + i * 4 + (row % 2) * 2
+            pen.smooth([(x - 1.5, y), (x, y + 1.5), (x + 1.5, y)], closed=False).stroke(shade(look.metal, -0.45), 0.5)
+    tabard_front(pen, look, cx, top, hip, hw, width=0.75, flap=13)
+    belt(pen, look, cx, hip - 4, hw)
+    studs(pen, look, cx, top, hip, hw)
+
+
+def body_plate(pen, look, cx, top, hip, hw, below):
+    chest(pen, look.metal, cx, top, hip, hw, width=1.5)
+    pen.shine([(cx - hw * 0.7, top + 6), (cx - hw * 0.8, top + (hip - top) * 0.5)], 1.3, 170)
+    pen.smooth([(cx - hw * 0.9, top + (hip - top) * 0.62), (cx, top + (hip - top) * 0.7), (cx + hw * 0.85, top + (hip - top) * 0.6)],
+               closed=False).stroke(shade(look.metal, -0.45), 0.9)
+    # the surcoat over the plate, and the skirt below the belt
+    x0, x1 = cx - hw * 0.62, cx + hw * 0.38
+    banner_panel(pen, look, [(x0, top + 8), (x1, top + 8), (x1 + 2, hip + 12), ((x0 + x1) / 2, hip + 14), (x0 - 2, hip + 12)],
+                 ((x0 + x1) / 2, top + (hip - top) * 0.45), s=min(hw * 0.5, 6))
+    belt(pen, look, cx, hip - 4, hw)
+    if look.race == "secret":
+        for i in range(3):
+            x = cx - hw * 0.6 + i * hw * 0.6
+            pen.poly([(x - 1.8, top + 1.5), (x, top - 4), (x + 1.8, top + 1.5)]).fill("parchment", width=0.7)
+    studs(pen, look, cx, top, hip, hw)
+
+
+def body_robe(pen, look, cx, top, hip, hw, below):
+    hem = hip + below - 2
+    pen.smooth([(cx - hw + 1, top + 1), (cx + hw - 2, top), (cx + hw, top + 6), (cx + hw * 1.15, hip),
+                (cx + hw + 7, hem), (cx - hw - 8, hem), (cx - hw * 1.12, hip), (cx - hw * 1.02, top + 6)],
+               tension=0.4).fill(look.cloth, width=1.4)
+    # folds of the skirt
+    for f in (-0.45, 0.1, 0.6):
+        pen.smooth([(cx + hw * f, hip + 2), (cx + hw * f * 1.3, hem - 3)], closed=False).stroke(shade(look.cloth, -0.35), 0.8)
+    # the stole: two quality-coloured bands from the shoulders to the hem
+    for x in (cx - hw * 0.55, cx + hw * 0.05):
+        banner_panel(pen, look, [(x - 3.2, top + 2), (x + 3.2, top + 2), (x + 4.5, hem - 1), (x - 4.5, hem - 1)])
+    pen.poly([(cx - hw - 8, hem - 3), (cx + hw + 7, hem - 3)], closed=False).stroke(look.trim if look.tier else shade(look.cloth, -0.3), 2.2)
+    pen.rrect(cx - hw * 0.95, hip - 5, cx + hw * 0.95, hip - 2, 1).fill(shade(look.leather, -0.1), width=0.8)
+    if look.grand:
+        emblem(pen, look, cx - hw * 0.25, top + (hip - top) * 0.4, min(hw * 0.4, 5))
+    studs(pen, look, cx, top, hip, hw)
+
+
+def body_rags(pen, look, cx, top, hip, hw, below):
+    chest(pen, look.cloth, cx, top, hip, hw)
+    # the ragged hem over the thighs
+    pts = [(cx - hw * 0.9, hip - 2)]
+    for i in range(6):
+        x = cx - hw * 0.9 + (i + 0.5) * hw * 1.8 / 6
+        pts += [(x, hip + 6 + (i % 2) * 2.5), (cx - hw * 0.9 + (i + 1) * hw * 1.8 / 6, hip + 1)]
+    pen.poly(pts).fill(look.cloth, width=1.1)
+    # a loincloth and a sash in the quality colour
+    banner_panel(pen, look, [(cx - hw * 0.45, hip - 3), (cx + hw * 0.15, hip - 3), (cx + hw * 0.2, hip + 12),
+                             (cx - hw * 0.15, hip + 9), (cx - hw * 0.5, hip + 12)])
+    banner_panel(pen, look, [(cx - hw * 0.9, top + 3), (cx - hw * 0.55, top + 1), (cx + hw * 0.9, hip - 6), (cx + hw * 0.6, hip - 2)],
+                 (cx, top + (hip - top) * 0.45), s=min(hw * 0.42, 4.5))
+    pen.rrect(cx - hw * 0.95, hip - 5, cx + hw * 0.92, hip - 2.5, 1).fill(rgb("#8a7a52"), width=0.7)
+    studs(pen, look, cx, top, hip, hw)
+
+
+def body_scales(pen, look, cx, top, hip, hw, below):
+    chest(pen, look.skin, cx, top, hip, hw)
+    belly = shade(look.skin, 0.4)
+    pen.smooth([(cx - hw * 0.95, top + 6), (cx - hw * 0.2, top + 4), (cx - hw * 0.15, hip - 1), (cx - hw * 0.8, hip)],
+               tension=0.5).fill(belly, width=0.9)
+    for i in range(5):
+        y = top + 8 + i * (hip - top - 10) / 5
+        pen.smooth([(cx - hw * 0.95, y), (cx - hw * 0.55, y + 1.5), (cx - hw * 0.2, y)], closed=False).stroke(shade(belly, -0.35), 0.7)
+    # a harness and a war-cloth in the quality colour
+    banner_panel(pen, look, [(cx - hw * 0.9, top + 2), (cx - hw * 0.6, top), (cx + hw * 0.95, hip - 4), (cx + hw * 0.7, hip)],
+                 (cx + hw * 0.05, top + (hip - top) * 0.5), s=min(hw * 0.4, 5))
+    banner_panel(pen, look, [(cx - hw * 0.7, hip - 3), (cx + hw * 0.3, hip - 3), (cx + hw * 0.25, hip + 12), (cx - hw * 0.2, hip + 9),
+                             (cx - hw * 0.65, hip + 12)])
+    studs(pen, look, cx, top, hip, hw)
+
+
+DRAW_BODY = {"tunic": body_tunic, "tabard": body_tabard, "plate": body_plate, "robe": body_robe,
+             "rags": body_rags, "scales": body_scales}
 
 
 def cape(look):
-    tw, th = look.size(28, 52)
-    w, h = int(tw + 12), int(th + 8)
-    c = Canvas(w, h)
-    c.poly([(6, 4), (w - 6, 4), (w - 2, h - 4), (w / 2, h - 10), (2, h - 4)], shade(look.trim, -0.25), width=1.8)
-    c.line([(6, 5), (w - 6, 5)], "gold", 2.5)
-    return _finish(c, w / 2, 6)
-
-
-# --- heads ------------------------------------------------------------------
-
-def head_shape(c, look, cx, cy, r):
-    """Draws the head of a kind with its centre at (cx, cy) and radius r (any scale)."""
-    k = look.kind["head"]
-    ink = rgb("ink")
-    lw = max(1.2, r * 0.08)
-    eye_x, eye_y = cx - r * 0.42, cy - r * 0.05
-
-    def face(color=None, ears=False):
-        col = color or look.skin
-        if ears:
-            c.poly([(cx + r * 0.6, cy - r * 0.1), (cx + r * 1.6, cy - r * 0.7), (cx + r * 0.8, cy + r * 0.35)], col, width=lw)
-        c.circle(cx, cy, r, col, width=lw)
-        c.circle(eye_x, eye_y, r * 0.13, ink, outline=None)
-        c.poly([(cx - r * 0.85, cy + r * 0.05), (cx - r * 1.12, cy + r * 0.3), (cx - r * 0.8, cy + r * 0.35)], shade(col, -0.1), width=lw * 0.8)
-
-    if k == "dragon" or k == "drake":
-        big = 1.25 if k == "dragon" else 1.0
-        col = look.skin
-        c.poly([(cx + r * 0.8, cy - r * 0.4), (cx + r * 1.6 * big, cy - r * 1.5 * big), (cx + r * 0.9, cy - r * 0.9)], "parchment", width=lw)
-        c.poly([(cx + r * 0.9, cy - r * 0.6), (cx - r * 0.2, cy - r * 0.95), (cx - r * 1.55 * big, cy - r * 0.25),
-                (cx - r * 1.6 * big, cy + r * 0.35), (cx - r * 0.2, cy + r * 0.55), (cx + r * 0.9, cy + r * 0.7)], col, width=lw)
-        c.line([(cx - r * 1.55 * big, cy + r * 0.12), (cx - r * 0.5, cy + r * 0.2)], ink, lw)
-        c.circle(cx - r * 0.15, cy - r * 0.35, r * 0.17, "#ffd24a", width=lw * 0.7)
-        c.circle(cx - r * 0.18, cy - r * 0.35, r * 0.06, ink, outline=None)
-        for i in range(3):
-            x = cx + r * (0.1 + i * 0.35)
-            c.poly([(x, cy - r * 0.85), (x + r * 0.2, cy - r * 1.25), (x + r * 0.35, cy - r * 0.75)], shade(col, -0.3), width=lw * 0.7)
-        return
-    if k == "goblin" or k == "goblin_cap":
-        face(ears=True)
-        c.poly([(cx - r * 0.2, cy - r * 0.6), (cx - r * 1.1, cy - r * 0.2), (cx - r * 0.2, cy - r * 0.2)], look.skin, outline=None)
-        if k == "goblin_cap":
-            c.poly([(cx - r * 1.0, cy - r * 0.35), (cx - r * 0.6, cy - r * 1.05), (cx + r * 0.5, cy - r * 1.1),
-                    (cx + r * 1.0, cy - r * 0.35)], look.hood, width=lw)
-        c.line([(cx - r * 0.75, cy + r * 0.5), (cx - r * 0.2, cy + r * 0.55)], ink, lw)
-        return
-    if k == "gnome_cap":
-        face()
-        c.poly([(cx - r * 0.95, cy + r * 0.25), (cx - r * 0.2, cy + r * 1.3), (cx + r * 0.6, cy + r * 0.4)], "white", width=lw)
-        c.poly([(cx - r * 1.15, cy - r * 0.3), (cx + r * 1.0, cy - r * 0.3), (cx + r * 0.6, cy - r * 1.4),
-                (cx + r * 1.3, cy - r * 2.0), (cx - r * 0.2, cy - r * 1.2)], look.hood, width=lw)
-        return
-    face()
-    if k == "kettle_helm":
-        c.ellipse((cx - r * 1.45, cy - r * 0.55, cx + r * 1.35, cy - r * 0.2), look.metal, width=lw)
-        c.poly([(cx - r * 0.9, cy - r * 0.4), (cx - r * 0.7, cy - r * 1.1), (cx + r * 0.7, cy - r * 1.1), (cx + r * 0.9, cy - r * 0.4)], look.metal, width=lw)
-    elif k == "hood" or k == "mask_hood":
-        c.poly([(cx - r * 0.95, cy - r * 0.2), (cx - r * 0.6, cy - r * 1.05), (cx + r * 0.4, cy - r * 1.25),
-                (cx + r * 1.25, cy + r * 0.2), (cx + r * 0.9, cy + r * 1.0), (cx + r * 0.2, cy + r * 0.5),
-                (cx - r * 0.2, cy - r * 0.45)], look.hood, width=lw)
-        if k == "mask_hood":
-            c.poly([(cx - r * 1.05, cy + r * 0.05), (cx + r * 0.3, cy + r * 0.05), (cx + r * 0.3, cy + r * 0.95),
-                    (cx - r * 0.6, cy + r * 0.85)], shade(look.hood, -0.2), width=lw * 0.8)
-    elif k == "wizard_hat" or k == "horned_hood":
-        if k == "horned_hood":
-            for sx in (0.2, 0.8):
-                c.poly([(cx + r * sx - r * 0.3, cy - r * 0.7), (cx + r * sx + r * 0.1, cy - r * 1.8), (cx + r * sx + r * 0.2, cy - r * 0.6)], "parchment", width=lw)
-            c.poly([(cx - r * 0.95, cy - r * 0.1), (cx - r * 0.5, cy - r * 1.0), (cx + r * 0.6, cy - r * 1.1),
-                    (cx + r * 1.2, cy + r * 0.3), (cx + r * 0.9, cy + r * 1.1), (cx + r * 0.1, cy + r * 0.4)], look.hood, width=lw)
-            c.circle(eye_x, eye_y, r * 0.16, "#b6ff6a", outline=None)
-        else:
-            c.ellipse((cx - r * 1.5, cy - r * 0.75, cx + r * 1.4, cy - r * 0.35), look.hood, width=lw)
-            c.poly([(cx - r * 0.9, cy - r * 0.6), (cx + r * 0.3, cy - r * 2.3), (cx + r * 1.0, cy - r * 2.0),
-                    (cx + r * 0.8, cy - r * 0.6)], look.hood, width=lw)
-            c.line([(cx - r * 0.85, cy - r * 0.7), (cx + r * 0.8, cy - r * 0.7)], look.trim, lw * 1.5)
-            c.poly([(cx - r * 0.9, cy + r * 0.3), (cx - r * 0.3, cy + r * 1.5), (cx + r * 0.3, cy + r * 0.5)], "white", width=lw)
-    elif k == "great_helm":
-        c.rect((cx - r * 1.05, cy - r * 1.1, cx + r * 1.05, cy + r * 1.0), look.metal, radius=r * 0.4, width=lw)
-        c.rect((cx - r * 1.0, cy - r * 0.2, cx + r * 0.1, cy - r * 0.02), "ink", outline=None)
-        c.line([(cx - r * 0.5, cy + r * 0.2), (cx - r * 0.5, cy + r * 0.8)], shade(look.metal, -0.3), lw)
-        c.line([(cx, cy - r * 1.1), (cx, cy + r * 1.0)], look.trim, lw * 1.4)
-    elif k == "sallet":
-        c.poly([(cx - r * 1.1, cy - r * 0.1), (cx - r * 0.8, cy - r * 1.1), (cx + r * 0.6, cy - r * 1.15),
-                (cx + r * 1.5, cy + r * 0.1), (cx + r * 0.9, cy + r * 0.2), (cx + r * 0.7, cy - r * 0.2),
-                (cx - r * 0.6, cy - r * 0.2)], look.metal, width=lw)
-    elif k == "mitre":
-        c.poly([(cx - r * 0.8, cy - r * 0.5), (cx - r * 0.5, cy - r * 1.9), (cx, cy - r * 2.2), (cx + r * 0.5, cy - r * 1.9),
-                (cx + r * 0.8, cy - r * 0.5)], "white", width=lw)
-        c.line([(cx, cy - r * 2.0), (cx, cy - r * 0.6)], look.hood, lw * 1.6)
-        c.line([(cx - r * 0.35, cy - r * 1.35), (cx + r * 0.35, cy - r * 1.35)], look.hood, lw * 1.6)
-    elif k == "spike_helm":
-        c.poly([(cx - r * 1.1, cy - r * 0.1), (cx - r * 0.9, cy - r * 1.0), (cx + r * 0.9, cy - r * 1.0),
-                (cx + r * 1.1, cy - r * 0.1)], look.metal, width=lw)
-        c.poly([(cx - r * 0.3, cy - r * 1.0), (cx, cy - r * 1.9), (cx + r * 0.3, cy - r * 1.0)], look.metal, width=lw)
-        c.poly([(cx - r * 0.9, cy + r * 0.55), (cx - r * 0.75, cy + r * 1.0), (cx - r * 0.6, cy + r * 0.55)], "white", width=lw * 0.7)
+    """From quality 4: a cloak in the quality colour, longer and gold-edged at 5."""
+    tw, th = look.size(28, 52 + 6 * (look.tier - 2))
+    w, h = tw + 14, th + 8
+    pen = Pen(w, h)
+    color = look.banner
+    pts = [(7, 4), (w - 7, 4), (w - 2, h - 5), (w * 0.7, h - 9), (w * 0.45, h - 3), (w * 0.2, h - 8), (2, h - 5)]
+    pen.smooth(pts, tension=0.35).fill(shade(color, -0.15), width=1.4)
+    for f in (0.3, 0.55, 0.78):
+        pen.smooth([(w * f, 8), (w * f + 1, h - 8)], closed=False).stroke(shade(color, -0.45), 0.8)
+    edge = look.gold if look.royal else rgb("silver")
+    pen.poly([(7, 5), (w - 7, 5)], closed=False).stroke(edge, 2.6)
     if look.royal:
-        crown_y = cy - r * (2.2 if k in ("wizard_hat", "mitre") else 1.15)
-        c.poly([(cx - r * 0.6, crown_y), (cx - r * 0.6, crown_y - r * 0.55), (cx - r * 0.3, crown_y - r * 0.3),
-                (cx, crown_y - r * 0.7), (cx + r * 0.3, crown_y - r * 0.3), (cx + r * 0.6, crown_y - r * 0.55),
-                (cx + r * 0.6, crown_y)], "gold", width=lw)
-    elif look.grand:
-        py = cy - r * (2.2 if k in ("wizard_hat", "mitre") else 1.05)
-        c.poly([(cx + r * 0.1, py), (cx + r * 0.9, py - r * 0.9), (cx + r * 1.2, py - r * 0.6), (cx + r * 0.4, py + r * 0.1)], look.trim, width=lw)
-
-
-def head(look):
-    r = 12 * look.bw if look.kind["head"] not in ("dragon",) else 14 * look.bw
-    w, h = int(r * 5), int(r * 5.4)
-    c = Canvas(w, h)
-    cx, cy = w / 2, h - r * 1.3
-    head_shape(c, look, cx, cy, r)
-    return _finish(c, cx, cy + r * 0.95)
-
-
-# --- weapons and off-hand things ---------------------------------------------
-
-def blade(metal, trim, s, w, blade_end, grip_end):
-    """A straight blade pointing up with its cross-guard and grip; pivot in the grip."""
-    m = w / 2
-    c = Canvas(w, int((grip_end + 2) * s))
-    c.poly([(m - 2, 4), (m + 2, 4), (m + 2, blade_end * s), (m - 2, blade_end * s)], metal, width=1.5)
-    c.poly([(m - 2, 4), (m, 0.5), (m + 2, 4)], metal, width=1.2)
-    c.rect((1, blade_end * s, w - 1, (blade_end + 2.5) * s), trim, width=1.2)
-    c.rect((m - 1.5, (blade_end + 2.5) * s, m + 1.5, grip_end * s), "wood_dark", width=1)
-    return _finish(c, m, (blade_end + 2.5 + grip_end) / 2 * s)
-
-
-def weapon(look, which=None):
-    k = which or look.kind["weapon"]
-    metal, wood, trim = look.metal, rgb("wood"), look.trim
-    s = look.bh
-    if k in ("sword", "dagger"):
-        return blade(metal, trim, s, *((16, 40, 50) if k == "sword" else (12, 20, 28)))
-    if k == "bow":
-        c = Canvas(26, int(60 * s))
-        h = 60 * s
-        c.arc((-18, 4, 22, h - 4), 270, 90, "wood_dark", 4)
-        c.line([(2, 6), (2, h - 6)], "white", 1)
-        c.rect((1, h / 2 - 5, 6, h / 2 + 5), trim, width=1)
-        return _finish(c, 4, h / 2)
-    if k == "crossbow":
-        c = Canvas(44, 26)
-        c.rect((8, 11, 42, 16), "wood", width=1.5)
-        c.arc((0, 1, 14, 25), 90, 270, metal, 3.5)
-        c.line([(7, 2), (7, 24)], "white", 1)
-        c.rect((30, 14, 36, 24), "wood_dark", width=1)
-        return _finish(c, 33, 20)
-    if k in ("staff_orb", "staff_sun", "staff_skull"):
-        h = 74 * s
-        c = Canvas(24, int(h + 4))
-        c.line([(12, 16), (12, h)], "wood", 4)
-        if k == "staff_orb":
-            glow = c.layer()
-            glow.circle(12, 10, 10, trim, outline=None)
-            c.blend(glow, 0.5)
-            c.circle(12, 10, 6.5, "#8fd0ff" if look.quality < 4 else trim, width=1.5)
-        elif k == "staff_sun":
-            c.star(12, 10, 10, 5, "gold", points=8, width=1.2)
-            c.circle(12, 10, 4, trim, width=1)
-        else:
-            c.circle(12, 10, 7, "parchment", width=1.5)
-            c.circle(9.5, 9.5, 1.6, "ink", outline=None)
-            c.circle(14.5, 9.5, 1.6, "ink", outline=None)
-            glow = c.layer()
-            glow.circle(12, 10, 11, "#b6ff6a", outline=None)
-            c.blend(glow, 0.3)
-        return _finish(c, 12, h * 0.55)
-    if k == "hammer":
-        h = 50 * s
-        c = Canvas(30, int(h + 4))
-        c.line([(15, 8), (15, h)], "wood", 4)
-        c.rect((2, 2, 28, 16), metal, radius=3, width=1.5)
-        c.rect((12, 2, 18, 16), trim, width=1)
-        return _finish(c, 15, h * 0.8)
-    if k == "spear":
-        h = 96 * s
-        c = Canvas(16, int(h + 4))
-        c.line([(8, 14), (8, h)], "wood", 3.5)
-        c.poly([(8, 1), (13, 14), (8, 20), (3, 14)], metal, width=1.3)
-        c.line([(4, 21), (12, 21)], trim, 2.5)
-        return _finish(c, 8, h * 0.62)
-    if k == "axe":
-        h = 56 * s
-        c = Canvas(34, int(h + 4))
-        c.line([(22, 6), (22, h)], "wood_dark", 4.5)
-        c.poly([(22, 6), (4, 2), (1, 14), (4, 26), (22, 20)], metal, width=1.5)
-        c.line([(2, 4), (2, 24)], trim, 2)
-        return _finish(c, 22, h * 0.8)
-    if k == "club":
-        h = 40 * s
-        c = Canvas(22, int(h + 4))
-        c.poly([(11 - 3, h), (11 + 3, h), (11 + 9, 6), (11, 1), (11 - 9, 6)], "wood", width=1.5)
-        for y in (10, 18):
-            c.poly([(11 + 7, y), (11 + 11, y + 2), (11 + 6, y + 4)], "steel", width=1)
-        return _finish(c, 11, h * 0.85)
-    if k == "pick":
-        h = 36 * s
-        c = Canvas(34, int(h + 4))
-        c.line([(17, 6), (17, h)], "wood", 3.5)
-        c.poly([(1, 10), (17, 3), (33, 10), (17, 8)], metal, width=1.3)
-        return _finish(c, 17, h * 0.8)
-    if k == "claw":
-        c = Canvas(22, 18)
-        for i in range(3):
-            c.poly([(4 + i * 6, 4), (1 + i * 6, 16), (8 + i * 6, 6)], "parchment", width=1)
-        return _finish(c, 11, 4)
-    return None
-
-
-def offhand(look):
-    k = look.kind["offhand"]
-    s = look.bh
-    if k == "round_shield":
-        c = Canvas(30, 30)
-        c.circle(15, 15, 13, look.cloth, width=2)
-        c.circle(15, 15, 10, None, outline=look.trim, width=2)
-        c.circle(15, 15, 3.5, look.metal, width=1)
-        return _finish(c, 15, 15)
-    if k == "tower_shield":
-        c = Canvas(32, int(46 * s))
-        h = 46 * s
-        c.poly([(3, 3), (29, 3), (29, h * 0.7), (16, h - 2), (3, h * 0.7)], look.metal, width=2)
-        c.poly([(8, 8), (24, 8), (24, h * 0.65), (16, h - 9), (8, h * 0.65)], look.cloth, width=1.2)
-        c.star(16, h * 0.4, 6, 2.6, look.trim, width=1)
-        return _finish(c, 16, h * 0.45)
-    if k == "quiver":
-        c = Canvas(16, 36)
-        c.rect((3, 8, 13, 34), "wood_dark", radius=3, width=1.5)
-        for x in (5, 8, 11):
-            c.line([(x, 2), (x, 9)], "white", 2)
-        return _finish(c, 8, 18)
-    if k == "book":
-        c = Canvas(22, 18)
-        c.rect((2, 2, 20, 16), "red", radius=2, width=1.5)
-        c.rect((4, 4, 18, 14), None, outline="gold", width=1)
-        return _finish(c, 11, 9)
-    if k == "dagger":
-        return weapon(look, "dagger")
-    return None
+        pen.smooth(pts, tension=0.35).stroke(look.gold, 1.2)
+        emblem(pen, look, w / 2, h * 0.45, min(w * 0.18, 6))
+    return finish(pen, w / 2, 6)
 
 
 def wing(look):
     s = look.bw
-    w, h = int(50 * s), int(44 * s)
-    c = Canvas(w, h)
-    col = shade(look.skin, -0.25)
-    pts = [(w - 6, h - 10), (w * 0.55, 4), (w * 0.05, h * 0.25), (w * 0.22, h * 0.45), (w * 0.08, h * 0.62),
-           (w * 0.3, h * 0.72), (w * 0.25, h * 0.92)]
-    c.poly(pts, col, width=2)
-    for x, y in ((w * 0.05, h * 0.25), (w * 0.08, h * 0.62), (w * 0.25, h * 0.92)):
-        c.line([(w - 6, h - 10), (x, y)], shade(col, -0.35), 1.5)
+    w, h = 52 * s, 46 * s
+    pen = Pen(w, h)
+    bone_c = shade(look.skin, -0.3)
+    membrane = mix(shade(look.skin, -0.1), look.banner, 0.25 + 0.1 * look.tier)
+    root = (w - 7, h - 10)
+    tips = [(w * 0.04, h * 0.22), (w * 0.06, h * 0.58), (w * 0.24, h * 0.9)]
+    pts = [root, (w * 0.55, 3), tips[0], (w * 0.2, h * 0.42), tips[1], (w * 0.32, h * 0.7), tips[2], (w * 0.6, h * 0.78)]
+    pen.poly(pts).fill(membrane, width=1.4)
+    for t in tips:
+        pen.rod([(w * 0.55, 4), t], bone_c, 1.3, edge=0.5)
+    pen.rod([root, (w * 0.55, 3)], bone_c, 2.6, edge=0.7)
+    pen.poly([(w * 0.55, 3), (w * 0.5, -0.5 + 1), (w * 0.6, 3.5)]).fill("parchment", width=0.6)
     if look.grand:
-        c.line([(w - 6, h - 10), (w * 0.55, 4)], look.trim, 3)
-    return _finish(c, w - 8, h - 10)
+        pen.rod([root, (w * 0.55, 3)], look.gold if look.royal else look.banner, 1.4, outline=None)
+    return finish(pen, w - 8, h - 10)
 
 
 def tail(look):
     s = look.bw
-    w, h = int(44 * s), int(24 * s)
-    c = Canvas(w, h)
-    c.poly([(4, 6), (w * 0.5, 10), (w - 8, h * 0.45), (w - 2, h - 4), (w * 0.75, h * 0.6), (w * 0.4, h * 0.5), (4, 16)],
-           look.skin, width=1.8)
-    c.poly([(w - 10, h * 0.5), (w - 2, h - 4), (w - 16, h - 2)], shade(look.skin, -0.35), width=1.2)
-    return _finish(c, 6, 11)
+    w, h = 46 * s, 26 * s
+    pen = Pen(w, h)
+    pen.smooth([(4, 7), (w * 0.45, 9), (w - 10, h * 0.42), (w - 3, h - 6), (w * 0.72, h * 0.62), (w * 0.4, h * 0.55), (4, 17)],
+               tension=0.6).fill(look.skin, width=1.3)
+    for i in range(4):
+        x = 10 + i * (w - 22) / 4
+        pen.poly([(x, 8.5 + i * 1.2), (x + 3, 4 + i * 1.2), (x + 5, 9 + i * 1.4)]).fill(shade(look.skin, -0.35), width=0.6)
+    tip = look.gold if look.royal else shade(look.skin, -0.35)
+    pen.poly([(w - 11, h * 0.5), (w - 1, h - 3), (w - 16, h - 2)]).fill(tip, width=0.9)
+    return finish(pen, 6, 12)
 
 
 def aura(look):
-    w, h = 90, 40
-    c = Canvas(w, h)
-    for k in range(5):
-        l = c.layer()
-        f = 1 - k * 0.17
-        l.ellipse((w / 2 - w / 2 * f, h / 2 - h / 2 * f, w / 2 + w / 2 * f, h / 2 + h / 2 * f), look.trim, outline=None)
-        c.blend(l, 0.18)
-    return _finish(c, w / 2, h / 2)
+    w, h = 96, 44
+    pen = Pen(w, h)
+    pen.push(w / 2, h / 2, sx=1.0, sy=h / w)
+    pen.glow(0, 0, w / 2, look.banner, alpha=170)
+    pen.glow(0, 0, w / 3.2, look.gold, alpha=120)
+    pen.pop()
+    return finish(pen, w / 2, h / 2)
+
+
+def weapon(look, which=None):
+    return gear.weapon(look, which, Pen, finish)
+
+
+def unloaded_weapon(look):
+    return gear.unloaded(look, Pen, finish)
+
+
+def spark(look):
+    """The flash at a staff's head when a spell is cast."""
+    w = 60
+    pen = Pen(w, w)
+    color = rgb("#b6ff6a") if look.kind["weapon"] == "staff_skull" else look.gold if look.kind["weapon"] == "staff_sun" \
+        else rgb("#8fd0ff")
+    pen.glow(w / 2, w / 2, w / 2, color, alpha=230)
+    pen.star(w / 2, w / 2, w * 0.34, w * 0.08, points=4, turn=-90).fill(rgb("white"), outline=None, flat=True)
+    pen.star(w / 2, w / 2, w * 0.22, w * 0.06, points=4, turn=-45).fill(rgb("white"), outline=None, flat=True)
+    return finish(pen, w / 2, w / 2)
+
+
+def staff_head(look, picture, anchor):
+    """Where a staff's head is from its pivot, along the weapon (pixels, up)."""
+    return picture.height * (1 - anchor[1]) - 10 * ZOOM
+
+
+def offhand(look):
+    return gear.offhand(look, Pen, finish, banner_panel, emblem)
+
+
+def head(look):
+    return heads.head(look, Pen, finish)
 
 
 def portrait(look, size=84):
-    """A bust of the kind for the hero lists: background in the quality colour."""
-    c = draw.Canvas(size, size)
-    bg = look.trim if look.quality >= 3 else rgb("parchment_dark")
-    c.rect((2, 2, size - 2, size - 2), shade(bg, -0.1), radius=10, outline=None)
-    glow = c.layer()
-    glow.circle(size / 2, size * 0.42, size * 0.36, shade(bg, 0.5), outline=None)
-    c.blend(glow, 0.5)
+    """A bust of the kind for the hero lists, on the quality colour of its frame."""
+    pen = vector.Pen(size, size, zoom=1.0)
+    bg = look.banner if look.tier >= 1 else rgb("parchment_dark")
+    pen.rrect(2, 2, size - 2, size - 2, 10).fill(shade(bg, -0.12), outline=None)
+    pen.glow(size / 2, size * 0.42, size * 0.46, shade(bg, 0.55), alpha=200)
     cx = size / 2
-    shoulders = look.metal if look.kind["body"] in ("plate", "tabard") else look.cloth
-    if look.kind["body"] == "scales":
-        shoulders = look.skin
-    c.ellipse((cx - size * 0.36, size * 0.7, cx + size * 0.36, size * 1.15), shoulders, width=2)
+    hw = size * 0.36
+    top = size * 0.72
+    pen.smooth([(cx - hw, size + 2), (cx - hw * 0.95, top + 6), (cx - hw * 0.5, top), (cx + hw * 0.5, top),
+                (cx + hw * 0.95, top + 6), (cx + hw, size + 2)], tension=0.5).fill(look.sleeve(), width=1.6)
+    x0, x1 = cx - hw * 0.35, cx + hw * 0.25
+    banner_panel(look=look, pen=pen, pts=[(x0, top + 2), (x1, top + 2), (x1 + 2, size + 2), (x0 - 2, size + 2)])
     if look.grand:
-        c.ellipse((cx - size * 0.4, size * 0.72, cx - size * 0.12, size * 0.88), look.trim, width=1.5)
-        c.ellipse((cx + size * 0.12, size * 0.72, cx + size * 0.4, size * 0.88), look.trim, width=1.5)
-    r = size * 0.2
-    head_shape(c, look, cx + r * 0.15, size * 0.5, r)
-    frame = c.layer()
-    frame.rect((0, 0, size, size), None, outline=shade(bg, -0.45), radius=10, width=4)
-    c.blend(frame)
-    return c.finish()
+        for sx in (-1, 1):
+            pen.ellipse(cx + sx * hw * 0.72, top + 5, hw * 0.34, 6).fill(look.metal, width=1.2)
+    tall = look.kind["head"] in heads.TALL
+    heads.head_shape(pen, look, cx + size * 0.03, size * (0.58 if tall else 0.5), size * (0.17 if tall else 0.2))
+    pen.rrect(2, 2, size - 2, size - 2, 10).stroke(shade(bg, -0.5), 3)
+    return pen.finish()

@@ -153,5 +153,24 @@ def reward_chest(p):
     return c.finish()
 
 
+def reward_dialog(p):
+    """The gift dialog. The picture is wider than its panel: the dialog's buttons are placed from
+    the design centre, which the picture's transparent margins line up with the panel."""
+    w, h = p["width"], p["height"]
+    x0, y0, x1, y1 = p["panel"]
+    c = Canvas(w, h)
+    ui.panel(c, (x0, y0, x1, y1), radius=22, width=8)
+    m = (x0 + x1) / 2
+    c.rect((m - 60, 90, m + 60, 190), "red", width=3, radius=6)
+    c.rect((m - 12, 90, m + 12, 190), "gold", width=2)
+    c.rect((m - 70, 70, m + 70, 104), "red", width=3, radius=6)
+    c.ellipse((m - 44, 44, m - 2, 76), None, outline="gold", width=6)
+    c.ellipse((m + 2, 44, m + 44, 76), None, outline="gold", width=6)
+    ui.coin(c, m - 120, 160, 26)
+    ui.diamond(c, m + 120, 160, 26)
+    c.text((m, 250), p["text"], 22, "wood_dark")
+    return c.finish()
+
+
 DRAWERS = {f.__name__: f for f in (menu_background, menu_title, round_button, bar_frame, bar_fill,
-                                   camp_button, message_panel, reward_chest)}
+                                   camp_button, message_panel, reward_chest, reward_dialog)}

@@ -6,10 +6,12 @@ import random
 import draw
 import shapes
 import ui
+from gods import god
 from draw import Canvas, rgb, shade, mix
 import catalog
 import battle_art
 import frontend
+import map_pictures
 
 LANDS = catalog.load_json("art", "pictures.json")["landscapes"]
 CITIES = catalog.load_json("map", "campaign.json")["cities"]
@@ -176,21 +178,6 @@ def emblem(p):
     return c.finish()
 
 
-def gift_dialog(p):
-    w, h = p["width"], p["height"]
-    c = Canvas(w, h)
-    ui.panel(c, (0, 0, w, h), radius=22, width=8)
-    c.rect((w / 2 - 60, 70, w / 2 + 60, 170), "red", width=3, radius=6)
-    c.rect((w / 2 - 12, 70, w / 2 + 12, 170), "gold", width=2)
-    c.rect((w / 2 - 70, 50, w / 2 + 70, 84), "red", width=3, radius=6)
-    c.ellipse((w / 2 - 44, 24, w / 2 - 2, 56), None, outline="gold", width=6)
-    c.ellipse((w / 2 + 2, 24, w / 2 + 44, 56), None, outline="gold", width=6)
-    ui.coin(c, w / 2 - 110, 140, 26)
-    ui.diamond(c, w / 2 + 110, 140, 26)
-    c.text((w / 2, 225), p["text"], 22, "wood_dark")
-    return c.finish()
-
-
 def close_button(p):
     s = p["size"]
     c = Canvas(s, s)
@@ -256,39 +243,6 @@ def float_text(p):
     return c.finish()
 
 
-def god(p):
-    w, h = p["width"], p["height"]
-    c = Canvas(w, h)
-    m = w / 2
-    halo = c.layer()
-    halo.circle(m, 110, 100, "#fff0b0", outline=None)
-    c.blend(halo, 0.4)
-    if p["god"] == "minotaur":
-        body, skin = "#7a3b2a", "#8a5a3a"
-        c.poly([(m - 90, h), (m - 70, 170), (m + 70, 170), (m + 90, h)], body, width=3)
-        c.ellipse((m - 58, 60, m + 58, 190), skin, width=3)
-        for sx in (-1, 1):
-            c.poly([(m + sx * 40, 90), (m + sx * 110, 40), (m + sx * 90, 20), (m + sx * 70, 70)], "parchment", width=2.5)
-            c.circle(m + sx * 24, 115, 8, "#ffd24a", width=1.5)
-        c.ellipse((m - 28, 145, m + 28, 185), shade(skin, 0.2), width=2)
-        c.circle(m, 175, 9, None, outline="gold", width=4)
-        ui.sword(c, m + 80, 280, m + 110, 120, 8)
-    else:
-        body, skin = "#c8702a", "#e8b48a"
-        c.poly([(m - 80, h), (m - 60, 170), (m + 60, 170), (m + 80, h)], body, width=3)
-        c.line([(m - 60, 180), (m + 40, h)], "gold", 6)
-        c.ellipse((m - 48, 70, m + 48, 180), skin, width=3)
-        c.poly([(m - 52, 100), (m - 40, 50), (m, 30), (m + 40, 50), (m + 52, 100), (m + 30, 70), (m - 30, 70)], "#6e4a2a", width=2)
-        for sx in (-1, 1):
-            c.circle(m + sx * 18, 120, 6, "ink", outline=None)
-        c.poly([(m - 20, 150), (m + 20, 150), (m, 190)], "#6e4a2a", width=2)
-        fx, fy = m - 90, 120
-        c.rect((fx - 8, fy, fx + 8, fy + 80), "wood", width=2)
-        c.poly([(fx - 22, fy), (fx - 6, fy - 60), (fx, fy - 30), (fx + 10, fy - 70), (fx + 22, fy)], "#f08a2a", width=2)
-        c.poly([(fx - 10, fy), (fx, fy - 36), (fx + 10, fy)], "#ffe066", outline=None)
-    return c.finish()
-
-
 def city_button(p):
     w, h = catalog.load_json("map", "campaign.json")["city_size"]
     c = Canvas(w, h)
@@ -327,10 +281,11 @@ def projectile(p):
 
 DRAWERS = {f.__name__: f for f in (
     battlefield, backdrop, logo_studio, logo_game, end_picture, banner_text, light_rays, shadow, door,
-    emblem, gift_dialog, close_button, text_button, teach, arrow, card, badge_frame, float_text, god,
+    emblem, close_button, text_button, teach, arrow, card, badge_frame, float_text, god,
     city_button, projectile)}
 DRAWERS.update(frontend.DRAWERS)
 DRAWERS.update(battle_art.PICTURE_DRAWERS)
+DRAWERS.update(map_pictures.DRAWERS)
 
 
 def render(path_and_desc):

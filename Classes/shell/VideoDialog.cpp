@@ -1,0 +1,76 @@
+#include "Classes/shell/VideoDialog.h"
+
+#include "Classes/shell/InterFace.h"
+#include "Classes/shell/MusicUtils.h"
+#include "Classes/shell/TouchShade.h"
+#include "Classes/state/GameConst.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/MenuItemImage.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/TextureCache.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr const char* kDialogPicture = "new/receive_dialog.png";
+
+} // namespace
+
+VideoDialog* VideoDialog::create()
+{
+    return engine::createAutoreleased<VideoDialog>();
+}
+
+bool VideoDialog::init()
+{
+    return engine::Node::init() && initDialogUI();
+}
+
+bool VideoDialog::initDialogUI()
+{
+    const GameConst* state = GameConst::shareConst();
+    const float halfHeight = state->m_nDesignHeight / 2.0f;
+    addChild(TouchShade::create(engine::Color4B{0, 0, 0, 200}));
+    // The menu has preloaded the pictures; the cache loads one only when it has not.
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(kDialogPicture);
+    m_pCloseItem = engine::MenuItemImage::create("new/btn_close.png", "new/btn_close.png",
+                                                 [this](engine::Ref* sender) { menuCloseCall(sender); });
+    m_pReceiveItem = engine::MenuItemImage::create("new/btn_receive.png", "new/btn_receive_down.png",
+                                                   [this](engine::Ref* sender) { menuReceiveCall(sender); });
+    if (!texture || !m_pCloseItem || !m_pReceiveItem) {
+        engine::log("VideoDialog: the reward dialog needs %s and the pictures of its buttons under new/", kDialogPicture);
+        return false;
+    }
+    engine::Sprite* picture = engine::Sprite::createWithTexture(texture);
+    picture->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    picture->setPosition(480, halfHeight);
+    addChild(picture);
+    m_pCloseItem->setPosition(190, -halfHeight + 350);
+    m_pReceiveItem->setPosition(20, -halfHeight + 50);
+    picture->addChild(engine::Menu::create({m_pCloseItem, m_pReceiveItem}));
+    return true;
+}
+
+void VideoDialog::showDialog()
+{
+    setVisible(true);
+    m_pReceiveItem->setEnabled(true);
+}
+
+void VideoDialog::hideDialog()
+{
+    setVisible(false);
+    m_pReceiveItem->setEnabled(false);
+}
+
+void VideoDialog::menuReceiveCall(engine::Ref*)
+{
+    MusicUtils::shareMusicUtil()->playSound("Sound/btn_touch.mp3");
+    InterFace::shareInterFace()->showVideoReward();
+}
+
+void VideoDialog::menuCloseCall(engine::Ref*)
+{
+    MusicUtils::shareMusicUtil()->playSound("Sound/close_btn.mp3");
+    hideDialog();
+}

@@ -1,0 +1,141 @@
+#include "BenchOutput.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/renderer/OffscreenRenderer.h"
+
+namespace {
+
+constexpr const char* kSoftwareDriver = "software";
+
+// SDL falls back to drivers that draw nowhere when no window system answers.
+bool hasDisplay()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+std::string driverOf(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "?";
+}
+
+} // namespace
+
+bool BenchOutput::startVideo()
+{
+    static const bool started = [] {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            std::fprintf(stderr, "no window renderers: SDL's video does not start (%s); run under xvfb-run\n",
+                         SDL_GetError());
+            return false;
+        }
+        if (!hasDisplay()) {
+            std::fprintf(stderr, "no window renderers: no display (SDL's video driver is \"%s\"); run under xvfb-run\n",
+                         SDL_GetCurrentVideoDriver());
+            return false;
+        }
+        return true;
+    }();
+    return started;
+}
+
+std::vector<BenchOutput::Kind> BenchOutput::available(int, int)
+{
+    std::vector<Kind> kinds{Kind::Offscreen};
+    if (startVideo()) {
+        kinds.push_back(Kind::WindowSoftware);
+        kinds.push_back(Kind::WindowDefault);
+    }
+    return kinds;
+}
+
+bool BenchOutput::kindByName(const std::string& name, Kind& kind)
+{
+    const struct {
+        const char* name;
+        Kind kind;
+    } kinds[] = {{"offscreen", Kind::Offscreen}, {"window-software", Kind::WindowSoftware},
+                 {"window-default", Kind::WindowDefault}};
+    for (const auto& k : kinds) {
+        if (name == k.name) {
+            kind = k.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<BenchOutput> BenchOutput::create(Kind kind, int width, int height)
+{
+    std::unique_ptr<BenchOutput> output(new BenchOutput(kind));
+    if (!output->open(width, height)) {
+        return nullptr;
+    }
+    return output;
+}
+
+SDL_Window* BenchOutput::openWindow(int width, int height)
+{
+    SDL_Window* window = SDL_CreateWindow("Zorvanel bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                                          height, 0);
+    if (!window) {
+        std::fprintf(stderr, "cannot open a %dx%d window: %s\n", width, height, SDL_GetError());
+    }
+    return window;
+}
+
+bool BenchOutput::open(int width, int height)
+{
+    if (m_kind == Kind::Offscreen) {
+        m_engine = engine::OffscreenRenderer::create(width, height);
+        m_rawSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        m_raw = m_rawSurface ? SDL_CreateSoftwareRenderer(m_rawSurface) : nullptr;
+    } else {
+        if (!startVideo()) {
+            return false;
+        }
+        m_engineWindow = openWindow(width, height);
+        m_rawWindow = openWindow(width, height);
+        if (!m_engineWindow || !m_rawWindow) {
+            return false;
+        }
+        // The engine asks for the window's renderer as the game does; the hint picks SDL's
+        // software one for that kind, and is cleared again so that the default kind gets SDL's
+        // first choice.
+        const bool software = m_kind == Kind::WindowSoftware;
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, software ? kSoftwareDriver : "");
+        m_engine = engine::SdlRenderer::createForWindow(m_engineWindow, false);
+        m_raw = SDL_CreateRenderer(m_rawWindow, -1, software ? SDL_RENDERER_SOFTWARE : 0);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    }
+    if (!m_engine || !m_raw) {
+        std::fprintf(stderr, "cannot make the %s renderers: %s\n", name().c_str(), SDL_GetError());
+        return false;
+    }
+    if (driverOf(m_engine->getSdlRenderer()) != driverOf(m_raw)) {
+        std::fprintf(stderr, "the engine got SDL's %s renderer and the raw path %s: no comparison\n",
+                     driverOf(m_engine->getSdlRenderer()).c_str(), driverOf(m_raw).c_str());
+        return false;
+    }
+    return true;
+}
+
+BenchOutput::~BenchOutput()
+{
+    m_engine.reset();
+    if (m_raw) SDL_DestroyRenderer(m_raw);
+    if (m_rawSurface) SDL_FreeSurface(m_rawSurface);
+    if (m_engineWindow) SDL_DestroyWindow(m_engineWindow);
+    if (m_rawWindow) SDL_DestroyWindow(m_rawWindow);
+}
+
+std::string BenchOutput::name() const
+{
+    const std::string driver = driverOf(m_raw);
+    return (m_kind == Kind::Offscreen ? "offscreen " : "window ") + driver;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/renderer/SdlRenderer.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+// Where a benchmark draws its frames, each with a raw SDL renderer of the same kind beside the
+// engine's, so that the engine is always compared with SDL doing the same work:
+// - the offscreen software renderer (headless runs, tests and screenshots),
+// - SDL's software renderer on a window,
+// - the window's default renderer (what a player's window gets: accelerated where there is one).
+// The window kinds need a display; under none (a server, CI) run the benchmark with xvfb-run.
+class BenchOutput {
+public:
+    enum class Kind { Offscreen, WindowSoftware, WindowDefault };
+
+    // The kinds that can be made here: the window ones only where SDL finds a display (a line
+    // on stderr says why they are left out otherwise).
+    static std::vector<Kind> available(int width, int height);
+    // "offscreen", "window-software", "window-default"; false for any other name.
+    static bool kindByName(const std::string& name, Kind& kind);
+    // Null (with a line on stderr) when this kind cannot be made.
+    static std::unique_ptr<BenchOutput> create(Kind kind, int width, int height);
+    ~BenchOutput();
+    BenchOutput(const BenchOutput&) = delete;
+    BenchOutput& operator=(const BenchOutput&) = delete;
+
+    Kind kind() const { return m_kind; }
+    // "offscreen software", "window software", "window opengl", ...
+    std::string name() const;
+    engine::SdlRenderer& engineRenderer() { return *m_engine; }
+    // SDL's own renderer for the raw path, on a window of its own for the window kinds.
+    SDL_Renderer* rawRenderer() const { return m_raw; }
+    // The raw path's picture in memory: offscreen only (a window's frame is not kept).
+    struct SDL_Surface* rawSurface() const { return m_rawSurface; }
+
+private:
+    BenchOutput(Kind kind) : m_kind(kind) {}
+    bool open(int width, int height);
+    static bool startVideo();
+    static SDL_Window* openWindow(int width, int height);
+
+    Kind m_kind;
+    SDL_Window* m_engineWindow = nullptr;
+    SDL_Window* m_rawWindow = nullptr;
+    struct SDL_Surface* m_rawSurface = nullptr;
+    std::unique_ptr<engine::SdlRenderer> m_engine;
+    SDL_Renderer* m_raw = nullptr;
+};
