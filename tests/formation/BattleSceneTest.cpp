@@ -290,3 +290,29 @@ TEST_F(BattleSceneTest, AMonthTurningOnTheBoardResetsTheOffersAndKeepsOnlyTheTax
     EXPECT_EQ(kept->kind, CALENDAR_TAX);
     EXPECT_FALSE(state()->getCalendarBacklog().takeFirst().has_value());
 }
+
+// A tap on a roster button shows its hero in the detail panel and leaves the list scrollable; a
+// hero dragged from a slot and let go inside the player's panel but on no slot stays where it was.
+TEST_F(BattleSceneTest, ATapSelectsAndALetGoBetweenSlotsKeepsTheHero)
+{
+    teaching(false);
+    rosterOf({{100, 1, 2}, {103, 4, 1}});
+    ASSERT_NE(openBoard(0, 1060, 1), nullptr);
+    openRoster();
+    const int second = board()->board().list(POP_SELECT_ALL).at(1);
+    ASSERT_TRUE(passes(ui().tap(hero(second))));
+    EXPECT_EQ(board()->getForceHero(), ui().find(hero(second)));
+    EXPECT_TRUE(ui().find("scroll_all")->isTouchEnabled());
+
+    ASSERT_TRUE(passes(ui().drag(hero(second), slot(5), 8)));
+    ASSERT_TRUE(passes(ui().tap("btn_pop")));
+    ui().advanceFrames(kSlideFrames);
+    engine::ui::Widget* group = ui().find("hero_group");
+    ASSERT_NE(group, nullptr);
+    // Between the slots of lanes 1 and 2, inside the player's panel.
+    const engine::Vec2 between = group->convertToWorldSpace(engine::Vec2(95, 400));
+    ASSERT_TRUE(passes(ui().drag(slot(5), between, 8)));
+    ui().advanceFrames(1);
+    EXPECT_EQ(board()->board().packageAt(5), second);
+    EXPECT_TRUE(portraitShown(5));
+}
