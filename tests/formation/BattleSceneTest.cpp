@@ -316,3 +316,36 @@ TEST_F(BattleSceneTest, ATapSelectsAndALetGoBetweenSlotsKeepsTheHero)
     EXPECT_EQ(board()->board().packageAt(5), second);
     EXPECT_TRUE(portraitShown(5));
 }
+
+// The enemy side previews the city's army slot by slot, with its lane sums; it takes no touch.
+TEST_F(BattleSceneTest, TheEnemySideShowsTheCitysArmy)
+{
+    teaching(false);
+    ASSERT_NE(openBoard(0, 1060, 1), nullptr);
+    engine::ui::Widget* group = ui().find("enemy_group");
+    ASSERT_NE(group, nullptr);
+    int laneSums[formation::kLanes] = {};
+    for (engine::Node* child : group->getChildren()) {
+        auto* slotButton = dynamic_cast<engine::ui::Widget*>(child);
+        if (!slotButton || slotButton->getTag() < BattleScene::kFirstEnemyTag) {
+            continue;
+        }
+        const int index = slotButton->getTag() - BattleScene::kFirstEnemyTag;
+        DBHelper::OpenDB();
+        RowMap army = DBHelper::GetSingleTable("SELECT hero_id FROM human_level_1060 WHERE id = " + std::to_string(index));
+        DBHelper::CloseDB();
+        const bool present = DBHelper::toInt(army, "hero_id") != -1;
+        EXPECT_EQ(slotButton->getChildByTag(BattleScene::kPortraitTag)->isVisible(), present) << "slot " << index;
+        EXPECT_FALSE(slotButton->isTouchEnabled()) << "slot " << index;
+        const auto* enemy = static_cast<HeroInfo*>(slotButton->getUserObject());
+        if (present) {
+            laneSums[formation::laneOf(index)] += enemy->getBattleValue();
+        }
+    }
+    for (int lane = 0; lane < formation::kLanes; ++lane) {
+        auto* label = ui().findAs<engine::ui::TextAtlas>("enemyLine" + std::to_string(lane + 1) + "/value");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), std::to_string(laneSums[lane])) << "lane " << lane;
+        EXPECT_GT(laneSums[lane], 0) << "lane " << lane;
+    }
+}
