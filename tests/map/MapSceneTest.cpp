@@ -37,7 +37,7 @@ protected:
     // The menu preloads the sign and gift animations; a test that starts on the map loads them.
     void enterMap()
     {
-        boot();
+        if (!isBooted()) boot();
         for (const char* path : {"Animation/flag/qizhi.ExportJson", "Animation/weapon/jian.ExportJson",
                                  "Animation/gift/Animation_activity.ExportJson"}) {
             engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path);
@@ -245,6 +245,76 @@ TEST_F(MapSceneTest, TheMapDrawsWithEveryPictureFound)
     EXPECT_FALSE(log.contains("ArmatureDataManager")) << log.text();
     const engine::Color4B ground = renderer().readPixel(480, 400);
     EXPECT_GT(ground.r + ground.g + ground.b, 60) << "the tile map shows in the middle";
+}
+
+// A month that rolled over while no map was shown (at the end of a battle) is handled on the
+// map's first frame: the recruit site may be chosen again, and the tax that fell due is paid
+// with its card.
+TEST_F(MapSceneTest, AMonthAndATaxMissedDuringABattleAreHandledWhenTheMapOpens)
+{
+    engine::UserDefault::getInstance()->setIntegerForKey("time_day", 25);
+    engine::UserDefault::getInstance()->setIntegerForKey("time_month", 5);
+    engine::UserDefault::getInstance()->flush();
+    boot();
+    TABLE_SAVE_EMPLOY employ = DBHelper::getTableEmployDate();
+    employ.employ_flag = 1;
+    employ.employ_relist = 1;
+    DBHelper::saveTableEmployDate(employ);
+    state()->expendDay(10);  // the battle's days, with no map listening
+    ASSERT_EQ(state()->getTimeMonth(), 6);
+    const int coins = state()->getGameCoin();
+    enterMap();
+    EXPECT_EQ(DBHelper::getTableEmployDate().employ_flag, -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().employ_relist, -1);
+    EXPECT_EQ(state()->getGameCoin(), coins + GameConst::getCityOccupyTaxCnt());
+    EXPECT_TRUE(cardShown());
+    EXPECT_TRUE(state()->getCalendarBacklog().isEmpty()) << "each once";
+}
+
+TEST_F(MapSceneTest, TheTeachingPictureShowsOnTheFirstVisitOnly)
+{
+    engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", true);
+    engine::UserDefault::getInstance()->flush();
+    enterMap();
+    EXPECT_TRUE(ui().isShown("teach_close"));
+    EXPECT_TRUE(ui().isShown("panel_back"));
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("save_teach_map", true));
+    ASSERT_TRUE(passes(ui().tap("teach_close")));
+    EXPECT_FALSE(ui().isShown("teach_close"));
+    EXPECT_FALSE(ui().isShown("panel_back"));
+}
+
+TEST_F(MapSceneTest, WinningTheFinalCityShowsTheEndPictureAndTheGameGoesOn)
+{
+    enterMap();
+    state()->m_bGameEndPending = true;
+    map()->callBackToPreStatus();
+    ui().advanceFrames(1);
+    EXPECT_TRUE(ui().isShown("end_close"));
+    EXPECT_FALSE(state()->m_bGameEndPending);
+    ASSERT_TRUE(passes(ui().tap("end_close")));
+    EXPECT_FALSE(ui().isShown("end_close"));
+    const int day = state()->getTimeDay();
+    framesToNextDay(400);
+    EXPECT_NE(state()->getTimeDay(), day) << "time keeps running";
+}
+
+TEST_F(MapSceneTest, TheOptionButtonFoldsAndUnfoldsTheCluster)
+{
+    enterMap();
+    EXPECT_TRUE(map()->isOptionClose());
+    EXPECT_FALSE(ui().isShown("btn_home"));
+    ASSERT_TRUE(passes(ui().tap("btn_option")));
+    ui().advanceFrames(10);
+    EXPECT_FALSE(map()->isOptionClose());
+    EXPECT_TRUE(ui().isShown("btn_home"));
+    EXPECT_TRUE(ui().isShown("btn_music"));
+    const engine::Vec2 option = ui().find("btn_option")->getPosition();
+    EXPECT_NE(ui().find("btn_home")->getPosition(), option);
+    ASSERT_TRUE(passes(ui().tap("btn_option")));
+    ui().advanceFrames(10);
+    EXPECT_TRUE(map()->isOptionClose());
+    EXPECT_FALSE(ui().isShown("btn_home"));
 }
 
 TEST_F(MapSceneTest, TheBackKeyLeadsToTheMenuAtOnce)
