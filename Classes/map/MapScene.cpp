@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/formation/BattleScene.h"
 #include "Classes/map/MapRoadReader.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MenuScene.h"
@@ -406,9 +407,9 @@ void MapScene::startLevelBattle()
     if (!LevelOffer::startLevelBattle(*state(), m_nCurrLevelId)) {
         m_pBoundLevel->setEnabled(false);
         showMsgBound(MSG_NO_COIN);
+        return;
     }
-    // The formation board that the battle starts on is not part of the game yet: the battle is
-    // named in the player state and the map stays.
+    engine::Director::getInstance()->replaceScene(BattleScene::scene());
 }
 
 void MapScene::clickLevelById(int levelId)

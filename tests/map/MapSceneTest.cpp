@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/formation/BattleScene.h"
 #include "Classes/map/MapRoadReader.h"
 #include "Classes/map/MapScene.h"
 #include "Classes/shell/MenuScene.h"
@@ -173,6 +174,8 @@ TEST_F(MapSceneTest, ExactlyTheCostStartsTheBattleAndOneCoinLessShowsTheCard)
     EXPECT_EQ(state()->m_nBattleLevelId, 1000);
     EXPECT_EQ(state()->m_nBattleType, 0);
     EXPECT_EQ(state()->getGameCoin(), cost) << "the battle pays when it ends";
+    ui().advanceFrames(1);
+    EXPECT_NE(dynamic_cast<BattleScene*>(runningScene()->getChildren().front()), nullptr) << "on to the formation board";
 }
 
 // Leaving month 5 pays the raw tax of the occupied cities (the revenue talent only changes what
