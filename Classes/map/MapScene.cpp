@@ -8,6 +8,7 @@
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MenuScene.h"
 #include "Classes/shell/MusicUtils.h"
+#include "Classes/shell/VideoDialog.h"
 #include "Classes/state/TalentManager.h"
 #include "Classes/tasks/TaskManager.h"
 #include "engine/2d/Director.h"
@@ -595,6 +596,10 @@ void MapScene::notificationRewardCallBack()
 {
     showMsgBound(MSG_REWARD);
     refreshTopUI();
+    if (m_pVideoDialog) {
+        m_pVideoDialog->hideDialog();
+    }
+    checkGift();
 }
 
 void MapScene::setSpeedUpState(SPEED_UP speed)
@@ -807,6 +812,7 @@ void MapScene::closeTaskSign()
 void MapScene::initGiftDialog()
 {
     engine::MenuItem* item = engine::MenuItem::create([this](engine::Ref*) { menuGiftBtn(); });
+    item->setName("btn_gift");
     item->setContentSize(engine::Size(150, 150));
     if (engine::Armature* gift = engine::Armature::create("Animation_activity")) {
         gift->setPosition(50, 50);
@@ -818,6 +824,11 @@ void MapScene::initGiftDialog()
     m_pGiftMenu->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     m_pGiftMenu->setPosition(130, state()->m_nDesignHeight - 150.0f);
     m_pMapScen->addChild(m_pGiftMenu);
+    m_pVideoDialog = VideoDialog::create();
+    if (m_pVideoDialog) {
+        addChild(m_pVideoDialog, 5);
+        m_pVideoDialog->hideDialog();
+    }
 }
 
 void MapScene::checkGift()
@@ -829,8 +840,9 @@ void MapScene::checkGift()
 
 void MapScene::menuGiftBtn()
 {
-    InterFace::shareInterFace()->showVideoReward();
-    checkGift();
+    if (m_pVideoDialog) {
+        m_pVideoDialog->showDialog();
+    }
 }
 
 // ---- touches, keys, notifications ----

@@ -9,6 +9,8 @@
 #include "Classes/map/MapRoadReader.h"
 #include "Classes/map/MapScene.h"
 #include "Classes/shell/MenuScene.h"
+#include "Classes/shell/VideoDialog.h"
+#include "engine/2d/MenuItemImage.h"
 #include "Classes/state/TalentManager.h"
 #include "engine/2d/Scene.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -328,6 +330,25 @@ TEST_F(MapSceneTest, TheOptionButtonFoldsAndUnfoldsTheCluster)
     ui().advanceFrames(10);
     EXPECT_TRUE(map()->isOptionClose());
     EXPECT_FALSE(ui().isShown("btn_home"));
+}
+
+// The gift opens the reward dialog; the host's video pays 100 coins and 2 diamonds, and the map
+// answers with its card and hides the dialog.
+TEST_F(MapSceneTest, TheGiftOpensTheRewardDialogAndTheRewardShowsItsCard)
+{
+    enterMap();
+    ASSERT_TRUE(passes(ui().tapItem("btn_gift")));
+    VideoDialog* dialog = map()->getVideoDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    const int coins = state()->getGameCoin(), diamonds = state()->getGameDiamond();
+    ASSERT_TRUE(passes(ui().tapItem(*dialog->getReceiveItem())));
+    ui().advanceFrames(DesktopHost::kVideoFrames + 2);
+    EXPECT_EQ(state()->getGameCoin(), coins + 100);
+    EXPECT_EQ(state()->getGameDiamond(), diamonds + 2);
+    EXPECT_EQ(label("bound_top/num_coin"), std::to_string(coins + 100));
+    EXPECT_TRUE(cardShown());
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(MapSceneTest, TheBackKeyLeadsToTheMenuAtOnce)
