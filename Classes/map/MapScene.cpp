@@ -172,9 +172,12 @@ void MapScene::initLayoutUI()
         widget(popup)->setEnabled(false);
     }
     refreshTopUI();
-    setSign(m_pSignEmploy, state()->isNewEmployMark());
-    setSign(m_pSignRole, state()->isNewRoleMark());
-    setSign(m_pSignTask, state()->isNewTaskMark());
+    m_pSignEmploy->setVisible(false);
+    m_pSignRole->setVisible(false);
+    m_pSignTask->setVisible(false);
+    if (state()->isNewEmployMark()) showEmploySign();
+    if (state()->isNewRoleMark()) showRoleSign();
+    if (state()->isNewTaskMark()) showTaskSign();
     initGiftDialog();
 }
 
@@ -198,7 +201,6 @@ void MapScene::initSceneUI()
     m_pBtnEmploy = widget("btn_employ");
     m_pSignRole = widget("btn_role/sign2");
     m_pSignTask = widget("btn_task/sign2");
-    m_pSignTalent = widget("btn_talent/sign2");
     m_pSignEmploy = widget("btn_employ/sign2");
     for (Widget* button : {static_cast<Widget*>(m_pBtnOption), static_cast<Widget*>(m_pBtnMusic),
                            static_cast<Widget*>(m_pBtnSound), static_cast<Widget*>(m_pBtnHome), m_pBtnRole, m_pBtnTask,

@@ -70,8 +70,6 @@ public:
     void refreshMonth();
     void setSpeedUpState(SPEED_UP speed);
     void nextSpeedUpState();
-    void onSpeedUpTime() { m_bTimeRun = true; }
-    void offSpeedUpTime() { m_bTimeRun = false; }
     void openMapTouch();
     void closeMapTouch();
 
@@ -157,7 +155,6 @@ private:
     engine::ui::Widget* m_pBtnEmploy = nullptr;
     engine::ui::Widget* m_pSignRole = nullptr;
     engine::ui::Widget* m_pSignTask = nullptr;
-    engine::ui::Widget* m_pSignTalent = nullptr;
     engine::ui::Widget* m_pSignEmploy = nullptr;
     engine::ui::Widget* m_pBtnMonth = nullptr;
     engine::ui::TextBMFont* m_pFntSpeed = nullptr;

@@ -2,6 +2,7 @@
 // shipped layout, tile map and databases, driven through the UI test driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -349,6 +350,31 @@ TEST_F(MapSceneTest, TheGiftOpensTheRewardDialogAndTheRewardShowsItsCard)
     EXPECT_EQ(label("bound_top/num_coin"), std::to_string(coins + 100));
     EXPECT_TRUE(cardShown());
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// The new-item signs show where their marks are set; the signs of recruitment, heroes and tasks
+// bob up and down 10 points each second.
+TEST_F(MapSceneTest, SignsShowByTheirMarksAndBob)
+{
+    engine::UserDefault::getInstance()->setBoolForKey("save_sign_role", true);
+    engine::UserDefault::getInstance()->flush();
+    enterMap();
+    EXPECT_TRUE(ui().isShown("btn_role/sign2"));
+    EXPECT_FALSE(ui().isShown("btn_task/sign2"));
+    EXPECT_FALSE(ui().isShown("btn_employ/sign2"));
+    engine::ui::Widget* sign = ui().find("btn_role/sign2");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_FLOAT_EQ(sign->getScale(), 0.8f);
+    float lowest = sign->getPositionY(), highest = lowest;
+    for (int frame = 0; frame < 120; ++frame) {
+        ui().advanceFrames(1);
+        lowest = std::min(lowest, sign->getPositionY());
+        highest = std::max(highest, sign->getPositionY());
+    }
+    EXPECT_NEAR(highest - lowest, 10.0f, 0.01f);
+    map()->closeRoleSign();
+    EXPECT_FALSE(ui().isShown("btn_role/sign2"));
+    EXPECT_FALSE(state()->isNewRoleMark());
 }
 
 TEST_F(MapSceneTest, TheBackKeyLeadsToTheMenuAtOnce)
