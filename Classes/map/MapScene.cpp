@@ -242,8 +242,13 @@ void MapScene::initTopUI()
     m_pTimeMonth = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/time_minute");
     m_pTimeDay = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/time_hour");
     m_pFntLevel = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMapScen, "bound_top/bound/fnt_level");
-    m_pNumCoin = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/num_coin");
-    m_pNumDiamond = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/num_diamond");
+    for (const char* path : {"bound_top/num_coin", "bound_employ1/bound_title/num_coin", "bound_talent/img_title/AtlasLabel_25"}) {
+        m_pCoinLabels.push_back(Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, path));
+    }
+    for (const char* path :
+         {"bound_top/num_diamond", "bound_employ1/bound_title/num_diamond", "bound_talent/img_title/AtlasLabel_26"}) {
+        m_pDiamondLabels.push_back(Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, path));
+    }
     m_pProDay = Helper::seekWidgetByPath<engine::ui::LoadingBar>(m_pMapScen, "bound_top/pro_day");
     Widget* ringHolder = widget("bound_top/sign");
     widget("bound_top/sign/sign1")->setVisible(false);
@@ -553,9 +558,12 @@ void MapScene::refreshTopUI()
     m_pTimeDay->setString(std::to_string(player->getTimeDay()));
     m_pTimeMonth->setString(std::to_string(player->getTimeMonth()));
     m_pTimeYear->setString(std::to_string(player->getTimeYear()));
-    m_pNumCoin->setString(std::to_string(player->getGameCoin()));
-    m_pNumDiamond->setString(std::to_string(player->getGameDiamond()));
     m_pFntLevel->setString("LV." + std::to_string(player->getTheGameLevel()));
+    // The recruitment and talent panels show the purse too.
+    const std::string coins = std::to_string(player->getGameCoin());
+    const std::string diamonds = std::to_string(player->getGameDiamond());
+    for (engine::ui::TextAtlas* label : m_pCoinLabels) label->setString(coins);
+    for (engine::ui::TextAtlas* label : m_pDiamondLabels) label->setString(diamonds);
 }
 
 void MapScene::refreshMonth()

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/data/LevelInfo.h"
 #include "Classes/map/LevelOffer.h"
@@ -162,8 +163,8 @@ private:
     engine::ui::TextAtlas* m_pTimeMonth = nullptr;
     engine::ui::TextAtlas* m_pTimeDay = nullptr;
     engine::ui::TextBMFont* m_pFntLevel = nullptr;
-    engine::ui::TextAtlas* m_pNumCoin = nullptr;
-    engine::ui::TextAtlas* m_pNumDiamond = nullptr;
+    std::vector<engine::ui::TextAtlas*> m_pCoinLabels;     // the top bar's, then the panels'
+    std::vector<engine::ui::TextAtlas*> m_pDiamondLabels;
     engine::ui::LoadingBar* m_pProDay = nullptr;
 
     engine::ui::Widget* m_pBoundLevel = nullptr;

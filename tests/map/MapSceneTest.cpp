@@ -201,6 +201,10 @@ TEST_F(MapSceneTest, EnteringMonthSixPaysTheRawTaxWithItsCard)
     EXPECT_EQ(state()->getGameCoin(), coins + tax);
     EXPECT_TRUE(cardShown());
     EXPECT_EQ(label("bound_top/num_coin"), std::to_string(coins + tax));
+    engine::ui::Widget* talents = engine::ui::Helper::seekWidgetByName(runningScene(), "bound_talent");
+    auto* talentPurse = engine::ui::Helper::seekWidgetByPath<engine::ui::TextAtlas>(talents, "img_title/AtlasLabel_25");
+    ASSERT_NE(talentPurse, nullptr);
+    EXPECT_EQ(talentPurse->getString(), std::to_string(coins + tax)) << "the panels' purse follows";
     EXPECT_FALSE(map()->isTimeRun()) << "time stands while the card is up";
     ui().advanceFrames(150);
     EXPECT_TRUE(map()->isTimeRun()) << "and runs again as it fades";
@@ -375,6 +379,23 @@ TEST_F(MapSceneTest, SignsShowByTheirMarksAndBob)
     map()->closeRoleSign();
     EXPECT_FALSE(ui().isShown("btn_role/sign2"));
     EXPECT_FALSE(state()->isNewRoleMark());
+}
+
+// A returning player's way in: the menu's play button, the loading scene that prepares the map's
+// layout, its fade, and the map with its music.
+TEST_F(MapSceneTest, FromTheMenuThroughTheLoadingSceneToTheMap)
+{
+    engine::UserDefault::getInstance()->setBoolForKey("fisrt", false);
+    engine::UserDefault::getInstance()->flush();
+    boot();
+    startAt([] { return MenuScene::scene(); });
+    ui().advanceFrames(200);
+    ASSERT_TRUE(passes(ui().tap("btn_play")));
+    for (int frame = 0; frame < 300 && !map(); ++frame) ui().advanceFrames(1);
+    ASSERT_NE(map(), nullptr) << "the map is in front";
+    ui().advanceFrames(40);
+    EXPECT_TRUE(ui().isShown("bound_top"));
+    EXPECT_EQ(musicPlayed().back(), "Music/map_scene.mp3");
 }
 
 TEST_F(MapSceneTest, TheBackKeyLeadsToTheMenuAtOnce)
