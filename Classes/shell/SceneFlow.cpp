@@ -1,5 +1,6 @@
 #include "Classes/shell/SceneFlow.h"
 
+#include "Classes/map/MapScene.h"
 #include "Classes/shell/LoadingScene.h"
 #include "Classes/shell/MenuScene.h"
 #include "Classes/shell/SelectCampScene.h"
@@ -30,7 +31,5 @@ void SceneFlow::fadeToLoading()
 
 void SceneFlow::fadeToMap()
 {
-    // The campaign map is not part of the game yet: until it is, the way from the loading scene
-    // ends at the menu, whose play button starts the way again. This is the one place to change.
-    fadeToMenu();
+    fadeTo(MapScene::scene());
 }

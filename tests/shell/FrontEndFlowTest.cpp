@@ -265,4 +265,30 @@ TEST_F(FrontEndFlowTest, TheCloseRequestWithStayKeepsTheMenuAndWithLeaveEndsTheL
     EXPECT_EQ(director->getTotalFrames(), frames) << "an ended loop runs no frames";
 }
 
+TEST_F(FrontEndFlowTest, OnAWideScreenEveryButtonOfTheMenuAndTheCampsIsOnTheScreenAndWorks)
+{
+    boot(1280, 720);  // 16:9: the design height is 540
+    ASSERT_EQ(state()->m_nDesignHeight, 540);
+    reachReadyMenu();
+    for (const char* name : {"btn_play", "btn_close"}) {
+        SCOPED_TRACE(name);
+        engine::ui::Widget* button = widget(name);
+        const engine::Vec2 centre = button->getWorldCenter();
+        EXPECT_GT(centre.x, 0);
+        EXPECT_LT(centre.x, 960);
+        EXPECT_GT(centre.y, 0);
+        EXPECT_LT(centre.y, 540);
+    }
+    ASSERT_TAP("btn_play");
+    ASSERT_TRUE(runUntilInFront<SelectCampScene>(60));
+    ASSERT_TAP("btn_dark");
+    ASSERT_TAP("btn_start");
+    ui().advanceFrames(10);
+    ASSERT_TAP("dialog/btn_close");
+    ui().advanceFrames(10);
+    ASSERT_TAP("btn_human");
+    ASSERT_TAP("btn_start");
+    ASSERT_TRUE(runUntilInFront<LoadingScene>(60));
+}
+
 } // namespace
