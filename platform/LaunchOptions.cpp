@@ -52,7 +52,7 @@ std::string LaunchOptions::usage()
            "  --demo NAME          show an engine demo scene (widgets)\n"
            "\n"
            "Keys:\n"
-           "  Escape               back; closes an open pop-up, card or panel first\n"
+           "  Escape               the back key (the menu asks before closing; the map goes back to it)\n"
            "  F11, Alt+Enter       switch between window and full screen\n"
            "  F12                  save a screenshot in the data folder's screenshots/ (the log names it)\n";
 }

@@ -184,13 +184,32 @@ TEST_F(DesktopWindowTest, AResizedWindowShowsTheSamePictureScaledBetweenBars)
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, 960, 720, SDL_WINDOW_RESIZABLE);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     {
-        LetterboxRenderer renderer(engine::SdlRenderer::createForWindow(window, false));
+        auto backend = engine::SdlRenderer::createForWindow(window, false);
+        SDL_Renderer* sdl = backend->getSdlRenderer();
+        LetterboxRenderer renderer(std::move(backend));
         renderer.setDesignSize({960, 720});
         SDL_SetWindowSize(window, 1280, 480);
-        SDL_PumpEvents();
+        // The display resizes the window's drawable a little later, as it would for a player.
+        for (int frame = 0; frame < 3; ++frame) {
+            SDL_Delay(30);
+            SDL_PumpEvents();
+            renderer.beginFrame({0, 0, 1, 1});
+            renderer.endFrame();
+        }
         const fs::path shot = m_data / "resized.png";
         renderer.captureNextFrame(shot.string());
         renderer.beginFrame({1, 0, 0, 1});
+        // The whole window, read before it is shown: bars of 320 pixels at each side.
+        auto pixelAt = [sdl](int x, int y) {
+            Uint32 argb = 0;
+            const SDL_Rect one{x, y, 1, 1};
+            SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+            return argb & 0xffffffu;
+        };
+        EXPECT_EQ(pixelAt(319, 240), 0x000000u);
+        EXPECT_EQ(pixelAt(320, 240), 0xff0000u);
+        EXPECT_EQ(pixelAt(959, 240), 0xff0000u);
+        EXPECT_EQ(pixelAt(960, 240), 0x000000u);
         renderer.endFrame();
         const PictureSize size = sizeOf(shot);
         EXPECT_EQ(size.width, 640) << "720 rows high at the design's 4:3";
