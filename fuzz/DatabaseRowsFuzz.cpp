@@ -188,8 +188,10 @@ void readEverything(std::size_t cityPick)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // A folder in memory: every run writes both files again.
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    // The smoke script hands a folder it removes afterwards (in memory, as every run writes files);
+    // libFuzzer ends without running exit handlers, so the target cannot clean up itself.
+    const char* work = std::getenv("ZORVANEL_FUZZ_WORK");
+    const fs::path base = work && *work ? fs::path(work) : fs::temp_directory_path();
     g_folder = base / ("zorvanel-fuzz-rows-" + std::to_string(::getpid()));
     fs::create_directories(g_folder / "shipped");
     fs::create_directories(g_folder / "data");
@@ -202,7 +204,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     files->setSearchPaths({ZORVANEL_ASSET_DIR});
     files->setWritablePath((g_folder / "data").string());
     engine::UserDefault::getInstance()->setFilePath((g_folder / "data" / "settings.xml").string());
-    std::atexit([] { fs::remove_all(g_folder); });
     return 0;
 }
 

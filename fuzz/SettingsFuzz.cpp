@@ -28,10 +28,12 @@ constexpr const char* kBoolKeys[] = {"fisrt",           "save_teach_battle", "sa
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    // The smoke script hands a folder it removes afterwards (in memory, as every run writes files);
+    // libFuzzer ends without running exit handlers, so the target cannot clean up itself.
+    const char* work = std::getenv("ZORVANEL_FUZZ_WORK");
+    const fs::path base = work && *work ? fs::path(work) : fs::temp_directory_path();
     g_folder = base / ("zorvanel-fuzz-settings-" + std::to_string(::getpid()));
     fs::create_directories(g_folder);
-    std::atexit([] { fs::remove_all(g_folder); });
     return 0;
 }
 

@@ -27,7 +27,10 @@ declare -A seeds=(
 # Undefined behaviour ends a run as a crash does, so the smoke fails on it.
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 corpus_root=$(mktemp -d)
-trap 'rm -rf "$corpus_root"' EXIT
+# The settings and database targets write their files on every run: in memory where there is some.
+work_root=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+export ZORVANEL_FUZZ_WORK="$work_root"
+trap 'rm -rf "$corpus_root" "$work_root"' EXIT
 # A run of the database target opens both files some hundred times: it gets a quarter of the runs.
 declare -A share=([fuzz_database_rows]=4)
 for target in "${targets[@]}"; do

@@ -4,6 +4,7 @@
 #include "Classes/shell/LoadingScene.h"
 #include "Classes/shell/MenuScene.h"
 #include "Classes/shell/SelectCampScene.h"
+#include "Classes/map/MapScene.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/TransitionFade.h"
 
