@@ -139,6 +139,7 @@ bool DesktopLoop::openWindow()
         std::fprintf(stderr, "zorvanel: cannot create the window (%s); try --headless\n", SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(m_window, WindowPlacement::kSmallest, WindowPlacement::kSmallest);
     return true;
 }
 
