@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "Classes/battle/BattleManager.h"
+#include "Classes/battle/BattleWarScene.h"
+#include "Classes/data/DBHelper.h"
+#include "Classes/data/LevelInfo.h"
+#include "Classes/heroes/HeroManager.h"
+#include "Classes/map/LevelOffer.h"
+#include "Classes/shell/AssetLoader.h"
+#include "Classes/shell/HostCalls.h"
+#include "Classes/shell/LoadingScene.h"
+#include "Classes/state/GameConst.h"
+#include "Classes/state/TalentManager.h"
+#include "engine/2d/LayerColor.h"
+#include "engine/2d/Scene.h"
+#include "engine/armature/Armature.h"
+#include "engine/base/HostBridge.h"
+#include "engine/base/RefPtr.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
+#include "support/GameFixture.h"
+#include "support/UiExpect.h"
+
+#include <algorithm>
+
+namespace {
+
+int countOf(const std::vector<std::string>& fullPaths, const std::string& assetPath)
+{
+    return static_cast<int>(std::count_if(fullPaths.begin(), fullPaths.end(), [&](const std::string& path) {
+        return path.size() >= assetPath.size() && path.ends_with(assetPath);
+    }));
+}
+
+constexpr int kFootmen = 0;  // package ids of the starting roster: four footmen, three archers
+constexpr int kArchers = 1;
+
+using Formation = std::array<int, 20>;
+
+Formation emptyFormation()
+{
+    Formation ids;
+    ids.fill(-1);
+    return ids;
+}
+
+// One hero on the front line of every lane, archers behind two of them.
+Formation startingFormation()
+{
+    Formation ids = emptyFormation();
+    for (int lane = 0; lane < 5; ++lane) {
+        ids[lane * 4 + 3] = lane < 4 ? kFootmen : kArchers;
+    }
+    ids[0 * 4 + 2] = kArchers;
+    ids[1 * 4 + 2] = kArchers;
+    return ids;
+}
+
+class BattleWarSceneTest : public GameFixture {
+protected:
+    struct Wallet {
+        int coins, diamonds, exp, level, day;
+        bool operator==(const Wallet&) const = default;
+    };
+
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        boot();
+        // What the menu preloads before any battle: the units' animations among the rest.
+        while (AssetLoader::getInstance()->loadResSync() < 100) {
+        }
+    }
+
+    // What the city's pop-up and the board leave behind: the battle cache of the city and the
+    // saved formation.
+    void prepareLevelBattle(int levelId, const Formation& formation)
+    {
+        engine::RefPtr<LevelInfo> cities(LevelInfo::create());
+        const auto city = cities->getLevelDateById(levelId);
+        LevelOffer::fromLevel(*city, *TalentManager::shareManager()).writeBattleCache(*state());
+        ASSERT_TRUE(LevelOffer::startLevelBattle(*state(), levelId));
+        DBHelper::saveMemoryQuene(formation.data());
+        m_before = wallet();
+        m_expToNextLevel = state()->getExpUpdateValue();
+    }
+    // A city whose army has left: every lane is won as soon as the fight starts.
+    static void emptyArmy(int levelId)
+    {
+        execOnGame("UPDATE human_level_" + std::to_string(levelId) + " SET hero_id = -1, level = -1, quality = -1");
+    }
+
+    void startBattle()
+    {
+        startAt(BattleWarScene::scene());
+        ASSERT_FALSE(HasFatalFailure());
+        m_pBattle = dynamic_cast<BattleWarScene*>(runningScene()->getChildren().front());
+        ASSERT_NE(m_pBattle, nullptr);
+    }
+    // Frames until the battle is decided; false at the limit.
+    bool fightToTheEnd(int limit = 60 * 150)
+    {
+        for (int frame = 0; frame < limit; ++frame) {
+            const BATTLEWAR_STATUS status = m_pBattle->getStatus();
+            if (status == BATTLEWAR_WIN || status == BATTLEWAR_LOSE) {
+                return true;
+            }
+            ui().advanceFrames(1);
+        }
+        return false;
+    }
+    // The same, then until the result panel stands with its presentation played.
+    bool fightToTheResult()
+    {
+        if (!fightToTheEnd()) {
+            return false;
+        }
+        ui().advanceFrames(120);
+        return true;
+    }
+
+    std::string label(const std::string& path)
+    {
+        auto* atlas = ui().findAs<engine::ui::TextAtlas>(path);
+        return atlas ? atlas->getString() : "<not shown>";
+    }
+    int lightsShown(const char* prefix)
+    {
+        int shown = 0;
+        for (int i = 0; i < BattleWarScene::kLights; ++i) {
+            shown += ui().isShown(prefix + std::to_string(i)) ? 1 : 0;
+        }
+        return shown;
+    }
+    Wallet wallet() const
+    {
+        return {state()->getGameCoin(), state()->getGameDiamond(), state()->getTheGameExp(), state()->getTheGameLevel(),
+                state()->getTimeDay()};
+    }
+    static int cityState(int levelId) { return DBHelper::getLevelSaveStatus(0, levelId); }
+    // The battle cache as the pop-up wrote it, paid on top of what the player had before.
+    Wallet afterVictory(int coinsWon) const
+    {
+        Wallet after = m_before;
+        after.coins += coinsWon - state()->m_nExpendCoin;
+        after.diamonds += state()->m_nAwardDiamond;
+        after.exp += state()->m_nAwardExp;
+        if (after.exp >= m_expToNextLevel) {
+            after.exp -= m_expToNextLevel;
+            ++after.level;
+        }
+        after.day += state()->m_nExpendDay;
+        return after;
+    }
+    Wallet afterDefeat() const
+    {
+        Wallet after = m_before;
+        after.coins -= state()->m_nExpendCoin;
+        after.day += state()->m_nExpendDay;
+        return after;
+    }
+
+    BattleWarScene* m_pBattle = nullptr;
+    Wallet m_before{};
+    int m_expToNextLevel = 0;
+};
+
+} // namespace
+
+TEST_F(BattleWarSceneTest, WaitsThenOpensThenFights)
+{
+    prepareLevelBattle(1000, startingFormation());
+    startBattle();
+    EXPECT_EQ(m_pBattle->getStatus(), BATTLEWAR_WAIT);
+    EXPECT_FALSE(ui().isShown("vectory_bound")) << "no result before the battle";
+    EXPECT_FALSE(ui().isShown("fail_bound"));
+    EXPECT_EQ(lightsShown("blue") + lightsShown("red"), 0);
+
+    ui().advanceFrames(BattleWarScene::kWaitFrames - 2);
+    EXPECT_EQ(m_pBattle->getStatus(), BATTLEWAR_WAIT) << "the 150-frame wait";
+    ui().advanceFrames(1);
+    EXPECT_EQ(m_pBattle->getStatus(), BATTLEWAR_OPENING);
+    ASSERT_NE(m_pBattle->getOpening(), nullptr);
+    EXPECT_TRUE(m_pBattle->getOpening()->isVisible());
+    EXPECT_EQ(m_pBattle->getOpening()->getAnimation()->getCurrentMovementID(), "Animation1");
+    EXPECT_EQ(countOf(effectsPlayed(), "Sound/sword.mp3"), 1);
+
+    ui().advanceFrames(120);
+    EXPECT_EQ(m_pBattle->getOpening(), nullptr) << "the opening animation is gone when it ends";
+    EXPECT_EQ(m_pBattle->getStatus(), BATTLEWAR_FIGHT);
+}
+
+// The whole battle with the fixed seed: what the panel says is what the manager counted, and the
+// awards and costs are paid once however often OK is tapped.
+TEST_F(BattleWarSceneTest, AWholeBattleShowsTheManagersCountAndPaysOnce)
+{
+    prepareLevelBattle(1000, startingFormation());
+    startBattle();
+    ASSERT_TRUE(fightToTheResult());
+    const int wins = m_pBattle->getBattleManager()->getWinCount();
+    const int losses = m_pBattle->getBattleManager()->getLoseCount();
+    ASSERT_EQ(wins + losses, 5);
+    ASSERT_GE(wins, 3) << "the starting heroes take the first city with this seed";
+    EXPECT_EQ(label("vectory_bound/hero_win"), std::to_string(wins));
+    EXPECT_EQ(label("vectory_bound/enemy_win"), std::to_string(losses));
+    const int coins = static_cast<int>(static_cast<float>(state()->m_nAwardCoin) * BattleSettlement::coinFactor(wins));
+    EXPECT_EQ(label("vectory_bound/num_coin"), std::to_string(coins));
+    EXPECT_EQ(label("vectory_bound/num_diamond"), std::to_string(state()->m_nAwardDiamond));
+    EXPECT_EQ(wallet(), afterVictory(coins));
+    EXPECT_EQ(cityState(1000), 5);
+    EXPECT_EQ(countOf(effectsPlayed(), "Sound/win_battle.mp3"), 1);
+    EXPECT_EQ(countOf(effectsPlayed(), "Sound/coin_appear.mp3"), 2);
+
+    const Wallet paid = wallet();
+    EXPECT_TRUE(passes(ui().tap("vectory_bound/btn_ok")));
+    ui().tap("vectory_bound/btn_ok");  // a second tap while the fade runs
+    EXPECT_EQ(wallet(), paid);
+    EXPECT_EQ(HeroManager::shareManager()->m_nShowCount, 1) << "one OK, one count";
+    ui().advanceFrames(40);
+    ASSERT_NE(runningScene(), nullptr);
+    EXPECT_NE(dynamic_cast<LoadingScene*>(runningScene()->getChildren().front()), nullptr)
+        << "OK leads through the loading scene";
+    EXPECT_EQ(wallet(), paid);
+}
+
+// The lights come one a frame, but the coins follow the lanes won: an empty city is won on all
+// five lanes in the first frame of the fight, pays the five-lane factor and lights all five.
+TEST_F(BattleWarSceneTest, LanesWonTogetherPayTheirFactorAndLightUpOneAFrame)
+{
+    emptyArmy(1060);
+    prepareLevelBattle(1060, startingFormation());
+    startBattle();
+    ASSERT_TRUE(fightToTheEnd());
+    ASSERT_EQ(m_pBattle->getStatus(), BATTLEWAR_WIN);
+    const int coins = static_cast<int>(static_cast<float>(state()->m_nAwardCoin) * 1.1f);
+    EXPECT_EQ(wallet(), afterVictory(coins));
+    EXPECT_EQ(lightsShown("blue"), 1) << "the lights come one a frame";
+    ui().advanceFrames(4);
+    EXPECT_EQ(lightsShown("blue"), 5) << "the last lights come on the frames after the result";
+    EXPECT_EQ(lightsShown("red"), 0);
+    ui().advanceFrames(120);
+    EXPECT_EQ(label("vectory_bound/num_coin"), std::to_string(coins));
+    EXPECT_EQ(label("vectory_bound/hero_win"), "5");
+    EXPECT_EQ(label("vectory_bound/enemy_win"), "0");
+    EXPECT_EQ(lightsShown("blue"), 0) << "the banner hides the lights";
+    EXPECT_TRUE(ui().isShown("light"));
+}
+
+// The road network joins its branches at 1040: a win on 1030 leaves an occupied 1040 occupied.
+TEST_F(BattleWarSceneTest, AVictoryOnABranchLeavesAnOccupiedJoinCityOccupied)
+{
+    DBHelper::updateLevelStatus(0, 1040, 5);
+    ASSERT_EQ(cityState(1040), 5);
+    emptyArmy(1030);
+    prepareLevelBattle(1030, startingFormation());
+    startBattle();
+    ASSERT_TRUE(fightToTheEnd());
+    ASSERT_EQ(m_pBattle->getStatus(), BATTLEWAR_WIN);
+    EXPECT_EQ(cityState(1030), 5);
+    EXPECT_EQ(cityState(1040), 5);
+}
+
+TEST_F(BattleWarSceneTest, TheQualityCityAndTheFinalCityRaiseTheirFlags)
+{
+    const struct {
+        int levelId;
+        bool quality, end;
+    } cases[] = {{1090, true, false}, {1140, false, true}};
+    state()->addGameCoin(10000);  // the final city costs more than a new player has
+    for (const auto& c : cases) {
+        emptyArmy(c.levelId);
+        prepareLevelBattle(c.levelId, startingFormation());
+        state()->m_bQualityUnlock = false;
+        state()->m_bGameEndPending = false;
+        startBattle();
+        ASSERT_TRUE(fightToTheEnd());
+        ASSERT_EQ(m_pBattle->getStatus(), BATTLEWAR_WIN) << c.levelId;
+        EXPECT_EQ(state()->m_bQualityUnlock, c.quality) << c.levelId;
+        EXPECT_EQ(DBHelper::isUnlockHero(999), c.quality || c.levelId == 1140) << c.levelId;
+        EXPECT_EQ(state()->m_bGameEndPending, c.end) << c.levelId;
+        EXPECT_EQ(cityState(c.levelId), 5) << c.levelId;
+    }
+}
+
+// Without heroes every lane is lost at once: the defeat panel, the costs paid and nothing else.
+TEST_F(BattleWarSceneTest, ADefeatPaysTheCostsAndNothingElse)
+{
+    prepareLevelBattle(1010, emptyFormation());
+    ASSERT_GT(state()->m_nExpendCoin, 0);
+    startBattle();
+    ASSERT_TRUE(fightToTheEnd());
+    ASSERT_EQ(m_pBattle->getStatus(), BATTLEWAR_LOSE);
+    ui().advanceFrames(120);
+    EXPECT_TRUE(ui().isShown("fail_bound/btn_ok"));
+    EXPECT_FALSE(ui().isShown("vectory_bound"));
+    EXPECT_EQ(label("fail_bound/hero_win"), "0");
+    EXPECT_EQ(label("fail_bound/enemy_win"), "5");
+    EXPECT_TRUE(ui().isShown("fail_bound/msg1")) << "a tip";
+    EXPECT_EQ(m_pBattle->getMaskLayer()->getOpacity(), 111) << "the battlefield dims";
+    EXPECT_EQ(wallet(), afterDefeat());
+    EXPECT_EQ(cityState(1010), 0);
+    EXPECT_FALSE(DBHelper::isUnlockHero(101)) << "the city's hero stays locked";
+    EXPECT_EQ(countOf(effectsPlayed(), "Sound/lose_battle.mp3"), 1);
+    const auto events = trackedEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(), std::make_pair(std::string("level_fail"), std::string("level_id = 1010"))),
+              events.end());
+
+    EXPECT_TRUE(passes(ui().tap("fail_bound/btn_ok")));
+    ui().advanceFrames(40);
+    EXPECT_EQ(wallet(), afterDefeat());
+}
+
+// Every second OK shows the advertising wall.
+TEST_F(BattleWarSceneTest, EverySecondOkShowsTheAdvertisingWall)
+{
+    int walls = 0;
+    engine::HostBridge::getInstance()->registerMethod(HostCalls::kHostClassPath, "showADWall", "()V",
+                                                      engine::HostBridge::VoidMethod([&walls] { ++walls; }));
+    const int expected[] = {0, 1, 1, 2};
+    for (int wall : expected) {
+        prepareLevelBattle(1010, emptyFormation());
+        startBattle();
+        ASSERT_TRUE(fightToTheResult());
+        ASSERT_TRUE(passes(ui().tap("fail_bound/btn_ok")));
+        EXPECT_EQ(walls, wall);
+        ui().advanceFrames(40);
+    }
+}
