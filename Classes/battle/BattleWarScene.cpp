@@ -489,11 +489,9 @@ void BattleWarScene::loseNumCallBack()
 
 void BattleWarScene::backBtnTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type)
 {
-    if (type != engine::ui::TouchEventType::ENDED || sender->getName() != "btn_ok" || m_bLeaving) {
+    if (type != engine::ui::TouchEventType::ENDED || sender->getName() != "btn_ok") {
         return;
     }
-    // A second tap while the fade runs would start a second fade and count the advertising twice.
-    m_bLeaving = true;
     MusicUtils::shareMusicUtil()->stopMusic();
     SceneFlow::fadeToLoading();
     MusicUtils::shareMusicUtil()->playSound("Sound/btn_touch.mp3");

@@ -123,7 +123,6 @@ private:
     int m_nBlueCount = 0;
     int m_nRedCount = 0;
     BattleSettlement m_settlement;
-    bool m_bLeaving = false;
 
     engine::Node* m_pBattlefield = nullptr;
     engine::ui::UiLayer* m_pUiLayer = nullptr;

@@ -14,9 +14,11 @@
 #include "Classes/shell/LoadingScene.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/TalentManager.h"
+#include "engine/2d/Director.h"
 #include "engine/2d/LayerColor.h"
 #include "engine/2d/Scene.h"
 #include "engine/armature/Armature.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/base/HostBridge.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/ImageView.h"
@@ -74,6 +76,13 @@ protected:
         // What the menu preloads before any battle: the units' animations among the rest.
         while (AssetLoader::getInstance()->loadResSync() < 100) {
         }
+    }
+
+    void TearDown() override
+    {
+        // The roster the battle read stays with the hero manager, which the fixture keeps.
+        HeroManager::destroyInstance();
+        GameFixture::TearDown();
     }
 
     // What the city's pop-up and the board leave behind: the battle cache of the city and the
@@ -216,8 +225,15 @@ TEST_F(BattleWarSceneTest, AWholeBattleShowsTheManagersCountAndPaysOnce)
     EXPECT_EQ(countOf(effectsPlayed(), "Sound/coin_appear.mp3"), 2);
 
     const Wallet paid = wallet();
+    engine::ui::Widget* ok = ui().find("vectory_bound/btn_ok");
+    ASSERT_NE(ok, nullptr);
+    const engine::Vec2 centre = ok->getWorldCenter();
     EXPECT_TRUE(passes(ui().tap("vectory_bound/btn_ok")));
-    ui().tap("vectory_bound/btn_ok");  // a second tap while the fade runs
+    // The second tap of a double tap, delivered as the mouse delivers it, before the next frame.
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->touchBegan(centre);
+    dispatcher->touchEnded(centre);
+    EXPECT_EQ(countOf(effectsPlayed(), "Sound/btn_touch.mp3"), 1) << "one button sound";
     EXPECT_EQ(wallet(), paid);
     EXPECT_EQ(HeroManager::shareManager()->m_nShowCount, 1) << "one OK, one count";
     ui().advanceFrames(40);
