@@ -23,6 +23,7 @@
 #include "Classes/data/Tables.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/LogCapture.h"
 #include "engine/base/UserDefault.h"
 
 namespace fs = std::filesystem;
@@ -111,6 +112,24 @@ void lookUpEveryType()
     }
 }
 
+// The board's save of the 20 slots: one transaction on one connection, as Start does it.
+void saveFormation()
+{
+    int slots[20];
+    for (int slot = 0; slot < 20; ++slot) {
+        slots[slot] = slot % 4 == 3 ? 0 : -1;
+    }
+    engine::LogCapture quiet;  // one line per slot
+    DBHelper::saveMemoryQuene(slots);
+}
+
+void BM_SaveFormation(benchmark::State& state)
+{
+    for (auto _ : state) {
+        saveFormation();
+    }
+}
+
 void BM_BareSqliteCycle(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -144,6 +163,7 @@ BENCHMARK(BM_BareSqliteCycle)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_NamedQueryCycle)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_AddHeroToPackage)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GetHeroBasic)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveFormation)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Median over `samples` timings of `repeat` runs each, per run, in microseconds.
 template <typename F>

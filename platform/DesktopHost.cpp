@@ -132,7 +132,8 @@ bool DesktopHost::askPlayerToLeave() const
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Stay"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Leave"},
     };
-    const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, nullptr, "Zorvanel",
+    // Parented to the game's window, so that it shows in front of it even in full screen.
+    const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, SDL_GetKeyboardFocus(), "Zorvanel",
                                     "Leave the game? Your progress is already saved.", SDL_arraysize(buttons), buttons,
                                     nullptr};
     int chosen = 0;

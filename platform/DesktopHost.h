@@ -42,7 +42,6 @@ public:
     bool isVideoReady() const;
     bool isVideoPlaying() const { return m_videoFramesLeft > 0; }
     int getPlaySeconds() const { return m_playSeconds; }
-    const TrackEventLog& getEventLog() const { return m_eventLog; }
     // The events in the current file of the log, as (name, value), oldest first.
     std::vector<std::pair<std::string, std::string>> trackedEvents() const;
 

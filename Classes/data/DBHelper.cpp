@@ -1,5 +1,7 @@
 #include "Classes/data/DBHelper.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -193,7 +195,10 @@ const char* columnText(const RowMap& row, const char* column)
 
 int DBHelper::toInt(RowMap& row, const char* column)
 {
-    return std::atoi(columnText(row, column));
+    // atoi's reading of the decimal digits, held at the ends of the int range: atoi itself is
+    // undefined for a number that does not fit, which a damaged file can hold.
+    const long long value = std::strtoll(columnText(row, column), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 float DBHelper::toFloat(RowMap& row, const char* column)

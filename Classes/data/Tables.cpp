@@ -1,6 +1,7 @@
 #include "Classes/data/Tables.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "Classes/data/DBSchema.h"
@@ -62,7 +63,9 @@ TABLE_HEROBASIC heroTypeOf(RowMap& row)
     type.attack_type = DBHelper::toInt(row, HeroBasic::kAttackType);
     type.far_close = DBHelper::toInt(row, HeroBasic::kFarClose);
     type.beat = DBHelper::toInt(row, HeroBasic::kBeat) != 0;
-    type.move_speed = DBHelper::toInt(row, HeroBasic::kMoveSpeed) * kMoveSpeedScale;
+    // Held within the int range: a damaged row's speed must not overflow the scale.
+    type.move_speed = static_cast<int>(std::clamp<long long>(
+        static_cast<long long>(DBHelper::toInt(row, HeroBasic::kMoveSpeed)) * kMoveSpeedScale, INT_MIN, INT_MAX));
     type.attack_frequency = DBHelper::toInt(row, HeroBasic::kAttackFrequency);
     type.attack_distance = DBHelper::toInt(row, HeroBasic::kAttackDistance);
     type.hurt_distance = DBHelper::toInt(row, HeroBasic::kHurtDistance);

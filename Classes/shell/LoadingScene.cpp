@@ -1,6 +1,7 @@
 #include "Classes/shell/LoadingScene.h"
 
 #include "Classes/shell/SceneFlow.h"
+#include "Classes/shell/ScreenFit.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
@@ -43,6 +44,7 @@ bool LoadingScene::init()
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(kLoadingPicture);
     m_pLoading = texture ? engine::Sprite::createWithTexture(texture) : engine::Sprite::create();
     m_pLoading->setPosition(state->m_nDesignWidth / 2.0f, state->m_nDesignHeight / 2.0f);
+    ScreenFit::fitAtCentre(m_pLoading);
     addChild(m_pLoading);
     m_pLoading->runAction(engine::Sequence::create(engine::DelayTime::create(kShowSeconds),
                                                    engine::CallFunc::create([this] { loadingCallBack(); })));

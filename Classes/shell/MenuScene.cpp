@@ -4,6 +4,7 @@
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/SceneFlow.h"
+#include "Classes/shell/ScreenFit.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Scene.h"
 #include "engine/actions/EaseElasticOut.h"
@@ -64,6 +65,7 @@ bool MenuScene::initLayoutUI()
         engine::log("MenuScene: the menu cannot be shown without %s", kLayoutFile);
         return false;
     }
+    ScreenFit::fitFromCorner(root);
     addChild(root, 1);
     using engine::ui::Helper;
     m_pBtnPlay = Helper::seekWidgetByName<engine::ui::Button>(root, "btn_play");

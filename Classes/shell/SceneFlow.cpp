@@ -1,8 +1,10 @@
 #include "Classes/shell/SceneFlow.h"
 
+#include "Classes/map/MapScene.h"
 #include "Classes/shell/LoadingScene.h"
 #include "Classes/shell/MenuScene.h"
 #include "Classes/shell/SelectCampScene.h"
+#include "Classes/map/MapScene.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/TransitionFade.h"
 
@@ -30,7 +32,5 @@ void SceneFlow::fadeToLoading()
 
 void SceneFlow::fadeToMap()
 {
-    // The campaign map is not part of the game yet: until it is, the way from the loading scene
-    // ends at the menu, whose play button starts the way again. This is the one place to change.
-    fadeToMenu();
+    fadeTo(MapScene::scene());
 }

@@ -3,6 +3,7 @@
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/SceneFlow.h"
+#include "Classes/shell/ScreenFit.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/ShaderCache.h"
@@ -60,6 +61,7 @@ bool SelectCampScene::init()
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(kBackground)) {
         engine::Sprite* background = engine::Sprite::createWithTexture(texture);
         background->setPosition(state->m_nDesignWidth / 2.0f, state->m_nDesignHeight / 2.0f);
+        ScreenFit::fitAtCentre(background);
         addChild(background);
     }
     if (!initLayoutUI() || !initSelectBound() || !initDialog()) {
@@ -78,6 +80,7 @@ bool SelectCampScene::initLayoutUI()
         engine::log("SelectCampScene: the camp selection cannot be shown without %s and its \"campScene\"", kLayoutFile);
         return false;
     }
+    ScreenFit::fitFromCorner(root);
     addChild(root, 0);
     // A veil that dims the background; it takes the touches that hit none of the buttons.
     engine::ui::Layout* veil = engine::ui::Layout::create();

@@ -89,6 +89,7 @@ def pictures():
     """Plain picture path -> drawing description (kind and parameters)."""
     pics = dict(load_json("art", "pictures.json")["pictures"])
     pics.update(load_json("art", "frontend.json")["pictures"])
+    pics.update(load_json("art", "map_pictures.json")["pictures"])
     for i in MAP_IDS:
         pics["Map/%d.png" % i] = {"kind": "city_button", "city": i, "pressed": False}
         pics["Map/%d-x.png" % i] = {"kind": "city_button", "city": i, "pressed": True}

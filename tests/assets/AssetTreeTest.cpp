@@ -7,6 +7,7 @@
 #include "engine/formats/LayoutReader.h"
 #include "engine/formats/SpriteSheet.h"
 #include "engine/formats/TmxReader.h"
+#include "UnitKinds.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -30,6 +31,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using assettest::UnitKind;
+using assettest::unitExport;
+using assettest::unitKinds;
 
 const std::string kAssets = ZORVANEL_ASSET_DIR;
 
@@ -63,31 +67,6 @@ const std::vector<int>& cityIds()
         return v;
     }();
     return ids;
-}
-
-struct UnitKind {
-    std::string race, folder, file;
-    std::vector<int> variants;
-    std::string shot;  // frame event of a ranged kind's "attack1"
-};
-
-const std::vector<UnitKind>& unitKinds()
-{
-    static const std::vector<UnitKind> kinds = {
-        {"human", "solider", "solider", {0, 3, 4, 5}, ""},   {"human", "archer", "archer", {0, 3, 4, 5}, "archer"},
-        {"human", "assassin", "assassin", {0, 3, 4, 5}, ""}, {"human", "wizard", "wizard", {0, 3, 4, 5}, "wizard"},
-        {"human", "paladin", "paladin", {0, 3, 4, 5}, ""},   {"human", "pikeman", "pikema", {0, 3, 4, 5}, ""},
-        {"human", "believer", "believer", {0, 3, 4, 5}, ""}, {"secret", "dragon", "dragon", {0, 4, 5}, ""},
-        {"secret", "drake", "drake", {0, 4, 5}, ""},         {"secret", "gnome", "gnome", {0, 4, 5}, ""},
-        {"secret", "goblin", "goblin", {0, 4, 5}, ""},       {"secret", "guard", "guard", {0, 4, 5}, ""},
-        {"secret", "master", "master", {0, 4, 5}, "master"}, {"secret", "shooter", "shooter", {0, 4, 5}, "shooter"},
-    };
-    return kinds;
-}
-
-std::string unitExport(const UnitKind& k, int variant)
-{
-    return "Animation/" + k.race + "/" + k.folder + "/" + k.file + std::to_string(variant) + ".ExportJson";
 }
 
 // Export file -> armature name and the movements the game plays.

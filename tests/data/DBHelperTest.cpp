@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "Classes/data/DBHelper.h"
 #include "Classes/state/GameConst.h"
@@ -34,6 +35,20 @@ TEST_F(DBHelperTest, SingleRowKeepsTheFirstRowAndMissingColumnsReadEmpty)
     EXPECT_EQ(nullRow["v"], "");
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[1]["v"], "b");
+}
+
+TEST(DBHelperConversionTest, NumbersReadAsTheirDigitsHeldInsideTheIntRange)
+{
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {{"42", 42},          {"-7", -7},        {"12abc", 12},          {"", 0},
+                 {"abc", 0},          {" 5", 5},         {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+                 {"2147483647", INT_MAX}, {"3.9", 3}};
+    for (const auto& c : cases) {
+        RowMap row = {{"v", c.text}};
+        EXPECT_EQ(DBHelper::toInt(row, "v"), c.value) << c.text;
+    }
 }
 
 TEST_F(DBHelperTest, SingleDataCountsAndTakesTheLastRow)

@@ -16,6 +16,8 @@
 #include "RewardVideoOverlay.h"
 #include "TrackEventLog.h"
 #include "engine/2d/Director.h"
+#include "engine/2d/Layer.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/HostBridge.h"
@@ -153,6 +155,43 @@ TEST_F(DesktopHostTest, WatchingTheVideoShowsTheSequenceThenPaysOnce)
     EXPECT_EQ(state->getGameDiamond(), diamonds + 2);
     runFrames(60);
     EXPECT_EQ(state->getGameCoin(), coins + 100) << "paid exactly once";
+}
+
+// What plays under the video: it counts the touches and back keys that reach it.
+class SceneUnderTheVideo : public engine::Layer {
+public:
+    static SceneUnderTheVideo* create() { return engine::createAutoreleased<SceneUnderTheVideo>(); }
+    bool init() override
+    {
+        if (!engine::Layer::init()) return false;
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
+        return true;
+    }
+    bool onTouchBegan(engine::Touch*, engine::Event*) override { return ++touches > 0; }
+    void onKeyBackClicked() override { ++backKeys; }
+    int touches = 0;
+    int backKeys = 0;
+};
+
+TEST_F(DesktopHostTest, TheSceneUnderThePlayingVideoGetsNoTouchAndNoBackKey)
+{
+    auto* under = SceneUnderTheVideo::create();
+    engine::Director::getInstance()->getRunningScene()->addChild(under);
+    auto* input = engine::Director::getInstance()->getEventDispatcher();
+    InterFace::shareInterFace()->showVideoReward();
+    runFrames(1);
+    input->touchBegan(engine::Vec2(100, 100));
+    input->touchEnded(engine::Vec2(100, 100));
+    EXPECT_TRUE(input->keyBack());
+    EXPECT_EQ(under->touches, 0);
+    EXPECT_EQ(under->backKeys, 0);
+    runFrames(DesktopHost::kVideoFrames);
+    input->touchBegan(engine::Vec2(100, 100));
+    input->touchEnded(engine::Vec2(100, 100));
+    input->keyBack();
+    EXPECT_EQ(under->touches, 1) << "the scene takes touches again once the video is over";
+    EXPECT_EQ(under->backKeys, 1);
 }
 
 TEST_F(DesktopHostTest, TheNextVideoComesAfterTenMinutesOfPlayEvenAcrossRestarts)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/map/MapScene.h"
 #include "Classes/shell/LoadingScene.h"
 #include "Classes/shell/LogoScene.h"
 #include "Classes/shell/MenuScene.h"
@@ -15,6 +16,8 @@
 #include "engine/2d/Sprite.h"
 #include "engine/2d/TransitionScene.h"
 #include "engine/base/LogCapture.h"
+#include "engine/base/RefPtr.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Widget.h"
 #include "support/GameFixture.h"
@@ -229,7 +232,7 @@ TEST_F(FrontEndFlowTest, TheChosenCampIsInColourAndBobsTheOthersAreGrayAtTheirPl
     }
 }
 
-TEST_F(FrontEndFlowTest, TheLoadingSceneBuildsTheMapLayoutAndStaysOneSecondBeforeItsFade)
+TEST_F(FrontEndFlowTest, TheLoadingSceneBuildsTheMapLayoutAndStaysOneSecondBeforeItsFadeToTheMap)
 {
     startAt([] { return LoadingScene::scene(); });
     ASSERT_NE(front<LoadingScene>(), nullptr);
@@ -238,10 +241,23 @@ TEST_F(FrontEndFlowTest, TheLoadingSceneBuildsTheMapLayoutAndStaysOneSecondBefor
     ui().advanceFrames(58);
     EXPECT_FALSE(inTransition()) << "still showing after 59 frames";
     ui().advanceFrames(2);
-    EXPECT_TRUE(inTransition()) << "the fade starts after 1 s";
+    ASSERT_TRUE(inTransition()) << "the fade starts after 1 s";
     ui().advanceFrames(31);
     EXPECT_FALSE(inTransition()) << "a 0.5 s fade";
-    EXPECT_EQ(front<LoadingScene>(), nullptr);
+    ASSERT_NE(front<MapScene>(), nullptr) << "the loading scene leads to the map";
+    EXPECT_EQ(state()->getLayoutUINode(), nullptr) << "the map took the layout the loading scene left for it";
+}
+
+TEST_F(FrontEndFlowTest, EveryLoadingSceneLeavesAFreshMapLayoutForTheMap)
+{
+    startAt([] { return LoadingScene::scene(); });
+    const engine::RefPtr<engine::Node> first(state()->getLayoutUINode());  // kept past the next frame
+    ASSERT_NE(first.get(), nullptr) << m_log.text();
+    EXPECT_NE(engine::ui::Helper::seekWidgetByName(first.get(), "mapScen"), nullptr) << "the map's own layout";
+    startAt([] { return LoadingScene::scene(); });
+    engine::Node* second = state()->getLayoutUINode();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.get()) << "built anew on every visit";
 }
 
 TEST_F(FrontEndFlowTest, TheCloseRequestWithStayKeepsTheMenuAndWithLeaveEndsTheLoop)
@@ -263,6 +279,32 @@ TEST_F(FrontEndFlowTest, TheCloseRequestWithStayKeepsTheMenuAndWithLeaveEndsTheL
     const auto frames = director->getTotalFrames();
     ui().advanceFrames(3);
     EXPECT_EQ(director->getTotalFrames(), frames) << "an ended loop runs no frames";
+}
+
+TEST_F(FrontEndFlowTest, OnAWideScreenEveryButtonOfTheMenuAndTheCampsIsOnTheScreenAndWorks)
+{
+    boot(1280, 720);  // 16:9: the design height is 540
+    ASSERT_EQ(state()->m_nDesignHeight, 540);
+    reachReadyMenu();
+    for (const char* name : {"btn_play", "btn_close"}) {
+        SCOPED_TRACE(name);
+        engine::ui::Widget* button = widget(name);
+        const engine::Vec2 centre = button->getWorldCenter();
+        EXPECT_GT(centre.x, 0);
+        EXPECT_LT(centre.x, 960);
+        EXPECT_GT(centre.y, 0);
+        EXPECT_LT(centre.y, 540);
+    }
+    ASSERT_TAP("btn_play");
+    ASSERT_TRUE(runUntilInFront<SelectCampScene>(60));
+    ASSERT_TAP("btn_dark");
+    ASSERT_TAP("btn_start");
+    ui().advanceFrames(10);
+    ASSERT_TAP("dialog/btn_close");
+    ui().advanceFrames(10);
+    ASSERT_TAP("btn_human");
+    ASSERT_TAP("btn_start");
+    ASSERT_TRUE(runUntilInFront<LoadingScene>(60));
 }
 
 } // namespace

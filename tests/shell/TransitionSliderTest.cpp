@@ -52,7 +52,6 @@ protected:
         ASSERT_TRUE(m_pDoors);
         engine::Director::getInstance()->replaceScene(m_pDoors.get());
         ui().advanceFrames(1);
-        ASSERT_EQ(runningScene(), m_pDoors.get());
     }
     float doorX(int side) const { return m_pDoors->getDoor(side)->getPositionX(); }
     int battleMusic() const { return countOf(musicPlayed(), "Music/start_battle.mp3"); }
@@ -65,6 +64,7 @@ protected:
 TEST_F(TransitionSliderTest, DoorsCloseOverTheBoardThenOpenOnTheBattleAndOnlyThenItsMusicPlays)
 {
     startDoors();
+    ASSERT_EQ(runningScene(), m_pDoors.get());
     EXPECT_NEAR(doorX(0), -240, 6) << "the doors start just outside the screen";
     EXPECT_NEAR(doorX(1), 1200, 6);
     EXPECT_FALSE(m_pDoors->isInSceneOnTop()) << "the board stays in sight under the closing doors";
@@ -128,6 +128,18 @@ TEST_F(TransitionSliderTest, AnEmblemWithoutItsSecondMovementStillOpensTheDoors)
     armatures->removeAll();
     EXPECT_EQ(runningScene(), m_pBattle) << "the doors must not stay shut over the battle";
     EXPECT_TRUE(log.contains("no movement \"loding2\"")) << log.text();
+    EXPECT_EQ(battleMusic(), 1);
+}
+
+TEST_F(TransitionSliderTest, WithoutTheEmblemAnimationTheBattleOpensAtOnce)
+{
+    engine::ArmatureDataManager::getInstance()->removeAll();
+    engine::LogCapture log;
+    startDoors();
+    ui().advanceFrames(1);
+    EXPECT_EQ(runningScene(), m_pBattle) << "no doors that could never open";
+    EXPECT_TRUE(log.contains("the battle opens without the doors")) << log.text();
+    EXPECT_EQ(m_pProbe->entriesFinished, 1);
     EXPECT_EQ(battleMusic(), 1);
 }
 

@@ -1,9 +1,5 @@
 #include "support/GameFixture.h"
 
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
 #include "Classes/shell/GameApp.h"
 #include "Classes/state/GameConst.h"
 #include "FrameStep.h"
@@ -92,16 +88,7 @@ GameConst* GameFixture::state() const
 std::vector<std::pair<std::string, std::string>> GameFixture::trackedEvents() const
 {
     // Every test has a fresh data folder, so the host's event file holds this test's events only.
-    const auto& log = DesktopHost::getInstance()->getEventLog();
-    std::istringstream lines(engine::FileUtils::getInstance()->readFile(log.currentPath()).value_or(""));
-    std::vector<std::pair<std::string, std::string>> events;
-    for (std::string line; std::getline(lines, line);) {
-        const auto event = nlohmann::json::parse(line, nullptr, false);
-        if (event.is_object()) {
-            events.emplace_back(event.value("name", ""), event.value("value", ""));
-        }
-    }
-    return events;
+    return DesktopHost::getInstance()->trackedEvents();
 }
 
 void GameFixture::setCloseAnswer(DesktopHost::CloseAnswer answer)

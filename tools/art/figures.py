@@ -126,6 +126,12 @@ def leg(look):
     return finish(pen, cx, 5)
 
 
+def hand_reach(look):
+    """From the shoulder pivot to the middle of the fist, in pixels: where the weapon sits."""
+    aw, al = look.size(9, 28)
+    return (al - aw / 2) * ZOOM
+
+
 def arm(look):
     aw, al = look.size(9, 28)
     w, h = aw + 18, al + 12
@@ -366,6 +372,27 @@ def aura(look):
 
 def weapon(look, which=None):
     return gear.weapon(look, which, Pen, finish)
+
+
+def unloaded_weapon(look):
+    return gear.unloaded(look, Pen, finish)
+
+
+def spark(look):
+    """The flash at a staff's head when a spell is cast."""
+    w = 60
+    pen = Pen(w, w)
+    color = rgb("#b6ff6a") if look.kind["weapon"] == "staff_skull" else look.gold if look.kind["weapon"] == "staff_sun" \
+        else rgb("#8fd0ff")
+    pen.glow(w / 2, w / 2, w / 2, color, alpha=230)
+    pen.star(w / 2, w / 2, w * 0.34, w * 0.08, points=4, turn=-90).fill(rgb("white"), outline=None, flat=True)
+    pen.star(w / 2, w / 2, w * 0.22, w * 0.06, points=4, turn=-45).fill(rgb("white"), outline=None, flat=True)
+    return finish(pen, w / 2, w / 2)
+
+
+def staff_head(look, picture, anchor):
+    """Where a staff's head is from its pivot, along the weapon (pixels, up)."""
+    return picture.height * (1 - anchor[1]) - 10 * ZOOM
 
 
 def offhand(look):

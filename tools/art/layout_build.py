@@ -60,6 +60,10 @@ def scroll(name, position, size, **fields):
     return _widget("ScrollView", name, position, (), dict(size=list(size), **fields))
 
 
+def bar(name, position, texture, percent=0, **fields):
+    return _widget("LoadingBar", name, position, (), dict(texture=texture, percent=percent, **fields))
+
+
 def scene(name, ui_root):
     """A scene file: the root node and, under it, the node tagged 10000 carrying the UI."""
     return {"version": 1, "designSize": [960, 720],

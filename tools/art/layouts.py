@@ -41,6 +41,37 @@ def problems(path, layout, shipped, frames):
     return out
 
 
+def _widget_tree(layout):
+    """The UI layer's root widget: the GUIComponent of the node tagged 10000, or None."""
+    nodes = [layout.get("root", {})]
+    while nodes:
+        node = nodes.pop()
+        for component in node.get("components", []):
+            if node.get("tag") == 10000 and component.get("type") == "GUIComponent":
+                return component.get("widget")
+        nodes += node.get("children", [])
+    return None
+
+
+def twin_names(path, layout):
+    """Screens find widgets by name one level at a time; two children of one parent with the
+    same name would leave the second unreachable."""
+    out = []
+    pending = [(_widget_tree(layout), path)]
+    while pending:
+        widget, where = pending.pop()
+        if not widget:
+            continue
+        where = "%s/%s" % (where, widget.get("name"))
+        seen = set()
+        for child in widget.get("children", []):
+            if child.get("name") in seen:
+                out.append("%s: two children called %s" % (where, child.get("name")))
+            seen.add(child.get("name"))
+            pending.append((child, where))
+    return out
+
+
 def make_all(out_root):
     shipped = set(p for part, files in catalog.files_by_part().items() if part != "layouts" for p in files)
     frames = catalog.all_frames()
@@ -56,6 +87,7 @@ def make_all(out_root):
                     errors.append("%s: not JSON: %s" % (source, e))
                     continue
         errors += problems(path, layout, shipped, frames)
+        errors += twin_names(path, layout)
         target = os.path.join(out_root, path)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         with open(target + ".tmp", "w", encoding="utf-8", newline="\n") as f:

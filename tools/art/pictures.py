@@ -11,6 +11,7 @@ from draw import Canvas, rgb, shade, mix
 import catalog
 import battle_art
 import frontend
+import map_pictures
 
 LANDS = catalog.load_json("art", "pictures.json")["landscapes"]
 CITIES = catalog.load_json("map", "campaign.json")["cities"]
@@ -284,6 +285,7 @@ DRAWERS = {f.__name__: f for f in (
     city_button, projectile)}
 DRAWERS.update(frontend.DRAWERS)
 DRAWERS.update(battle_art.PICTURE_DRAWERS)
+DRAWERS.update(map_pictures.DRAWERS)
 
 
 def render(path_and_desc):

@@ -1,0 +1,898 @@
+#include "Classes/map/MapScene.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/map/MapRoadReader.h"
+#include "Classes/shell/InterFace.h"
+#include "Classes/shell/MenuScene.h"
+#include "Classes/shell/MusicUtils.h"
+#include "Classes/state/TalentManager.h"
+#include "Classes/tasks/TaskManager.h"
+#include "engine/2d/Director.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/2d/ProgressTimer.h"
+#include "engine/2d/Scene.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/UserDefault.h"
+#include "engine/tilemap/TMXTiledMap.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/SceneReader.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
+#include "engine/ui/UiLayer.h"
+
+using engine::ui::Helper;
+using engine::ui::TouchEventType;
+using engine::ui::Widget;
+
+namespace {
+
+constexpr const char* kLayoutFile = "publish/MapScene.json";
+constexpr const char* kTileMap = "Map/map.tmx";
+constexpr const char* kMapMusic = "Music/map_scene.mp3";
+constexpr const char* kSoundTouch = "Sound/btn_touch.mp3";
+constexpr const char* kSoundMonth = "Sound/skip_month.mp3";
+constexpr const char* kSoundCity = "Sound/touch_city.mp3";
+constexpr const char* kSoundLevel = "Sound/btn_level.mp3";
+constexpr const char* kSoundClose = "Sound/close_btn.mp3";
+constexpr const char* kNotificationDay = "notification_day";
+constexpr const char* kNotificationMonth = "notification_month";
+constexpr const char* kNotificationTax = "notification_tax";
+constexpr const char* kNotificationReward = "notification_reward";
+constexpr int kUiNodeTag = 10000;
+constexpr float kPanelSeconds = 0.1f;
+constexpr float kOptionSeconds = 0.1f;
+constexpr int kDescriptionWidth = 450;
+constexpr int kCityInfoWidth = 420;
+constexpr int kWrapRoom = 15;
+
+// The seven pop-ups the map disables at creation; the city info slides instead.
+const char* const kPopupNames[] = {"bound_level", "bound_employ0", "bound_employ1", "bound_task1",
+                                   "bound_task2", "bound_talent",  "bound_role"};
+
+std::string cityPicture(int imgId, bool pressed)
+{
+    const int number = imgId == 0 ? 9999 : 1000 + 10 * (imgId - 1);
+    return "Map/" + std::to_string(number) + (pressed ? "-x.png" : ".png");
+}
+
+int intProperty(const engine::TmxObject& object, const char* key)
+{
+    return std::atoi(object.property(key, "0").c_str());
+}
+
+GameConst* state() { return GameConst::shareConst(); }
+void playSound(const char* path) { MusicUtils::shareMusicUtil()->playSound(path); }
+
+} // namespace
+
+engine::Scene* MapScene::scene()
+{
+    engine::Scene* scene = engine::Scene::create();
+    if (MapScene* layer = MapScene::create()) {
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+MapScene* MapScene::create()
+{
+    return engine::createAutoreleased<MapScene>();
+}
+
+MapScene::~MapScene() = default;
+
+bool MapScene::init()
+{
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    engine::log("MapScne loading");
+    m_nStatus = STATUS_CHECK;
+    m_pMapLine = MapLine::create();
+    initLayoutUI();
+    if (!m_pMapScen) {
+        return false;
+    }
+    initVariable();
+    m_pLevelInfo = LevelInfo::create();
+    initHumanLevel();
+    initNatureLevel();
+    initDarknessLevel();
+    MusicUtils::shareMusicUtil()->playMusic(kMapMusic);
+    engine::log("fileName = %s", engine::UserDefault::getInstance()->getFilePath().c_str());
+    setSpeedUpState(state()->getSpeedUp());
+    setTouchEnabled(false);
+    m_pMapScen->setTouchEnabled(true);
+    if (state()->m_bTeachMap) {
+        showTeachPic();
+    }
+    InterFace::shareInterFace()->showADWall();
+    checkGift();
+    scheduleUpdate();
+    return true;
+}
+
+// ---- layout ----
+
+Widget* MapScene::widget(const std::string& path) const
+{
+    return Helper::seekWidgetByPath(m_pMapScen, path);
+}
+
+void MapScene::initLayoutUI()
+{
+    engine::Node* root = state()->getLayoutUINode();
+    if (!root) {
+        // The loading scene prepares the layout; a map entered another way reads it itself.
+        root = engine::ui::SceneReader::createNodeWithSceneFile(kLayoutFile);
+    }
+    engine::ui::UiLayer* layer = root ? engine::ui::SceneReader::getUiLayer(root->getChildByTag(kUiNodeTag)) : nullptr;
+    m_pMapScen = layer ? Helper::seekWidgetByName(layer->getRootWidget(), "mapScen") : nullptr;
+    if (!m_pMapScen) {
+        engine::log("MapScene: the map cannot be shown without %s", kLayoutFile);
+        return;
+    }
+    addChild(root, 0);
+    initSceneUI();
+    initMapUI();
+    initTopUI();
+    initLevelUI();
+    initCityInfo();
+    initMapAnim();
+    initMapLine();
+
+    m_pMsgBound = CardMessage::create("UI/dialog/bound0.png", "UI/dialog/bound1.png", 0.5f);
+    m_pMsgBound->setPosition(state()->m_nDesignWidth / 2.0f, 100.0f);
+    addChild(m_pMsgBound, 10);
+    m_pMsgBound->setCascadeOpacityEnabled(true);
+    m_pMsgBound->setVisible(false);
+    for (const char* popup : kPopupNames) {
+        widget(popup)->setEnabled(false);
+    }
+    refreshTopUI();
+    setSign(m_pSignEmploy, state()->isNewEmployMark());
+    setSign(m_pSignRole, state()->isNewRoleMark());
+    setSign(m_pSignTask, state()->isNewTaskMark());
+    initGiftDialog();
+}
+
+void MapScene::listen(Widget* target)
+{
+    target->addTouchEventListener([this](Widget* sender, TouchEventType type) { menuBtnListenTouchEvent(sender, type); });
+}
+
+void MapScene::initSceneUI()
+{
+    m_pPanelBack = widget("panel_back");
+    m_pPanelBack->setVisible(true);
+    m_pPanelBack->setEnabled(false);
+    m_pBtnOption = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, "btn_option");
+    m_pBtnMusic = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, "btn_music");
+    m_pBtnSound = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, "btn_sound");
+    m_pBtnHome = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, "btn_home");
+    m_pBtnRole = widget("btn_role");
+    m_pBtnTask = widget("btn_task");
+    m_pBtnTalent = widget("btn_talent");
+    m_pBtnEmploy = widget("btn_employ");
+    m_pSignRole = widget("btn_role/sign2");
+    m_pSignTask = widget("btn_task/sign2");
+    m_pSignTalent = widget("btn_talent/sign2");
+    m_pSignEmploy = widget("btn_employ/sign2");
+    for (Widget* button : {static_cast<Widget*>(m_pBtnOption), static_cast<Widget*>(m_pBtnMusic),
+                           static_cast<Widget*>(m_pBtnSound), static_cast<Widget*>(m_pBtnHome), m_pBtnRole, m_pBtnTask,
+                           m_pBtnTalent, m_pBtnEmploy}) {
+        listen(button);
+    }
+    m_pBtnOption->loadTextures("mapScene/btn_option_up.png", "mapScene/btn_option_up.png", "",
+                               engine::ui::TextureResType::PLIST);
+    m_pBtnMusic->loadTextureNormal(state()->m_bMusic ? "mapScene/btn_music_open.png" : "mapScene/btn_music_close.png",
+                                   engine::ui::TextureResType::PLIST);
+}
+
+void MapScene::initMapUI()
+{
+    m_pTiledMap = engine::TMXTiledMap::create(kTileMap);
+    m_pScrollMap = Helper::seekWidgetByPath<engine::ui::ScrollView>(m_pMapScen, "map");
+    if (!m_pTiledMap) {
+        return;  // the reader has said why; the map shows its buttons on an empty ground
+    }
+    m_pTiledMap->setPosition(0, 0);
+    const engine::Size tiles = m_pTiledMap->getMapSize();
+    const engine::Size tile = m_pTiledMap->getTileSize();
+    m_pScrollMap->setInnerContainerSize(engine::Size(tiles.width * tile.width, (tiles.height + 1) * tile.height));
+    m_pScrollMap->setDirection(engine::ScrollDirection::Both);
+    m_pScrollMap->setTouchEnabled(true);
+    m_pScrollMap->setBounceEnabled(false);
+    m_pScrollMap->setContentSize(engine::Size(state()->m_nDesignWidth, state()->m_nDesignHeight));
+    m_pScrollMap->addChild(m_pTiledMap, 0, -1);
+    m_pScrollMap->scrollToLeft(0.000001f, false);
+    m_pScrollMap->scrollToBottom(0.000001f, false);
+}
+
+void MapScene::initTopUI()
+{
+    m_pBtnMonth = widget("bound_top/btn_month");
+    listen(m_pBtnMonth);
+    m_pFntSpeed = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMapScen, "bound_top/btn_month/fnt_speed");
+    m_pTimeYear = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/time_year");
+    m_pTimeMonth = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/time_minute");
+    m_pTimeDay = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/time_hour");
+    m_pFntLevel = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMapScen, "bound_top/bound/fnt_level");
+    m_pNumCoin = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/num_coin");
+    m_pNumDiamond = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/num_diamond");
+    m_pProDay = Helper::seekWidgetByPath<engine::ui::LoadingBar>(m_pMapScen, "bound_top/pro_day");
+    Widget* ringHolder = widget("bound_top/sign");
+    widget("bound_top/sign/sign1")->setVisible(false);
+    // The ring spans a fifth to four fifths of the circle, turned half a turn; set once.
+    if (engine::Sprite* face = engine::Sprite::createWithSpriteFrameName("mapScene/sign1.png")) {
+        engine::ProgressTimer* ring = engine::ProgressTimer::create(face);
+        ring->setType(engine::ProgressTimer::Type::Radial);
+        ring->setPercentage(static_cast<float>(static_cast<int>(state()->getTheGameExpPercent() * 3 / 5 + 20)));
+        ring->setScale(-1.0f);
+        ring->setPosition(ringHolder->getContentSize().width / 2, ringHolder->getContentSize().height / 2);
+        ringHolder->addChild(ring);
+    }
+}
+
+void MapScene::initMapAnim()
+{
+    for (Widget* sign : {m_pSignEmploy, m_pSignRole, m_pSignTask}) {
+        sign->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::MoveBy::create(0.5f, engine::Vec2(0, 10)), engine::MoveBy::create(0.5f, engine::Vec2(0, -10)))));
+    }
+}
+
+void MapScene::initMapLine()
+{
+    if (m_pTiledMap) {
+        if (engine::TMXObjectGroup* roads = m_pTiledMap->getObjectGroup("line")) {
+            MapRoadReader::readRoads(*roads, state()->m_nSaveId, *m_pMapLine);
+        }
+    }
+    m_pScrollMap->addChild(m_pMapLine.get(), 0, 1);
+}
+
+void MapScene::initVariable()
+{
+    m_bOptionClose = true;
+    m_posHome = m_pBtnHome->getPosition();
+    m_posMusic = m_pBtnMusic->getPosition();
+    m_posSound = m_pBtnSound->getPosition();
+    m_posOption = m_pBtnOption->getPosition();
+    for (Widget* button : {static_cast<Widget*>(m_pBtnHome), static_cast<Widget*>(m_pBtnMusic),
+                           static_cast<Widget*>(m_pBtnSound)}) {
+        button->setEnabled(false);
+        button->setPosition(m_posOption);
+    }
+    state()->clearCache();
+    m_bTimeRun = true;
+}
+
+// ---- cities ----
+
+void MapScene::initHumanLevel()
+{
+    if (!m_pTiledMap) {
+        return;
+    }
+    if (const engine::TMXObjectGroup* cities = m_pTiledMap->getObjectGroup("level2")) {
+        for (const engine::TmxObject& city : cities->getObjects()) {
+            const int levelId = intProperty(city, "level_id");
+            const int imgId = intProperty(city, "img_id");
+            engine::ui::Button* button = engine::ui::Button::create(cityPicture(imgId, false), cityPicture(imgId, true));
+            button->setAnchorPoint(engine::Vec2(0, 0));
+            button->setPosition(static_cast<float>(static_cast<int>(city.x)), static_cast<float>(static_cast<int>(city.y)));
+            button->setTouchEnabled(true);
+            button->setName("btn_level");
+            button->setTag(levelId);
+            button->addTouchEventListener(
+                [this](Widget* sender, TouchEventType type) { levelBtnListenTouchEvent(sender, type); });
+            m_pScrollMap->addChild(button, 0, levelId);
+            if (DBHelper::getLevelSaveStatus(state()->m_nSaveId, levelId) == MapRoadReader::kStateLocked) {
+                button->setEnabled(false);
+            }
+        }
+    }
+    placeCitySigns("sign1", MapRoadReader::kStateOpen, "jian", "jian");
+    placeCitySigns("sign", MapRoadReader::kStateOccupied, "qizhi", "qizi");
+}
+
+void MapScene::placeCitySigns(const char* groupName, int cityState, const char* armature, const char* movement)
+{
+    const engine::TMXObjectGroup* group = m_pTiledMap->getObjectGroup(groupName);
+    if (!group) {
+        return;
+    }
+    for (const engine::TmxObject& sign : group->getObjects()) {
+        if (DBHelper::getLevelSaveStatus(state()->m_nSaveId, std::atoi(sign.name.c_str())) != cityState) {
+            continue;
+        }
+        if (engine::Armature* animation = engine::Armature::create(armature)) {
+            animation->setAnchorPoint(engine::Vec2(0, 0));
+            animation->getAnimation()->play(movement);
+            animation->setPosition(static_cast<float>(static_cast<int>(sign.x)), static_cast<float>(static_cast<int>(sign.y)));
+            m_pScrollMap->addChild(animation, 0, -1);
+        }
+    }
+}
+
+void MapScene::initLevelUI()
+{
+    m_pBoundLevel = widget("bound_level");
+    m_pImgCity = Helper::seekWidgetByPath<engine::ui::ImageView>(m_pBoundLevel, "bound1/img_city");
+    m_pFntCityName = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pBoundLevel, "bound1/bound_name/fnt_city_name");
+    m_pCityDescription = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pBoundLevel, "bound3/city_desciption");
+    m_pExpendTime = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, "bound2/expend_time");
+    m_pExpendCoin = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, "bound2/expend_coin");
+    m_pAwardCoin = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, "bound_gain/award_num_coin");
+    m_pAwardDiamond = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, "bound_gain/award_num_diamond");
+    for (int i = 0; i < LevelOffer::kMaxStars; ++i) {
+        m_pStars[i] = Helper::seekWidgetByPath<engine::ui::ImageView>(m_pBoundLevel, "star" + std::to_string(i));
+    }
+    m_pPanelType0 = Helper::seekWidgetByPath(m_pBoundLevel, "panel_type0");
+    m_pPanelType1 = Helper::seekWidgetByPath(m_pBoundLevel, "panel_type1");
+    for (const char* name : {"btn_close", "panel_type0/btn_battle_type0", "panel_type1/btn_battle_type1"}) {
+        Widget* button = Helper::seekWidgetByPath(m_pBoundLevel, name);
+        button->setVisible(true);
+        button->addTouchEventListener([this](Widget* sender, TouchEventType type) { levelBtnListenTouchEvent(sender, type); });
+    }
+    m_pBoundLevel->setVisible(true);
+    for (Widget* panel : {m_pPanelType0, m_pPanelType1}) {
+        panel->setVisible(true);
+        panel->setEnabled(false);
+    }
+}
+
+void MapScene::initCityInfo()
+{
+    m_pMsgInfo = widget("msg_info");
+    m_pInfoCityName = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMsgInfo, "fnt_city_name");
+    m_pInfoText = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMsgInfo, "fnt_text");
+    m_pInfoMoney = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMsgInfo, "num_money");
+    Helper::seekWidgetByPath(m_pMsgInfo, "btn_close")
+        ->addTouchEventListener([this](Widget* sender, TouchEventType type) { cityInfoTouchEvent(sender, type); });
+}
+
+void MapScene::levelBtnListenTouchEvent(Widget* sender, TouchEventType type)
+{
+    if (type != TouchEventType::ENDED) {
+        return;
+    }
+    const std::string& name = sender->getName();
+    if (name == "btn_level") {
+        playSound(kSoundCity);
+        m_nCurrLevelId = sender->getTag();
+        clickLevelById(m_nCurrLevelId);
+        if (DBHelper::getLevelSaveStatus(0, m_nCurrLevelId) == MapRoadReader::kStateOccupied) {
+            showCityInfoBound();
+            return;
+        }
+        closeCityInfoBound();
+        state()->m_nBattleType = 0;
+        showLevelPopBound(0);
+        closeMapTouch();
+        playSound(kSoundLevel);
+    } else if (name == "btn_battle_type0" || name == "btn_battle_type1") {
+        startLevelBattle();
+        playSound(kSoundTouch);
+    } else if (name == "btn_close") {
+        closeLevelPopBound();
+        playSound(kSoundClose);
+    }
+}
+
+void MapScene::startLevelBattle()
+{
+    if (!LevelOffer::startLevelBattle(*state(), m_nCurrLevelId)) {
+        m_pBoundLevel->setEnabled(false);
+        showMsgBound(MSG_NO_COIN);
+    }
+    // The formation board that the battle starts on is not part of the game yet: the battle is
+    // named in the player state and the map stays.
+}
+
+void MapScene::clickLevelById(int levelId)
+{
+    m_pCurrLevelDate = m_pLevelInfo->getLevelDateById(levelId);
+    const LEVEL_DATE& level = *m_pCurrLevelDate;
+    const LevelOffer offer = LevelOffer::fromLevel(level, *TalentManager::shareManager());
+    offer.writeBattleCache(*state());
+    m_pFntCityName->setString(level.name_city_en);
+    m_pExpendTime->setString(std::to_string(level.take_time));
+    m_pExpendCoin->setString(std::to_string(offer.costCoin));
+    m_pAwardCoin->setString(std::to_string(offer.awardCoin));
+    m_pAwardDiamond->setString(std::to_string(offer.awardDiamond));
+    setLevelDifficulty(level.m_nLevelDifficulty);
+    m_pImgCity->loadTexture(state()->getCityURlByCityId(levelId), engine::ui::TextureResType::PLIST);
+    m_pCityDescription->setString(state()->getStringMultiline(level.introduce_en, kDescriptionWidth, kWrapRoom));
+    m_pInfoCityName->setString(level.name_city_en);
+    m_pInfoText->setString(state()->getStringMultiline(level.introduce_en, kCityInfoWidth, kWrapRoom));
+    m_pInfoMoney->setString(std::to_string(offer.shownTax));
+}
+
+void MapScene::setLevelDifficulty(int stars)
+{
+    for (int i = 0; i < LevelOffer::kMaxStars; ++i) {
+        m_pStars[i]->loadTexture(LevelOffer::isStarFilled(i, stars) ? "levelScene/star0.png" : "levelScene/star1.png",
+                                 engine::ui::TextureResType::PLIST);
+    }
+}
+
+void MapScene::showLevelPopBound(int)
+{
+    m_pBoundLevel->setScale(0.8f);
+    m_pBoundLevel->runAction(engine::ScaleTo::create(kPanelSeconds, 1.0f));
+    m_pBoundLevel->setEnabled(true);
+    m_pPanelType0->setEnabled(false);
+    m_pPanelType1->setEnabled(true);
+}
+
+void MapScene::closeLevelPopBound()
+{
+    openMapTouch();
+    m_pBoundLevel->setScale(1.0f);
+    m_pBoundLevel->runAction(engine::Sequence::create(engine::ScaleTo::create(kPanelSeconds, 0.1f),
+                                                      engine::CallFunc::create([this] { callBackCloseBound(); })));
+}
+
+void MapScene::callBackCloseBound()
+{
+    m_pBoundLevel->setEnabled(false);
+}
+
+void MapScene::showCityInfoBound()
+{
+    const float width = m_pMsgInfo->getContentSize().width;
+    m_pMsgInfo->stopAllActions();
+    m_pMsgInfo->setVisible(true);
+    m_pMsgInfo->setPositionX(-(width * 0.5f));
+    m_pMsgInfo->runAction(engine::MoveBy::create(0.2f, engine::Vec2(static_cast<float>(static_cast<int>(width + 10)), 0)));
+}
+
+void MapScene::closeCityInfoBound()
+{
+    const float width = m_pMsgInfo->getContentSize().width;
+    m_pMsgInfo->runAction(engine::MoveBy::create(0.1f, engine::Vec2(-static_cast<float>(static_cast<int>(width + 10)), 0)));
+}
+
+void MapScene::cityInfoTouchEvent(Widget* sender, TouchEventType type)
+{
+    if (type == TouchEventType::ENDED) {
+        closeCityInfoBound();
+        playSound(kSoundClose);
+    }
+}
+
+// ---- the clock and the pending events ----
+
+void MapScene::update(float)
+{
+    if (m_nStatus == STATUS_CHECK && checkPendingEvents()) {
+        return;
+    }
+    advanceClock();
+}
+
+bool MapScene::checkPendingEvents()
+{
+    if (takeCalendarBacklog()) {
+        m_nStatus = STATUS_CARD;
+        return true;
+    }
+    GameConst* player = state();
+    if (player->m_bLevelUpPending) {
+        player->m_bLevelUpPending = false;
+        showMsgBound(MSG_LEVEL_UP);
+    } else if (player->m_bNewHeroPending) {
+        player->m_bNewHeroPending = false;
+        showMsgBound(MSG_GET_HERO);
+    } else if (player->m_bGameEndPending) {
+        player->m_bGameEndPending = false;
+        showEndBound();
+    } else {
+        m_nStatus = STATUS_IDLE;
+        return false;
+    }
+    m_nStatus = STATUS_CARD;
+    return true;
+}
+
+// Months that began and taxes that fell due while no map was shown, oldest first: a month is
+// handled at once, a tax shows its card and waits for it like the other pending events.
+bool MapScene::takeCalendarBacklog()
+{
+    CalendarBacklog& backlog = state()->getCalendarBacklog();
+    while (std::optional<CALENDAR_ENTRY> entry = backlog.takeFirst()) {
+        if (entry->kind == CALENDAR_TAX) {
+            payTax();
+            return true;
+        }
+        refreshMonth();
+    }
+    return false;
+}
+
+void MapScene::advanceClock()
+{
+    if (!m_bTimeRun) {
+        return;
+    }
+    state()->addSpeedUpPro(state()->getSpeedUp() == SPEED_UP_X1 ? kDayStepX1 : kDayStepX2);
+    if (m_bTimeRun) {
+        m_pProDay->setPercent(state()->getTimeLoadingPre());
+    }
+}
+
+void MapScene::refreshTopUI()
+{
+    GameConst* player = state();
+    m_pTimeDay->setString(std::to_string(player->getTimeDay()));
+    m_pTimeMonth->setString(std::to_string(player->getTimeMonth()));
+    m_pTimeYear->setString(std::to_string(player->getTimeYear()));
+    m_pNumCoin->setString(std::to_string(player->getGameCoin()));
+    m_pNumDiamond->setString(std::to_string(player->getGameDiamond()));
+    m_pFntLevel->setString("LV." + std::to_string(player->getTheGameLevel()));
+}
+
+void MapScene::refreshMonth()
+{
+    TaskManager::shareManager()->refreshTask(TASK_MINOTAUR);
+    if (TalentManager::shareManager()->isTaskPrometheusUnlock()) {
+        TaskManager::shareManager()->refreshTask(TASK_PROMETHEUS);
+    }
+    TABLE_SAVE_EMPLOY employ = DBHelper::getTableEmployDate();
+    employ.employ_flag = -1;
+    employ.employ_relist = -1;
+    DBHelper::saveTableEmployDate(employ);
+    refreshTopUI();
+    playSound(kSoundMonth);
+}
+
+void MapScene::payTax()
+{
+    showMsgBound(MSG_TAX);
+    state()->addGameCoin(GameConst::getCityOccupyTaxCnt());
+    refreshTopUI();
+}
+
+void MapScene::notificationExpendDayCallBack()
+{
+    refreshTopUI();
+}
+
+void MapScene::notificationExpendMonthCallBack()
+{
+    refreshMonth();
+}
+
+void MapScene::notificationExpendYearTaxCallBack()
+{
+    payTax();
+}
+
+void MapScene::notificationRewardCallBack()
+{
+    showMsgBound(MSG_REWARD);
+    refreshTopUI();
+}
+
+void MapScene::setSpeedUpState(SPEED_UP speed)
+{
+    if (speed != SPEED_UP_X1 && speed != SPEED_UP_X2) {
+        return;
+    }
+    state()->setSpeedUp(speed);
+    m_pFntSpeed->setString(speed == SPEED_UP_X1 ? "X1" : "X2");
+}
+
+void MapScene::nextSpeedUpState()
+{
+    setSpeedUpState(state()->getSpeedUp() == SPEED_UP_X1 ? SPEED_UP_X2 : SPEED_UP_X1);
+}
+
+// ---- modal panels and the message card ----
+
+void MapScene::closeMapTouch()
+{
+    m_pScrollMap->setTouchEnabled(false);
+    m_pPanelBack->setEnabled(true);
+    for (Widget* button : {m_pBtnRole, m_pBtnTask, m_pBtnTalent, m_pBtnEmploy, static_cast<Widget*>(m_pBtnOption),
+                           static_cast<Widget*>(m_pBtnMusic), static_cast<Widget*>(m_pBtnSound),
+                           static_cast<Widget*>(m_pBtnHome)}) {
+        button->setTouchEnabled(false);
+    }
+    m_bTimeRun = false;
+}
+
+void MapScene::openMapTouch()
+{
+    m_pScrollMap->setTouchEnabled(true);
+    m_pPanelBack->setEnabled(false);
+    for (Widget* button : {m_pBtnRole, m_pBtnTask, m_pBtnTalent, m_pBtnEmploy, static_cast<Widget*>(m_pBtnOption),
+                           static_cast<Widget*>(m_pBtnMusic), static_cast<Widget*>(m_pBtnSound),
+                           static_cast<Widget*>(m_pBtnHome)}) {
+        button->setTouchEnabled(true);
+    }
+    m_bTimeRun = true;
+}
+
+void MapScene::showMsgBound(MSG_TYPE kind)
+{
+    openMapTouch();
+    m_bTimeRun = false;
+    m_pMsgBound->initType(kind);
+    m_pMsgBound->stopAllActions();
+    m_pMsgBound->setVisible(true);
+    m_pMsgBound->setOpacity(0);
+    m_pMsgBound->openCard();
+    m_pMsgBound->runAction(engine::Sequence::create(engine::FadeIn::create(0.3f), engine::DelayTime::create(1.5f),
+                                                    engine::CallFunc::create([this] { closeMsgBound(); })));
+    if (kind == MSG_NO_COIN) {
+        InterFace::shareInterFace()->setTrackEvent("msg", "coin_noenough");
+    } else if (kind == MSG_NO_DIAMOND) {
+        InterFace::shareInterFace()->setTrackEvent("msg", "diamond_noenough");
+    }
+}
+
+void MapScene::closeMsgBound()
+{
+    m_bTimeRun = true;
+    m_pMsgBound->closeCard();
+    m_pMsgBound->runAction(
+        engine::Sequence::create(engine::FadeOut::create(0.6f), engine::CallFunc::create([this] { callBackToPreStatus(); })));
+}
+
+void MapScene::callBackToPreStatus()
+{
+    m_nStatus = STATUS_CHECK;
+}
+
+// ---- pictures over the map ----
+
+void MapScene::showTeachPic()
+{
+    m_pTeachPic = engine::ui::ImageView::create("UI/t1.png");
+    m_pTeachPic->setAnchorPoint(engine::Vec2(0, 0));
+    const engine::Size size = m_pTeachPic->getContentSize();
+    const engine::Size screen = m_pMapScen->getContentSize();
+    m_pTeachPic->setPosition((screen.width - size.width) / 2, (screen.height - size.height) / 2);
+    m_pMapScen->addChild(m_pTeachPic, 2);
+    engine::ui::Button* close = engine::ui::Button::create("levelScene/btn_close.png");
+    close->setName("teach_close");
+    close->setTouchEnabled(true);
+    close->setPosition(size.width + 40, size.height);
+    listen(close);
+    m_pTeachPic->addChild(close);
+    m_pPanelBack->setEnabled(true);
+    m_pPanelBack->setVisible(true);
+    state()->m_bTeachMap = false;
+    engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", false);
+    engine::UserDefault::getInstance()->flush();
+}
+
+void MapScene::showEndBound()
+{
+    engine::log("fsfsdfs");
+    m_pEndPic = engine::ui::ImageView::create("UI/end.png");
+    m_pEndPic->setAnchorPoint(engine::Vec2(0, 0));
+    const engine::Size size = m_pEndPic->getContentSize();
+    const engine::Size screen = m_pMapScen->getContentSize();
+    m_pEndPic->setPosition((screen.width - size.width) / 2, (screen.height - size.height) / 2);
+    m_pMapScen->addChild(m_pEndPic, 2);
+    m_pEndClose = engine::ui::Button::create("dialog/btn_close.png");
+    m_pEndClose->setName("end_close");
+    m_pEndClose->setTouchEnabled(true);
+    m_pEndClose->setPosition(size.width - m_pEndClose->getContentSize().width / 2,
+                             size.height - m_pEndClose->getContentSize().height / 2);
+    listen(m_pEndClose);
+    m_pEndPic->addChild(m_pEndClose, 3);
+    m_pEndFont = engine::ui::ImageView::create("UI/endfont.png");
+    m_pEndFont->setPosition(size.width / 2, m_pEndFont->getContentSize().height / 2);
+    m_pEndPic->addChild(m_pEndFont, 3);
+}
+
+void MapScene::closeEndBound()
+{
+    m_pEndFont->setVisible(false);
+    m_pEndFont->setEnabled(false);
+    m_pEndPic->setEnabled(false);
+    m_pEndClose->setEnabled(false);
+}
+
+// ---- options, signs, gift ----
+
+void MapScene::offonOption()
+{
+    const bool unfold = m_bOptionClose;
+    const std::pair<Widget*, engine::Vec2> buttons[] = {
+        {m_pBtnHome, m_posHome}, {m_pBtnMusic, m_posMusic}, {m_pBtnSound, m_posSound}};
+    for (const auto& [button, place] : buttons) {
+        button->stopAllActions();
+        if (unfold) {
+            button->setEnabled(true);
+            button->runAction(engine::MoveTo::create(kOptionSeconds, place));
+        } else {
+            Widget* folded = button;
+            button->runAction(engine::Sequence::create(engine::MoveTo::create(kOptionSeconds, m_posOption),
+                                                       engine::CallFunc::create([folded] { folded->setEnabled(false); })));
+        }
+    }
+    m_bOptionClose = !unfold;
+    runAction(engine::Sequence::create(engine::DelayTime::create(kOptionSeconds),
+                                       engine::CallFunc::create([this] { callBackBtnOption(); })));
+}
+
+void MapScene::callBackBtnOption()
+{
+    const char* picture = m_bOptionClose ? "mapScene/btn_option_up.png" : "mapScene/btn_option_down.png";
+    m_pBtnOption->loadTextures(picture, picture, "", engine::ui::TextureResType::PLIST);
+}
+
+void MapScene::offonMusic()
+{
+    GameConst* player = state();
+    player->m_bMusic = !player->m_bMusic;
+    m_pBtnMusic->loadTextureNormal(player->m_bMusic ? "mapScene/btn_music_open.png" : "mapScene/btn_music_close.png",
+                                   engine::ui::TextureResType::PLIST);
+    engine::UserDefault::getInstance()->setBoolForKey("music", player->m_bMusic);
+    engine::UserDefault::getInstance()->flush();
+    if (player->m_bMusic) {
+        MusicUtils::shareMusicUtil()->playMusic(kMapMusic);
+    } else {
+        MusicUtils::shareMusicUtil()->stopMusic();
+    }
+}
+
+void MapScene::offonSound()
+{
+    GameConst* player = state();
+    player->m_bSound = !player->m_bSound;
+    m_pBtnSound->loadTextureNormal(player->m_bSound ? "mapScene/btn_sound_open.png" : "mapScene/btn_sound_close.png",
+                                   engine::ui::TextureResType::PLIST);
+    engine::UserDefault::getInstance()->setBoolForKey("sound", player->m_bSound);
+    engine::UserDefault::getInstance()->flush();
+}
+
+void MapScene::setSign(Widget* sign, bool shown)
+{
+    sign->setVisible(shown);
+    if (shown) {
+        sign->setScale(0.8f);
+    }
+}
+
+void MapScene::showRoleSign() { setSign(m_pSignRole, true); }
+void MapScene::showEmploySign() { setSign(m_pSignEmploy, true); }
+void MapScene::showTaskSign() { setSign(m_pSignTask, true); }
+
+void MapScene::closeRoleSign()
+{
+    setSign(m_pSignRole, false);
+    state()->setNewRoleMark(false);
+}
+
+void MapScene::closeEmploySign()
+{
+    setSign(m_pSignEmploy, false);
+    state()->setNewEmployMark(false);
+}
+
+void MapScene::closeTaskSign()
+{
+    setSign(m_pSignTask, false);
+    state()->setNewTaskMark(false);
+}
+
+void MapScene::initGiftDialog()
+{
+    engine::MenuItem* item = engine::MenuItem::create([this](engine::Ref*) { menuGiftBtn(); });
+    item->setContentSize(engine::Size(150, 150));
+    if (engine::Armature* gift = engine::Armature::create("Animation_activity")) {
+        gift->setPosition(50, 50);
+        gift->getAnimation()->play("activity");
+        item->addChild(gift);
+    }
+    m_pGiftMenu = engine::Menu::create({item});
+    m_pGiftMenu->setName("gift");
+    m_pGiftMenu->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    m_pGiftMenu->setPosition(130, state()->m_nDesignHeight - 150.0f);
+    m_pMapScen->addChild(m_pGiftMenu);
+}
+
+void MapScene::checkGift()
+{
+    const bool offered = InterFace::shareInterFace()->isShowGift();
+    m_pGiftMenu->setEnabled(offered);
+    m_pGiftMenu->setVisible(offered);
+}
+
+void MapScene::menuGiftBtn()
+{
+    InterFace::shareInterFace()->showVideoReward();
+    checkGift();
+}
+
+// ---- touches, keys, notifications ----
+
+void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
+{
+    const std::string& name = sender->getName();
+    if (type == TouchEventType::BEGAN &&
+        (name == "btn_task" || name == "btn_employ" || name == "btn_role" || name == "btn_talent")) {
+        playSound(kSoundTouch);
+    }
+    if (type != TouchEventType::ENDED) {
+        return;
+    }
+    closeCityInfoBound();
+    if (name == "teach_close") {
+        m_pPanelBack->setEnabled(false);
+        m_pTeachPic->setVisible(false);
+        m_pTeachPic->setEnabled(false);
+    } else if (name == "btn_option") {
+        offonOption();
+        playSound(kSoundTouch);
+    } else if (name == "btn_music") {
+        offonMusic();
+        playSound(kSoundTouch);
+    } else if (name == "btn_sound") {
+        offonSound();
+        playSound(kSoundTouch);
+    } else if (name == "btn_home") {
+        playSound(kSoundTouch);
+        engine::Director::getInstance()->replaceScene(MenuScene::scene());
+    } else if (name == "btn_month") {
+        nextSpeedUpState();
+        playSound(kSoundMonth);
+        InterFace::shareInterFace()->setTrackEvent("time_speed", "time_speed");
+    } else if (name == "end_close") {
+        closeEndBound();
+    }
+}
+
+void MapScene::onKeyBackClicked()
+{
+    engine::Director::getInstance()->replaceScene(MenuScene::scene());
+}
+
+void MapScene::onEnter()
+{
+    engine::Layer::onEnter();
+    engine::log(" MapScene onEnter");
+    auto* centre = engine::NotificationCenter::getInstance();
+    centre->addObserver(this, kNotificationDay, [this](engine::Ref*) { notificationExpendDayCallBack(); });
+    centre->addObserver(this, kNotificationMonth, [this](engine::Ref*) { notificationExpendMonthCallBack(); });
+    centre->addObserver(this, kNotificationTax, [this](engine::Ref*) { notificationExpendYearTaxCallBack(); });
+    centre->addObserver(this, kNotificationReward, [this](engine::Ref*) { notificationRewardCallBack(); });
+    setKeypadEnabled(true);
+}
+
+void MapScene::onExit()
+{
+    setKeypadEnabled(false);
+    auto* centre = engine::NotificationCenter::getInstance();
+    for (const char* name : {kNotificationDay, kNotificationMonth, kNotificationTax, kNotificationReward}) {
+        centre->removeObserver(this, name);
+    }
+    engine::Layer::onExit();
+}

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Classes/data/Tables.h"
+#include "Classes/formation/BattleScene.h"
+#include "Classes/heroes/HeroManager.h"
+#include "Classes/state/GameConst.h"
+#include "engine/2d/Scene.h"
+#include "engine/base/UserDefault.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/TextAtlas.h"
+#include "support/GameFixture.h"
+#include "support/UiExpect.h"
+
+namespace {
+
+constexpr int kSlideFrames = 35;  // the roster panel slides for half a second
+
+class BattleSceneTest : public GameFixture {
+protected:
+    // Before the launch: a roster of exactly these rows (hero, quality, count), package ids 0, 1, ...
+    void rosterOf(const std::vector<std::array<int, 3>>& rows)
+    {
+        execOnSave("DELETE FROM hero_package");
+        int id = 1;
+        for (const auto& [hero, quality, count] : rows) {
+            execOnSave("INSERT INTO hero_package (id, hero_id, quality, num) VALUES (" + std::to_string(id++) + ", " +
+                       std::to_string(hero) + ", " + std::to_string(quality) + ", " + std::to_string(count) + ")");
+        }
+        // As after any change of the roster: the cache and the hero lists are read again.
+        Tables::getTables()->refreshTablePackAllDate();
+        HeroManager::destroyInstance();
+    }
+
+    void teaching(bool on)
+    {
+        engine::UserDefault::getInstance()->setBoolForKey("save_teach_battle", on);
+        engine::UserDefault::getInstance()->flush();
+    }
+
+    // The board for a level battle or a task battle, as the map opens it.
+    BattleScene* openBoard(int kind, int levelId, int difficulty)
+    {
+        boot();
+        state()->m_nBattleType = kind;
+        state()->m_nBattleLevelId = levelId;
+        state()->m_nTaskDifficulty = difficulty;
+        startAt(BattleScene::scene());
+        return board();
+    }
+
+    BattleScene* board() const
+    {
+        engine::Scene* scene = runningScene();
+        return scene && !scene->getChildren().empty() ? dynamic_cast<BattleScene*>(scene->getChildren().front())
+                                                      : nullptr;
+    }
+
+    void openRoster()
+    {
+        ASSERT_TRUE(passes(ui().tap("btn_pop")));
+        ui().advanceFrames(kSlideFrames);
+    }
+
+    std::string slot(int index) const { return "hero_group/slot" + std::to_string(index); }
+    std::string hero(int packageId) const { return "hero_" + std::to_string(packageId); }
+
+    std::string laneLabel(int lane)
+    {
+        auto* label = ui().findAs<engine::ui::TextAtlas>("heroLine" + std::to_string(lane + 1) + "/value");
+        return label ? label->getString() : "?";
+    }
+
+    bool portraitShown(int index)
+    {
+        engine::ui::Widget* button = ui().find(slot(index));
+        return button && button->getChildByTag(BattleScene::kPortraitTag)->isVisible();
+    }
+
+    int storedHeroes()
+    {
+        RowMap row = rowOfSave("SELECT count(*) AS n FROM hero_war_quene WHERE hero_packageid <> -1");
+        return DBHelper::toInt(row, "n");
+    }
+
+    int playedCount(const std::string& path) const
+    {
+        int count = 0;
+        for (const std::string& played : effectsPlayed()) {
+            count += played.size() >= path.size() && played.compare(played.size() - path.size(), path.size(), path) == 0;
+        }
+        return count;
+    }
+};
+
+} // namespace
+
+TEST_F(BattleSceneTest, TheBattleDecidesHowManySlotsTakeAHero)
+{
+    teaching(false);
+    const struct {
+        int kind, levelId, difficulty, usable;
+    } cases[] = {{0, 1050, 1, 15}, {0, 1060, 1, 20}, {1, 1000, 1, 10}, {1, 1000, 2, 15}, {1, 1000, 3, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", level " << c.levelId << ", difficulty " << c.difficulty);
+        if (!isBooted()) {
+            boot();
+        }
+        state()->m_nBattleType = c.kind;
+        state()->m_nBattleLevelId = c.levelId;
+        state()->m_nTaskDifficulty = c.difficulty;
+        startAt(BattleScene::scene());
+        ASSERT_NE(board(), nullptr);
+        int usable = 0;
+        for (int s = 0; s < formation::kSlots; ++s) {
+            engine::ui::Widget* button = ui().find(slot(s));
+            ASSERT_NE(button, nullptr);
+            usable += button->isTouchEnabled() ? 1 : 0;
+        }
+        EXPECT_EQ(usable, c.usable);
+    }
+}
+
+// A hero held once disappears from both of its lists when placed; dragged off the board it comes
+// back to both, and the all-heroes tab is shown.
+TEST_F(BattleSceneTest, PlacingTheOnlyOneHidesItInBothListsAndTakingItBackShowsThem)
+{
+    teaching(false);
+    rosterOf({{100, 1, 1}, {102, 3, 2}});
+    ASSERT_NE(openBoard(0, 1060, 1), nullptr);
+    openRoster();
+    const int single = board()->board().count(0) == 1 ? 0 : 1;
+    ASSERT_TRUE(passes(ui().drag(hero(single), slot(0), 8)));
+    ui().advanceFrames(1);
+    EXPECT_EQ(board()->board().packageAt(0), single);
+    EXPECT_TRUE(portraitShown(0));
+    EXPECT_FALSE(ui().isShown(hero(single))) << "hidden in the all-heroes list";
+    ASSERT_TRUE(passes(ui().tap("pop_select_normal")));
+    EXPECT_FALSE(ui().isShown(hero(single))) << "hidden in its type's list (hero 100 strikes normally)";
+    EXPECT_EQ(board()->getPopStatus(), POP_SELECT_NORMAL);
+
+    ASSERT_TRUE(passes(ui().drag(slot(0), engine::Vec2(250, 660), 8)));
+    ui().advanceFrames(1);
+    EXPECT_EQ(board()->board().packageAt(0), -1);
+    EXPECT_FALSE(portraitShown(0));
+    EXPECT_EQ(board()->getPopStatus(), POP_SELECT_ALL);
+    EXPECT_TRUE(ui().isShown(hero(single)));
+    ASSERT_TRUE(passes(ui().tap("pop_select_normal")));
+    EXPECT_TRUE(ui().isShown(hero(single)));
+}
+
+TEST_F(BattleSceneTest, ADropOnAnOccupiedSlotSendsItsHeroBackAndASwapRecountsBothLanes)
+{
+    teaching(false);
+    rosterOf({{100, 1, 1}, {106, 5, 1}});
+    ASSERT_NE(openBoard(0, 1060, 1), nullptr);
+    openRoster();
+    const int strong = board()->board().list(POP_SELECT_ALL).at(0);
+    const int weak = board()->board().list(POP_SELECT_ALL).at(1);
+    ASSERT_TRUE(passes(ui().drag(hero(weak), slot(0), 8)));
+    ASSERT_TRUE(passes(ui().drag(hero(strong), slot(0), 8)));
+    ui().advanceFrames(1);
+    EXPECT_EQ(board()->board().packageAt(0), strong);
+    EXPECT_EQ(board()->board().count(weak), 1);
+    EXPECT_TRUE(ui().isShown(hero(weak)));
+    EXPECT_EQ(playedCount("Sound/back_hero.mp3"), 1);
+    EXPECT_EQ(playedCount("Sound/put_hero.mp3"), 2);
+
+    ASSERT_TRUE(passes(ui().drag(hero(weak), slot(4), 8)));
+    ui().advanceFrames(1);
+    const std::string strongSum = laneLabel(0);
+    const std::string weakSum = laneLabel(1);
+    ASSERT_NE(strongSum, weakSum);
+    ASSERT_TRUE(passes(ui().tap("btn_pop")));  // the roster covers lane sums of the enemy only
+    ui().advanceFrames(kSlideFrames);
+    ASSERT_TRUE(passes(ui().drag(slot(0), slot(4), 8)));
+    ui().advanceFrames(1);
+    EXPECT_EQ(board()->board().packageAt(0), weak);
+    EXPECT_EQ(board()->board().packageAt(4), strong);
+    EXPECT_EQ(laneLabel(0), weakSum);
+    EXPECT_EQ(laneLabel(1), strongSum);
+}
+
+TEST_F(BattleSceneTest, StartWithAnEmptyLaneShowsTheCardAndSavesNothing)
+{
+    teaching(false);
+    rosterOf({{100, 1, 4}});
+    ASSERT_NE(openBoard(0, 1060, 1), nullptr);
+    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    ui().advanceFrames(30);
+    EXPECT_EQ(board()->board().packageAt(formation::slotAt(3, 0)), 0);
+    EXPECT_EQ(board()->board().packageAt(formation::slotAt(4, 0)), -1);
+    ASSERT_TRUE(passes(ui().tap("btn_start")));
+    ui().advanceFrames(5);
+    CardMessage* card = nullptr;
+    for (engine::Node* child : board()->getChildren()) {
+        card = card ? card : dynamic_cast<CardMessage*>(child);
+    }
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(storedHeroes(), 0);
+}
+
+// Clear pressed while the automatic formation's heroes are still dropping in leaves every slot
+// drawn empty: a slot is drawn from what it holds now.
+TEST_F(BattleSceneTest, ClearDuringTheDropInLeavesEverySlotEmpty)
+{
+    teaching(false);
+    rosterOf({{100, 1, 4}, {102, 3, 4}, {104, 2, 4}});
+    ASSERT_NE(openBoard(0, 1060, 1), nullptr);
+    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    ui().advanceFrames(2);
+    ASSERT_TRUE(passes(ui().tap("btn_sort_memory")));
+    ui().advanceFrames(40);
+    for (int s = 0; s < formation::kSlots; ++s) {
+        EXPECT_EQ(board()->board().packageAt(s), -1) << s;
+        EXPECT_FALSE(portraitShown(s)) << s;
+    }
+    for (int lane = 0; lane < formation::kLanes; ++lane) {
+        EXPECT_EQ(laneLabel(lane), "0") << lane;
+    }
+}
+
+// While the teaching flag is set, the sort buttons do nothing; the pop button opens the roster
+// with the teaching picture, and closing that clears the flag for good.
+TEST_F(BattleSceneTest, WhileTeachingOnlyThePopButtonReacts)
+{
+    teaching(true);
+    rosterOf({{100, 1, 4}});
+    ASSERT_NE(openBoard(0, 1060, 1), nullptr);
+    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    ui().advanceFrames(30);
+    EXPECT_EQ(board()->board().packageAt(0), -1) << "auto does nothing";
+    ASSERT_TRUE(passes(ui().tap("btn_pop")));
+    ui().advanceFrames(kSlideFrames);
+    EXPECT_FALSE(board()->isPackageClosed());
+    EXPECT_TRUE(ui().isShown("teach_close"));
+    EXPECT_FALSE(ui().tap("btn_pop")) << "the teaching picture lies over the roster's handle";
+    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    ui().advanceFrames(30);
+    EXPECT_EQ(board()->board().packageAt(0), -1) << "auto still does nothing";
+    ASSERT_TRUE(passes(ui().tap("teach_close")));
+    ui().advanceFrames(1);
+    EXPECT_FALSE(ui().isShown("teach_close"));
+    EXPECT_FALSE(state()->m_bTeachBattle);
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("save_teach_battle", true));
+    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    ui().advanceFrames(30);
+    EXPECT_EQ(board()->board().packageAt(0), 0) << "after teaching, auto deals";
+}
+
+TEST_F(BattleSceneTest, ADropOnALockedSlotPlacesNothing)
+{
+    teaching(false);
+    rosterOf({{100, 1, 1}});
+    ASSERT_NE(openBoard(0, 1050, 1), nullptr);
+    openRoster();
+    ASSERT_TRUE(passes(ui().drag(hero(0), slot(3), 8)));
+    ui().advanceFrames(1);
+    EXPECT_EQ(board()->board().packageAt(3), -1);
+    EXPECT_EQ(board()->board().count(0), 1);
+    EXPECT_TRUE(ui().isShown(hero(0)));
+}

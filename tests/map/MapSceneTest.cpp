@@ -1,0 +1,259 @@
+// The campaign map as a player meets it: the real game headless, the map scene started from the
+// shipped layout, tile map and databases, driven through the UI test driver.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/map/MapRoadReader.h"
+#include "Classes/map/MapScene.h"
+#include "Classes/shell/MenuScene.h"
+#include "Classes/state/TalentManager.h"
+#include "engine/2d/Scene.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/base/LogCapture.h"
+#include "engine/renderer/OffscreenRenderer.h"
+#include "engine/base/UserDefault.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
+#include "support/GameFixture.h"
+#include "support/UiExpect.h"
+
+namespace {
+
+class MapSceneTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        // A returning player: the teaching picture was seen on the first visit.
+        engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", false);
+        engine::UserDefault::getInstance()->flush();
+    }
+
+    // The menu preloads the sign and gift animations; a test that starts on the map loads them.
+    void enterMap()
+    {
+        boot();
+        for (const char* path : {"Animation/flag/qizhi.ExportJson", "Animation/weapon/jian.ExportJson",
+                                 "Animation/gift/Animation_activity.ExportJson"}) {
+            engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path);
+        }
+        startAt([] { return MapScene::scene(); });
+        ASSERT_NE(map(), nullptr);
+    }
+
+    MapScene* map() const
+    {
+        engine::Scene* scene = runningScene();
+        return scene && !scene->getChildren().empty() ? dynamic_cast<MapScene*>(scene->getChildren().front()) : nullptr;
+    }
+    engine::ui::Widget* cityButton(int levelId) const
+    {
+        auto* scroll = ui().findAs<engine::ui::ScrollView>("map");
+        return scroll ? dynamic_cast<engine::ui::Widget*>(scroll->getChildByTag(levelId)) : nullptr;
+    }
+    std::string label(const std::string& path) const
+    {
+        if (auto* atlas = ui().findAs<engine::ui::TextAtlas>(path)) return atlas->getString();
+        if (auto* font = ui().findAs<engine::ui::TextBMFont>(path)) return font->getString();
+        return "<no label " + path + ">";
+    }
+    // Frames until the calendar's day changes, at most `limit`.
+    int framesToNextDay(int limit)
+    {
+        const int day = state()->getTimeDay();
+        for (int frames = 1; frames <= limit; ++frames) {
+            ui().advanceFrames(1);
+            if (state()->getTimeDay() != day) return frames;
+        }
+        return -1;
+    }
+    engine::ui::UiTestDriver& ui() const { return const_cast<MapSceneTest*>(this)->GameFixture::ui(); }
+    bool cardShown() const { return map()->getMsgBound()->isVisible(); }
+};
+
+TEST_F(MapSceneTest, ADayLasts300FramesAtX1And151AtX2)
+{
+    enterMap();
+    framesToNextDay(400);  // to the start of a day
+    EXPECT_EQ(framesToNextDay(400), 300);
+    EXPECT_EQ(label("bound_top/time_hour"), std::to_string(state()->getTimeDay()));
+    ASSERT_TRUE(passes(ui().tap("btn_month")));
+    EXPECT_EQ(label("btn_month/fnt_speed"), "X2");
+    framesToNextDay(400);
+    EXPECT_EQ(framesToNextDay(400), 151);
+    ASSERT_TRUE(passes(ui().tap("btn_month")));
+    EXPECT_EQ(label("btn_month/fnt_speed"), "X1");
+    EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"time_speed", "time_speed"}));
+}
+
+TEST_F(MapSceneTest, TheClockStandsStillWhileTheLevelPopupIsUpAndRunsAgainAfter)
+{
+    enterMap();
+    ui().advanceFrames(30);
+    ASSERT_TRUE(cityButton(1000) && cityButton(1000)->isShownAndEnabled());
+    ASSERT_TRUE(passes(ui().tapAt(cityButton(1000)->getWorldCenter())));
+    ui().advanceFrames(10);
+    EXPECT_TRUE(ui().isShown("bound_level"));
+    EXPECT_FALSE(map()->isTimeRun());
+    const int day = state()->getTimeDay(), progress = state()->getTimeLoadingPre();
+    ui().advanceFrames(400);
+    EXPECT_EQ(state()->getTimeDay(), day);
+    EXPECT_EQ(state()->getTimeLoadingPre(), progress);
+    ASSERT_TRUE(passes(ui().tap("bound_level/btn_close")));
+    EXPECT_TRUE(map()->isTimeRun());
+    ui().advanceFrames(20);
+    EXPECT_FALSE(ui().isShown("bound_level"));
+    EXPECT_GT(state()->getTimeLoadingPre(), progress);
+}
+
+TEST_F(MapSceneTest, ATapOnACityUnderTheOpenPopupDoesNothing)
+{
+    execOnSave("UPDATE level_status SET save0_status = 2 WHERE level_id = 1010;");
+    enterMap();
+    ASSERT_TRUE(passes(ui().tapAt(cityButton(1000)->getWorldCenter())));
+    ui().advanceFrames(10);
+    ASSERT_EQ(map()->getCurrLevelId(), 1000);
+    ui().tapAt(cityButton(1010)->getWorldCenter());  // the shade takes it
+    ui().advanceFrames(5);
+    EXPECT_EQ(map()->getCurrLevelId(), 1000);
+    EXPECT_TRUE(ui().isShown("bound_level"));
+}
+
+// Locked cities have no button, road or sign; open ones have swords; the city won last shows a
+// flag and opens the city info instead of the pop-up; the just-opened city's road grows once.
+TEST_F(MapSceneTest, CitiesShowByTheirStateAndAJustOpenedRoadGrowsOnce)
+{
+    execOnSave("UPDATE level_status SET save0_status = 5 WHERE level_id = 1000;"
+               "UPDATE level_status SET save0_status = 1 WHERE level_id = 1010;");
+    enterMap();
+    EXPECT_TRUE(cityButton(1000)->isShownAndEnabled());
+    EXPECT_TRUE(cityButton(1010)->isShownAndEnabled());
+    EXPECT_FALSE(cityButton(1020)->isEnabled()) << "a locked city has no button";
+    EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1010), MapRoadReader::kStateOpen);
+    EXPECT_EQ(map()->getMapLine()->getDrawingRoadCount(), 1u);
+    const std::size_t whole = map()->getMapLine()->getStaticRoadCount();
+    EXPECT_GE(whole, 1u);
+    ui().advanceFrames(21 * 40);
+    EXPECT_EQ(map()->getMapLine()->getDrawingRoadCount(), 0u) << "grown whole, it is painted";
+
+    ASSERT_TRUE(passes(ui().tapAt(cityButton(1000)->getWorldCenter())));
+    ui().advanceFrames(20);
+    EXPECT_FALSE(ui().isShown("bound_level"));
+    EXPECT_TRUE(map()->isTimeRun()) << "the city info does not stop the clock";
+    EXPECT_EQ(label("msg_info/fnt_city_name"), "Brackenford");
+}
+
+TEST_F(MapSceneTest, ExactlyTheCostStartsTheBattleAndOneCoinLessShowsTheCard)
+{
+    enterMap();
+    ASSERT_TRUE(passes(ui().tapAt(cityButton(1000)->getWorldCenter())));
+    ui().advanceFrames(10);
+    const int cost = state()->m_nExpendCoin;
+    ASSERT_GT(cost, 0);
+    EXPECT_EQ(label("bound_level/bound2/expend_coin"), std::to_string(cost));
+    state()->expendCoin(state()->getGameCoin() - (cost - 1));
+    ASSERT_TRUE(passes(ui().tap("btn_battle_type1")));
+    ui().advanceFrames(2);
+    EXPECT_TRUE(cardShown());
+    EXPECT_FALSE(ui().isShown("bound_level"));
+    EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"msg", "coin_noenough"}));
+    EXPECT_EQ(state()->getGameCoin(), cost - 1);
+
+    ui().advanceFrames(200);
+    state()->addGameCoin(1);
+    state()->m_nBattleLevelId = -1;
+    ASSERT_TRUE(passes(ui().tapAt(cityButton(1000)->getWorldCenter())));
+    ui().advanceFrames(10);
+    ASSERT_TRUE(passes(ui().tap("btn_battle_type1")));
+    EXPECT_EQ(state()->m_nBattleLevelId, 1000);
+    EXPECT_EQ(state()->m_nBattleType, 0);
+    EXPECT_EQ(state()->getGameCoin(), cost) << "the battle pays when it ends";
+}
+
+// Leaving month 5 pays the raw tax of the occupied cities (the revenue talent only changes what
+// the city info shows) and shows the card.
+TEST_F(MapSceneTest, EnteringMonthSixPaysTheRawTaxWithItsCard)
+{
+    engine::UserDefault::getInstance()->setIntegerForKey("time_day", 30);
+    engine::UserDefault::getInstance()->setIntegerForKey("time_month", 5);
+    engine::UserDefault::getInstance()->flush();
+    execOnSave("UPDATE level_status SET save0_status = 5 WHERE level_id IN (1000, 1010);"
+               "UPDATE talent_city_status SET status = 2 WHERE talent_city_id = 4;");
+    // The home castle 9999 is occupied from the start.
+    const int tax = DBHelper::getCityTaxByLevelId(1000) + DBHelper::getCityTaxByLevelId(1010) +
+                    DBHelper::getCityTaxByLevelId(9999);
+    enterMap();
+    ASSERT_TRUE(TalentManager::shareManager()->isUnionGetMoneyUp());
+    const int coins = state()->getGameCoin();
+    ASSERT_GT(framesToNextDay(400), 0);
+    EXPECT_EQ(state()->getTimeMonth(), 6);
+    EXPECT_EQ(state()->getGameCoin(), coins + tax);
+    EXPECT_TRUE(cardShown());
+    EXPECT_EQ(label("bound_top/num_coin"), std::to_string(coins + tax));
+    EXPECT_FALSE(map()->isTimeRun()) << "time stands while the card is up";
+    ui().advanceFrames(150);
+    EXPECT_TRUE(map()->isTimeRun()) << "and runs again as it fades";
+}
+
+TEST_F(MapSceneTest, PendingEventsComeOneCardAfterAnother)
+{
+    enterMap();
+    state()->m_bLevelUpPending = true;
+    state()->m_bNewHeroPending = true;
+    map()->callBackToPreStatus();
+    ui().advanceFrames(1);
+    EXPECT_TRUE(cardShown());
+    EXPECT_FALSE(state()->m_bLevelUpPending);
+    EXPECT_TRUE(state()->m_bNewHeroPending) << "one card at a time";
+    ui().advanceFrames(100);
+    EXPECT_TRUE(state()->m_bNewHeroPending);
+    ui().advanceFrames(60);
+    EXPECT_FALSE(state()->m_bNewHeroPending) << "the second card follows the first";
+}
+
+TEST_F(MapSceneTest, MusicAndSoundSwitchesAreStoredAndSurviveARestart)
+{
+    enterMap();
+    EXPECT_FALSE(ui().isShown("btn_music")) << "folded at creation";
+    ASSERT_TRUE(passes(ui().tap("btn_option")));
+    ui().advanceFrames(10);
+    ASSERT_TRUE(passes(ui().tap("btn_music")));
+    ASSERT_TRUE(passes(ui().tap("btn_sound")));
+    EXPECT_FALSE(state()->m_bMusic);
+    EXPECT_FALSE(state()->m_bSound);
+    restart();
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("music", true));
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("sound", true));
+}
+
+// The map drawn as the player sees it: every picture found, the tile map under the top bar.
+TEST_F(MapSceneTest, TheMapDrawsWithEveryPictureFound)
+{
+    engine::LogCapture log;
+    enterMap();
+    ui().advanceFrames(30);
+    if (const char* keep = std::getenv("ZORVANEL_KEEP_SCREENSHOTS")) {
+        renderer().saveScreenshot(std::string(keep) + "/map-scene.png");
+    }
+    EXPECT_FALSE(log.contains("TextureCache")) << log.text();
+    EXPECT_FALSE(log.contains("SpriteFrameCache")) << log.text();
+    EXPECT_FALSE(log.contains("ArmatureDataManager")) << log.text();
+    const engine::Color4B ground = renderer().readPixel(480, 400);
+    EXPECT_GT(ground.r + ground.g + ground.b, 60) << "the tile map shows in the middle";
+}
+
+TEST_F(MapSceneTest, TheBackKeyLeadsToTheMenuAtOnce)
+{
+    enterMap();
+    ASSERT_TRUE(passes(ui().pressBack()));
+    ui().advanceFrames(1);
+    ASSERT_NE(runningScene(), nullptr);
+    EXPECT_NE(dynamic_cast<MenuScene*>(runningScene()->getChildren().front()), nullptr);
+}
+
+} // namespace
