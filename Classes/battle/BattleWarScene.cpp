@@ -1,5 +1,6 @@
 #include "Classes/battle/BattleWarScene.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Classes/battle/BattleManager.h"
@@ -26,6 +27,7 @@
 #include "engine/base/Random.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/SceneReader.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
@@ -458,9 +460,8 @@ void BattleWarScene::playLoseAnim(LOSE_STATUS step)
         countLanes(m_defeat, &BattleWarScene::loseNumCallBack);
         break;
     case LOSE_SHOW_BANNER:
-        m_pMaskLayer->setVisible(true);
-        m_pMaskLayer->runAction(engine::FadeTo::create(1.0f, kMaskOpacity));
         showResultBackdrop();
+        dimBattlefield();
         if (m_pDefeat) {
             m_pDefeat->setVisible(true);
             m_pDefeat->getAnimation()->play(kDefeatMovement, -1, 0);
@@ -473,6 +474,27 @@ void BattleWarScene::playLoseAnim(LOSE_STATUS step)
         m_pMsg1->runAction(engine::ScaleTo::create(0.2f, 1.0f));
         break;
     }
+}
+
+// The mask fades in over the backdrop, and nothing shown lies between the two: where the backdrop
+// is a solid panel of the mask's colour, the mask alone draws both, fading from the backdrop's
+// opacity to that of the two together. The same picture, one full-screen blend fewer a frame,
+// which is what a software renderer pays most for.
+void BattleWarScene::dimBattlefield()
+{
+    m_pMaskLayer->setVisible(true);
+    auto* backdrop = dynamic_cast<engine::ui::Layout*>(m_pPanelBack);
+    const engine::Color3B& mask = m_pMaskLayer->getColor();
+    if (!backdrop || backdrop->getBackGroundColorType() != engine::ui::BackGroundColorType::SOLID ||
+        backdrop->getBackGroundColor() != mask || backdrop->getChildrenCount() != 0) {
+        m_pMaskLayer->runAction(engine::FadeTo::create(1.0f, kMaskOpacity));
+        return;
+    }
+    const int under = std::clamp(backdrop->getBackGroundColorOpacity(), 0, 255);
+    const int together = 255 - (255 - kMaskOpacity) * (255 - under) / 255;
+    m_pPanelBack->setVisible(false);
+    m_pMaskLayer->setOpacity(static_cast<std::uint8_t>(under));
+    m_pMaskLayer->runAction(engine::FadeTo::create(1.0f, static_cast<std::uint8_t>(together)));
 }
 
 void BattleWarScene::chooseTip()

@@ -114,6 +114,7 @@ private:
     void showResultPanel(const ResultPanel& panel);
     void countLanes(const ResultPanel& panel, void (BattleWarScene::*then)());
     void showResultBackdrop();
+    void dimBattlefield();
     void chooseTip();
 
     BattleManager* m_pBattleManager = nullptr;

@@ -19,6 +19,7 @@
 #include "engine/2d/Scene.h"
 #include "engine/armature/Armature.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/renderer/OffscreenRenderer.h"
 #include "engine/base/HostBridge.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/ImageView.h"
@@ -42,6 +43,10 @@ constexpr int kFootmen = 0;  // package ids of the starting roster: four footmen
 constexpr int kArchers = 1;
 
 using Formation = std::array<int, 20>;
+
+// A point of the sky beside the result panel, which no unit or widget covers.
+constexpr int kSkyX = 60;
+constexpr int kSkyY = 140;
 
 Formation emptyFormation()
 {
@@ -308,6 +313,7 @@ TEST_F(BattleWarSceneTest, ADefeatPaysTheCostsAndNothingElse)
     prepareLevelBattle(1010, emptyFormation());
     ASSERT_GT(state()->m_nExpendCoin, 0);
     startBattle();
+    const engine::Color4B sky = renderer().readPixel(kSkyX, kSkyY);
     ASSERT_TRUE(fightToTheEnd());
     ASSERT_EQ(m_pBattle->getStatus(), BATTLEWAR_LOSE);
     ui().advanceFrames(120);
@@ -316,7 +322,12 @@ TEST_F(BattleWarSceneTest, ADefeatPaysTheCostsAndNothingElse)
     EXPECT_EQ(label("fail_bound/hero_win"), "0");
     EXPECT_EQ(label("fail_bound/enemy_win"), "5");
     EXPECT_TRUE(ui().isShown("fail_bound/msg1")) << "a tip";
-    EXPECT_EQ(m_pBattle->getMaskLayer()->getOpacity(), 111) << "the battlefield dims";
+    // The mask (111) over the backdrop (140) dims what lies under both.
+    const engine::Color4B dimmed = renderer().readPixel(kSkyX, kSkyY);
+    const float left = (1.0f - 111.0f / 255.0f) * (1.0f - 140.0f / 255.0f);
+    for (const auto& [before, after] : {std::pair{sky.r, dimmed.r}, {sky.g, dimmed.g}, {sky.b, dimmed.b}}) {
+        EXPECT_NEAR(after, before * left, 3.0) << "the battlefield dims";
+    }
     EXPECT_EQ(wallet(), afterDefeat());
     EXPECT_EQ(cityState(1010), 0);
     EXPECT_FALSE(DBHelper::isUnlockHero(101)) << "the city's hero stays locked";
