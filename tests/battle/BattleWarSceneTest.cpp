@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "Classes/battle/BattleManager.h"
 #include "Classes/battle/BattleWarScene.h"
@@ -14,9 +15,12 @@
 #include "Classes/shell/LoadingScene.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/TalentManager.h"
+#include "Classes/tasks/TaskManager.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/LayerColor.h"
 #include "engine/2d/Scene.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/armature/Armature.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/renderer/OffscreenRenderer.h"
@@ -206,6 +210,63 @@ TEST_F(BattleWarSceneTest, WaitsThenOpensThenFights)
     ui().advanceFrames(120);
     EXPECT_EQ(m_pBattle->getOpening(), nullptr) << "the opening animation is gone when it ends";
     EXPECT_EQ(m_pBattle->getStatus(), BATTLEWAR_FIGHT);
+}
+
+// The battlefield by city (its background number) or by god (Prometheus on his own fields, the
+// others on the Minotaur's), one of two pictures at random.
+TEST_F(BattleWarSceneTest, TheBattlefieldFollowsTheCityOrTheGod)
+{
+    const struct {
+        int battleType, levelId, taskType;
+        std::vector<std::string> pictures;
+    } cases[] = {
+        {0, 1000, 0, {"UI/scene0.png"}},
+        {0, 1060, 0, {"UI/scene3.png"}},
+        {0, 1140, 0, {"UI/scene5.png"}},
+        {1, 1000, 1, {"UI/p0.png", "UI/p1.png"}},
+        {1, 1000, 0, {"UI/m0.png", "UI/m1.png"}},
+    };
+    for (const auto& c : cases) {
+        state()->m_nBattleType = c.battleType;
+        state()->m_nBattleLevelId = c.levelId;
+        state()->m_nTaskType = c.taskType;
+        startBattle();
+        auto* field = dynamic_cast<engine::Sprite*>(m_pBattle->getBattlefield());
+        ASSERT_NE(field, nullptr) << c.levelId;
+        EXPECT_EQ(field->getAnchorPoint(), engine::Vec2(0, 0));
+        int matches = 0;
+        for (const std::string& picture : c.pictures) {
+            matches += field->getTexture() == engine::TextureCache::getInstance()->getTextureForKey(picture) ? 1 : 0;
+        }
+        EXPECT_EQ(matches, 1) << c.pictures.front();
+    }
+}
+
+// A task battle won books the task: the god has one task fewer.
+TEST_F(BattleWarSceneTest, ATaskVictoryBooksTheTask)
+{
+    TaskManager* tasks = TaskManager::shareManager();
+    const auto tasksOffered = [tasks] {
+        return static_cast<int>(std::count_if(std::begin(tasks->m_nTabDiff[TASK_MINOTAUR]),
+                                              std::end(tasks->m_nTabDiff[TASK_MINOTAUR]),
+                                              [](int difficulty) { return difficulty != -1; }));
+    };
+    if (tasks->m_nTabDiff[TASK_MINOTAUR][0] == -1) {
+        tasks->refreshTask(TASK_MINOTAUR);  // the month's deal, as the map makes it
+    }
+    ASSERT_NE(tasks->m_nTabDiff[TASK_MINOTAUR][0], -1) << "the Minotaur has a task";
+    state()->m_nBattleType = 1;
+    state()->m_nTaskType = TASK_MINOTAUR;
+    state()->m_nTaskIndex = 0;
+    state()->m_nTaskDifficulty = tasks->m_nTabDiff[TASK_MINOTAUR][0];
+    const int offered = tasksOffered();
+    startBattle();  // no task army was generated: every lane is won at once
+    ASSERT_TRUE(fightToTheEnd());
+    ASSERT_EQ(m_pBattle->getStatus(), BATTLEWAR_WIN);
+    EXPECT_EQ(tasksOffered(), offered - 1);
+    const auto events = trackedEvents();
+    EXPECT_NE(std::find_if(events.begin(), events.end(), [](const auto& e) { return e.first == "task_victoy"; }),
+              events.end());
 }
 
 // The whole battle with the fixed seed: what the panel says is what the manager counted, and the
