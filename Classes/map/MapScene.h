@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/data/LevelInfo.h"
 #include "Classes/map/LevelOffer.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Widget.h"
 
 class CardMessage;
+class VideoDialog;
 namespace engine {
 class Menu;
 class Scene;
@@ -69,8 +71,6 @@ public:
     void refreshMonth();
     void setSpeedUpState(SPEED_UP speed);
     void nextSpeedUpState();
-    void onSpeedUpTime() { m_bTimeRun = true; }
-    void offSpeedUpTime() { m_bTimeRun = false; }
     void openMapTouch();
     void closeMapTouch();
 
@@ -120,6 +120,7 @@ public:
     int getCurrLevelId() const { return m_nCurrLevelId; }
     MapLine* getMapLine() const { return m_pMapLine.get(); }
     CardMessage* getMsgBound() const { return m_pMsgBound; }
+    VideoDialog* getVideoDialog() const { return m_pVideoDialog; }
 
 private:
     void listen(engine::ui::Widget* widget);
@@ -155,7 +156,6 @@ private:
     engine::ui::Widget* m_pBtnEmploy = nullptr;
     engine::ui::Widget* m_pSignRole = nullptr;
     engine::ui::Widget* m_pSignTask = nullptr;
-    engine::ui::Widget* m_pSignTalent = nullptr;
     engine::ui::Widget* m_pSignEmploy = nullptr;
     engine::ui::Widget* m_pBtnMonth = nullptr;
     engine::ui::TextBMFont* m_pFntSpeed = nullptr;
@@ -163,8 +163,8 @@ private:
     engine::ui::TextAtlas* m_pTimeMonth = nullptr;
     engine::ui::TextAtlas* m_pTimeDay = nullptr;
     engine::ui::TextBMFont* m_pFntLevel = nullptr;
-    engine::ui::TextAtlas* m_pNumCoin = nullptr;
-    engine::ui::TextAtlas* m_pNumDiamond = nullptr;
+    std::vector<engine::ui::TextAtlas*> m_pCoinLabels;     // the top bar's, then the panels'
+    std::vector<engine::ui::TextAtlas*> m_pDiamondLabels;
     engine::ui::LoadingBar* m_pProDay = nullptr;
 
     engine::ui::Widget* m_pBoundLevel = nullptr;
@@ -189,4 +189,5 @@ private:
     engine::ui::ImageView* m_pEndFont = nullptr;
     engine::ui::Button* m_pEndClose = nullptr;
     engine::Menu* m_pGiftMenu = nullptr;
+    VideoDialog* m_pVideoDialog = nullptr;
 };
