@@ -148,8 +148,8 @@ bool BattleWarScene::initBattlefield()
 bool BattleWarScene::initLayoutUI()
 {
     engine::Node* layout = engine::ui::SceneReader::createNodeWithSceneFile(kLayoutFile);
-    m_pUiLayer = layout ? engine::ui::SceneReader::getUiLayer(layout) : nullptr;
-    m_pRoot = m_pUiLayer ? engine::ui::Helper::seekWidgetByName(m_pUiLayer, "root") : nullptr;
+    engine::ui::UiLayer* widgets = layout ? engine::ui::SceneReader::getUiLayer(layout) : nullptr;
+    m_pRoot = widgets ? engine::ui::Helper::seekWidgetByName(widgets, "root") : nullptr;
     m_pPanelBack = m_pRoot ? engine::ui::Helper::seekWidgetByName(m_pRoot, "panel_back") : nullptr;
     m_pLight = m_pRoot ? engine::ui::Helper::seekWidgetByName(m_pRoot, "light") : nullptr;
     if (!m_pPanelBack || !m_pLight || !initResultPanel("vectory_bound", m_victory) ||

@@ -16,7 +16,6 @@ namespace ui {
 class ImageView;
 class TextAtlas;
 class TextBMFont;
-class UiLayer;
 }
 }
 
@@ -126,7 +125,6 @@ private:
     BattleSettlement m_settlement;
 
     engine::Node* m_pBattlefield = nullptr;
-    engine::ui::UiLayer* m_pUiLayer = nullptr;
     engine::ui::Widget* m_pRoot = nullptr;
     engine::ui::Widget* m_pPanelBack = nullptr;
     engine::ui::Widget* m_pLight = nullptr;
