@@ -32,6 +32,7 @@ def check(data_dir, snapshot, moment):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--zorvanel", required=True)
+    parser.add_argument("--assets", help="the folder of the shipped files, when not next to the executable")
     parser.add_argument("--kills", type=int, default=20)
     parser.add_argument("--spread", type=float, default=3.0, help="longest run before a kill, in seconds")
     parser.add_argument("--seed", type=int, default=1)
@@ -39,6 +40,7 @@ def main():
     args = parser.parse_args()
 
     rng = random.Random(args.seed)
+    assets = ["--assets", args.assets] if args.assets else []
     work = args.keep or tempfile.mkdtemp(prefix="zorvanel-kill-")
     data_dir = os.path.join(work, "data")
     snapshot = os.path.join(work, "figures.json")
@@ -48,7 +50,7 @@ def main():
         for kill in range(1, args.kills + 1):
             moment = rng.uniform(0.05, args.spread)
             player = subprocess.Popen([args.zorvanel, "--headless", "--autoplay", "--seed", str(args.seed + kill),
-                                       "--data-dir", data_dir], stdout=log, stderr=log)
+                                       "--data-dir", data_dir] + assets, stdout=log, stderr=log)
             time.sleep(moment)
             if player.poll() is not None:
                 print(f"run {kill}: the player ended by itself (exit {player.returncode}) before its kill")
@@ -60,7 +62,7 @@ def main():
                 failures += 1
         # From whatever the last kill left: the map, and a year of play.
         result = subprocess.run([args.zorvanel, "--headless", "--autoplay", "--years", "1", "--seed", str(args.seed),
-                                 "--data-dir", data_dir], stdout=subprocess.PIPE, stderr=log, text=True, timeout=600)
+                                 "--data-dir", data_dir] + assets, stdout=subprocess.PIPE, stderr=log, text=True, timeout=600)
         if result.returncode != 0:
             print(f"after {args.kills} kills the game did not play on for a year (exit {result.returncode}); see {work}/runs.log")
             failures += 1
