@@ -393,7 +393,7 @@ void AutoPlayer::noteMonth(const ScreenReader::Date& date)
     if (m_options.years > 0 && yearsPlayed >= m_options.years) {
         writeEnd(m_conquered ? "years played" : "years played, campaign not won");
         stop(kFinished, std::to_string(m_options.years) + " in-game years played, to " + date.text());
-    } else if (!m_conquered && yearsPlayed >= m_options.giveUpAfterYears) {
+    } else if (m_options.years == 0 && !m_conquered && yearsPlayed >= m_options.giveUpAfterYears) {
         writeEnd("dead end");
         stop(kDeadEnd, "no final conquest after " + std::to_string(yearsPlayed) + " in-game years (" + date.text() +
                            "): " + std::to_string(occupiedCount()) + " cities occupied, " + std::to_string(m_won) +

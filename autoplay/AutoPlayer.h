@@ -13,7 +13,7 @@
 struct AutoPlayOptions {
     std::string reportPath;
     int years = 0;             // 0: play until the end picture; else this many in-game years
-    int giveUpAfterYears = 30; // a campaign not won by then is a dead end
+    int giveUpAfterYears = 30; // a campaign not won by then is a dead end (when playing to the end)
 };
 
 // Plays the game as a person would, through taps, drags and the back key on the running scene,
