@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/map/MapRoadReader.h"
+#include "Classes/map/RolePanel.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MenuScene.h"
 #include "Classes/shell/MusicUtils.h"
@@ -169,6 +170,7 @@ void MapScene::initLayoutUI()
     for (const char* popup : kPopupNames) {
         widget(popup)->setEnabled(false);
     }
+    m_pRolePanel = std::make_unique<RolePanel>(*this, widget("bound_role"));
     refreshTopUI();
     setSign(m_pSignEmploy, state()->isNewEmployMark());
     setSign(m_pSignRole, state()->isNewRoleMark());
@@ -849,6 +851,9 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
         m_pPanelBack->setEnabled(false);
         m_pTeachPic->setVisible(false);
         m_pTeachPic->setEnabled(false);
+    } else if (name == "btn_role") {
+        m_pRolePanel->goToRole();
+        InterFace::shareInterFace()->setTrackEvent("page", "role");
     } else if (name == "btn_option") {
         offonOption();
         playSound(kSoundTouch);

@@ -13,6 +13,7 @@
 #include "engine/ui/Widget.h"
 
 class CardMessage;
+class RolePanel;
 namespace engine {
 class Menu;
 class Scene;
@@ -120,6 +121,7 @@ public:
     int getCurrLevelId() const { return m_nCurrLevelId; }
     MapLine* getMapLine() const { return m_pMapLine.get(); }
     CardMessage* getMsgBound() const { return m_pMsgBound; }
+    RolePanel* getRolePanel() const { return m_pRolePanel.get(); }
 
 private:
     void listen(engine::ui::Widget* widget);
@@ -189,4 +191,6 @@ private:
     engine::ui::ImageView* m_pEndFont = nullptr;
     engine::ui::Button* m_pEndClose = nullptr;
     engine::Menu* m_pGiftMenu = nullptr;
+
+    std::unique_ptr<RolePanel> m_pRolePanel;
 };
