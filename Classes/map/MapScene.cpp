@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/map/EmployPanel.h"
 #include "Classes/map/MapRoadReader.h"
 #include "Classes/map/RolePanel.h"
 #include "Classes/shell/InterFace.h"
@@ -171,6 +172,7 @@ void MapScene::initLayoutUI()
         widget(popup)->setEnabled(false);
     }
     m_pRolePanel = std::make_unique<RolePanel>(*this, widget("bound_role"));
+    m_pEmployPanel = std::make_unique<EmployPanel>(*this, widget("bound_employ0"), widget("bound_employ1"));
     refreshTopUI();
     setSign(m_pSignEmploy, state()->isNewEmployMark());
     setSign(m_pSignRole, state()->isNewRoleMark());
@@ -508,6 +510,10 @@ bool MapScene::checkPendingEvents()
     } else if (player->m_bNewHeroPending) {
         player->m_bNewHeroPending = false;
         showMsgBound(MSG_GET_HERO);
+        const int site = DBHelper::getEmployFlag();
+        if (site != -1) {
+            m_pEmployPanel->reListEmplyp(site);
+        }
     } else if (player->m_bGameEndPending) {
         player->m_bGameEndPending = false;
         showEndBound();
@@ -851,6 +857,15 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
         m_pPanelBack->setEnabled(false);
         m_pTeachPic->setVisible(false);
         m_pTeachPic->setEnabled(false);
+    } else if (name == "btn_employ") {
+        if (DBHelper::getEmployFlag() == -1) {
+            m_pEmployPanel->goToEmploySelect();
+        } else {
+            m_pEmployPanel->useSavedSite();
+            m_pEmployPanel->goToEmploy();
+            m_pEmployPanel->initEmployHeroBySave();
+            InterFace::shareInterFace()->setTrackEvent("page", "employ");
+        }
     } else if (name == "btn_role") {
         m_pRolePanel->goToRole();
         InterFace::shareInterFace()->setTrackEvent("page", "role");

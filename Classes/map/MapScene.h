@@ -13,6 +13,7 @@
 #include "engine/ui/Widget.h"
 
 class CardMessage;
+class EmployPanel;
 class RolePanel;
 namespace engine {
 class Menu;
@@ -122,6 +123,7 @@ public:
     MapLine* getMapLine() const { return m_pMapLine.get(); }
     CardMessage* getMsgBound() const { return m_pMsgBound; }
     RolePanel* getRolePanel() const { return m_pRolePanel.get(); }
+    EmployPanel* getEmployPanel() const { return m_pEmployPanel.get(); }
 
 private:
     void listen(engine::ui::Widget* widget);
@@ -193,4 +195,5 @@ private:
     engine::Menu* m_pGiftMenu = nullptr;
 
     std::unique_ptr<RolePanel> m_pRolePanel;
+    std::unique_ptr<EmployPanel> m_pEmployPanel;
 };

@@ -28,9 +28,13 @@ protected:
         engine::UserDefault::getInstance()->flush();
     }
 
-    void enterMap()
+    // `gameSql` changes the game data after the launch has copied the shipped file in.
+    void enterMap(const std::string& gameSql = "")
     {
         boot();
+        if (!gameSql.empty()) {
+            execOnGame(gameSql);
+        }
         AssetLoader::getInstance()->loadAnimHuman();
         for (const char* path : {"Animation/flag/qizhi.ExportJson", "Animation/weapon/jian.ExportJson",
                                  "Animation/gift/Animation_activity.ExportJson"}) {
