@@ -3,18 +3,23 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 #include "DesktopHost.h"
 #include "Classes/shell/GameApp.h"
+#include "DesktopKeys.h"
 #include "FrameStep.h"
 #include "GameSurface.h"
 #include "NativeEntryPoints.h"
+#include "ScreenshotFile.h"
 #include "engine/2d/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/UserDefault.h"
 #include "engine/demo/WidgetsDemo.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/renderer/OffscreenRenderer.h"
@@ -55,6 +60,11 @@ DesktopLoop::~DesktopLoop()
     }
 }
 
+std::string DesktopLoop::dataFolder() const
+{
+    return m_options.dataDir.empty() ? engine::FileUtils::defaultWritableFolder(kAppName) : m_options.dataDir;
+}
+
 bool DesktopLoop::setUpFolders()
 {
     const std::string exe = engine::FileUtils::executableFolder();
@@ -71,8 +81,7 @@ bool DesktopLoop::setUpFolders()
     if (!m_options.demo.empty()) {
         return true;  // a demo stores nothing, so it makes no folder for progress
     }
-    const std::string data = m_options.dataDir.empty() ? engine::FileUtils::defaultWritableFolder(kAppName)
-                                                       : m_options.dataDir;
+    const std::string data = dataFolder();
     if (!files->setWritablePath(data)) {
         std::fprintf(stderr, "zorvanel: cannot use %s as the folder for progress; pass --data-dir DIR\n", data.c_str());
         return false;
@@ -82,35 +91,67 @@ bool DesktopLoop::setUpFolders()
 
 bool DesktopLoop::setUpOutput()
 {
-    const int width = m_options.windowWidth;
-    const int height = m_options.windowHeight;
+    std::unique_ptr<engine::SdlRenderer> backend;
     if (m_options.headless) {
-        m_renderer = engine::OffscreenRenderer::create(width, height);
+        backend = engine::OffscreenRenderer::create(m_options.windowWidth, m_options.windowHeight);
     } else {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr, "zorvanel: cannot open a window (%s); try --headless\n", SDL_GetError());
+        if (!openWindow()) {
             return false;
         }
-        m_sdlStarted = true;
-        if (!hasDisplay()) {
-            std::fprintf(stderr, "zorvanel: no display was found (SDL fell back to its \"%s\" video driver); "
-                                 "run with --headless to play without a window\n",
-                         SDL_GetCurrentVideoDriver());
-            return false;
-        }
-        const Uint32 flags = m_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-        m_window = SDL_CreateWindow("Zorvanel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-        if (!m_window) {
-            std::fprintf(stderr, "zorvanel: cannot create the window (%s); try --headless\n", SDL_GetError());
-            return false;
-        }
-        m_renderer = engine::SdlRenderer::createForWindow(m_window, true);
+        backend = engine::SdlRenderer::createForWindow(m_window, true);
     }
-    if (!m_renderer) {
+    if (!backend) {
         std::fprintf(stderr, "zorvanel: cannot create a renderer (%s)\n", SDL_GetError());
         return false;
     }
+    m_renderer = std::make_unique<LetterboxRenderer>(std::move(backend));
     return true;
+}
+
+bool DesktopLoop::openWindow()
+{
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "zorvanel: cannot open a window (%s); try --headless\n", SDL_GetError());
+        return false;
+    }
+    m_sdlStarted = true;
+    if (!hasDisplay()) {
+        std::fprintf(stderr, "zorvanel: no display was found (SDL fell back to its \"%s\" video driver); "
+                             "run with --headless to play without a window\n",
+                     SDL_GetCurrentVideoDriver());
+        return false;
+    }
+    // Read where it was left without making the data folder yet: a demo keeps nothing, and a
+    // launch that fails below leaves nothing behind.
+    if (m_options.demo.empty()) {
+        engine::UserDefault::getInstance()->setFilePath(dataFolder() + "/" + engine::UserDefault::kFileName);
+    }
+    LaunchOptions remembered = m_options;
+    remembered.windowGiven = m_options.windowGiven || !m_options.demo.empty();
+    m_placement = WindowPlacement::restore(remembered);
+    const bool placed = m_placement.x != WindowPlacement::kCentred && isOnSomeDisplay(m_placement);
+    const int x = placed ? m_placement.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = placed ? m_placement.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (m_placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    m_window = SDL_CreateWindow("Zorvanel", x, y, m_placement.width, m_placement.height, flags);
+    if (!m_window) {
+        std::fprintf(stderr, "zorvanel: cannot create the window (%s); try --headless\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+// A position remembered on a monitor that is gone would open the window out of reach.
+bool DesktopLoop::isOnSomeDisplay(const WindowPlacement& placement)
+{
+    const SDL_Point centre{placement.x + placement.width / 2, placement.y + placement.height / 2};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // SDL falls back to drivers that draw nowhere when no window system answers; a window on one of
@@ -160,6 +201,9 @@ int DesktopLoop::run()
         }
         pace(start);
     }
+    if (m_window && m_options.demo.empty()) {
+        m_placement.remember();
+    }
     if (!m_options.screenshot.empty() && !m_renderer->saveScreenshot(m_options.screenshot)) {
         std::fprintf(stderr, "zorvanel: could not write the screenshot %s\n", m_options.screenshot.c_str());
         return 1;
@@ -182,7 +226,6 @@ void DesktopLoop::pumpEvents()
     if (!m_sdlStarted) {
         return;
     }
-    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     SDL_Event event;
     // While in the background nothing runs: wait for the event that brings the window back.
     const bool waitForEvent = m_focus.isLost() && SDL_WaitEventTimeout(&event, 100) == 1;
@@ -203,9 +246,7 @@ void DesktopLoop::pumpEvents()
             if (event.button.button == SDL_BUTTON_LEFT) handleMouse(event.button.x, event.button.y, kReleased);
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-                dispatcher->keyBack();
-            }
+            handleKey(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
             break;
         case SDL_RENDER_DEVICE_RESET:
         case SDL_RENDER_TARGETS_RESET: {
@@ -221,6 +262,9 @@ void DesktopLoop::pumpEvents()
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                        event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 m_focus.gain();
+            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       event.window.event == SDL_WINDOWEVENT_MOVED) {
+                noteWindowPlacement();
             }
             break;
         default:
@@ -230,27 +274,79 @@ void DesktopLoop::pumpEvents()
     }
 }
 
-void DesktopLoop::handleMouse(int pixelX, int pixelY, int phase)
+void DesktopLoop::handleKey(int key, unsigned short modifiers, bool repeat)
 {
-    auto* director = engine::Director::getInstance();
+    switch (DesktopKeys::commandFor(key, modifiers, repeat)) {
+    case DesktopCommand::Back:
+        engine::Director::getInstance()->getEventDispatcher()->keyBack();
+        break;
+    case DesktopCommand::ToggleFullscreen:
+        toggleFullscreen();
+        break;
+    case DesktopCommand::Screenshot:
+        takeScreenshot();
+        break;
+    case DesktopCommand::None:
+        break;
+    }
+}
+
+// Mouse positions come in window coordinates, which differ from the renderer's pixels on a
+// high-density display; the picture is placed in pixels.
+void DesktopLoop::handleMouse(int windowX, int windowY, int phase)
+{
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
-    const engine::Size design = director->getDesignSize();
+    const engine::Size output = m_renderer->getOutputSize();
     if (windowWidth <= 0 || windowHeight <= 0) {
         return;
     }
-    const engine::Vec2 point(static_cast<float>(pixelX) * design.width / static_cast<float>(windowWidth),
-                             design.height - static_cast<float>(pixelY) * design.height / static_cast<float>(windowHeight));
-    auto* dispatcher = director->getEventDispatcher();
+    const engine::Vec2 pixel(static_cast<float>(windowX) * output.width / static_cast<float>(windowWidth),
+                             static_cast<float>(windowY) * output.height / static_cast<float>(windowHeight));
+    const Letterbox box(m_renderer->getDesignSize(), output);
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     if (phase == kPressed) {
-        m_mouseDown = true;
-        dispatcher->touchBegan(point);
+        // A press on a bar touches nothing: no button lies there.
+        if (const auto point = box.toDesign(pixel)) {
+            m_mouseDown = true;
+            dispatcher->touchBegan(*point);
+        }
+    } else if (!m_mouseDown) {
+        return;
     } else if (phase == kMoved) {
-        dispatcher->touchMoved(point);
-    } else if (m_mouseDown) {
+        dispatcher->touchMoved(box.toDesignClamped(pixel));
+    } else {
         m_mouseDown = false;
-        dispatcher->touchEnded(point);
+        dispatcher->touchEnded(box.toDesignClamped(pixel));
+    }
+}
+
+void DesktopLoop::toggleFullscreen()
+{
+    const bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        engine::log("DesktopLoop: cannot switch %s full screen: %s", fullscreen ? "out of" : "to", SDL_GetError());
+        return;
+    }
+    m_placement.fullscreen = !fullscreen;
+}
+
+// Only the windowed size and position are kept: they are what leaving full screen returns to.
+void DesktopLoop::noteWindowPlacement()
+{
+    if ((SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) {
+        return;
+    }
+    SDL_GetWindowSize(m_window, &m_placement.width, &m_placement.height);
+    SDL_GetWindowPosition(m_window, &m_placement.x, &m_placement.y);
+}
+
+void DesktopLoop::takeScreenshot()
+{
+    const std::string path = ScreenshotFile::nextPath(dataFolder(), std::time(nullptr));
+    if (!path.empty()) {
+        m_renderer->captureNextFrame(path);
     }
 }
 

@@ -4,18 +4,19 @@
 #include <string>
 
 #include "LaunchOptions.h"
+#include "LetterboxRenderer.h"
+#include "WindowPlacement.h"
 #include "engine/input/WindowFocus.h"
 
 struct SDL_Window;
-namespace engine {
-class SdlRenderer;
-}
 
 // The desktop's frame loop: sets up folders, the window (or an offscreen surface when headless),
 // audio and the host, launches the game through the surface entry point, then turns SDL events
 // into touches, the back key and background/foreground changes and runs one frame step
 // (FrameStep) per display refresh (as fast as possible when headless). A windowed run that finds
 // no display stops with a message rather than drawing where nobody sees it.
+// The window opens as the player left it (WindowPlacement), resizes freely and goes full screen
+// on F11 / Alt+Enter; the game keeps the picture shape it launched with (LetterboxRenderer).
 class DesktopLoop {
 public:
     explicit DesktopLoop(LaunchOptions options);
@@ -27,17 +28,25 @@ public:
     int run();
 
 private:
+    std::string dataFolder() const;
     bool setUpFolders();
     bool setUpOutput();
+    bool openWindow();
     static bool hasDisplay();
+    static bool isOnSomeDisplay(const WindowPlacement& placement);
     void startDemo(int width, int height);
     void pumpEvents();
-    void handleMouse(int pixelX, int pixelY, int phase);
+    void handleKey(int key, unsigned short modifiers, bool repeat);
+    void handleMouse(int windowX, int windowY, int phase);
+    void toggleFullscreen();
+    void noteWindowPlacement();
+    void takeScreenshot();
     void pace(unsigned long long frameStartTicks) const;
 
     LaunchOptions m_options;
     SDL_Window* m_window = nullptr;
-    std::unique_ptr<engine::SdlRenderer> m_renderer;
+    WindowPlacement m_placement;
+    std::unique_ptr<LetterboxRenderer> m_renderer;
     bool m_sdlStarted = false;
     engine::WindowFocus m_focus;
     bool m_mouseDown = false;

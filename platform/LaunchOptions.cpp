@@ -42,13 +42,19 @@ std::string LaunchOptions::usage()
            "  --version            print the version and exit\n"
            "  --data-dir DIR       folder for progress (default ~/.local/share/zorvanel/)\n"
            "  --assets DIR         folder of the shipped files (default: next to the executable)\n"
-           "  --window WxH         window frame size in pixels (default 960x720)\n"
-           "  --fullscreen         run full screen\n"
+           "  --window WxH         open a window of WxH pixels (default: as it was left, else 960x720);\n"
+           "                       the game's picture keeps this shape when the window is resized\n"
+           "  --fullscreen         start full screen (default: as it was left)\n"
            "  --headless           no window and no audio device (needed where there is no display)\n"
            "  --frames N           run N frames, then exit\n"
            "  --seed N             seed the random generator with N instead of the time\n"
            "  --screenshot FILE    with --headless --frames N, write the last frame as a PNG picture\n"
-           "  --demo NAME          show an engine demo scene (widgets)\n";
+           "  --demo NAME          show an engine demo scene (widgets)\n"
+           "\n"
+           "Keys:\n"
+           "  Escape               the back key (the menu asks before closing; the map goes back to it)\n"
+           "  F11, Alt+Enter       switch between window and full screen\n"
+           "  F12                  save a screenshot in the data folder's screenshots/ (the log names it)\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>& args, std::string& error)
@@ -91,6 +97,7 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
                 error = "--window expects WIDTHxHEIGHT, for example 1280x720, not '" + text + "'";
                 return std::nullopt;
             }
+            options.windowGiven = true;
         } else if (arg == "--frames") {
             if (!value(text)) return std::nullopt;
             if (!parseLong(text, 1, options.frames)) {

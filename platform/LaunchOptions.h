@@ -12,6 +12,7 @@ struct LaunchOptions {
     std::string assetsDir;     // empty: next to the executable, then the install prefix
     int windowWidth = 960;
     int windowHeight = 720;
+    bool windowGiven = false;  // --window: this size, windowed, instead of the remembered window
     bool fullscreen = false;
     bool headless = false;
     long frames = -1;          // -1: run until the game ends

@@ -16,7 +16,8 @@ PACKAGES=(
   python3-cairo  # the figures, drawn as vector paths
   fonts-dejavu-core
   linux-perf  # profiles of the benchmarks and the battle simulator
-  xvfb  # a virtual display for the window renderers of the benchmarks
+  xvfb  # a virtual display for the window renderers of the benchmarks and the window tests
+  desktop-file-utils appstream file  # the installed desktop entry, AppStream file and icons are checked
 )
 
 missing=()

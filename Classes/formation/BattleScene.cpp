@@ -4,14 +4,17 @@
 #include <string>
 
 #include "Classes/battle/ArmatureSprite.h"
+#include "Classes/battle/BattleWarScene.h"
 #include "Classes/formation/RosterListLayout.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/SceneFlow.h"
+#include "Classes/shell/TransitionSlider.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/TalentManager.h"
 #include "Classes/tasks/TaskManager.h"
 #include "engine/2d/AnimationCache.h"
+#include "engine/2d/Director.h"
 #include "engine/2d/LayerColor.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
@@ -61,6 +64,7 @@ constexpr const char* kMonthNotification = "notification_month";
 constexpr float kDesignWidth = 960.0f;
 constexpr float kPackageVisible = 40.0f;
 constexpr float kSlideSeconds = 0.5f;
+constexpr float kDoorSeconds = 1.0f;
 constexpr int kTeachZ = 2;
 constexpr int kGhostZ = 100;
 
@@ -868,6 +872,8 @@ void BattleScene::startBattle()
         return;
     }
     m_pBoard->save();
+    MusicUtils::shareMusicUtil()->stopMusic();
+    engine::Director::getInstance()->replaceScene(TransitionSlider::create(kDoorSeconds, BattleWarScene::scene()));
     sound("Sound/btn_start.mp3");
 }
 

@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/formation/BattleScene.h"
 #include "Classes/map/EmployPanel.h"
 #include "Classes/map/MapRoadReader.h"
 #include "Classes/map/RolePanel.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MenuScene.h"
 #include "Classes/shell/MusicUtils.h"
+#include "Classes/shell/VideoDialog.h"
 #include "Classes/state/TalentManager.h"
 #include "Classes/tasks/TaskManager.h"
 #include "engine/2d/Director.h"
@@ -174,9 +176,12 @@ void MapScene::initLayoutUI()
     m_pRolePanel = std::make_unique<RolePanel>(*this, widget("bound_role"));
     m_pEmployPanel = std::make_unique<EmployPanel>(*this, widget("bound_employ0"), widget("bound_employ1"));
     refreshTopUI();
-    setSign(m_pSignEmploy, state()->isNewEmployMark());
-    setSign(m_pSignRole, state()->isNewRoleMark());
-    setSign(m_pSignTask, state()->isNewTaskMark());
+    m_pSignEmploy->setVisible(false);
+    m_pSignRole->setVisible(false);
+    m_pSignTask->setVisible(false);
+    if (state()->isNewEmployMark()) showEmploySign();
+    if (state()->isNewRoleMark()) showRoleSign();
+    if (state()->isNewTaskMark()) showTaskSign();
     initGiftDialog();
 }
 
@@ -200,7 +205,6 @@ void MapScene::initSceneUI()
     m_pBtnEmploy = widget("btn_employ");
     m_pSignRole = widget("btn_role/sign2");
     m_pSignTask = widget("btn_task/sign2");
-    m_pSignTalent = widget("btn_talent/sign2");
     m_pSignEmploy = widget("btn_employ/sign2");
     for (Widget* button : {static_cast<Widget*>(m_pBtnOption), static_cast<Widget*>(m_pBtnMusic),
                            static_cast<Widget*>(m_pBtnSound), static_cast<Widget*>(m_pBtnHome), m_pBtnRole, m_pBtnTask,
@@ -242,8 +246,13 @@ void MapScene::initTopUI()
     m_pTimeMonth = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/time_minute");
     m_pTimeDay = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/time_hour");
     m_pFntLevel = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMapScen, "bound_top/bound/fnt_level");
-    m_pNumCoin = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/num_coin");
-    m_pNumDiamond = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/num_diamond");
+    for (const char* path : {"bound_top/num_coin", "bound_employ1/bound_title/num_coin", "bound_talent/img_title/AtlasLabel_25"}) {
+        m_pCoinLabels.push_back(Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, path));
+    }
+    for (const char* path :
+         {"bound_top/num_diamond", "bound_employ1/bound_title/num_diamond", "bound_talent/img_title/AtlasLabel_26"}) {
+        m_pDiamondLabels.push_back(Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, path));
+    }
     m_pProDay = Helper::seekWidgetByPath<engine::ui::LoadingBar>(m_pMapScen, "bound_top/pro_day");
     Widget* ringHolder = widget("bound_top/sign");
     widget("bound_top/sign/sign1")->setVisible(false);
@@ -410,9 +419,9 @@ void MapScene::startLevelBattle()
     if (!LevelOffer::startLevelBattle(*state(), m_nCurrLevelId)) {
         m_pBoundLevel->setEnabled(false);
         showMsgBound(MSG_NO_COIN);
+        return;
     }
-    // The formation board that the battle starts on is not part of the game yet: the battle is
-    // named in the player state and the map stays.
+    engine::Director::getInstance()->replaceScene(BattleScene::scene());
 }
 
 void MapScene::clickLevelById(int levelId)
@@ -557,9 +566,12 @@ void MapScene::refreshTopUI()
     m_pTimeDay->setString(std::to_string(player->getTimeDay()));
     m_pTimeMonth->setString(std::to_string(player->getTimeMonth()));
     m_pTimeYear->setString(std::to_string(player->getTimeYear()));
-    m_pNumCoin->setString(std::to_string(player->getGameCoin()));
-    m_pNumDiamond->setString(std::to_string(player->getGameDiamond()));
     m_pFntLevel->setString("LV." + std::to_string(player->getTheGameLevel()));
+    // The recruitment and talent panels show the purse too.
+    const std::string coins = std::to_string(player->getGameCoin());
+    const std::string diamonds = std::to_string(player->getGameDiamond());
+    for (engine::ui::TextAtlas* label : m_pCoinLabels) label->setString(coins);
+    for (engine::ui::TextAtlas* label : m_pDiamondLabels) label->setString(diamonds);
 }
 
 void MapScene::refreshMonth()
@@ -602,6 +614,10 @@ void MapScene::notificationRewardCallBack()
 {
     showMsgBound(MSG_REWARD);
     refreshTopUI();
+    if (m_pVideoDialog) {
+        m_pVideoDialog->hideDialog();
+    }
+    checkGift();
 }
 
 void MapScene::setSpeedUpState(SPEED_UP speed)
@@ -814,6 +830,7 @@ void MapScene::closeTaskSign()
 void MapScene::initGiftDialog()
 {
     engine::MenuItem* item = engine::MenuItem::create([this](engine::Ref*) { menuGiftBtn(); });
+    item->setName("btn_gift");
     item->setContentSize(engine::Size(150, 150));
     if (engine::Armature* gift = engine::Armature::create("Animation_activity")) {
         gift->setPosition(50, 50);
@@ -825,6 +842,11 @@ void MapScene::initGiftDialog()
     m_pGiftMenu->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     m_pGiftMenu->setPosition(130, state()->m_nDesignHeight - 150.0f);
     m_pMapScen->addChild(m_pGiftMenu);
+    m_pVideoDialog = VideoDialog::create();
+    if (m_pVideoDialog) {
+        addChild(m_pVideoDialog, 5);
+        m_pVideoDialog->hideDialog();
+    }
 }
 
 void MapScene::checkGift()
@@ -836,8 +858,9 @@ void MapScene::checkGift()
 
 void MapScene::menuGiftBtn()
 {
-    InterFace::shareInterFace()->showVideoReward();
-    checkGift();
+    if (m_pVideoDialog) {
+        m_pVideoDialog->showDialog();
+    }
 }
 
 // ---- touches, keys, notifications ----

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/data/LevelInfo.h"
 #include "Classes/map/LevelOffer.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Widget.h"
 
 class CardMessage;
+class VideoDialog;
 class EmployPanel;
 class RolePanel;
 namespace engine {
@@ -71,8 +73,6 @@ public:
     void refreshMonth();
     void setSpeedUpState(SPEED_UP speed);
     void nextSpeedUpState();
-    void onSpeedUpTime() { m_bTimeRun = true; }
-    void offSpeedUpTime() { m_bTimeRun = false; }
     void openMapTouch();
     void closeMapTouch();
 
@@ -124,6 +124,7 @@ public:
     CardMessage* getMsgBound() const { return m_pMsgBound; }
     RolePanel* getRolePanel() const { return m_pRolePanel.get(); }
     EmployPanel* getEmployPanel() const { return m_pEmployPanel.get(); }
+    VideoDialog* getVideoDialog() const { return m_pVideoDialog; }
 
 private:
     void listen(engine::ui::Widget* widget);
@@ -159,7 +160,6 @@ private:
     engine::ui::Widget* m_pBtnEmploy = nullptr;
     engine::ui::Widget* m_pSignRole = nullptr;
     engine::ui::Widget* m_pSignTask = nullptr;
-    engine::ui::Widget* m_pSignTalent = nullptr;
     engine::ui::Widget* m_pSignEmploy = nullptr;
     engine::ui::Widget* m_pBtnMonth = nullptr;
     engine::ui::TextBMFont* m_pFntSpeed = nullptr;
@@ -167,8 +167,8 @@ private:
     engine::ui::TextAtlas* m_pTimeMonth = nullptr;
     engine::ui::TextAtlas* m_pTimeDay = nullptr;
     engine::ui::TextBMFont* m_pFntLevel = nullptr;
-    engine::ui::TextAtlas* m_pNumCoin = nullptr;
-    engine::ui::TextAtlas* m_pNumDiamond = nullptr;
+    std::vector<engine::ui::TextAtlas*> m_pCoinLabels;     // the top bar's, then the panels'
+    std::vector<engine::ui::TextAtlas*> m_pDiamondLabels;
     engine::ui::LoadingBar* m_pProDay = nullptr;
 
     engine::ui::Widget* m_pBoundLevel = nullptr;
@@ -196,4 +196,5 @@ private:
 
     std::unique_ptr<RolePanel> m_pRolePanel;
     std::unique_ptr<EmployPanel> m_pEmployPanel;
+    VideoDialog* m_pVideoDialog = nullptr;
 };

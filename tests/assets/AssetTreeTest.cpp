@@ -602,6 +602,48 @@ TEST_F(AssetTree, FontCoversThePrintableTextsOfTheGame)
     EXPECT_TRUE(s_manifest.count(font.pages.at(0))) << font.pages.at(0);
 }
 
+// The message card's texts as the card sets them: the bitmap font at half size, anchored at the
+// text's top left, measured from the front face's lower left. The formation message
+// (" The hero must be\n\n in the formation" at (105, 55)) is not here: its blank line takes its
+// last line 6.5 points past the bottom at the tightest line height the font has without lines
+// overlapping, so the card's code has to place it higher.
+struct CardText {
+    const char* text;
+    float x, y;
+};
+
+const CardText kCardTexts[] = {
+    {"Not enough coins", 120, 45},
+    {"Not enough diamond", 120, 45},
+    {"    Through battle \n   experiences , all  \n heroes' ATK improved.", 105, 65},
+    {"You get a hero", 120, 45},
+    {"Earned 9999 coins \n within  6 months", 115, 55},
+    {"Get 100 coins\u30012 gems.", 120, 45},
+};
+
+TEST_F(AssetTree, EveryCardTextFitsInsideTheCard)
+{
+    const engine::BMFontData font = engine::BMFontReader::readFile("publish/font/font3_en.fnt");
+    const PictureSize card = decodedSize("UI/dialog/bound0.png");
+    ASSERT_FALSE(font.empty());
+    ASSERT_GT(card.width, 0);
+    constexpr float kScale = 0.5f;
+    for (const CardText& kind : kCardTexts) {
+        std::istringstream lines(kind.text);
+        std::string line;
+        float widest = 0.0f;
+        int count = 0;
+        while (std::getline(lines, line)) {
+            widest = std::max(widest, font.lineWidth(line));
+            ++count;
+        }
+        const float bottom = kind.y - count * font.lineHeight * kScale;
+        EXPECT_GE(bottom, 0.0f) << kind.text << " runs past the card's bottom";
+        EXPECT_LE(kind.x + widest * kScale, static_cast<float>(card.width)) << kind.text << " runs past the card's side";
+        EXPECT_LE(kind.y, static_cast<float>(card.height)) << kind.text;
+    }
+}
+
 // Every picture, font and digit map a layout widget names, as (what, path or frame, its sheet).
 void collectLayoutRefs(const engine::LayoutWidget& w, std::vector<std::array<std::string, 2>>& files,
                        std::vector<std::array<std::string, 2>>& frames)

@@ -2,7 +2,11 @@
 
 #include <unistd.h>
 
+#include "Classes/heroes/HeroManager.h"
+#include "Classes/heroes/HeroPackage.h"
 #include "Classes/shell/AssetLoader.h"
+#include "Classes/state/TalentManager.h"
+#include "Classes/tasks/TaskManager.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/data/Tables.h"
@@ -33,8 +37,22 @@ UnitStats rangedUnit()
     return stats;
 }
 
+// Every singleton that caches game data, so that no test sees a roster or a task another test
+// (of any fixture run earlier in the same process) left behind.
+void BattleTest::dropGameSingletons()
+{
+    HeroManager::destroyInstance();
+    HeroPackage::destroyInstance();
+    TaskManager::destroyInstance();
+    TalentManager::destroyInstance();
+    MusicUtils::destroyInstance();
+    Tables::destroyInstance();
+    GameConst::destroyInstance();
+}
+
 void BattleTest::SetUp()
 {
+    dropGameSingletons();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
     for (char& c : name) {
@@ -70,9 +88,7 @@ void BattleTest::TearDown()
 {
     engine::Director::getInstance()->reset();
     engine::AutoreleasePool::current().drain();
-    MusicUtils::destroyInstance();
-    Tables::destroyInstance();
-    GameConst::destroyInstance();
+    dropGameSingletons();
     fs::remove_all(m_folder);
 }
 

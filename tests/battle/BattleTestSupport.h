@@ -42,6 +42,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    static void dropGameSingletons();
     void frames(int n);
     // Runs frames and updates the lane after each, as the battle manager does.
     void fight(HeroLine* line, int n);

@@ -1,5 +1,7 @@
 #include "BattleTestSupport.h"
 
+#include <string>
+
 #include "engine/base/Random.h"
 
 using namespace battletest;
@@ -308,6 +310,16 @@ namespace {
 // The state a unit is put in before the lane's pairing runs.
 enum class Plight { Fresh, KnockedBack, Dead };
 
+const char* nameOf(Plight plight)
+{
+    switch (plight) {
+    case Plight::KnockedBack: return "KnockedBack";
+    case Plight::Dead: return "Dead";
+    case Plight::Fresh: break;
+    }
+    return "Fresh";
+}
+
 void impose(HeroFactory* unit, Plight plight)
 {
     if (plight == Plight::KnockedBack) {
@@ -350,7 +362,10 @@ INSTANTIATE_TEST_SUITE_P(Plights, PairingTest,
                                            PairingCase{Plight::KnockedBack, Plight::Fresh, false},
                                            PairingCase{Plight::Dead, Plight::Fresh, false},
                                            PairingCase{Plight::Fresh, Plight::KnockedBack, false},
-                                           PairingCase{Plight::Fresh, Plight::Dead, false}));
+                                           PairingCase{Plight::Fresh, Plight::Dead, false}),
+                         [](const auto& param) {
+                             return std::string("Hero") + nameOf(param.param.hero) + "Enemy" + nameOf(param.param.enemy);
+                         });
 
 // A blow knocks the hero back, which ends its pairing for the frame: the second enemy it touches
 // neither strikes it nor is struck until a later frame.
@@ -398,7 +413,8 @@ TEST_P(AimWhileSwingTest, APlayersRangedUnitWaitsForTheEnemysSwingToEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(EnemyAnimations, AimWhileSwingTest,
-                         ::testing::Values(AimCase{false, true}, AimCase{true, false}));
+                         ::testing::Values(AimCase{false, true}, AimCase{true, false}),
+                         [](const auto& param) { return param.param.enemySwings ? "EnemySwings" : "EnemyWalks"; });
 
 namespace {
 
@@ -432,7 +448,11 @@ TEST_P(EnemyRangeTest, AnEnemysRangeIsItsOwnReach)
 
 INSTANTIATE_TEST_SUITE_P(Distances, EnemyRangeTest,
                          ::testing::Values(EnemyRangeCase{0, 250, true}, EnemyRangeCase{0, 249, false},
-                                           EnemyRangeCase{400, 200, false}));
+                                           EnemyRangeCase{400, 200, false}),
+                         [](const auto& param) {
+                             return "Hero" + std::to_string(param.param.heroDistance) + "Enemy" +
+                                    std::to_string(param.param.enemyDistance);
+                         });
 
 namespace {
 
@@ -457,7 +477,8 @@ TEST_P(TooCloseTest, ARangedUnitWithAnEnemyTooCloseWalksAndSwings)
     EXPECT_NEAR(archer->getPositionX(), playersArcher ? 406.0f : 514.0f, 0.01f) << "walks at 60 points a second";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, TooCloseTest, ::testing::Values(true, false));
+INSTANTIATE_TEST_SUITE_P(Sides, TooCloseTest, ::testing::Values(true, false),
+                         [](const auto& param) { return param.param ? "PlayersArcher" : "EnemysArcher"; });
 
 namespace {
 
@@ -499,4 +520,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, ProjectileTargetTest,
                          ::testing::Values(ProjectileTargetCase{false, Plight::KnockedBack, true},
                                            ProjectileTargetCase{false, Plight::Dead, false},
                                            ProjectileTargetCase{true, Plight::KnockedBack, true},
-                                           ProjectileTargetCase{true, Plight::Dead, false}));
+                                           ProjectileTargetCase{true, Plight::Dead, false}),
+                         [](const auto& param) {
+                             return std::string(param.param.shotByPlayer ? "PlayersShotAt" : "EnemysShotAt") +
+                                    nameOf(param.param.target);
+                         });

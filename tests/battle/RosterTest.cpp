@@ -14,12 +14,6 @@ namespace {
 // The shipped starting roster: package 0 holds 4 footmen, package 1 holds 3 archers, quality 1.
 class RosterTest : public BattleTest {
 protected:
-    void TearDown() override
-    {
-        HeroManager::destroyInstance();
-        BattleTest::TearDown();
-    }
-
     static void runOnSave(const std::string& sql)
     {
         DBHelper::OpenSaveDB();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -264,4 +265,87 @@ TEST_F(BattleSceneTest, ADropOnALockedSlotPlacesNothing)
     EXPECT_EQ(board()->board().packageAt(3), -1);
     EXPECT_EQ(board()->board().count(0), 1);
     EXPECT_TRUE(ui().isShown(hero(0)));
+}
+
+// A month that turns while the board is shown resets the recruitment offers at once; only its tax
+// waits for the map.
+TEST_F(BattleSceneTest, AMonthTurningOnTheBoardResetsTheOffersAndKeepsOnlyTheTax)
+{
+    teaching(false);
+    engine::UserDefault::getInstance()->setIntegerForKey("time_day", 30);
+    engine::UserDefault::getInstance()->setIntegerForKey("time_month", 5);
+    ASSERT_NE(openBoard(0, 1060, 1), nullptr);
+    TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    offers.employ_relist = 3;
+    offers.employ_flag = 1;
+    DBHelper::saveTableEmployDate(offers);
+    while (state()->getCalendarBacklog().takeFirst()) {
+    }
+
+    state()->expendDay(1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().employ_relist, -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().employ_flag, -1);
+    const std::optional<CALENDAR_ENTRY> kept = state()->getCalendarBacklog().takeFirst();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->kind, CALENDAR_TAX);
+    EXPECT_FALSE(state()->getCalendarBacklog().takeFirst().has_value());
+}
+
+// A tap on a roster button shows its hero in the detail panel and leaves the list scrollable; a
+// hero dragged from a slot and let go inside the player's panel but on no slot stays where it was.
+TEST_F(BattleSceneTest, ATapSelectsAndALetGoBetweenSlotsKeepsTheHero)
+{
+    teaching(false);
+    rosterOf({{100, 1, 2}, {103, 4, 1}});
+    ASSERT_NE(openBoard(0, 1060, 1), nullptr);
+    openRoster();
+    const int second = board()->board().list(POP_SELECT_ALL).at(1);
+    ASSERT_TRUE(passes(ui().tap(hero(second))));
+    EXPECT_EQ(board()->getForceHero(), ui().find(hero(second)));
+    EXPECT_TRUE(ui().find("scroll_all")->isTouchEnabled());
+
+    ASSERT_TRUE(passes(ui().drag(hero(second), slot(5), 8)));
+    ASSERT_TRUE(passes(ui().tap("btn_pop")));
+    ui().advanceFrames(kSlideFrames);
+    engine::ui::Widget* group = ui().find("hero_group");
+    ASSERT_NE(group, nullptr);
+    // Between the slots of lanes 1 and 2, inside the player's panel.
+    const engine::Vec2 between = group->convertToWorldSpace(engine::Vec2(95, 400));
+    ASSERT_TRUE(passes(ui().drag(slot(5), between, 8)));
+    ui().advanceFrames(1);
+    EXPECT_EQ(board()->board().packageAt(5), second);
+    EXPECT_TRUE(portraitShown(5));
+}
+
+// The enemy side previews the city's army slot by slot, with its lane sums; it takes no touch.
+TEST_F(BattleSceneTest, TheEnemySideShowsTheCitysArmy)
+{
+    teaching(false);
+    ASSERT_NE(openBoard(0, 1060, 1), nullptr);
+    engine::ui::Widget* group = ui().find("enemy_group");
+    ASSERT_NE(group, nullptr);
+    int laneSums[formation::kLanes] = {};
+    for (engine::Node* child : group->getChildren()) {
+        auto* slotButton = dynamic_cast<engine::ui::Widget*>(child);
+        if (!slotButton || slotButton->getTag() < BattleScene::kFirstEnemyTag) {
+            continue;
+        }
+        const int index = slotButton->getTag() - BattleScene::kFirstEnemyTag;
+        DBHelper::OpenDB();
+        RowMap army = DBHelper::GetSingleTable("SELECT hero_id FROM human_level_1060 WHERE id = " + std::to_string(index));
+        DBHelper::CloseDB();
+        const bool present = DBHelper::toInt(army, "hero_id") != -1;
+        EXPECT_EQ(slotButton->getChildByTag(BattleScene::kPortraitTag)->isVisible(), present) << "slot " << index;
+        EXPECT_FALSE(slotButton->isTouchEnabled()) << "slot " << index;
+        const auto* enemy = static_cast<HeroInfo*>(slotButton->getUserObject());
+        if (present) {
+            laneSums[formation::laneOf(index)] += enemy->getBattleValue();
+        }
+    }
+    for (int lane = 0; lane < formation::kLanes; ++lane) {
+        auto* label = ui().findAs<engine::ui::TextAtlas>("enemyLine" + std::to_string(lane + 1) + "/value");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), std::to_string(laneSums[lane])) << "lane " << lane;
+        EXPECT_GT(laneSums[lane], 0) << "lane " << lane;
+    }
 }

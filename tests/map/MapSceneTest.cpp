@@ -2,12 +2,16 @@
 // shipped layout, tile map and databases, driven through the UI test driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "Classes/formation/BattleScene.h"
 #include "Classes/map/MapRoadReader.h"
 #include "Classes/map/MapScene.h"
 #include "Classes/shell/MenuScene.h"
+#include "Classes/shell/VideoDialog.h"
+#include "engine/2d/MenuItemImage.h"
 #include "Classes/state/TalentManager.h"
 #include "engine/2d/Scene.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -37,7 +41,7 @@ protected:
     // The menu preloads the sign and gift animations; a test that starts on the map loads them.
     void enterMap()
     {
-        boot();
+        if (!isBooted()) boot();
         for (const char* path : {"Animation/flag/qizhi.ExportJson", "Animation/weapon/jian.ExportJson",
                                  "Animation/gift/Animation_activity.ExportJson"}) {
             engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path);
@@ -173,6 +177,8 @@ TEST_F(MapSceneTest, ExactlyTheCostStartsTheBattleAndOneCoinLessShowsTheCard)
     EXPECT_EQ(state()->m_nBattleLevelId, 1000);
     EXPECT_EQ(state()->m_nBattleType, 0);
     EXPECT_EQ(state()->getGameCoin(), cost) << "the battle pays when it ends";
+    ui().advanceFrames(1);
+    EXPECT_NE(dynamic_cast<BattleScene*>(runningScene()->getChildren().front()), nullptr) << "on to the formation board";
 }
 
 // Leaving month 5 pays the raw tax of the occupied cities (the revenue talent only changes what
@@ -195,6 +201,10 @@ TEST_F(MapSceneTest, EnteringMonthSixPaysTheRawTaxWithItsCard)
     EXPECT_EQ(state()->getGameCoin(), coins + tax);
     EXPECT_TRUE(cardShown());
     EXPECT_EQ(label("bound_top/num_coin"), std::to_string(coins + tax));
+    engine::ui::Widget* talents = engine::ui::Helper::seekWidgetByName(runningScene(), "bound_talent");
+    auto* talentPurse = engine::ui::Helper::seekWidgetByPath<engine::ui::TextAtlas>(talents, "img_title/AtlasLabel_25");
+    ASSERT_NE(talentPurse, nullptr);
+    EXPECT_EQ(talentPurse->getString(), std::to_string(coins + tax)) << "the panels' purse follows";
     EXPECT_FALSE(map()->isTimeRun()) << "time stands while the card is up";
     ui().advanceFrames(150);
     EXPECT_TRUE(map()->isTimeRun()) << "and runs again as it fades";
@@ -245,6 +255,147 @@ TEST_F(MapSceneTest, TheMapDrawsWithEveryPictureFound)
     EXPECT_FALSE(log.contains("ArmatureDataManager")) << log.text();
     const engine::Color4B ground = renderer().readPixel(480, 400);
     EXPECT_GT(ground.r + ground.g + ground.b, 60) << "the tile map shows in the middle";
+
+    ASSERT_TRUE(passes(ui().tapAt(cityButton(1000)->getWorldCenter())));
+    ui().advanceFrames(20);
+    if (const char* keep = std::getenv("ZORVANEL_KEEP_SCREENSHOTS")) {
+        renderer().saveScreenshot(std::string(keep) + "/map-scene-popup.png");
+    }
+    const engine::Color4B shaded = renderer().readPixel(900, 300);
+    EXPECT_LT(shaded.g, 100) << "the shade darkens the map beside the pop-up";
+    EXPECT_FALSE(log.contains("TextureCache")) << log.text();
+    EXPECT_FALSE(log.contains("SpriteFrameCache")) << log.text();
+}
+
+// A month that rolled over while no map was shown (at the end of a battle) is handled on the
+// map's first frame: the recruit site may be chosen again, and the tax that fell due is paid
+// with its card.
+TEST_F(MapSceneTest, AMonthAndATaxMissedDuringABattleAreHandledWhenTheMapOpens)
+{
+    engine::UserDefault::getInstance()->setIntegerForKey("time_day", 25);
+    engine::UserDefault::getInstance()->setIntegerForKey("time_month", 5);
+    engine::UserDefault::getInstance()->flush();
+    boot();
+    TABLE_SAVE_EMPLOY employ = DBHelper::getTableEmployDate();
+    employ.employ_flag = 1;
+    employ.employ_relist = 1;
+    DBHelper::saveTableEmployDate(employ);
+    state()->expendDay(10);  // the battle's days, with no map listening
+    ASSERT_EQ(state()->getTimeMonth(), 6);
+    const int coins = state()->getGameCoin();
+    enterMap();
+    EXPECT_EQ(DBHelper::getTableEmployDate().employ_flag, -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().employ_relist, -1);
+    EXPECT_EQ(state()->getGameCoin(), coins + GameConst::getCityOccupyTaxCnt());
+    EXPECT_TRUE(cardShown());
+    EXPECT_TRUE(state()->getCalendarBacklog().isEmpty()) << "each once";
+}
+
+TEST_F(MapSceneTest, TheTeachingPictureShowsOnTheFirstVisitOnly)
+{
+    engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", true);
+    engine::UserDefault::getInstance()->flush();
+    enterMap();
+    EXPECT_TRUE(ui().isShown("teach_close"));
+    EXPECT_TRUE(ui().isShown("panel_back"));
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("save_teach_map", true));
+    ASSERT_TRUE(passes(ui().tap("teach_close")));
+    EXPECT_FALSE(ui().isShown("teach_close"));
+    EXPECT_FALSE(ui().isShown("panel_back"));
+}
+
+TEST_F(MapSceneTest, WinningTheFinalCityShowsTheEndPictureAndTheGameGoesOn)
+{
+    enterMap();
+    state()->m_bGameEndPending = true;
+    map()->callBackToPreStatus();
+    ui().advanceFrames(1);
+    EXPECT_TRUE(ui().isShown("end_close"));
+    EXPECT_FALSE(state()->m_bGameEndPending);
+    ASSERT_TRUE(passes(ui().tap("end_close")));
+    EXPECT_FALSE(ui().isShown("end_close"));
+    const int day = state()->getTimeDay();
+    framesToNextDay(400);
+    EXPECT_NE(state()->getTimeDay(), day) << "time keeps running";
+}
+
+TEST_F(MapSceneTest, TheOptionButtonFoldsAndUnfoldsTheCluster)
+{
+    enterMap();
+    EXPECT_TRUE(map()->isOptionClose());
+    EXPECT_FALSE(ui().isShown("btn_home"));
+    ASSERT_TRUE(passes(ui().tap("btn_option")));
+    ui().advanceFrames(10);
+    EXPECT_FALSE(map()->isOptionClose());
+    EXPECT_TRUE(ui().isShown("btn_home"));
+    EXPECT_TRUE(ui().isShown("btn_music"));
+    const engine::Vec2 option = ui().find("btn_option")->getPosition();
+    EXPECT_NE(ui().find("btn_home")->getPosition(), option);
+    ASSERT_TRUE(passes(ui().tap("btn_option")));
+    ui().advanceFrames(10);
+    EXPECT_TRUE(map()->isOptionClose());
+    EXPECT_FALSE(ui().isShown("btn_home"));
+}
+
+// The gift opens the reward dialog; the host's video pays 100 coins and 2 diamonds, and the map
+// answers with its card and hides the dialog.
+TEST_F(MapSceneTest, TheGiftOpensTheRewardDialogAndTheRewardShowsItsCard)
+{
+    enterMap();
+    ASSERT_TRUE(passes(ui().tapItem("btn_gift")));
+    VideoDialog* dialog = map()->getVideoDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    const int coins = state()->getGameCoin(), diamonds = state()->getGameDiamond();
+    ASSERT_TRUE(passes(ui().tapItem(*dialog->getReceiveItem())));
+    ui().advanceFrames(DesktopHost::kVideoFrames + 2);
+    EXPECT_EQ(state()->getGameCoin(), coins + 100);
+    EXPECT_EQ(state()->getGameDiamond(), diamonds + 2);
+    EXPECT_EQ(label("bound_top/num_coin"), std::to_string(coins + 100));
+    EXPECT_TRUE(cardShown());
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+// The new-item signs show where their marks are set; the signs of recruitment, heroes and tasks
+// bob up and down 10 points each second.
+TEST_F(MapSceneTest, SignsShowByTheirMarksAndBob)
+{
+    engine::UserDefault::getInstance()->setBoolForKey("save_sign_role", true);
+    engine::UserDefault::getInstance()->flush();
+    enterMap();
+    EXPECT_TRUE(ui().isShown("btn_role/sign2"));
+    EXPECT_FALSE(ui().isShown("btn_task/sign2"));
+    EXPECT_FALSE(ui().isShown("btn_employ/sign2"));
+    engine::ui::Widget* sign = ui().find("btn_role/sign2");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_FLOAT_EQ(sign->getScale(), 0.8f);
+    float lowest = sign->getPositionY(), highest = lowest;
+    for (int frame = 0; frame < 120; ++frame) {
+        ui().advanceFrames(1);
+        lowest = std::min(lowest, sign->getPositionY());
+        highest = std::max(highest, sign->getPositionY());
+    }
+    EXPECT_NEAR(highest - lowest, 10.0f, 0.01f);
+    map()->closeRoleSign();
+    EXPECT_FALSE(ui().isShown("btn_role/sign2"));
+    EXPECT_FALSE(state()->isNewRoleMark());
+}
+
+// A returning player's way in: the menu's play button, the loading scene that prepares the map's
+// layout, its fade, and the map with its music.
+TEST_F(MapSceneTest, FromTheMenuThroughTheLoadingSceneToTheMap)
+{
+    engine::UserDefault::getInstance()->setBoolForKey("fisrt", false);
+    engine::UserDefault::getInstance()->flush();
+    boot();
+    startAt([] { return MenuScene::scene(); });
+    ui().advanceFrames(200);
+    ASSERT_TRUE(passes(ui().tap("btn_play")));
+    for (int frame = 0; frame < 300 && !map(); ++frame) ui().advanceFrames(1);
+    ASSERT_NE(map(), nullptr) << "the map is in front";
+    ui().advanceFrames(40);
+    EXPECT_TRUE(ui().isShown("bound_top"));
+    EXPECT_EQ(musicPlayed().back(), "Music/map_scene.mp3");
 }
 
 TEST_F(MapSceneTest, TheBackKeyLeadsToTheMenuAtOnce)

@@ -19,12 +19,27 @@ TEST(LaunchOptionsTest, ReadsEveryOption)
     EXPECT_EQ(options->assetsDir, "/tmp/a");
     EXPECT_EQ(options->windowWidth, 1280);
     EXPECT_EQ(options->windowHeight, 720);
+    EXPECT_TRUE(options->windowGiven);
     EXPECT_TRUE(options->fullscreen);
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->frames, 120);
     EXPECT_EQ(options->seed.value_or(0), -7);
     EXPECT_EQ(options->screenshot, "/tmp/s.png");
     EXPECT_EQ(options->demo, "widgets");
+}
+
+TEST(LaunchOptionsTest, WithoutWindowTheRememberedWindowIsUsed)
+{
+    std::string error;
+    EXPECT_FALSE(LaunchOptions::parse({"--headless"}, error)->windowGiven);
+}
+
+TEST(LaunchOptionsTest, TheHelpListsEveryOptionAndKey)
+{
+    for (const char* item : {"--help", "--version", "--data-dir", "--assets", "--window", "--fullscreen", "--headless",
+                             "--frames", "--seed", "--screenshot", "--demo", "Escape", "F11", "Alt+Enter", "F12"}) {
+        EXPECT_NE(LaunchOptions::usage().find(item), std::string::npos) << item;
+    }
 }
 
 TEST(LaunchOptionsTest, BadArgumentsAreRefusedWithAMessage)

@@ -215,7 +215,9 @@ TEST(BattleSimulator, ASaveFightsWithItsRememberedFormationLessTheLockedSlots)
     sqlite3_close(db);
     SimOptions options = cityBattle(1000, "100:1");
     options.roster.clear();
-    options.saveFile = save.string();
+    // Named as a user would, from the folder the simulator runs in.
+    options.saveFile = fs::relative(save).string();
+    ASSERT_NE(options.saveFile.front(), '/');
     auto simulator = simulatorFor(options);
     fs::remove(save);
     ASSERT_TRUE(simulator);

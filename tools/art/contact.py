@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Contact sheets of the built art: every unit animation (a few frames of each
-movement), every portrait and the campaign map, as PNG pages, so the whole set
-can be looked over at once.
+movement), every portrait, the gods, the campaign map and a battle at 1:1 composed from
+the shipped animations, as PNG pages, so the whole set can be looked over at once.
 
 usage: contact.py ASSET_DIR OUT_DIR
 """
@@ -13,7 +13,7 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageOps
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "art"))
@@ -242,6 +242,72 @@ def map_page(asset_dir, out_path, scale=0.5):
     img.save(out_path)
 
 
+def gods_page(asset_dir, out_path):
+    """Both gods at full size and at the half size the battle scene shows them."""
+    gods = [Image.open(os.path.join(asset_dir, "sence/god%d.png" % i)).convert("RGBA") for i in (0, 1)]
+    w, h = gods[0].size
+    page = Image.new("RGBA", (w * 3 + 40, h + 40), (60, 50, 44, 255))
+    for i, god in enumerate(gods):
+        page.alpha_composite(god, (10 + i * (w + 10), 10))
+        half = god.resize((w // 2, h // 2), Image.LANCZOS)
+        page.alpha_composite(half, (30 + 2 * (w + 10), 10 + i * (h // 2 + 10)))
+    label(page, "sence/god0.png, sence/god1.png; right: at half size", (10, h + 20), (255, 255, 255, 255))
+    page.save(out_path)
+
+
+# The battle as the game lays it out: lanes from y 320 down in steps of 72 (y up, board
+# coordinates), the player's columns on the left facing right, the enemy's on the right.
+LANES_Y = [320 - 72 * k for k in range(5)]
+FRONT_LANE_FEET = 690  # the picture row where the lowest lane's units stand
+PLAYER_X, ENEMY_X = [130, 210, 290, 370], [830, 750, 670, 590]
+
+
+def unit_pose(asset_dir, export, movement, frame):
+    with open(os.path.join(asset_dir, export), encoding="utf-8") as f:
+        data = json.load(f)
+    frames = Frames(asset_dir)
+    for sheet in data.get("sheets", []):
+        frames.add_sheet(sheet)
+    arm = data["armatures"][0]
+    mv = next(m for m in arm["movements"] if m["name"] == movement)
+    return pose(arm, mv, frame, frames, size=(200, 200), origin=(100, 170))
+
+
+def battle_page(asset_dir, out_path, variant_human, variant_secret):
+    """A 960 x 720 battle at 1:1: every kind of both races on the meadow, the humans on the
+    player's side, in the poses of a fight (idle, aiming, striking, shooting, dying)."""
+    page = Image.open(os.path.join(asset_dir, "UI/scene0.png")).convert("RGBA")
+    shadow = Image.open(os.path.join(asset_dir, "Animation/shadow.png")).convert("RGBA")
+    humans = [e for e in catalog.unit_exports() if e[0] == "human" and e[3] == variant_human]
+    others = [e for e in catalog.unit_exports() if e[0] == "secret" and e[3] == variant_secret]
+    poses = [("attack2", 13), ("load3", 6), ("attack1", 16), ("load1", 20), ("run", 8), ("attack1", 10), ("death", 24)]
+    items = []
+    for side, units, columns in (("player", humans, PLAYER_X), ("enemy", others, ENEMY_X)):
+        for n, e in enumerate(units):
+            lane, column = n % 5, 3 - n // 5 * 2 - (1 if catalog.RANGED_EVENT.get(e[1]) else 0)
+            movement, frame = poses[(n + (side == "enemy") * 3) % len(poses)]
+            if catalog.RANGED_EVENT.get(e[1]) and movement.startswith("attack2"):
+                movement, frame = "attack1", 16
+            y = FRONT_LANE_FEET - (LANES_Y[lane] - LANES_Y[-1])
+            items.append((y, columns[column], side, e, movement, frame))
+    for y, x, side, e, movement, frame in sorted(items):
+        page.alpha_composite(shadow, (int(x - shadow.width / 2), int(y - shadow.height / 2)))
+        pic = unit_pose(asset_dir, catalog.unit_export_path(*e), movement, frame)
+        if side == "player":
+            pic = ImageOps.mirror(pic)
+        page.alpha_composite(pic, (int(x - 100), int(y - 170)))
+        shot = catalog.RANGED_EVENT.get(e[1])
+        if shot and movement == "attack1" and frame == 16:
+            far = Image.open(os.path.join(asset_dir, "Animation/far/%s%d.png" % (shot, min(e[3], 5) if e[3] >= 4 else 0)))
+            far = far.convert("RGBA")
+            ahead = 90 if side == "player" else -90
+            page.alpha_composite(far if side == "enemy" else ImageOps.mirror(far),
+                                 (int(x + ahead - far.width / 2), int(y - 55 - far.height / 2)))
+    label(page, "battle at 1:1: human variant %d (left), other race variant %d (right)" % (variant_human, variant_secret),
+          (10, 10), (255, 255, 255, 255))
+    page.save(out_path)
+
+
 def main():
     asset_dir, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
@@ -253,6 +319,9 @@ def main():
         export_page(asset_dir, mine, os.path.join(out, "units_%s.png" % race))
     export_page(asset_dir, sorted(catalog.EFFECT_ANIMATIONS), os.path.join(out, "effects.png"),
                 cell=(240, 200), origin=(120, 110), scale=0.5)
+    gods_page(asset_dir, os.path.join(out, "gods.png"))
+    battle_page(asset_dir, os.path.join(out, "battle_q1.png"), 0, 0)
+    battle_page(asset_dir, os.path.join(out, "battle_q5.png"), 5, 5)
 
 
 if __name__ == "__main__":

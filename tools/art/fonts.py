@@ -34,10 +34,12 @@ def glyph(face, ch, outline):
 def bmfont(out, fnt_path, desc):
     face = draw.ImageFont.truetype(os.path.join(draw.FONT_DIR, desc["face"]), desc["size"])
     outline = desc["outline"]
-    ascent, descent = face.getmetrics()
-    base = ascent + outline
-    line_height = ascent + descent + 2 * outline
     glyphs = {ch: glyph(face, ch, outline) for ch in charset(desc["chars"])}
+    # A line is as tall as the inked glyphs reach, from the highest top to the lowest descender:
+    # the face's own line gap would push a third line of a small card past its edge.
+    drawn = [(top, top + pic.height) for pic, _, top, _ in glyphs.values() if pic is not None]
+    base = -min(t for t, _ in drawn)
+    line_height = max(b for _, b in drawn) + base
     pictures = [("%d" % ord(ch), g[0]) for ch, g in glyphs.items() if g[0] is not None]
     aliases = {}
     for ch, text in desc.get("aliases", {}).items():

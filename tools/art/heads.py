@@ -125,6 +125,11 @@ def kettle_helm(pen, look, cx, cy, r, lw):
 
 
 def hood(pen, look, cx, cy, r, lw, mask=False):
+    if mask:  # the assassin's scarf streams back from the neck: its silhouette at any size
+        for dy, length in ((0.55, 2.3), (0.85, 1.9)):
+            pen.smooth([(cx + r * 0.6, cy + r * (dy - 0.18)), (cx + r * (0.6 + length * 0.55), cy + r * (dy - 0.35)),
+                        (cx + r * (0.6 + length), cy + r * (dy + 0.05)), (cx + r * (0.6 + length * 0.5), cy + r * (dy + 0.2)),
+                        (cx + r * 0.6, cy + r * (dy + 0.18))], tension=0.5).fill(look.banner, width=lw * 0.8)
     back = [(cx - r * 0.95, cy - r * 0.25), (cx - r * 0.75, cy - r * 1.0), (cx + r * 0.2, cy - r * 1.3),
             (cx + r * 1.15, cy - r * 0.7), (cx + r * 1.9, cy + r * 0.25), (cx + r * 1.1, cy + r * 0.2),
             (cx + r * 1.1, cy + r * 1.0), (cx + r * 0.2, cy + r * 0.9)]

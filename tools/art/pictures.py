@@ -6,6 +6,7 @@ import random
 import draw
 import shapes
 import ui
+from cards import card
 from gods import god
 from draw import Canvas, rgb, shade, mix
 import catalog
@@ -211,19 +212,6 @@ def arrow(p):
     c.poly([(4, h * 0.35), (w * 0.6, h * 0.35), (w * 0.6, 4), (w - 4, h / 2), (w * 0.6, h - 4),
             (w * 0.6, h * 0.65), (4, h * 0.65)], "gold", width=3)
     c.poly([(10, h * 0.4), (w * 0.62, h * 0.4), (w * 0.62, h * 0.22), (w * 0.8, h * 0.4)], shade("gold", 0.45), outline=None)
-    return c.finish()
-
-
-def card(p):
-    w, h = p["width"], p["height"]
-    c = Canvas(w, h)
-    if p["face"] == "front":
-        ui.panel(c, (0, 0, w, h), radius=14, width=5)
-    else:
-        ui.panel(c, (0, 0, w, h), fill="blue", border="gold_dark", radius=14, width=5)
-        for x in range(40, w, 60):
-            c.star(x, h / 2, 14, 6, "gold", width=1.5)
-        c.rect((14, 14, w - 14, h - 14), None, outline="gold", radius=8, width=2)
     return c.finish()
 
 

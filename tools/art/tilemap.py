@@ -1,10 +1,15 @@
-"""Builds the campaign map: a terrain tileset and Map/map.tmx with the cities, signs and roads.
+"""Builds the campaign map: one picture of the whole land, cut into the tiles of
+Map/terrain.png, and Map/map.tmx with the cities, signs and roads.
 
-The ground layer is marching squares over a land/sea field sampled at tile corners,
-so coasts are smooth; a decor layer scatters forests, hills and mountains away
-from the cities and their roads.
+The land is painted from smooth noise fields, so coasts and the edges of the wasteland curve
+freely; roads are found along the cheapest way over the land (around mountains and water)
+between the cities; props grow in clusters where their noise fields are dense and keep off
+the roads and cities. The picture is cut into 32-pixel tiles, identical tiles shared: the
+ground layer holds the land and the roads, the decor layer the props (empty where there
+are none), so nothing lines up with the tile grid.
 """
 
+import heapq
 import math
 import os
 import random
@@ -14,175 +19,33 @@ from PIL import Image
 
 import catalog
 import draw
-import shapes
-from draw import Canvas, rgb, shade, mix
+import mapprops
+import vector
+from draw import rgb, shade, mix
 
 CAMPAIGN = catalog.load_json("map", "campaign.json")
 T = CAMPAIGN["tile"]
-COLS = 8
+COLS = 64          # tiles per row of the tileset picture
+FIELD_STEP = 4     # the noise fields are sampled every 4 pixels and smoothed up
+ROAD_CELL = 16     # the grid the roads are searched on
+ROAD_POINTS = 9    # at most this many points from a city to the next (the game draws 40 at most)
 
-WATER_DEEP, WATER, SAND, GRASS = rgb("#3d78b8"), rgb("#5d9ad0"), rgb("#e6d49a"), rgb("#7cb65a")
-ASH = rgb("#6e625c")
-DECOR = ["forest0", "forest1", "pines0", "pines1", "hill", "mountain0", "mountain1", "peak", "rocks", "field",
-         "deadwood", "spikes", "ashpeak"]
-GRASS_VARIANTS = 4
-WATER_VARIANTS = 2
-# The tiles in tileset order: coast shapes by corner mask, grass, water, the edges of the
-# ash lands by corner mask, then the decor.
-TILE_NAMES = (["coast%d" % m for m in range(16)] + ["grass%d" % k for k in range(GRASS_VARIANTS)]
-              + ["water%d" % k for k in range(WATER_VARIANTS)] + ["ash%d" % m for m in range(16)] + DECOR)
-TILE = {name: i for i, name in enumerate(TILE_NAMES)}
+WATER_DEEP, WATER, SHALLOW = rgb("#3d78b8"), rgb("#5d9ad0"), rgb("#8cc0e0")
+SAND, GRASS, GRASS_DARK, GRASS_LIGHT = rgb("#e6d49a"), rgb("#7cb65a"), rgb("#6aa24c"), rgb("#8cc466")
+ASH, ASH_DARK = rgb("#6e625c"), rgb("#564a46")
+DIRT, DIRT_EDGE = rgb("#d8bc84"), rgb("#a8865a")
 
 
-def _smooth_noise(x, y):
-    """Noise that fades to zero at the tile border, so neighbouring tiles always meet."""
-    return math.sin(x * 0.55 + y * 0.31) * math.sin(x * 0.21 - y * 0.47) * math.sin(math.pi * x / T) * math.sin(math.pi * y / T)
-
-
-def corner_field(mask, n, ss):
-    """Values 0..1 over a tile, blended from its corners (TL, TR, BR, BL in bits 8, 4, 2, 1)."""
-    tl, tr, br, bl = [(mask >> b) & 1 for b in (3, 2, 1, 0)]
-    for j in range(n):
-        for i in range(n):
-            u, v = (i + 0.5) / n, (j + 0.5) / n
-            val = (tl * (1 - u) * (1 - v) + tr * u * (1 - v) + br * u * v + bl * (1 - u) * v)
-            yield i, j, val * val * (3 - 2 * val) + 0.12 * _smooth_noise(i / ss, j / ss)
-
-
-def ash_tile(mask):
-    """Grass giving way to the ash lands where the corner bits are set."""
-    ss = 2
-    n = T * ss
-    img = Image.new("RGBA", (n, n))
-    px = img.load()
-    for i, j, val in corner_field(mask, n, ss):
-        if val < 0.46:
-            px[i, j] = GRASS
-        elif val < 0.52:
-            px[i, j] = mix(GRASS, ASH, 0.45)
-        else:
-            speck = (i * 7 + j * 13) % 23 == 0
-            px[i, j] = shade(ASH, -0.2) if speck else ASH
-    return img.resize((T, T), Image.LANCZOS)
-
-
-def coast_tile(mask):
-    """Corners TL, TR, BR, BL in bits 8, 4, 2, 1; a set bit is land."""
-    ss = 2
-    n = T * ss
-    img = Image.new("RGBA", (n, n))
-    px = img.load()
-    for i, j, val in corner_field(mask, n, ss):
-        if val < 0.40:
-            col = mix(WATER_DEEP, WATER, min(1.0, val / 0.4 + 0.3))
-        elif val < 0.44:
-            col = shade(WATER, 0.35)
-        elif val < 0.47:
-            col = draw.OUTLINE
-        elif val < 0.6:
-            col = SAND
-        elif val < 0.63:
-            col = shade(GRASS, -0.2)
-        else:
-            col = GRASS
-        px[i, j] = col
-    return img.resize((T, T), Image.LANCZOS)
-
-
-def grass_tile(k):
-    c = Canvas(T, T, bg=GRASS)
-    r = random.Random(100 + k)
-    for _ in range(3 + k * 2):
-        x, y = r.uniform(4, T - 4), r.uniform(4, T - 4)
-        c.ellipse((x - 3, y - 1, x + 3, y + 1), shade(GRASS, -0.15), outline=None)
-    if k == 1:
-        for _ in range(3):
-            shapes.flower(c, r.uniform(6, T - 6), r.uniform(10, T - 4), 0.6, r)
-    return c.finish()
-
-
-def water_tile(k):
-    c = Canvas(T, T, bg=mix(WATER_DEEP, WATER, 0.3))
-    for y in (9, 23):
-        x = 6 + k * 10
-        c.arc((x, y - 3, x + 10, y + 3), 200, 340, shade(WATER, 0.4), 1.2)
-    return c.finish()
-
-
-def decor_tile(name):
-    c = Canvas(T, T)
-    r = random.Random(hash_name(name))
-    if name.startswith("forest"):
-        for x, y in ((9, 20), (23, 18), (16, 31)):
-            shapes.tree(c, x, y, 0.42, r)
-    elif name.startswith("pines"):
-        for x, y in ((8, 22), (22, 20), (15, 31)):
-            shapes.pine(c, x, y, 0.36, r)
-    elif name == "hill":
-        c.ellipse((2, 12, 30, 36), shade(GRASS, -0.12), width=1.2)
-        c.arc((8, 16, 24, 26), 200, 300, shade(GRASS, 0.3), 1.5)
-    elif name.startswith("mountain") or name == "peak":
-        top = 3 if name != "mountain1" else 7
-        c.poly([(1, 31), (15, top), (31, 31)], "#8c8478", width=1.3)
-        c.poly([(15, top), (31, 31), (20, 31)], "#6e6760", outline=None)
-        snow = "white" if name == "peak" else "#d8d2c8"
-        c.poly([(15, top), (10.5, top + 9), (14, top + 7), (17, top + 10), (19.5, top + 8)], snow, outline=None)
-    elif name == "rocks":
-        shapes.rock(c, 11, 24, 0.45, r)
-        shapes.rock(c, 22, 29, 0.35, r)
-    elif name == "deadwood":
-        shapes.dead_tree(c, 10, 30, 0.45, r)
-        shapes.dead_tree(c, 23, 26, 0.35, r)
-    elif name == "spikes":
-        shapes.spike(c, 11, 30, 0.5, r)
-        shapes.spike(c, 22, 27, 0.38, r)
-    elif name == "ashpeak":
-        c.poly([(1, 31), (15, 3), (31, 31)], "#4a3f3a", width=1.3)
-        c.poly([(15, 3), (31, 31), (20, 31)], "#3a302c", outline=None)
-        c.poly([(15, 3), (12, 10), (18, 10)], "#e8632f", outline=None)
-    elif name == "field":
-        c.rect((3, 5, 29, 29), "#e0c060", radius=3, width=1.2)
-        for y in range(9, 28, 5):
-            c.line([(6, y), (26, y)], "#b89a40", 1)
-    return c.finish()
-
-
-def hash_name(s):
-    return sum((i + 1) * ord(ch) for i, ch in enumerate(s))
-
-
-def draw_tile(name):
-    kind, number = name.rstrip("0123456789"), name[len(name.rstrip("0123456789")):]
-    if kind == "coast":
-        return coast_tile(int(number))
-    if kind == "ash":
-        return ash_tile(int(number))
-    if kind == "grass":
-        return grass_tile(int(number))
-    if kind == "water":
-        return water_tile(int(number))
-    return decor_tile(name)
-
-
-def tileset_picture():
-    tiles = [draw_tile(n) for n in TILE_NAMES]
-    rows = (len(tiles) + COLS - 1) // COLS
-    sheet = Image.new("RGBA", (COLS * T, rows * T), (0, 0, 0, 0))
-    for i, t in enumerate(tiles):
-        sheet.paste(t, ((i % COLS) * T, (i // COLS) * T))
-    return sheet, len(tiles)
-
-
-# --- the land -----------------------------------------------------------------
+# --- noise ----------------------------------------------------------------------
 
 def value_noise(seed, w, h, cell):
     r = random.Random(seed)
-    gw, gh = w // cell + 2, h // cell + 2
+    gw, gh = int(w // cell) + 2, int(h // cell) + 2
     grid = [[r.random() for _ in range(gw)] for _ in range(gh)]
 
     def at(x, y):
-        gx, gy = x / cell, y / cell
-        i, j = int(gx), int(gy)
+        gx, gy = max(0.0, x / cell), max(0.0, y / cell)
+        i, j = min(int(gx), gw - 2), min(int(gy), gh - 2)
         fx, fy = gx - i, gy - j
         fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
         a = grid[j][i] * (1 - fx) + grid[j][i + 1] * fx
@@ -190,6 +53,56 @@ def value_noise(seed, w, h, cell):
         return a * (1 - fy) + b * fy
     return at
 
+
+def fractal(seed, w, h, cell):
+    """Two octaves: the large shape and a ragged edge."""
+    big, small = value_noise(seed, w, h, cell), value_noise(seed + 101, w, h, cell / 3.0)
+    return lambda x, y: big(x, y) * 0.75 + small(x, y) * 0.25
+
+
+class Land:
+    """The fields the map is painted from, in map pixels (y down)."""
+
+    def __init__(self):
+        self.W, self.H = CAMPAIGN["width"] * T, CAMPAIGN["height"] * T
+        seed = CAMPAIGN["seed"]
+        self.centres = city_centres()
+        self._land = fractal(seed, self.W, self.H, 8 * T)
+        self._scorch = fractal(seed + 3, self.W, self.H, 6 * T)
+        self.mountains = fractal(seed + 5, self.W, self.H, 6 * T)
+        self.woods = fractal(seed + 7, self.W, self.H, 4 * T)
+        self.meadow = value_noise(seed + 9, self.W, self.H, 3 * T)
+
+    def land(self, x, y):
+        """Above 0.5 is land: the noise, lifted away from the map's border and around cities."""
+        edge = min(x, y, self.W - x, self.H - y) / (6.0 * T)
+        v = self._land(x, y) * 0.7 + min(1.0, edge) * 0.6 - 0.25
+        near = min(math.hypot(x - cx, y - cy) for cx, cy in self.centres.values())
+        v += max(0.0, 1.0 - near / 260.0) * 0.9
+        return v - 0.45 + 0.5  # the old coast line (0.45) at 0.5
+
+    def ash(self, x, y):
+        """Above 0.5 the dark powers' lands in the north-east, with a ragged border."""
+        u, v = x / self.W, y / self.H
+        return 0.5 + ((u - 0.62) * 3 + (0.5 - v) * 2.5 + (self._scorch(x, y) - 0.5) * 1.6) * 0.25
+
+
+def field_picture(fn, w, h, lo=0.0, hi=1.0):
+    """A field sampled every FIELD_STEP pixels as a grey picture (lo..hi -> 0..255), smoothed up
+    to the full size so its level lines are curves."""
+    sw, sh = w // FIELD_STEP + 1, h // FIELD_STEP + 1
+    small = Image.new("L", (sw, sh))
+    small.putdata([max(0, min(255, int((fn(i * FIELD_STEP, j * FIELD_STEP) - lo) / (hi - lo) * 255)))
+                   for j in range(sh) for i in range(sw)])
+    return small.resize((sw * FIELD_STEP, sh * FIELD_STEP), Image.BICUBIC).crop((0, 0, w, h))
+
+
+def level_mask(field, level, softness=6):
+    """White where the field lies above a level (0..255), a soft edge a few steps wide."""
+    return field.point(lambda v: max(0, min(255, int((v - level) * 255 / softness + 128))))
+
+
+# --- roads ------------------------------------------------------------------------
 
 def city_centres():
     return {int(k): tuple(v["pos"]) for k, v in CAMPAIGN["cities"].items()}
@@ -203,26 +116,6 @@ def predecessors():
     return pre
 
 
-def road_points(city):
-    """Points of the road that opens with `city`, in map pixels (y down), from a
-    city before it to the city and on to a second one where two roads join."""
-    centres = city_centres()
-    pre = sorted(predecessors()[city])
-    target = centres[city]
-
-    def bend(a, b, sign):
-        mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
-        dx, dy = b[0] - a[0], b[1] - a[1]
-        n = math.hypot(dx, dy) or 1
-        k = 0.12 * n * sign
-        return (mx - dy / n * k, my + dx / n * k)
-
-    pts = [centres[pre[0]], bend(centres[pre[0]], target, 1), target]
-    if len(pre) > 1:
-        pts += [bend(target, centres[pre[1]], -1), centres[pre[1]]]
-    return [(round(x), round(y)) for x, y in pts]
-
-
 def _seg_dist(p, a, b):
     ax, ay = a
     bx, by = b
@@ -231,75 +124,228 @@ def _seg_dist(p, a, b):
     return math.hypot(p[0] - ax - t * dx, p[1] - ay - t * dy)
 
 
+def road_cost(land):
+    """The cost of crossing each cell of the road grid: mountains and woods are slow, water
+    is nearly closed, the wasteland a little slower."""
+    cw, ch = land.W // ROAD_CELL, land.H // ROAD_CELL
+    cost = []
+    for j in range(ch):
+        row = []
+        for i in range(cw):
+            x, y = (i + 0.5) * ROAD_CELL, (j + 0.5) * ROAD_CELL
+            c = 1.0 + max(0.0, land.mountains(x, y) - 0.5) * 40 + max(0.0, land.woods(x, y) - 0.6) * 6
+            if land.land(x, y) < 0.53:
+                c += 60
+            row.append(c)
+        cost.append(row)
+    return cost
+
+
+def cheapest_path(cost, a, b):
+    """Cells from a to b (pixel points) over the cost grid, eight ways, by A*."""
+    ch, cw = len(cost), len(cost[0])
+    start = (int(a[0] // ROAD_CELL), int(a[1] // ROAD_CELL))
+    goal = (int(b[0] // ROAD_CELL), int(b[1] // ROAD_CELL))
+    frontier = [(0.0, start)]
+    came, spent = {start: None}, {start: 0.0}
+    while frontier:
+        _, cell = heapq.heappop(frontier)
+        if cell == goal:
+            break
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                nx, ny = cell[0] + dx, cell[1] + dy
+                if (dx or dy) and 0 <= nx < cw and 0 <= ny < ch:
+                    step = math.hypot(dx, dy) * (cost[ny][nx] + cost[cell[1]][cell[0]]) / 2
+                    total = spent[cell] + step
+                    if total < spent.get((nx, ny), float("inf")):
+                        spent[(nx, ny)] = total
+                        came[(nx, ny)] = cell
+                        heapq.heappush(frontier, (total + math.hypot(goal[0] - nx, goal[1] - ny), (nx, ny)))
+    path, cell = [], goal
+    while cell is not None:
+        path.append(((cell[0] + 0.5) * ROAD_CELL, (cell[1] + 0.5) * ROAD_CELL))
+        cell = came[cell]
+    path.reverse()
+    return [a] + path[1:-1] + [b]
+
+
+def chaikin(pts, rounds=3):
+    """Corner cutting: the path's steps become a smooth curve with the same ends."""
+    for _ in range(rounds):
+        out = [pts[0]]
+        for p, q in zip(pts, pts[1:]):
+            out += [(p[0] * 0.75 + q[0] * 0.25, p[1] * 0.75 + q[1] * 0.25), (p[0] * 0.25 + q[0] * 0.75, p[1] * 0.25 + q[1] * 0.75)]
+        out.append(pts[-1])
+        pts = out
+    return pts
+
+
+def along(pts, count):
+    """`count` points spaced evenly along a curve, its ends included."""
+    lengths = [0.0]
+    for p, q in zip(pts, pts[1:]):
+        lengths.append(lengths[-1] + math.hypot(q[0] - p[0], q[1] - p[1]))
+    out, k = [], 0
+    for n in range(count):
+        target = lengths[-1] * n / (count - 1)
+        while k < len(lengths) - 2 and lengths[k + 1] < target:
+            k += 1
+        span = (lengths[k + 1] - lengths[k]) or 1.0
+        u = (target - lengths[k]) / span
+        (x0, y0), (x1, y1) = pts[k], pts[k + 1]
+        out.append((x0 + (x1 - x0) * u, y0 + (y1 - y0) * u))
+    return out
+
+
+class Roads:
+    """The road from each city before a city to it: a smooth curve for the picture and the
+    points of the polyline the game draws, which lie on that curve."""
+
+    def __init__(self, land):
+        cost = road_cost(land)
+        cw, ch = CAMPAIGN["city_size"]
+        self.boxes = {c: (x - cw / 2, y - ch / 2, x + cw / 2, y + ch / 2) for c, (x, y) in land.centres.items()}
+        self.curves = {}
+        for city, befores in sorted(predecessors().items()):
+            for before in befores:
+                self.curves[(before, city)] = chaikin(cheapest_path(cost, land.centres[before], land.centres[city]))
+
+    def outside_cities(self, pts):
+        """Drops the points that stand inside (or on the edge of) a city's box, except the ends:
+        a road names its city by the one point inside it."""
+        out = []
+        for i, p in enumerate(pts):
+            inside = any(x0 - 2 <= p[0] <= x1 + 2 and y0 - 2 <= p[1] <= y1 + 2 for x0, y0, x1, y1 in self.boxes.values())
+            if i == 0 or i == len(pts) - 1 or not inside:
+                out.append(p)
+        return out
+
+    def leg(self, before, city):
+        curve = self.curves[(before, city)]
+        length = sum(math.hypot(q[0] - p[0], q[1] - p[1]) for p, q in zip(curve, curve[1:]))
+        pts = along(curve, max(3, min(ROAD_POINTS, int(length / 70) + 2)))
+        return self.outside_cities([(round(x), round(y)) for x, y in pts])
+
+    def polyline(self, city):
+        """From a city before `city` to it and, where two roads join there, on to the other."""
+        befores = sorted(predecessors()[city])
+        pts = self.leg(befores[0], city)
+        if len(befores) > 1:
+            pts += list(reversed(self.leg(befores[1], city)))[1:]
+        return pts
+
+    def distance(self, p):
+        """How far a point is from the nearest road."""
+        best = float("inf")
+        for curve in self.curves.values():
+            for a, b in zip(curve[::4], curve[4::4] + [curve[-1]]):
+                best = min(best, _seg_dist(p, a, b))
+        return best
+
+
+# --- painting ------------------------------------------------------------------
+
+def ground_picture(land, roads):
+    W, H = land.W, land.H
+    height = field_picture(land.land, W, H, 0.2, 0.8)          # 0.5 -> 127
+    scorch = field_picture(land.ash, W, H, 0.2, 0.8)
+    shade_noise = field_picture(land.meadow, W, H)
+    img = Image.new("RGBA", (W, H), WATER_DEEP)
+    layers = [(WATER, level_mask(height, 80, 40)), (SHALLOW, level_mask(height, 118, 10)),
+              (rgb("#f4f8f8"), level_mask(height, 124, 3)), (SAND, level_mask(height, 127, 3)),
+              (shade(GRASS, -0.2), level_mask(height, 136, 3)), (GRASS, level_mask(height, 138, 3))]
+    for color, mask in layers:
+        img.paste(color, (0, 0), mask)
+    land_mask = level_mask(height, 138, 3)
+    meadow = Image.composite(Image.new("RGBA", (W, H), GRASS_LIGHT), Image.new("RGBA", (W, H), GRASS_DARK),
+                             shade_noise.point(lambda v: max(0, min(255, (v - 128) * 3 + 128))))
+    img.paste(meadow, (0, 0), Image.composite(land_mask.point(lambda v: v * 45 // 100), Image.new("L", (W, H), 0), land_mask))
+    wasteland = Image.composite(level_mask(scorch, 127, 3), Image.new("L", (W, H), 0), land_mask)
+    img.paste(ASH_DARK, (0, 0), wasteland)
+    img.paste(ASH, (0, 0), Image.composite(level_mask(scorch, 132, 3), Image.new("L", (W, H), 0), land_mask))
+    paths = vector.Pen(W, H)
+    for curve in roads.curves.values():
+        paths.rod(curve, DIRT, 9, outline=DIRT_EDGE, edge=1.5)
+    img.alpha_composite(paths.finish())
+    return img
+
+
+def decor_picture(land, roads):
+    """Props where their fields are dense, off the water, the roads and the cities."""
+    W, H = land.W, land.H
+    rng = random.Random(CAMPAIGN["seed"] + 2)
+    placed = []
+    step = 18
+    for j in range(H // step):
+        for i in range(W // step):
+            x, y = (i + rng.random()) * step, (j + rng.random()) * step
+            kind, size = pick_prop(land, x, y, rng)
+            if kind is None:
+                continue
+            room = mapprops.reach(kind, size)
+            if land.land(x, y) < 0.6 or min(math.hypot(x - cx, y - cy) for cx, cy in land.centres.values()) < 80 + room:
+                continue
+            if roads.distance((x, y)) < 14 + room:
+                continue
+            placed.append((y, x, kind, size, rng.random()))
+    pen = vector.Pen(W, H)
+    for y, x, kind, size, seed in sorted(placed):
+        mapprops.PROPS[kind](pen, x, y, size, random.Random(int(seed * 1e6)))
+    return pen.finish()
+
+
+def pick_prop(land, x, y, rng):
+    """Which prop grows at a point, by the mountain and wood fields there."""
+    m, w = land.mountains(x, y), land.woods(x, y)
+    wasteland = land.ash(x, y) > 0.52
+    jitter = rng.random() * 0.06
+    if m > 0.64 + jitter:
+        return ("ash_peak" if wasteland else "mountain"), 0.8 + (m - 0.64) * 2.5
+    if m > 0.58 + jitter:
+        return ("rock" if wasteland else "hill"), 0.8
+    if w > 0.6 + jitter:
+        if wasteland:
+            return rng.choice(["dead_tree", "spike"]), 0.8 + rng.random() * 0.3
+        return ("pine" if y < land.H * 0.45 else "tree"), 0.75 + rng.random() * 0.35
+    if wasteland:
+        return ("rock", 0.7) if rng.random() < 0.04 else (None, 0)
+    if w < 0.3 and land.meadow(x, y) > 0.62 and rng.random() < 0.35:
+        return ("field", 0.9) if rng.random() < 0.7 else ("haystack", 0.9)
+    if rng.random() < 0.015:
+        return "rock", 0.6
+    return None, 0
+
+
+def cut(picture, tiles, index, skip_empty):
+    """The tile numbers of a picture cut into the tileset, identical tiles shared."""
+    W, H = picture.width // T, picture.height // T
+    out = []
+    for j in range(H):
+        for i in range(W):
+            tile = picture.crop((i * T, j * T, (i + 1) * T, (j + 1) * T))
+            if skip_empty and tile.getchannel("A").getextrema()[1] == 0:
+                out.append(None)
+                continue
+            key = tile.tobytes()
+            if key not in index:
+                index[key] = len(tiles)
+                tiles.append(tile)
+            out.append(index[key])
+    return out
+
+
 def layers():
-    W, H, seed = CAMPAIGN["width"], CAMPAIGN["height"], CAMPAIGN["seed"]
-    land = value_noise(seed, W * T, H * T, 8 * T)
-    centres = city_centres()
-    roads = [road_points(c) for c in sorted(predecessors())]
-
-    def is_land(cx, cy):
-        px, py = cx * T, cy * T
-        edge = min(cx, cy, W - cx, H - cy) / 6.0
-        v = land(px, py) * 0.7 + min(1.0, edge) * 0.6 - 0.25
-        near = min(math.hypot(px - x, py - y) for x, y in centres.values())
-        if near < 200:
-            v += 1.0
-        return v > 0.45
-
-    scorched = value_noise(seed + 3, W * T, H * T, 6 * T)
-
-    def is_ash(cx, cy):
-        """The dark powers' lands in the north-east, with a ragged border."""
-        u, v = cx / W, cy / H
-        return (u - 0.62) * 3 + (0.5 - v) * 2.5 + (scorched(cx * T, cy * T) - 0.5) * 1.2 > 0
-
-    corner = [[is_land(i, j) for i in range(W + 1)] for j in range(H + 1)]
-    ash = [[corner[j][i] and is_ash(i, j) for i in range(W + 1)] for j in range(H + 1)]
-
-    def mask_of(grid, i, j):
-        return grid[j][i] * 8 + grid[j][i + 1] * 4 + grid[j + 1][i + 1] * 2 + grid[j + 1][i] * 1
-
-    ground = []
-    for j in range(H):
-        for i in range(W):
-            mask = mask_of(corner, i, j)
-            k = (i * 7 + j * 13) % 5
-            if mask == 0:
-                ground.append("water%d" % ((i + j) % WATER_VARIANTS))
-            elif mask != 15:
-                ground.append("coast%d" % mask)
-            elif mask_of(ash, i, j):
-                ground.append("ash%d" % mask_of(ash, i, j))
-            else:
-                ground.append("grass%d" % (k % GRASS_VARIANTS if k < 3 else 0))
-    wild = value_noise(seed + 1, W * T, H * T, 5 * T)
-    rng = random.Random(seed + 2)
-    decor = []
-    for j in range(H):
-        for i in range(W):
-            pick = None
-            px, py = (i + 0.5) * T, (j + 0.5) * T
-            base = ground[j * W + i]
-            clear = (not (base.startswith("grass") or base == "ash15")
-                     or min(math.hypot(px - x, py - y) for x, y in centres.values()) < 90
-                     or any(_seg_dist((px, py), a, b) < 28 for pts in roads for a, b in zip(pts, pts[1:])))
-            if not clear:
-                w = wild(px, py)
-                if base == "ash15":
-                    if w > 0.66:
-                        pick = "ashpeak"
-                    elif w < 0.3 or rng.random() < 0.12:
-                        pick = rng.choice(["deadwood", "spikes", "rocks"])
-                elif w > 0.72:
-                    pick = rng.choice(["mountain0", "mountain1", "peak"])
-                elif w > 0.62:
-                    pick = "hill"
-                elif w < 0.22:
-                    pick = rng.choice(["pines0", "pines1"] if py < H * T * 0.5 else ["forest0", "forest1"])
-                elif w < 0.3 and rng.random() < 0.5:
-                    pick = rng.choice(["forest0", "rocks", "field"])
-            decor.append(TILE[pick] if pick else None)
-    return [TILE[name] for name in ground], decor
+    land = Land()
+    roads = Roads(land)
+    tiles, index = [], {}
+    ground = cut(ground_picture(land, roads), tiles, index, skip_empty=False)
+    decor = cut(decor_picture(land, roads), tiles, index, skip_empty=True)
+    rows = (len(tiles) + COLS - 1) // COLS
+    sheet = Image.new("RGBA", (COLS * T, rows * T), (0, 0, 0, 0))
+    for n, tile in enumerate(tiles):
+        sheet.paste(tile, ((n % COLS) * T, (n // COLS) * T))
+    return sheet, ground, decor, roads
 
 
 def csv_layer(tiles, W):
@@ -308,9 +354,8 @@ def csv_layer(tiles, W):
                        for j in range(len(tiles) // W))
 
 
-def tmx_text(tile_count):
+def tmx_text(tile_count, ground, decor, roads):
     W, H = CAMPAIGN["width"], CAMPAIGN["height"]
-    ground, decor = layers()
     cw, ch = CAMPAIGN["city_size"]
     map_h = H * T
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
@@ -350,7 +395,7 @@ def tmx_text(tile_count):
         groups["sign1"] += obj(city, left + cw - 44, top + 2, 40, 40)
         groups["sign"] += obj(city, left + cw - 40, top - 6, 40, 40)
     for city in sorted(predecessors()):
-        pts = road_points(city)
+        pts = roads.polyline(city)
         ox, oy = pts[0]
         groups["line"] += obj(city, ox, oy, 0, 0, polyline=[(px - ox, py - oy) for px, py in pts])
     for group_id, name in enumerate(["level2", "sign1", "sign", "line"], start=10):
@@ -362,9 +407,10 @@ def tmx_text(tile_count):
 
 
 def make_all(out):
-    sheet, count = tileset_picture()
+    sheet, ground, decor, roads = layers()
     draw.save_png(sheet, out, catalog.MAP_TILESET)
     path = os.path.join(out, catalog.MAP_FILE)
+    count = (sheet.width // T) * (sheet.height // T)
     with open(path + ".tmp", "w", encoding="utf-8", newline="\n") as f:
-        f.write(tmx_text(count))
+        f.write(tmx_text(count, ground, decor, roads))
     os.replace(path + ".tmp", path)

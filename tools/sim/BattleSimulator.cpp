@@ -1,6 +1,7 @@
 #include "BattleSimulator.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "Classes/shell/AssetLoader.h"
 #include "Classes/battle/BattleManager.h"
@@ -103,7 +104,8 @@ void BattleSimulator::digestLog(LogDigest& digest)
 bool BattleSimulator::installSave(std::string& error) const
 {
     auto* files = engine::FileUtils::getInstance();
-    const std::optional<std::string> content = files->readFile(m_options.saveFile);
+    // The player's file, named from where the simulator runs: never looked up among the assets.
+    const std::optional<std::string> content = files->readFile(std::filesystem::absolute(m_options.saveFile).string());
     if (!content) {
         error = "cannot read the save " + m_options.saveFile;
         return false;

@@ -67,25 +67,25 @@ def option_buttons():
 # --- cities ---------------------------------------------------------------------------------------
 
 def level_popup():
-    stars = [image("star%d" % i, "levelScene/star1.png", [334 + i * 36, 384]) for i in range(8)]
+    stars = [image("star%d" % i, "levelScene/star1.png", [334 + i * 36, 396]) for i in range(8)]
     return popup(
         "bound_level", [480, 340], [640, 460], "mapPanel/panel_level.png",
         image("bound1", "mapPanel/inset_city.png", [160, 318],
               image("img_city", "city/city_1000.png", [130, 135]),
               image("bound_name", "mapPanel/plate_name.png", [130, 28],
                     text("fnt_city_name", [120, 20], "Brackenford", scale=0.55, color=GOLD))),
-        caption("fnt_difficulty", [460, 418], "DIFFICULTY"),
+        caption("fnt_difficulty", [460, 428], "DIFFICULTY"),
         *stars,
-        image("bound3", "mapPanel/inset_text.png", [470, 250],
-              text("city_desciption", [12, 188], "", scale=0.62, anchor=[0, 1], color=DARK)),
-        caption("fnt_cost", [60, 166], "COST", scale=0.42),
-        image("bound2", "mapPanel/plate_wide.png", [250, 166],
+        image("bound3", "mapPanel/inset_text.png", [470, 275],
+              text("city_desciption", [14, 190], "", scale=0.55, anchor=[0, 1], color=DARK)),
+        caption("fnt_cost", [60, 145], "COST", scale=0.42),
+        image("bound2", "mapPanel/plate_wide.png", [250, 145],
               caption("fnt_days", [40, 30], "DAYS", color=GOLD),
               digits("expend_time", [100, 30], "9"),
               image("img_coin", "public/icon_coin.png", [170, 30]),
               digits("expend_coin", [240, 30], "250")),
-        caption("fnt_award", [60, 96], "REWARD", scale=0.42),
-        image("bound_gain", "mapPanel/plate_wide.png", [250, 96],
+        caption("fnt_award", [60, 78], "REWARD", scale=0.42),
+        image("bound_gain", "mapPanel/plate_wide.png", [250, 78],
               image("img_coin", "public/icon_coin.png", [32, 30]),
               digits("award_num_coin", [100, 30], "100"),
               image("img_diamond", "public/icon_diamond.png", [180, 30]),

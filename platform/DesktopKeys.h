@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// What a key does on the desktop before any scene sees it. Back goes to the game's back key,
+// which reaches only the topmost visible, enabled keyboard listener: a pop-up, card or panel that
+// listens for it closes itself, otherwise the scene goes back. The rest belong to the window.
+enum class DesktopCommand {
+    None,
+    Back,              // Escape (and a keyboard's own back key)
+    ToggleFullscreen,  // F11, Alt+Enter
+    Screenshot,        // F12
+};
+
+namespace DesktopKeys {
+
+// `key` is an SDL key code, `modifiers` SDL's key modifiers; a key held down repeating does nothing.
+DesktopCommand commandFor(std::int32_t key, std::uint16_t modifiers, bool repeat);
+
+} // namespace DesktopKeys

@@ -1,0 +1,32 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "DesktopKeys.h"
+
+namespace {
+
+TEST(DesktopKeysTest, EachKeyHasItsCommandAndARepeatDoesNothing)
+{
+    struct Case {
+        SDL_Keycode key;
+        Uint16 modifiers;
+        DesktopCommand command;
+    };
+    const Case cases[] = {
+        {SDLK_ESCAPE, KMOD_NONE, DesktopCommand::Back},
+        {SDLK_AC_BACK, KMOD_NONE, DesktopCommand::Back},
+        {SDLK_F11, KMOD_NONE, DesktopCommand::ToggleFullscreen},
+        {SDLK_RETURN, KMOD_LALT, DesktopCommand::ToggleFullscreen},
+        {SDLK_KP_ENTER, KMOD_RALT, DesktopCommand::ToggleFullscreen},
+        {SDLK_RETURN, KMOD_NONE, DesktopCommand::None},
+        {SDLK_RETURN, KMOD_LCTRL, DesktopCommand::None},
+        {SDLK_F12, KMOD_NONE, DesktopCommand::Screenshot},
+        {SDLK_a, KMOD_NONE, DesktopCommand::None},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DesktopKeys::commandFor(c.key, c.modifiers, false), c.command) << SDL_GetKeyName(c.key);
+        EXPECT_EQ(DesktopKeys::commandFor(c.key, c.modifiers, true), DesktopCommand::None) << SDL_GetKeyName(c.key);
+    }
+}
+
+} // namespace
