@@ -7,6 +7,7 @@
 #include "Classes/map/EmployPanel.h"
 #include "Classes/map/MapRoadReader.h"
 #include "Classes/map/RolePanel.h"
+#include "Classes/map/TaskPanel.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MenuScene.h"
 #include "Classes/shell/MusicUtils.h"
@@ -175,6 +176,7 @@ void MapScene::initLayoutUI()
     }
     m_pRolePanel = std::make_unique<RolePanel>(*this, widget("bound_role"));
     m_pEmployPanel = std::make_unique<EmployPanel>(*this, widget("bound_employ0"), widget("bound_employ1"));
+    m_pTaskPanel = std::make_unique<TaskPanel>(*this, widget("bound_task1"), widget("bound_task2"));
     refreshTopUI();
     m_pSignEmploy->setVisible(false);
     m_pSignRole->setVisible(false);
@@ -880,6 +882,10 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
         m_pPanelBack->setEnabled(false);
         m_pTeachPic->setVisible(false);
         m_pTeachPic->setEnabled(false);
+    } else if (name == "btn_task") {
+        m_pTaskPanel->goToSelectTask();
+        m_pTaskPanel->initTaskSelectByTalentAndSave();
+        InterFace::shareInterFace()->setTrackEvent("page", "task");
     } else if (name == "btn_employ") {
         if (DBHelper::getEmployFlag() == -1) {
             m_pEmployPanel->goToEmploySelect();

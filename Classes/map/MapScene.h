@@ -17,6 +17,7 @@ class CardMessage;
 class VideoDialog;
 class EmployPanel;
 class RolePanel;
+class TaskPanel;
 namespace engine {
 class Menu;
 class Scene;
@@ -124,6 +125,7 @@ public:
     CardMessage* getMsgBound() const { return m_pMsgBound; }
     RolePanel* getRolePanel() const { return m_pRolePanel.get(); }
     EmployPanel* getEmployPanel() const { return m_pEmployPanel.get(); }
+    TaskPanel* getTaskPanel() const { return m_pTaskPanel.get(); }
     VideoDialog* getVideoDialog() const { return m_pVideoDialog; }
 
 private:
@@ -196,5 +198,6 @@ private:
 
     std::unique_ptr<RolePanel> m_pRolePanel;
     std::unique_ptr<EmployPanel> m_pEmployPanel;
+    std::unique_ptr<TaskPanel> m_pTaskPanel;
     VideoDialog* m_pVideoDialog = nullptr;
 };

@@ -31,7 +31,9 @@ protected:
     // `gameSql` changes the game data after the launch has copied the shipped file in.
     void enterMap(const std::string& gameSql = "")
     {
-        boot();
+        if (!isBooted()) {
+            boot();
+        }
         if (!gameSql.empty()) {
             execOnGame(gameSql);
         }
