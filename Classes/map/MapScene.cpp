@@ -7,6 +7,7 @@
 #include "Classes/map/EmployPanel.h"
 #include "Classes/map/MapRoadReader.h"
 #include "Classes/map/RolePanel.h"
+#include "Classes/map/TalentPanel.h"
 #include "Classes/map/TaskPanel.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MenuScene.h"
@@ -177,6 +178,7 @@ void MapScene::initLayoutUI()
     m_pRolePanel = std::make_unique<RolePanel>(*this, widget("bound_role"));
     m_pEmployPanel = std::make_unique<EmployPanel>(*this, widget("bound_employ0"), widget("bound_employ1"));
     m_pTaskPanel = std::make_unique<TaskPanel>(*this, widget("bound_task1"), widget("bound_task2"));
+    m_pTalentPanel = std::make_unique<TalentPanel>(*this, widget("bound_talent"));
     refreshTopUI();
     m_pSignEmploy->setVisible(false);
     m_pSignRole->setVisible(false);
@@ -895,6 +897,11 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
             m_pEmployPanel->initEmployHeroBySave();
             InterFace::shareInterFace()->setTrackEvent("page", "employ");
         }
+    } else if (name == "btn_talent") {
+        m_pTalentPanel->goToTalent();
+        m_pTalentPanel->clickTalentTab(0);
+        m_pTalentPanel->clickBtnTalentCity(0);
+        InterFace::shareInterFace()->setTrackEvent("page", "talent");
     } else if (name == "btn_role") {
         m_pRolePanel->goToRole();
         InterFace::shareInterFace()->setTrackEvent("page", "role");

@@ -17,6 +17,7 @@ class CardMessage;
 class VideoDialog;
 class EmployPanel;
 class RolePanel;
+class TalentPanel;
 class TaskPanel;
 namespace engine {
 class Menu;
@@ -126,6 +127,7 @@ public:
     RolePanel* getRolePanel() const { return m_pRolePanel.get(); }
     EmployPanel* getEmployPanel() const { return m_pEmployPanel.get(); }
     TaskPanel* getTaskPanel() const { return m_pTaskPanel.get(); }
+    TalentPanel* getTalentPanel() const { return m_pTalentPanel.get(); }
     VideoDialog* getVideoDialog() const { return m_pVideoDialog; }
 
 private:
@@ -199,5 +201,6 @@ private:
     std::unique_ptr<RolePanel> m_pRolePanel;
     std::unique_ptr<EmployPanel> m_pEmployPanel;
     std::unique_ptr<TaskPanel> m_pTaskPanel;
+    std::unique_ptr<TalentPanel> m_pTalentPanel;
     VideoDialog* m_pVideoDialog = nullptr;
 };
