@@ -37,6 +37,7 @@ protected:
         if (!gameSql.empty()) {
             execOnGame(gameSql);
         }
+        AssetLoader::getInstance()->LoadAnimation();
         AssetLoader::getInstance()->loadAnimHuman();
         for (const char* path : {"Animation/flag/qizhi.ExportJson", "Animation/weapon/jian.ExportJson",
                                  "Animation/gift/Animation_activity.ExportJson"}) {
