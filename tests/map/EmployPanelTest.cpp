@@ -288,3 +288,42 @@ TEST_F(EmployPanelTest, AHireShowsInTheRoleList)
 }
 
 } // namespace
+
+namespace {
+
+// A hero type won while a site is chosen this month joins that site's offers at once.
+TEST_F(EmployPanelTest, AHeroGainedWhileASiteIsChosenReListsItsOffers)
+{
+    saveOffers(0, {{106, 5}, {106, 5}, {106, 5}, {106, 5}, {106, 5}});
+    boot();
+    state()->m_bNewHeroPending = true;
+    enterMap();
+    EXPECT_TRUE(cardShown());
+    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    EXPECT_EQ(offers.employ_flag, 0);
+    for (int heroId : {offers.employ_tab0, offers.employ_tab1, offers.employ_tab2, offers.employ_tab3, offers.employ_tab4}) {
+        EXPECT_TRUE(heroId == 100 || heroId == 102) << heroId;
+    }
+}
+
+TEST_F(EmployPanelTest, AHeroGainedWithNoSiteChosenLeavesTheOffers)
+{
+    saveOffers(-1, {{106, 5}});
+    boot();
+    state()->m_bNewHeroPending = true;
+    enterMap();
+    EXPECT_EQ(DBHelper::getTableEmployDate().employ_tab0, 106);
+    EXPECT_EQ(DBHelper::getTableEmployDate().employ_flag, -1);
+}
+
+TEST_F(EmployPanelTest, OpeningTheSiteChoiceClearsTheRecruitmentSign)
+{
+    state()->setNewEmployMark(true);
+    enterMap();
+    ASSERT_TRUE(ui().isShown("btn_employ/sign2"));
+    tapAndSettle("btn_employ");
+    EXPECT_FALSE(ui().isShown("btn_employ/sign2"));
+    EXPECT_FALSE(state()->isNewEmployMark());
+}
+
+} // namespace
