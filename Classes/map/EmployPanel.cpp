@@ -128,7 +128,6 @@ T* child(Widget* root, const std::string& path)
 } // namespace
 
 int EmployPanel::siteFee(int site) { return kSiteTable[site].fee; }
-int EmployPanel::siteUnlockHero(int site) { return kSiteTable[site].unlockHero; }
 
 EmployPanel::EmployPanel(MapScene& map, Widget* siteChoice, Widget* recruitment)
     : m_map(map), m_pSiteChoice(siteChoice), m_pEmploy(recruitment)

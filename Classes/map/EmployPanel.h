@@ -21,9 +21,8 @@ public:
     static constexpr int kOffers = 5;
     static constexpr int kSiteDays = 6;
 
-    // The fee of a site in coins, and the hero type that unlocks it (-1: always open).
+    // The fee of a site in coins.
     static int siteFee(int site);
-    static int siteUnlockHero(int site);
 
     EmployPanel(MapScene& map, engine::ui::Widget* siteChoice, engine::ui::Widget* recruitment);
 

@@ -4,6 +4,7 @@
 
 #include "Classes/data/DBHelper.h"
 #include "Classes/formation/BattleScene.h"
+#include "Classes/formation/SlotLocks.h"
 #include "Classes/map/MapPanelKit.h"
 #include "Classes/map/MapScene.h"
 #include "Classes/shell/InterFace.h"
@@ -35,7 +36,6 @@ constexpr const char* kSoundTouch = "Sound/btn_touch.mp3";
 constexpr const char* kSoundClose = "Sound/close_btn.mp3";
 constexpr int kIntroductionWidth = 550;
 constexpr int kWrapRoom = 10;
-constexpr int kTaskBattle = 1;
 
 // Selected, not selected and disabled pictures of tab n (1 to 5).
 std::string tabPicture(int n, int kind)
@@ -209,7 +209,7 @@ void TaskPanel::taskSelectTouchEvent(Widget* sender, TouchEventType type)
 void TaskPanel::startTaskBattle()
 {
     GameConst* state = GameConst::shareConst();
-    state->m_nBattleType = kTaskBattle;
+    state->m_nBattleType = SlotLocks::kTaskBattle;
     state->m_nTaskDifficulty = m_tasks[m_nSelectedTab].difficulty;
     state->m_nTaskIndex = m_nSelectedTab;
     MapPanelKit::playSound(kSoundTouch);
