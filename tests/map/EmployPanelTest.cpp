@@ -327,3 +327,35 @@ TEST_F(EmployPanelTest, OpeningTheSiteChoiceClearsTheRecruitmentSign)
 }
 
 } // namespace
+
+namespace {
+
+// A price the purse cannot pay: the card of the currency that is short, the panel closed, the
+// map active, and nothing hired or paid.
+TEST_F(EmployPanelTest, AnOfferThePurseCannotPayShowsItsCardAndHiresNothing)
+{
+    struct Case {
+        int quality, coins;
+        const char* event;
+    } const cases[] = {{1, 50, "coin_noenough"}, {5, 3000, "diamond_noenough"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        saveOffers(0, {{102, c.quality}});
+        setCoins(c.coins);
+        restart();
+        enterMap("UPDATE hero_basic SET price = 1000, price_1_coe = 1.0, price_2_coe = 1.0 WHERE id = 102;");
+        const int diamonds = state()->getGameDiamond(), before = ownedOnSave(102, c.quality);
+        tapAndSettle("btn_employ");
+        tapAndSettle("btn_recruit");
+        EXPECT_TRUE(cardShown());
+        EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"msg", c.event}));
+        EXPECT_FALSE(ui().isShown("bound_employ1"));
+        EXPECT_FALSE(ui().isShown("panel_back"));
+        EXPECT_EQ(state()->getGameCoin(), c.coins);
+        EXPECT_EQ(state()->getGameDiamond(), diamonds);
+        EXPECT_EQ(ownedOnSave(102, c.quality), before);
+        EXPECT_EQ(DBHelper::getTableEmployDate().employ_tab0, 102);
+    }
+}
+
+} // namespace
