@@ -209,7 +209,7 @@ public:
 
     // The frame of Director::mainLoop, with its drawing timed apart: the update runs without a
     // renderer, then the running scene is drawn exactly as the director draws it.
-    void frame(engine::Renderer& renderer, double* updateMs, double* drawMs)
+    void frame(engine::SdlRenderer& renderer, double* updateMs, double* drawMs)
     {
         auto* director = engine::Director::getInstance();
         const auto start = std::chrono::steady_clock::now();
@@ -217,6 +217,7 @@ public:
         *updateMs = millisecondsSince(start);
         const auto drawStart = std::chrono::steady_clock::now();
         draw(renderer);
+        BenchOutput::finish(renderer.getSdlRenderer());
         *drawMs = millisecondsSince(drawStart);
         m_logLines.clear();
     }
@@ -229,7 +230,7 @@ public:
         renderer.endFrame();
     }
 
-    void warmUp(engine::Renderer& renderer, int frames)
+    void warmUp(engine::SdlRenderer& renderer, int frames)
     {
         double updateMs = 0, drawMs = 0;
         for (int i = 0; i < frames; ++i) {
@@ -273,13 +274,18 @@ private:
         RawFrame raw(recorder.quads(), director->getDesignSize(), output.rawRenderer(), director->getClearColor());
         raw.draw();
         draw(output.engineRenderer());
+        SDL_Renderer* engineSdl = output.engineRenderer().getSdlRenderer();
+        BenchOutput::finish(engineSdl);
+        BenchOutput::finish(output.rawRenderer());
         figures.heldEngineMs = figures.heldRawMs = 1e9;
         for (int r = 0; r < kRepeats; ++r) {
             auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < kDraws; ++i) raw.draw();
+            BenchOutput::finish(output.rawRenderer());
             figures.heldRawMs = std::min(figures.heldRawMs, millisecondsSince(start) / kDraws);
             start = std::chrono::steady_clock::now();
             for (int i = 0; i < kDraws; ++i) draw(output.engineRenderer());
+            BenchOutput::finish(engineSdl);
             figures.heldEngineMs = std::min(figures.heldEngineMs, millisecondsSince(start) / kDraws);
         }
     }

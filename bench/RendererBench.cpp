@@ -100,7 +100,7 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 class EngineScene {
 public:
     EngineScene(const std::vector<SpriteSpec>& specs, const std::vector<RefPtr<Texture2D>>& pictures,
-                Renderer& renderer)
+                SdlRenderer& renderer)
         : m_renderer(renderer)
         , m_root(Node::create())
     {
@@ -115,6 +115,7 @@ public:
     }
 
     void drawFrame() { drawFrameOn(m_renderer); }
+    void finish() { BenchOutput::finish(m_renderer.getSdlRenderer()); }
     // The same walk on any backend; on the null one it measures the engine's own work alone.
     void drawFrameOn(Renderer& renderer)
     {
@@ -124,7 +125,7 @@ public:
     }
 
 private:
-    Renderer& m_renderer;
+    SdlRenderer& m_renderer;
     RefPtr<Node> m_root;
 };
 
@@ -187,6 +188,7 @@ public:
         }
         SDL_RenderPresent(m_renderer);
     }
+    void finish() { BenchOutput::finish(m_renderer); }
 
 private:
     std::vector<SpriteSpec> m_specs;
@@ -199,8 +201,10 @@ template <typename Scene>
 double secondsPerFrame(Scene& scene, int frames)
 {
     scene.drawFrame();  // device textures made, caches warm
+    scene.finish();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) scene.drawFrame();
+    scene.finish();
     return secondsSince(start) / frames;
 }
 

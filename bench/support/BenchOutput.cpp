@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -132,6 +133,14 @@ BenchOutput::~BenchOutput()
     if (m_rawSurface) SDL_FreeSurface(m_rawSurface);
     if (m_engineWindow) SDL_DestroyWindow(m_engineWindow);
     if (m_rawWindow) SDL_DestroyWindow(m_rawWindow);
+}
+
+void BenchOutput::finish(SDL_Renderer* renderer)
+{
+    // Reading a pixel back makes the driver finish every draw before it.
+    const SDL_Rect pixel{0, 0, 1, 1};
+    std::uint32_t value = 0;
+    SDL_RenderReadPixels(renderer, &pixel, SDL_PIXELFORMAT_ARGB8888, &value, sizeof value);
 }
 
 std::string BenchOutput::name() const

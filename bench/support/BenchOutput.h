@@ -36,6 +36,10 @@ public:
     engine::SdlRenderer& engineRenderer() { return *m_engine; }
     // SDL's own renderer for the raw path, on a window of its own for the window kinds.
     SDL_Renderer* rawRenderer() const { return m_raw; }
+    // Waits until the renderer has drawn everything it was handed. An OpenGL renderer draws
+    // after the calls return (under a software OpenGL on other threads), so a timing that does not
+    // wait bills one path's drawing to whichever is measured next.
+    static void finish(SDL_Renderer* renderer);
     // The raw path's picture in memory: offscreen only (a window's frame is not kept).
     struct SDL_Surface* rawSurface() const { return m_rawSurface; }
 
