@@ -124,7 +124,8 @@ bool DesktopLoop::openWindow()
     // Read where it was left without making the data folder yet: a demo keeps nothing, and a
     // launch that fails below leaves nothing behind.
     if (m_options.demo.empty()) {
-        engine::UserDefault::getInstance()->setFilePath(dataFolder() + "/" + engine::UserDefault::kFileName);
+        engine::UserDefault::getInstance()->setFilePath(
+            (std::filesystem::path(dataFolder()) / engine::UserDefault::kFileName).string());
     }
     LaunchOptions remembered = m_options;
     remembered.windowGiven = m_options.windowGiven || !m_options.demo.empty();
@@ -138,6 +139,7 @@ bool DesktopLoop::openWindow()
         std::fprintf(stderr, "zorvanel: cannot create the window (%s); try --headless\n", SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(m_window, WindowPlacement::kSmallest, WindowPlacement::kSmallest);
     return true;
 }
 

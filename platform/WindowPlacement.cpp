@@ -10,13 +10,11 @@ constexpr const char* kX = "window_x";
 constexpr const char* kY = "window_y";
 constexpr const char* kPlaced = "window_placed";
 constexpr const char* kFullscreen = "window_fullscreen";
-// A damaged or hand-edited store must not open a window nobody can use or that SDL refuses.
-constexpr int kSmallest = 160;
-constexpr int kLargest = 16384;
 
 bool usableSize(int width, int height)
 {
-    return width >= kSmallest && height >= kSmallest && width <= kLargest && height <= kLargest;
+    return width >= WindowPlacement::kSmallest && height >= WindowPlacement::kSmallest &&
+           width <= WindowPlacement::kLargest && height <= WindowPlacement::kLargest;
 }
 
 } // namespace

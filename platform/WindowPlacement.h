@@ -7,6 +7,10 @@
 // (--window, --fullscreen) wins over what was remembered.
 struct WindowPlacement {
     static constexpr int kCentred = -1;  // no remembered position: the window is centred
+    // The smallest window the game keeps usable (and restores): a damaged or hand-edited store
+    // must not open a window nobody can use or that SDL refuses.
+    static constexpr int kSmallest = 160;
+    static constexpr int kLargest = 16384;
 
     int width = 960;
     int height = 720;

@@ -1,5 +1,6 @@
 #include "Classes/shell/CardMessage.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Classes/state/GameConst.h"
@@ -94,8 +95,8 @@ void CardMessage::initType(int kind)
         return;
     }
     m_pText->setString(textOf(kind));
-    m_pText->setPosition(kKinds[kind].textPosition);
     m_pText->setScale(kTextScale);
+    m_pText->setPosition(textPlaceInsideTheFace(kKinds[kind].textPosition));
     if (kind == MSG_LEVEL_UP) {
         return;  // the level-up message keeps whatever the frame shows
     }
@@ -104,6 +105,14 @@ void CardMessage::initType(int kind)
     } else {
         putBadge(kBadge, kBadgeScale);
     }
+}
+
+engine::Vec2 CardMessage::textPlaceInsideTheFace(const engine::Vec2& place) const
+{
+    // The text hangs down from its place; a message with a blank line (the missing-lane one) is
+    // taller than the room under its place, and a player must still read its last line.
+    const float height = m_pText->getContentSize().height * kTextScale;
+    return {place.x, std::max(place.y, height)};
 }
 
 void CardMessage::putBadge(const std::string& frameName, float scale)

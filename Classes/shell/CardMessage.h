@@ -52,6 +52,8 @@ private:
     // One face turns edge-on and hides; the other waits, shows and turns face-on.
     void flip(engine::Sprite* from, engine::Sprite* to);
     void putBadge(const std::string& frameName, float scale);
+    // The kind's place for the text, raised where its lines would run past the face's bottom edge.
+    engine::Vec2 textPlaceInsideTheFace(const engine::Vec2& place) const;
 
     float m_fFlipTime = 0.5f;
     engine::Sprite* m_pFront = nullptr;

@@ -605,8 +605,8 @@ TEST_F(AssetTree, FontCoversThePrintableTextsOfTheGame)
 // The message card's texts as the card sets them: the bitmap font at half size, anchored at the
 // text's top left, measured from the front face's lower left. The formation message
 // (" The hero must be\n\n in the formation" at (105, 55)) is not here: its blank line takes its
-// last line 6.5 points past the bottom at the tightest line height the font has without lines
-// overlapping, so the card's code has to place it higher.
+// last line past the bottom at any line height the font can have, so the card raises it (see
+// CardMessageTest).
 struct CardText {
     const char* text;
     float x, y;

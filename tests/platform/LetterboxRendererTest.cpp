@@ -77,6 +77,24 @@ TEST_F(LetterboxRendererTest, EveryKindOfDrawingLandsAtItsDesignPlaceAndNothingS
     EXPECT_TRUE(same(at(580, 120), kRed)) << "the clip moved with the picture";
 }
 
+TEST(LetterboxRendererTallTest, InATallWindowTheBarsAreAboveAndBelow)
+{
+    auto backend = engine::OffscreenRenderer::create(480, 720);  // scale 0.5: the picture is 480x360 from row 180
+    ASSERT_TRUE(backend);
+    engine::OffscreenRenderer* output = backend.get();
+    LetterboxRenderer renderer(std::move(backend));
+    renderer.setDesignSize({960, 720});
+    renderer.beginFrame({1, 0, 0, 1});
+    const engine::Vec2 bottom[4] = {{0, 0}, {960, 0}, {0, 20}, {960, 20}};
+    renderer.fillQuad(bottom, kGreen);
+    renderer.endFrame();
+    EXPECT_TRUE(same(output->readPixel(240, 179), kBlack));
+    EXPECT_TRUE(same(output->readPixel(240, 180), kRed));
+    EXPECT_TRUE(same(output->readPixel(240, 535), kGreen)) << "the design's bottom edge is the picture's";
+    EXPECT_TRUE(same(output->readPixel(240, 539), kGreen));
+    EXPECT_TRUE(same(output->readPixel(240, 540), kBlack));
+}
+
 TEST_F(LetterboxRendererTest, ACaptureWritesThePictureWithoutTheBarsAndNamesTheFile)
 {
     const fs::path file = fs::temp_directory_path() / ("zorvanel-capture-" + std::to_string(::getpid()) + ".png");

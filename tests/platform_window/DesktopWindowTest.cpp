@@ -164,6 +164,32 @@ TEST_F(DesktopWindowTest, ARememberedFullScreenStartsFullScreenAtTheDesktopsSize
     EXPECT_EQ(stored.width, 800) << "leaving full screen returns to the window as it was";
 }
 
+TEST_F(DesktopWindowTest, TheDemoOpensItsOwnWindowRatherThanTheRememberedOne)
+{
+    WindowPlacement left;
+    left.width = 800;
+    left.height = 600;
+    rememberWindow(left);
+    pressKey(SDLK_F12);
+    ASSERT_EQ(runGame({"--demo", "widgets"}), 0);
+    const auto files = screenshots();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(sizeOf(files.front()).width, 960);
+}
+
+TEST_F(DesktopWindowTest, TheDemoLeavesTheRememberedWindowAlone)
+{
+    WindowPlacement left;
+    left.width = 800;
+    left.height = 600;
+    rememberWindow(left);
+    pressKey(SDLK_F11);
+    ASSERT_EQ(runGame({"--demo", "widgets"}), 0);
+    const WindowPlacement stored = storedWindow();
+    EXPECT_EQ(stored.width, 800);
+    EXPECT_FALSE(stored.fullscreen);
+}
+
 class FullscreenKeyTest : public DesktopWindowTest, public ::testing::WithParamInterface<std::pair<SDL_Keycode, Uint16>> {};
 
 TEST_P(FullscreenKeyTest, TheKeySwitchesToFullScreenAndTheNextStartRemembersIt)

@@ -54,7 +54,8 @@ TEST_F(CardMessageTest, EachKindShowsItsTextAtItsPlaceWithItsBadge)
         {MSG_NO_DIAMOND, "Not enough diamond", 120, 45, "public/badge0.png", 0.6f},
         {MSG_GET_HERO, "You get a hero", 120, 45, "head/head_103_0.png", 1.0f},
         {MSG_TAX, "Earned 0 coins \n within  6 months", 115, 55, "public/badge0.png", 0.6f},
-        {MSG_NO_FORMATION, " The hero must be\n\n in the formation", 105, 55, "public/badge0.png", 0.6f},
+        // Three lines at half size hang lower than 55: the text is raised until its last line is on the card.
+        {MSG_NO_FORMATION, " The hero must be\n\n in the formation", 105, 61.5f, "public/badge0.png", 0.6f},
         {MSG_REWARD, "Get 100 coins、2 gems.", 120, 45, "public/badge0.png", 0.6f},
     };
     for (const auto& k : kinds) {
@@ -63,6 +64,9 @@ TEST_F(CardMessageTest, EachKindShowsItsTextAtItsPlaceWithItsBadge)
         EXPECT_EQ(m_pCard->getText()->getString(), k.text);
         EXPECT_EQ(m_pCard->getText()->getPosition(), engine::Vec2(k.x, k.y));
         EXPECT_FLOAT_EQ(m_pCard->getText()->getScale(), 0.5f);
+        const float textHeight = m_pCard->getText()->getContentSize().height * 0.5f;
+        EXPECT_GE(k.y - textHeight, 0.0f) << "the last line stays on the card";
+        EXPECT_LE(k.y, m_pCard->getFront()->getContentSize().height) << "the first line stays on the card";
         EXPECT_TRUE(badgeShows(k.badge)) << k.badge;
         EXPECT_FLOAT_EQ(m_pCard->getBadge()->getScale(), k.badgeScale);
         EXPECT_EQ(m_pCard->getBadge()->getPosition(), engine::Vec2(48, 48)) << "the centre of the frame";
