@@ -1,8 +1,8 @@
-// One frame of a busy battle, updated and drawn on every renderer a player's frame can take: the
-// offscreen 960x720 software renderer and, where there is a display (run under xvfb-run on a
-// server), SDL's software renderer on a window and the window's default renderer. 40 units, four
-// a side in every lane (two shooters behind two fighters), and about 20 projectiles in flight, on
-// the battlefield picture. The battle manager, its lanes, units and projectiles are the game's
+// One frame of a busy battle, updated and drawn on every renderer a player's frame can take, each
+// in a run of its own as a game makes one renderer in its life: the offscreen 960x720 software
+// renderer and, where there is a display (run under xvfb-run on a server), SDL's software renderer
+// on a window and the window's default renderer. 40 units, four a side in every lane (two
+// shooters behind two fighters), and about 20 projectiles in flight, on the battlefield picture. The battle manager, its lanes, units and projectiles are the game's
 // own, built from the shipped databases and unit animations.
 //
 // The battle's own copy of the databases keeps the scene busy: every unit is a thousand times
@@ -52,7 +52,7 @@ constexpr int kHeight = 720;
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr double kTargetShare = 0.25;
 constexpr double kTargetRatio = 1.3;
-constexpr int kWindowWarmUp = 60;  // device textures of a new renderer made, caches warm
+
 // What the battle scene does every frame of the fight.
 class BattleClock : public engine::Node {
 public:
@@ -93,7 +93,7 @@ public:
 
     // The frame of Director::mainLoop, with its drawing timed apart: the update runs without a
     // renderer, then the running scene is drawn exactly as the director draws it.
-    void frame(engine::Renderer& renderer, double* updateMs, double* drawMs)
+    void frame(engine::SdlRenderer& renderer, double* updateMs, double* drawMs)
     {
         auto* director = engine::Director::getInstance();
         const auto start = std::chrono::steady_clock::now();
@@ -101,6 +101,7 @@ public:
         *updateMs = millisecondsSince(start);
         const auto drawStart = std::chrono::steady_clock::now();
         draw(renderer);
+        BenchOutput::finish(renderer.getSdlRenderer());
         *drawMs = millisecondsSince(drawStart);
         m_logLines.clear();
     }
@@ -113,7 +114,7 @@ public:
         renderer.endFrame();
     }
 
-    void warmUp(engine::Renderer& renderer, int frames)
+    void warmUp(engine::SdlRenderer& renderer, int frames)
     {
         double updateMs = 0, drawMs = 0;
         for (int i = 0; i < frames; ++i) {
@@ -157,13 +158,18 @@ private:
         RawFrame raw(recorder.quads(), director->getDesignSize(), output.rawRenderer(), director->getClearColor());
         raw.draw();
         draw(output.engineRenderer());
+        SDL_Renderer* engineSdl = output.engineRenderer().getSdlRenderer();
+        BenchOutput::finish(engineSdl);
+        BenchOutput::finish(output.rawRenderer());
         figures.heldEngineMs = figures.heldRawMs = 1e9;
         for (int r = 0; r < kRepeats; ++r) {
             auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < kDraws; ++i) raw.draw();
+            BenchOutput::finish(output.rawRenderer());
             figures.heldRawMs = std::min(figures.heldRawMs, millisecondsSince(start) / kDraws);
             start = std::chrono::steady_clock::now();
             for (int i = 0; i < kDraws; ++i) draw(output.engineRenderer());
+            BenchOutput::finish(engineSdl);
             figures.heldEngineMs = std::min(figures.heldEngineMs, millisecondsSince(start) / kDraws);
         }
     }
@@ -183,19 +189,19 @@ void printFigures(const BenchOutput& output, const OutputFigures& f)
     }
 }
 
-} // namespace
-
-// bench_BattleFrameBench [measured frames per renderer] [warm-up frames] [PNG of the last offscreen frame | -]
-//                        [offscreen|window-software|window-default: that renderer only]
-// The asset tree is the build's (ZORVANEL_ASSET_DIR).
-int main(int argc, char** argv)
+void printHeader(int measured, int warmUp)
 {
-    const int measured = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1200;
-    const int warmUp = argc > 2 ? std::max(0, std::atoi(argv[2])) : 600;
-    const char* screenshot = argc > 3 && std::string(argv[3]) != "-" ? argv[3] : nullptr;
-    const fs::path assets(ZORVANEL_ASSET_DIR);
+    std::printf("busy battle, %dx%d, %d measured frames after %d of warm-up, each renderer in a process of its own; "
+                "a frame may take %.1f ms\n",
+                kWidth, kHeight, measured, warmUp, kFrameBudgetMs);
+    std::printf("%-18s %9s %9s %9s %9s %9s %9s %7s %6s   %s\n", "renderer", "frame ms", "update", "draw", "budget",
+                "held eng", "held raw", "ratio", "quads", "targets");
+}
 
-    const fs::path folder = prepareInstall(assets);
+// The whole battle on one renderer; 0 when it met both targets.
+int measureOn(BenchOutput::Kind kind, int measured, int warmUp, const char* screenshot)
+{
+    const fs::path folder = prepareInstall(fs::path(ZORVANEL_ASSET_DIR));
     engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>());
     AssetLoader::getInstance()->LoadAnimation();
     AssetLoader::getInstance()->LoadAnim();
@@ -208,15 +214,11 @@ int main(int argc, char** argv)
     auto* director = engine::Director::getInstance();
     director->setFrameSize(engine::Size(kWidth, kHeight));
     director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FixedWidth);
-    std::vector<BenchOutput::Kind> kinds = BenchOutput::available(kWidth, kHeight);
-    BenchOutput::Kind only{};
-    if (argc > 4) {
-        if (!BenchOutput::kindByName(argv[4], only)) {
-            std::fprintf(stderr, "unknown renderer %s (offscreen, window-software or window-default)\n", argv[4]);
-            return 2;
-        }
-        kinds.assign(1, only);
+    std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, kWidth, kHeight);
+    if (!output) {
+        return 2;
     }
+    output->engineRenderer().setDesignSize(director->getDesignSize());
 
     engine::Scene* scene = engine::Scene::create();
     if (engine::Sprite* field = engine::Sprite::create("UI/scene0.png")) {
@@ -231,36 +233,45 @@ int main(int argc, char** argv)
     director->runWithScene(scene);
     manager->setBattleStatus();
     BattleFrames battle(manager, logLines);
-
-    std::printf("busy battle, %dx%d, %d measured frames per renderer after %d of warm-up; a frame may take %.1f ms\n",
-                kWidth, kHeight, measured, warmUp, kFrameBudgetMs);
-    std::printf("%-18s %9s %9s %9s %9s %9s %9s %7s %6s   %s\n", "renderer", "frame ms", "update", "draw", "budget",
-                "held eng", "held raw", "ratio", "quads", "targets");
-    bool allMet = true;
-    bool warmedUp = false;
-    for (BenchOutput::Kind kind : kinds) {
-        std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, kWidth, kHeight);
-        if (!output) {
-            allMet = false;
-            continue;
-        }
-        output->engineRenderer().setDesignSize(director->getDesignSize());
-        battle.warmUp(output->engineRenderer(), warmedUp ? kWindowWarmUp : warmUp);
-        warmedUp = true;
-        const OutputFigures figures = battle.measure(*output, measured);
-        printFigures(*output, figures);
-        allMet = allMet && figures.met();
-        if (screenshot && kind == BenchOutput::Kind::Offscreen) {
-            output->engineRenderer().saveScreenshot(screenshot);
-        }
-    }
+    battle.warmUp(output->engineRenderer(), warmUp);
+    const OutputFigures figures = battle.measure(*output, measured);
+    printFigures(*output, figures);
     printCensus(battle.census());
-    std::printf("targets: frame within %.0f %% of the budget and held frame within %.1f x raw SDL on every renderer: %s\n",
-                kTargetShare * 100.0, kTargetRatio, allMet ? "met" : "MISSED");
+    if (screenshot && kind == BenchOutput::Kind::Offscreen) {
+        output->engineRenderer().saveScreenshot(screenshot);
+    }
 
+    output.reset();
     director->reset();
     engine::AutoreleasePool::current().drain();
     MusicUtils::destroyInstance();
     fs::remove_all(folder);
+    return figures.met() ? 0 : 1;
+}
+
+} // namespace
+
+// bench_BattleFrameBench [measured frames] [warm-up frames] [PNG of the last offscreen frame | -]
+//                        [offscreen|window-software|window-default: that renderer only]
+// Without a renderer, every available one is measured, each by a run of this program of its own.
+// The asset tree is the build's (ZORVANEL_ASSET_DIR).
+int main(int argc, char** argv)
+{
+    const int measured = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1200;
+    const int warmUp = argc > 2 ? std::max(0, std::atoi(argv[2])) : 600;
+    const std::string screenshot = argc > 3 ? argv[3] : "-";
+    if (argc > 4) {
+        BenchOutput::Kind kind{};
+        if (!BenchOutput::kindByName(argv[4], kind)) {
+            std::fprintf(stderr, "unknown renderer %s (offscreen, window-software or window-default)\n", argv[4]);
+            return 2;
+        }
+        return measureOn(kind, measured, warmUp, screenshot == "-" ? nullptr : screenshot.c_str());
+    }
+    printHeader(measured, warmUp);
+    const bool allMet = BenchOutput::runEachKind(
+        argv[0], {std::to_string(measured), std::to_string(warmUp), screenshot}, kWidth, kHeight);
+    std::printf("targets: frame within %.0f %% of the budget and held frame within %.1f x raw SDL on every renderer: %s\n",
+                kTargetShare * 100.0, kTargetRatio, allMet ? "met" : "MISSED");
     return allMet ? 0 : 1;
 }
