@@ -19,6 +19,7 @@ constexpr int kWaitFrames = 30;
 constexpr int kSites = 3;
 constexpr int kOffers = 5;
 constexpr int kTaskTabs = 5;
+constexpr int kFinalCity = 1140;
 constexpr long kSiteFee = 400;
 constexpr long kDefaultBattleCost = 300;
 constexpr int kFirstDiamondQuality = 4;
@@ -263,6 +264,7 @@ int AutoPlayer::chooseCity(bool& attack)
         }
     }
     if (best == -1) {
+        noteLostEndPicture();
         return -1;
     }
     CityNote& note = m_cities[best];
@@ -303,6 +305,22 @@ bool AutoPlayer::bringIntoView(engine::ui::Widget& button)
         }
     }
     return false;
+}
+
+// The final city occupied without the end picture: a kill between the battle's end and the map
+// that would have shown it. Nothing is left to conquer, so the campaign is over; it is said.
+void AutoPlayer::noteLostEndPicture()
+{
+    const auto final = m_cities.find(kFinalCity);
+    if (m_conquered || final == m_cities.end() || !final->second.occupied) {
+        return;
+    }
+    m_conquered = true;
+    writeEnd("conquered, the end picture not shown");
+    if (m_options.years == 0) {
+        stop(kFinished, "the final city was found occupied on " + m_date.text() +
+                            " but the end picture never showed (the game was ended before the map showed it)");
+    }
 }
 
 // ---- recruitment ----

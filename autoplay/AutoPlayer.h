@@ -45,6 +45,7 @@ private:
     bool actOnFrontEnd();
     bool actOnMap();
     bool actOnPopups();
+    void noteLostEndPicture();
     bool actOnRecruitment();
     static int qualityNamed(const std::string& name);
     long coins() const;
