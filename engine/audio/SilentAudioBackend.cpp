@@ -57,7 +57,9 @@ void SilentAudioBackend::stopAllEffects()
 
 void SilentAudioBackend::record(const char* what, const std::string& path, bool loop)
 {
-    m_calls.push_back({what, path, loop});
+    if (m_recording) {
+        m_calls.push_back({what, path, loop});
+    }
 }
 
 } // namespace engine
