@@ -307,8 +307,9 @@ bool AutoPlayer::bringIntoView(engine::ui::Widget& button)
     return false;
 }
 
-// The final city occupied without the end picture: a kill between the battle's end and the map
-// that would have shown it. Nothing is left to conquer, so the campaign is over; it is said.
+// The final city found occupied: the campaign was won before this start. Its end picture shows
+// once, on the map after the battle, so a game ended before that map (or closed on the picture)
+// never shows it again; nothing is left to conquer, and it is said.
 void AutoPlayer::noteLostEndPicture()
 {
     const auto final = m_cities.find(kFinalCity);
@@ -316,10 +317,10 @@ void AutoPlayer::noteLostEndPicture()
         return;
     }
     m_conquered = true;
-    writeEnd("conquered, the end picture not shown");
+    writeEnd("conquered before this start");
     if (m_options.years == 0) {
-        stop(kFinished, "the final city was found occupied on " + m_date.text() +
-                            " but the end picture never showed (the game was ended before the map showed it)");
+        stop(kFinished, "the final city is occupied (" + m_date.text() +
+                            "): the campaign was won before this start; its end picture is not shown again");
     }
 }
 
