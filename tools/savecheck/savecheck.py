@@ -37,6 +37,8 @@ def integrity(path, faults):
 
 def read_settings(path, faults):
     values = {}
+    if not os.path.exists(path):
+        return values  # killed before the first write: every key reads as its default
     try:
         root = ET.parse(path).getroot()
     except (OSError, ET.ParseError) as error:
