@@ -37,6 +37,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/KeyTap.h"
 #include "engine/ui/SceneReader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
@@ -316,10 +317,12 @@ void BattleScene::onEnter()
     calculateEnemyBattleValues();
     engine::NotificationCenter::getInstance()->addObserver(this, kMonthNotification,
                                                            [this](engine::Ref*) { notificationExpendMonthCallBack(); });
+    setKeypadEnabled(true);
 }
 
 void BattleScene::onExit()
 {
+    setKeypadEnabled(false);
     engine::NotificationCenter::getInstance()->removeObserver(this, kMonthNotification);
     engine::Layer::onExit();
 }
@@ -802,6 +805,19 @@ void BattleScene::menuBtnTouchEvent(Widget* sender, TouchEventType type)
         InterFace::shareInterFace()->setTrackEvent("sort_btn", "clear");
     } else if (name == "btn_back") {
         SceneFlow::fadeToLoading();
+    }
+}
+
+// The back key closes the teaching picture, then the roster panel, as their buttons do; with
+// neither open it is the back button.
+void BattleScene::onKeyBackClicked()
+{
+    if (m_pTeachPic && m_pTeachPic->isShownAndEnabled()) {
+        engine::ui::KeyTap::tap(Helper::seekWidgetByName(m_pTeachPic, "teach_close"));
+    } else if (!m_bPackageClosed) {
+        engine::ui::KeyTap::tap(m_pBtnPop);
+    } else {
+        engine::ui::KeyTap::tap(Helper::findWidgetByName(m_pRoot, "btn_back"));
     }
 }
 

@@ -66,6 +66,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void onKeyBackClicked() override;
+    bool onKeyPressed(engine::KeyCode key) override;
 
     void refreshTopUI();
     void refreshMonth();
@@ -130,6 +131,8 @@ private:
     void setSign(engine::ui::Widget* sign, bool shown);
     void placeCitySigns(const char* groupName, int state, const char* armature, const char* movement);
     void startLevelBattle();
+    bool closeTopmostByKey();
+    bool isCityInfoShown() const;
     void payTax();
     engine::ui::Widget* widget(const std::string& path) const;
 
