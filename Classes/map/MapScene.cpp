@@ -213,6 +213,8 @@ void MapScene::initSceneUI()
                                engine::ui::TextureResType::PLIST);
     m_pBtnMusic->loadTextureNormal(state()->m_bMusic ? "mapScene/btn_music_open.png" : "mapScene/btn_music_close.png",
                                    engine::ui::TextureResType::PLIST);
+    m_pMusicVolume = std::make_unique<VolumeRow>(widget("btn_music/img_volume"), MusicUtils::Volume::Music);
+    m_pSoundVolume = std::make_unique<VolumeRow>(widget("btn_sound/img_volume"), MusicUtils::Volume::Sound);
 }
 
 void MapScene::initMapUI()

@@ -7,6 +7,7 @@
 #include "Classes/data/LevelInfo.h"
 #include "Classes/map/LevelOffer.h"
 #include "Classes/map/MapLine.h"
+#include "Classes/map/VolumeRow.h"
 #include "Classes/shell/CardMessage.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Layer.h"
@@ -153,6 +154,8 @@ private:
     engine::ui::Button* m_pBtnMusic = nullptr;
     engine::ui::Button* m_pBtnSound = nullptr;
     engine::ui::Button* m_pBtnHome = nullptr;
+    std::unique_ptr<VolumeRow> m_pMusicVolume;
+    std::unique_ptr<VolumeRow> m_pSoundVolume;
     engine::ui::Widget* m_pBtnRole = nullptr;
     engine::ui::Widget* m_pBtnTask = nullptr;
     engine::ui::Widget* m_pBtnTalent = nullptr;

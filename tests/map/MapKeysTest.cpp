@@ -7,75 +7,14 @@
 #include <string>
 #include <tuple>
 
-#include "Classes/map/MapScene.h"
-#include "Classes/shell/MenuScene.h"
 #include "Classes/shell/VideoDialog.h"
 #include "Classes/state/GameConst.h"
-#include "engine/2d/Scene.h"
-#include "engine/armature/ArmatureDataManager.h"
-#include "engine/base/UserDefault.h"
 #include "engine/input/KeyCode.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/TextBMFont.h"
-#include "support/GameFixture.h"
-#include "support/UiExpect.h"
+#include "map/MapFixture.h"
 
 namespace {
 
-class MapKeysTest : public GameFixture {
-protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        teachingPicture(false);
-    }
-
-    void teachingPicture(bool shown)
-    {
-        engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", shown);
-        engine::UserDefault::getInstance()->flush();
-    }
-
-    void enterMap()
-    {
-        if (!isBooted()) boot();
-        for (const char* path : {"Animation/flag/qizhi.ExportJson", "Animation/weapon/jian.ExportJson",
-                                 "Animation/gift/Animation_activity.ExportJson"}) {
-            engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path);
-        }
-        startAt([] { return MapScene::scene(); });
-        ASSERT_NE(map(), nullptr);
-    }
-
-    MapScene* map() const
-    {
-        engine::Scene* scene = runningScene();
-        return scene && !scene->getChildren().empty() ? dynamic_cast<MapScene*>(scene->getChildren().front()) : nullptr;
-    }
-    bool onTheMenu() const
-    {
-        engine::Scene* scene = runningScene();
-        return scene && !scene->getChildren().empty() && dynamic_cast<MenuScene*>(scene->getChildren().front());
-    }
-    void tapCity(int levelId)
-    {
-        auto* scroll = ui().findAs<engine::ui::ScrollView>("map");
-        ASSERT_NE(scroll, nullptr);
-        auto* city = dynamic_cast<engine::ui::Widget*>(scroll->getChildByTag(levelId));
-        ASSERT_TRUE(city && city->isShownAndEnabled());
-        ASSERT_TRUE(passes(ui().tapAt(city->getWorldCenter())));
-    }
-    std::string speedLabel()
-    {
-        auto* label = ui().findAs<engine::ui::TextBMFont>("btn_month/fnt_speed");
-        return label ? label->getString() : "<hidden>";
-    }
-    std::size_t closeSounds() const
-    {
-        const auto played = effectsPlayed();
-        return static_cast<std::size_t>(std::count(played.begin(), played.end(), "Sound/close_btn.mp3"));
-    }
-};
+class MapKeysTest : public MapFixture {};
 
 class MapEscapeTest;
 

@@ -234,6 +234,26 @@ def round_button(kind, on=True, pressed=False):
     return c.finish()
 
 
+def volume_plate(w=150, h=44):
+    """The strip beside a music or sound switch that holds its level and the two step buttons."""
+    c = Canvas(w, h)
+    c.rect((1, 1, w - 1, h - 1), "#3b2a20", outline="gold_dark", radius=h / 2 - 1, width=2)
+    c.rect((w / 2 - 26, 7, w / 2 + 26, h - 7), "#20303b", outline=None, radius=8)
+    return c.finish()
+
+
+def volume_step(up):
+    """A round step button: a minus to lower the level, a plus to raise it."""
+    s = 40
+    c = Canvas(s, s)
+    c.circle(s / 2, s / 2, s / 2 - 2, "gold_dark", width=1.5)
+    c.circle(s / 2, s / 2, s / 2 - 6, "#8a5a34", width=1)
+    c.line([(s / 2 - 8, s / 2), (s / 2 + 8, s / 2)], "white", 4)
+    if up:
+        c.line([(s / 2, s / 2 - 8), (s / 2, s / 2 + 8)], "white", 4)
+    return c.finish()
+
+
 def ring():
     s = 92
     c = Canvas(s, s)
@@ -329,6 +349,10 @@ def draw_frame(name):
     if folder == "mapScene":
         if base == "sign1":
             return ring()
+        if base == "volume_plate":
+            return volume_plate()
+        if base.startswith("btn_volume_"):
+            return volume_step(base == "btn_volume_up")
         m = re.match(r"btn_(option|music|sound)_(up|down|open|close)$", base)
         return round_button(m.group(1), on=m.group(2) != "close", pressed=m.group(2) == "down")
     if folder == "levelScene":
