@@ -3,11 +3,13 @@
 // their meaning.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "Classes/shell/MusicUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/UserDefault.h"
+#include "engine/renderer/OffscreenRenderer.h"
 #include "map/MapFixture.h"
 
 namespace {
@@ -43,6 +45,9 @@ TEST_F(MapVolumeTest, StepsChangeTheLevelWithinBoundsStoreItAndTheAudioEngineApp
     EXPECT_EQ(label("btn_music/img_volume/num_volume"), "100");
     EXPECT_EQ(label("btn_sound/img_volume/num_volume"), "100");
 
+    if (const char* keep = std::getenv("ZORVANEL_SCREENSHOT_DIR")) {
+        renderer().saveScreenshot(std::string(keep) + "/map-options.png");
+    }
     tapTimes("btn_music/img_volume/btn_volume_down", 3);
     EXPECT_EQ(label("btn_music/img_volume/num_volume"), "70");
     EXPECT_EQ(stored("music_volume"), 70);
