@@ -8,6 +8,7 @@
 #include "Classes/formation/RosterListLayout.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
+#include "Classes/shell/QualityMark.h"
 #include "Classes/shell/SceneFlow.h"
 #include "Classes/shell/TransitionSlider.h"
 #include "Classes/state/GameConst.h"
@@ -343,6 +344,7 @@ void BattleScene::drawEnemy(Button* slot, const HeroInfo* enemy)
     value->setVisible(true);
     slot->getChildByTag(kPlateTag)->setVisible(true);
     slot->loadTextureNormal(frameOf(enemy->getQuality(), false), TextureResType::PLIST);
+    QualityMark::show(slot, enemy->getQuality());
 }
 
 void BattleScene::sortEnemyQueueByLevel()
@@ -392,6 +394,7 @@ void BattleScene::drawHero(Button* button, const HeroInfo* hero, bool selected)
     value->setVisible(filled);
     button->getChildByTag(kPlateTag)->setVisible(filled);
     button->loadTextureNormal(filled ? frameOf(hero->getQuality(), selected) : kEmptyFrame, TextureResType::PLIST);
+    QualityMark::show(button, filled ? hero->getQuality() : -1);
 }
 
 void BattleScene::drawSlot(int slot)
@@ -459,6 +462,7 @@ void BattleScene::createPopBound()
             hero->initVariable(packageId);
             Button* button = Button::create(frameOf(hero->getQuality(), false), "", "", TextureResType::PLIST);
             button->setName("hero_" + std::to_string(packageId));
+            QualityMark::show(button, hero->getQuality());
             button->setUserObject(hero);
             addPicture(button, GameConst::shareConst()->getStringByHeroId(hero->getHeroID(), hero->getQuality()),
                        engine::Vec2(), kPortraitTag);
@@ -579,6 +583,7 @@ void BattleScene::setForceHero(Button* button)
 void BattleScene::showGhost(const HeroInfo* hero, const engine::Vec2& at)
 {
     m_pSuppend->loadTextureNormal(frameOf(hero->getQuality(), false), TextureResType::PLIST);
+    QualityMark::show(m_pSuppend, hero->getQuality());
     static_cast<ImageView*>(m_pSuppend->getChildByTag(kPortraitTag))
         ->loadTexture(GameConst::shareConst()->getStringByHeroId(hero->getHeroID(), hero->getQuality()),
                       TextureResType::PLIST);

@@ -121,7 +121,8 @@ def _interface_sheets():
         "UI/public.plist": _frames("public", ["badge0", "icon_coin", "icon_diamond"]),
         "UI/heroBound.plist": _frames("heroBound", ["bound_null", "bound_x", "bound_none0"]
                                       + ["bound_%d" % q for q in range(1, 6)]
-                                      + ["bound_select%d" % q for q in range(1, 6)]),
+                                      + ["bound_select%d" % q for q in range(1, 6)]
+                                      + ["rank_%d" % q for q in range(1, 6)]),
         "UI/preScene.plist": _frames("preScene", [
             "all1", "all2", "normal1", "normal2", "pierce1", "pierce2", "magic1", "magic2",
             "autosort1", "lastsort1", "bound_nums", "bound_values", "btn_pop0", "btn_pop1",

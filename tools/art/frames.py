@@ -300,6 +300,19 @@ def close_frame():
     return c.finish()
 
 
+def rank_mark(q):
+    """The quality's rank I to V on a dark shield, readable without telling the frame colours
+    apart: the numeral and the number of notches on the rim both count the rank."""
+    s = 34
+    c = Canvas(s, s)
+    c.poly([(3, 4), (s - 3, 4), (s - 3, 18), (s / 2, s - 2), (3, 18)], "#1e1a24", outline="white", width=2)
+    for i in range(q):
+        x = s / 2 + (i - (q - 1) / 2) * 5
+        c.circle(x, 8, 1.6, "gold", outline=None)
+    c.text((s / 2, 19), QUALITY_NAMES[q], 12 if q != 3 else 11, "white", stroke=1.5)
+    return c.finish()
+
+
 def draw_frame(name):
     """Picture of one frame, by its name."""
     m = re.match(r"y00(\d)\.png$", name)
@@ -317,6 +330,8 @@ def draw_frame(name):
     if battle_art.draws(folder):
         return battle_art.draw_frame(folder, base)
     if folder == "heroBound":
+        if base.startswith("rank_"):
+            return rank_mark(int(base[len("rank_"):]))
         return hero_bound(base[len("bound_"):])
     if folder == "public":
         return {"badge0": badge, "icon_coin": lambda: icon("coin"), "icon_diamond": lambda: icon("diamond")}[base]()
