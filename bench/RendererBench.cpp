@@ -3,7 +3,8 @@
 // player's frame can go through: through the engine (node tree visit, Sprite::draw, SdlRenderer)
 // and through the cheapest raw SDL calls written by hand for the same sprites, on the same kind of
 // SDL renderer. The renderers are the offscreen software one and, where there is a display (run
-// under xvfb-run on a server), SDL's software renderer on a window and the window's default one.
+// under xvfb-run on a server), SDL's software renderer on a window and the window's default one,
+// each measured by a run of its own.
 // Prints the cost per frame of both, their ratio (the engine should stay within 1.3 x raw), the
 // engine's own share (the same walk on the null backend) and, offscreen, the share of pixels in
 // which the two pictures differ (rotated sprites may land a pixel apart).
@@ -100,7 +101,7 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 class EngineScene {
 public:
     EngineScene(const std::vector<SpriteSpec>& specs, const std::vector<RefPtr<Texture2D>>& pictures,
-                Renderer& renderer)
+                SdlRenderer& renderer)
         : m_renderer(renderer)
         , m_root(Node::create())
     {
@@ -115,6 +116,7 @@ public:
     }
 
     void drawFrame() { drawFrameOn(m_renderer); }
+    void finish() { BenchOutput::finish(m_renderer.getSdlRenderer()); }
     // The same walk on any backend; on the null one it measures the engine's own work alone.
     void drawFrameOn(Renderer& renderer)
     {
@@ -124,7 +126,7 @@ public:
     }
 
 private:
-    Renderer& m_renderer;
+    SdlRenderer& m_renderer;
     RefPtr<Node> m_root;
 };
 
@@ -187,6 +189,7 @@ public:
         }
         SDL_RenderPresent(m_renderer);
     }
+    void finish() { BenchOutput::finish(m_renderer); }
 
 private:
     std::vector<SpriteSpec> m_specs;
@@ -199,8 +202,10 @@ template <typename Scene>
 double secondsPerFrame(Scene& scene, int frames)
 {
     scene.drawFrame();  // device textures made, caches warm
+    scene.finish();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) scene.drawFrame();
+    scene.finish();
     return secondsSince(start) / frames;
 }
 
@@ -263,26 +268,35 @@ bool measureOn(BenchOutput& output, const std::vector<RefPtr<Texture2D>>& pictur
         AutoreleasePool::current().drain();
     }
     std::printf("engine within %.1f x raw on %s: %s\n", kTargetRatio, output.name().c_str(), withinTarget ? "yes" : "NO");
-    // The next output's device textures are its own.
-    output.engineRenderer().invalidateTextures();
     return withinTarget;
 }
 
 } // namespace
 
-// bench_RendererBench [frames per measurement] [plain|rotated|faded|tinted: that kind only]
+// bench_RendererBench [frames per measurement] [all|plain|rotated|faded|tinted]
+//                     [offscreen|window-software|window-default: that renderer only]
+// Without a renderer, every available one is measured, each by a run of this program of its own.
 int main(int argc, char** argv)
 {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    const int onlyKind = argc > 2 ? kindByName(argv[2]) : -1;
-    const std::vector<RefPtr<Texture2D>> pictures = loadPictures();
-    std::printf("sprites of %zu shipped pictures (%s)\n", pictures.size(),
-                onlyKind >= 0 ? argv[2] : "1/4 each plain, rotated, faded, tinted");
-    bool withinTarget = true;
-    for (BenchOutput::Kind kind : BenchOutput::available(kWidth, kHeight)) {
-        std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, kWidth, kHeight);
-        withinTarget = output && measureOn(*output, pictures, frames, onlyKind) && withinTarget;
+    const std::string kindArg = argc > 2 ? argv[2] : "all";
+    const int onlyKind = kindByName(kindArg.c_str());
+    if (argc <= 3) {
+        std::printf("sprites of %zu shipped pictures (%s), each renderer in a process of its own\n",
+                    std::size(kPictures), onlyKind >= 0 ? kindArg.c_str() : "1/4 each plain, rotated, faded, tinted");
+        const bool withinTarget = BenchOutput::runEachKind(argv[0], {std::to_string(frames), kindArg}, kWidth, kHeight);
+        std::printf("\nengine within %.1f x raw on every renderer: %s\n", kTargetRatio, withinTarget ? "yes" : "NO");
+        return withinTarget ? 0 : 1;
     }
+    BenchOutput::Kind renderer{};
+    if (!BenchOutput::kindByName(argv[3], renderer)) {
+        std::fprintf(stderr, "unknown renderer %s (offscreen, window-software or window-default)\n", argv[3]);
+        return 2;
+    }
+    const std::vector<RefPtr<Texture2D>> pictures = loadPictures();
+    std::unique_ptr<BenchOutput> output = BenchOutput::create(renderer, kWidth, kHeight);
+    const bool withinTarget = output && measureOn(*output, pictures, frames, onlyKind);
+    output.reset();
     Director::getInstance()->reset();
     AutoreleasePool::current().drain();
     return withinTarget ? 0 : 1;

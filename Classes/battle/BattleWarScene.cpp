@@ -1,7 +1,7 @@
 #include "Classes/battle/BattleWarScene.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <string>
 
 #include "Classes/battle/BattleManager.h"
 #include "Classes/data/DBHelper.h"
@@ -14,6 +14,7 @@
 #include "engine/2d/LayerColor.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/RepeatForever.h"
@@ -21,11 +22,12 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/SceneReader.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
@@ -33,45 +35,43 @@
 
 namespace {
 
-using engine::ui::Helper;
-using engine::ui::TouchEventType;
-using engine::ui::Widget;
-
 constexpr const char* kLayoutFile = "publish/BattleWarScene.json";
-constexpr int kLanes = 5;
+constexpr const char* kOpeningMovement = "Animation1";
+constexpr const char* kVictoryMovement = "Animation1";
+constexpr const char* kDefeatMovement = "Animation3";
 constexpr std::uint8_t kMaskOpacity = 111;
+constexpr int kResultAnimationZ = 10;
+
+// The menu preloads these; a battle started without the menu (a test, the benchmark) loads them
+// here, and one that cannot be read leaves its presentation without that animation.
+constexpr const char* kAnimationFiles[] = {
+    "Animation/battle/kaishi.ExportJson",
+    "Animation/victory/victory.ExportJson",
+    "Animation/defeat/defeat.ExportJson",
+};
 
 struct Tip {
     const char* picture;
     const char* text;
 };
-constexpr Tip kTips[2] = {
+const Tip kTips[] = {
     {"battleWarScene/msg0.png", "   Improving the quality \n of hero makes an easy win"},
     {"battleWarScene/msg1.png", "      The best way to win is familiar \n  with balance of attack and defense"},
 };
 
-void sound(const char* path)
+// Index 0 or 1 from a fresh uniform draw, as the battlefield and the tip choose.
+int randomOfTwo()
 {
-    MusicUtils::shareMusicUtil()->playSound(path);
+    return static_cast<int>(2.0f * engine::Random::uniform());
 }
 
-void setDigits(Widget* panel, const char* name, int value)
+// To 1.5 in 0.4 s and back to 1 in 0.2 s: how every number of the result panels appears.
+engine::Sequence* popUp(engine::FiniteTimeAction* then = nullptr)
 {
-    if (auto* label = Helper::seekWidgetByName<engine::ui::TextAtlas>(panel, name)) {
-        label->setString(std::to_string(value));
+    if (then) {
+        return engine::Sequence::create(engine::ScaleTo::create(0.4f, 1.5f), engine::ScaleTo::create(0.2f, 1.0f), then);
     }
-}
-
-// An exported animation, hidden, at the centre of its place.
-engine::Armature* addAnimation(Widget* place, const char* name)
-{
-    engine::Armature* armature = engine::Armature::create(name);
-    if (armature && place) {
-        armature->setVisible(false);
-        armature->setPosition(place->getContentSize().width / 2.0f, place->getContentSize().height / 2.0f);
-        place->addChild(armature, 1);
-    }
-    return armature;
+    return engine::Sequence::create(engine::ScaleTo::create(0.4f, 1.5f), engine::ScaleTo::create(0.2f, 1.0f));
 }
 
 } // namespace
@@ -90,14 +90,13 @@ BattleWarScene* BattleWarScene::create()
     return engine::createAutoreleased<BattleWarScene>();
 }
 
+BattleWarScene::BattleWarScene() : m_settlement(*GameConst::shareConst()) {}
+
 bool BattleWarScene::init()
 {
-    if (!engine::Layer::init()) {
+    if (!engine::Layer::init() || !initBattlefield()) {
         return false;
     }
-    // The player state outlives every scene; the settlement keeps a reference to it.
-    m_pSettlement = std::make_unique<BattleSettlement>(*GameConst::shareConst());
-    addBattlefield();
     m_pBattleManager = BattleManager::create();
     if (!m_pBattleManager) {
         return false;
@@ -109,62 +108,144 @@ bool BattleWarScene::init()
     if (!initLayoutUI()) {
         return false;
     }
+    initAnimations();
     scheduleUpdate();
+    m_eWarStatus = BATTLEWAR_WAIT;
+    m_nFrameCount = 0;
+    m_nBlueCount = 0;
+    m_nRedCount = 0;
     return true;
 }
 
-void BattleWarScene::addBattlefield()
+std::string BattleWarScene::battlefieldPicture() const
 {
-    const GameConst& state = *GameConst::shareConst();
-    char picture[32];
-    if (state.m_nBattleType == SlotLocks::kTaskBattle) {
-        const int variant = static_cast<int>(2.0f * engine::Random::uniform());
-        std::snprintf(picture, sizeof picture, state.m_nTaskType == 1 ? "UI/p%d.png" : "UI/m%d.png", variant);
+    const GameConst* state = GameConst::shareConst();
+    char path[32];
+    if (state->m_nBattleType == SlotLocks::kTaskBattle) {
+        std::snprintf(path, sizeof path, state->m_nTaskType == 1 ? "UI/p%d.png" : "UI/m%d.png", randomOfTwo());
     } else {
-        std::snprintf(picture, sizeof picture, "UI/scene%d.png", DBHelper::getCurrLevelMapId(state.m_nBattleLevelId));
+        std::snprintf(path, sizeof path, "UI/scene%d.png", DBHelper::getCurrLevelMapId(state->m_nBattleLevelId));
     }
-    if (engine::Sprite* field = engine::Sprite::create(picture)) {
-        field->setAnchorPoint(engine::Vec2(0, 0));
-        field->setPosition(0, 0);
-        addChild(field);
+    return path;
+}
+
+bool BattleWarScene::initBattlefield()
+{
+    const std::string picture = battlefieldPicture();
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(picture);
+    if (!texture) {
+        engine::log("BattleWarScene: the battlefield picture %s is missing; the battle is fought on black", picture.c_str());
+        return true;
     }
+    engine::Sprite* battlefield = engine::Sprite::createWithTexture(texture);
+    battlefield->setAnchorPoint(engine::Vec2(0, 0));
+    battlefield->setPosition(0, 0);
+    addChild(battlefield);
+    m_pBattlefield = battlefield;
+    return true;
 }
 
 bool BattleWarScene::initLayoutUI()
 {
-    engine::Node* tree = engine::ui::SceneReader::createNodeWithSceneFile(kLayoutFile);
-    engine::ui::UiLayer* ui = tree ? engine::ui::SceneReader::getUiLayer(tree) : nullptr;
-    m_pRoot = ui ? ui->getRootWidget() : nullptr;
-    m_pVictory = m_pRoot ? Helper::seekWidgetByPath(m_pRoot, "panel/vectory_bound") : nullptr;
-    m_pFail = m_pRoot ? Helper::seekWidgetByPath(m_pRoot, "panel/fail_bound") : nullptr;
-    m_pPanelBack = m_pRoot ? Helper::findWidgetByName(m_pRoot, "panel_back") : nullptr;
-    m_pLight = m_pRoot ? Helper::seekWidgetByPath<engine::ui::ImageView>(m_pRoot, "panel/light") : nullptr;
-    m_pBluePanel = m_pRoot ? Helper::findWidgetByName(m_pRoot, "bule_panel") : nullptr;
-    m_pRedPanel = m_pRoot ? Helper::findWidgetByName(m_pRoot, "red_panel") : nullptr;
-    if (!m_pVictory || !m_pFail || !m_pPanelBack || !m_pLight || !m_pBluePanel || !m_pRedPanel) {
-        engine::log("BattleWarScene: the battle cannot be shown without %s and its result panels and lights", kLayoutFile);
+    engine::Node* layout = engine::ui::SceneReader::createNodeWithSceneFile(kLayoutFile);
+    engine::ui::UiLayer* widgets = layout ? engine::ui::SceneReader::getUiLayer(layout) : nullptr;
+    m_pRoot = widgets ? engine::ui::Helper::seekWidgetByName(widgets, "root") : nullptr;
+    m_pPanelBack = m_pRoot ? engine::ui::Helper::seekWidgetByName(m_pRoot, "panel_back") : nullptr;
+    m_pLight = m_pRoot ? engine::ui::Helper::seekWidgetByName(m_pRoot, "light") : nullptr;
+    if (!m_pPanelBack || !m_pLight || !initResultPanel("vectory_bound", m_victory) ||
+        !initResultPanel("fail_bound", m_defeat) ||
+        !initLights("bule_panel", "blue", m_pBlueLights, m_pBluePanel) ||
+        !initLights("red_panel", "red", m_pRedLights, m_pRedPanel)) {
+        engine::log("BattleWarScene: the battle cannot be shown without %s and every widget it names", kLayoutFile);
         return false;
     }
-    addChild(tree, 0);
-    m_pVictoryAnim = addAnimation(Helper::findWidgetByName(m_pVictory, "anim"), "victory");
-    m_pDefeatAnim = addAnimation(Helper::findWidgetByName(m_pFail, "anim"), "defeat");
-    m_pOpening = engine::Armature::create("kaishi");
-    if (m_pOpening) {
-        m_pOpening->setPosition(480, 360);
-        m_pOpening->setVisible(false);
-        m_pOpening->getAnimation()->setMovementEventCallFunc(
-            [this](engine::Armature* armature, engine::MovementEventType type, const std::string& movement) {
-                onFrameEventCallBack(armature, type, movement);
-            });
-        m_pRoot->addChild(m_pOpening, 5);
+    m_pNumCoin = engine::ui::Helper::seekWidgetByName<engine::ui::TextAtlas>(m_victory.bound, "num_coin");
+    m_pNumDiamond = engine::ui::Helper::seekWidgetByName<engine::ui::TextAtlas>(m_victory.bound, "num_diamond");
+    m_pMsg1 = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(m_defeat.bound, "msg1");
+    m_pFntFail = engine::ui::Helper::seekWidgetByName<engine::ui::TextBMFont>(m_defeat.bound, "fnt_fail");
+    if (!m_pNumCoin || !m_pNumDiamond || !m_pMsg1 || !m_pFntFail) {
+        engine::log("BattleWarScene: the result panels of %s need \"num_coin\", \"num_diamond\", \"msg1\" and "
+                    "\"fnt_fail\"",
+                    kLayoutFile);
+        return false;
     }
-    const auto back = [this](Widget* sender, TouchEventType type) { backBtnTouchEvent(sender, type); };
-    for (Widget* panel : {m_pVictory, m_pFail}) {
-        if (auto* ok = Helper::seekWidgetByName<engine::ui::Button>(panel, "btn_ok")) {
-            ok->addTouchEventListener(back);
+    addChild(layout, 0);
+    m_pLight->setScale(1.0f);
+    m_pLight->setVisible(false);
+    m_pPanelBack->setVisible(false);
+    m_pMsg1->setVisible(false);
+    m_pFntFail->setScale(0.7f);
+    return true;
+}
+
+bool BattleWarScene::initResultPanel(const char* name, ResultPanel& panel)
+{
+    panel.bound = engine::ui::Helper::seekWidgetByName(m_pRoot, name);
+    if (!panel.bound) {
+        return false;
+    }
+    panel.heroWin = engine::ui::Helper::seekWidgetByName<engine::ui::TextAtlas>(panel.bound, "hero_win");
+    panel.enemyWin = engine::ui::Helper::seekWidgetByName<engine::ui::TextAtlas>(panel.bound, "enemy_win");
+    panel.anim = engine::ui::Helper::seekWidgetByName(panel.bound, "anim");
+    panel.btnOk = engine::ui::Helper::seekWidgetByName(panel.bound, "btn_ok");
+    if (!panel.heroWin || !panel.enemyWin || !panel.anim || !panel.btnOk) {
+        return false;
+    }
+    panel.bound->setEnabled(false);
+    panel.bound->setVisible(false);
+    panel.btnOk->addTouchEventListener(
+        [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) { backBtnTouchEvent(sender, type); });
+    return true;
+}
+
+bool BattleWarScene::initLights(const char* panelName, const char* prefix, engine::ui::Widget* (&lights)[kLights],
+                                engine::ui::Widget*& panel)
+{
+    panel = engine::ui::Helper::seekWidgetByName(m_pRoot, panelName);
+    if (!panel) {
+        return false;
+    }
+    for (int i = 0; i < kLights; ++i) {
+        lights[i] = engine::ui::Helper::seekWidgetByName(panel, prefix + std::to_string(i));
+        if (!lights[i]) {
+            return false;
         }
+        lights[i]->setVisible(false);
     }
     return true;
+}
+
+void BattleWarScene::initAnimations()
+{
+    for (const char* file : kAnimationFiles) {
+        engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file);
+    }
+    m_pVictory = addResultAnimation("victory", m_victory);
+    m_pDefeat = addResultAnimation("defeat", m_defeat);
+    m_pKaishi = engine::Armature::create("kaishi");
+    if (!m_pKaishi) {
+        return;  // the fight starts when the wait is over
+    }
+    m_pKaishi->setPosition(480, 360);
+    m_pKaishi->setVisible(false);
+    m_pKaishi->getAnimation()->setMovementEventCallFunc(
+        [this](engine::Armature* armature, engine::MovementEventType type, const std::string& movement) {
+            onFrameEventCallBack(armature, type, movement);
+        });
+    m_pRoot->addChild(m_pKaishi);
+}
+
+engine::Armature* BattleWarScene::addResultAnimation(const char* name, const ResultPanel& panel)
+{
+    engine::Armature* armature = engine::Armature::create(name);
+    if (!armature) {
+        return nullptr;
+    }
+    armature->setVisible(false);
+    const engine::Size& place = panel.anim->getSize();
+    armature->setPosition(place.width / 2, place.height / 2);
+    panel.anim->addChild(armature, kResultAnimationZ);
+    return armature;
 }
 
 void BattleWarScene::onEnter()
@@ -190,211 +271,254 @@ void BattleWarScene::update(float)
     switch (m_eWarStatus) {
     case BATTLEWAR_WAIT:
         if (++m_nFrameCount == kWaitFrames) {
-            m_eWarStatus = BATTLEWAR_OPENING;
             m_nFrameCount = 0;
-            sound("Sound/sword.mp3");
-            if (m_pOpening) {
-                m_pOpening->setVisible(true);
-                m_pOpening->getAnimation()->play("Animation1", -1, 0);
-            } else {
+            if (!m_pKaishi) {
                 setStauts(BATTLEWAR_START);
+                break;
             }
+            m_eWarStatus = BATTLEWAR_OPENING;
+            m_pKaishi->setVisible(true);
+            m_pKaishi->getAnimation()->play(kOpeningMovement, -1, 0);
+            MusicUtils::shareMusicUtil()->playSound("Sound/sword.mp3");
         }
         break;
     case BATTLEWAR_START:
         m_pBattleManager->setBattleStatus();
         setStauts(BATTLEWAR_FIGHT);
         break;
-    case BATTLEWAR_FIGHT: {
-        m_pBattleManager->updateBattle();
-        const int wins = m_pBattleManager->getWinCount();
-        const int losses = m_pBattleManager->getLoseCount();
-        if (m_nBlueCount < wins) {
-            addBlueWinLight();
-        }
-        if (m_nRedCount < losses) {
-            addRedWinLight();
-        }
-        if (wins + losses >= kLanes) {
-            for (Widget* panel : {m_pVictory, m_pFail}) {
-                setDigits(panel, "hero_win", wins);
-                setDigits(panel, "enemy_win", losses);
-            }
-            setStauts(wins < losses ? BATTLEWAR_LOSE : BATTLEWAR_WIN);
-        }
+    case BATTLEWAR_FIGHT:
+        fight();
         break;
-    }
+    case BATTLEWAR_WIN:
+    case BATTLEWAR_LOSE:
+        // Two lanes decided in the same frame light up on consecutive frames, also after the last.
+        lightDecidedLanes();
+        break;
     default:
         break;
     }
 }
 
-void BattleWarScene::onFrameEventCallBack(engine::Armature* armature, engine::MovementEventType type,
-                                          const std::string& movement)
+void BattleWarScene::fight()
 {
-    if (type != engine::MovementEventType::COMPLETE || movement != "Animation1" || armature != m_pOpening) {
+    m_pBattleManager->updateBattle();
+    lightDecidedLanes();
+    const int wins = m_pBattleManager->getWinCount();
+    const int losses = m_pBattleManager->getLoseCount();
+    if (wins + losses < BattleManager::kLanes) {
         return;
     }
-    m_pOpening->setVisible(false);
-    // Removed once the engine has finished reporting its movement event.
-    m_pOpening->runAction(engine::CallFunc::create([opening = m_pOpening] { opening->removeFromParent(); }));
-    m_pOpening = nullptr;
-    setStauts(BATTLEWAR_START);
+    for (const ResultPanel* panel : {&m_victory, &m_defeat}) {
+        panel->heroWin->setString(std::to_string(wins));
+        panel->enemyWin->setString(std::to_string(losses));
+    }
+    setStauts(wins < losses ? BATTLEWAR_LOSE : BATTLEWAR_WIN);
+}
+
+void BattleWarScene::lightDecidedLanes()
+{
+    if (m_nBlueCount < m_pBattleManager->getWinCount()) {
+        addBlueWinLight();
+    }
+    if (m_nRedCount < m_pBattleManager->getLoseCount()) {
+        addRedWinLight();
+    }
 }
 
 void BattleWarScene::addBlueWinLight()
 {
-    if (Widget* light = Helper::findWidgetByName(m_pBluePanel, "blue" + std::to_string(m_nBlueCount))) {
-        light->setVisible(true);
+    if (m_nBlueCount < kLights) {
+        m_pBlueLights[m_nBlueCount]->setVisible(true);
     }
     ++m_nBlueCount;
 }
 
 void BattleWarScene::addRedWinLight()
 {
-    if (Widget* light = Helper::findWidgetByName(m_pRedPanel, "red" + std::to_string(m_nRedCount))) {
-        light->setVisible(true);
+    if (m_nRedCount < kLights) {
+        m_pRedLights[m_nRedCount]->setVisible(true);
     }
     ++m_nRedCount;
+}
+
+void BattleWarScene::onFrameEventCallBack(engine::Armature* armature, engine::MovementEventType type,
+                                          const std::string& movementID)
+{
+    if (armature != m_pKaishi || type != engine::MovementEventType::COMPLETE || movementID != kOpeningMovement) {
+        return;
+    }
+    m_pKaishi->setVisible(false);
+    m_pKaishi->removeFromParent();
+    m_pKaishi = nullptr;
+    setStauts(BATTLEWAR_START);
 }
 
 void BattleWarScene::setStauts(BATTLEWAR_STATUS status)
 {
     m_eWarStatus = status;
     if (status == BATTLEWAR_WIN) {
-        sound("Sound/win_battle.mp3");
-        m_pVictory->setEnabled(true);
-        m_pVictory->setVisible(true);
-        playWinAnim(WIN_STATUS_0);
+        MusicUtils::shareMusicUtil()->playSound("Sound/win_battle.mp3");
+        showResultPanel(m_victory);
+        playWinAnim(WIN_HIDE_NUMBERS);
         gameOverAndGetAward();
     } else if (status == BATTLEWAR_LOSE) {
-        sound("Sound/lose_battle.mp3");
-        m_pFail->setEnabled(true);
-        m_pFail->setVisible(true);
-        playLoseAnim(LOSE_STATUS_0);
-        m_pSettlement->settle(m_pBattleManager->getWinCount(), m_pBattleManager->getLoseCount());
+        MusicUtils::shareMusicUtil()->playSound("Sound/lose_battle.mp3");
+        showResultPanel(m_defeat);
+        playLoseAnim(LOSE_HIDE_NUMBERS);
+        // The costs, and the tracking event of the defeat.
+        m_settlement.settle(m_pBattleManager->getWinCount(), m_pBattleManager->getLoseCount());
     }
 }
 
-// The awards by the lanes won (not by the lights lit so far), paid once with the battle's costs.
+void BattleWarScene::showResultPanel(const ResultPanel& panel)
+{
+    panel.bound->setEnabled(true);
+    panel.bound->setVisible(true);
+}
+
 void BattleWarScene::gameOverAndGetAward()
 {
+    // The coins scale with the lanes won, not with the lights shown so far: the last two lanes
+    // can be won in the same frame while the lights come one a frame.
     const BattleSettlement::Result& result =
-        m_pSettlement->settle(m_pBattleManager->getWinCount(), m_pBattleManager->getLoseCount());
-    setDigits(m_pVictory, "num_coin", result.coins);
-    setDigits(m_pVictory, "num_diamond", result.diamonds);
+        m_settlement.settle(m_pBattleManager->getWinCount(), m_pBattleManager->getLoseCount());
+    m_pNumCoin->setString(std::to_string(result.coins));
+    m_pNumDiamond->setString(std::to_string(result.diamonds));
 }
 
-void BattleWarScene::growCounter(Widget* label, const std::function<void()>& then)
+void BattleWarScene::countLanes(const ResultPanel& panel, void (BattleWarScene::*then)())
 {
-    if (!label) {
-        return;
-    }
-    label->runAction(engine::Sequence::create(engine::ScaleTo::create(0.4f, 1.5f), engine::ScaleTo::create(0.2f, 1.0f),
-                                              engine::CallFunc::create(then ? then : [] {})));
+    panel.heroWin->runAction(popUp());
+    panel.enemyWin->runAction(popUp(engine::CallFunc::create([this, then] { (this->*then)(); })));
 }
 
-void BattleWarScene::showCounters(Widget* panel)
+void BattleWarScene::showResultBackdrop()
 {
-    for (const char* name : {"hero_win", "enemy_win", "num_coin", "num_diamond"}) {
-        if (Widget* label = Helper::findWidgetByName(panel, name)) {
-            label->setScale(0.0f);
-        }
-    }
+    m_pPanelBack->setVisible(true);
+    m_pBluePanel->setVisible(false);
+    m_pRedPanel->setVisible(false);
 }
 
 void BattleWarScene::playWinAnim(WIN_STATUS step)
 {
     switch (step) {
-    case WIN_STATUS_0:
-        showCounters(m_pVictory);
-        playWinAnim(WIN_STATUS_1);
+    case WIN_HIDE_NUMBERS:
+        for (engine::Node* number : {static_cast<engine::Node*>(m_pNumDiamond), static_cast<engine::Node*>(m_pNumCoin),
+                                     static_cast<engine::Node*>(m_victory.heroWin),
+                                     static_cast<engine::Node*>(m_victory.enemyWin)}) {
+            number->setScale(0.0f);
+        }
+        playWinAnim(WIN_COUNT_LANES);
         break;
-    case WIN_STATUS_1:
-        growCounter(Helper::findWidgetByName(m_pVictory, "hero_win"), nullptr);
-        growCounter(Helper::findWidgetByName(m_pVictory, "enemy_win"), [this] { playWinAnim(WIN_STATUS_2); });
+    case WIN_COUNT_LANES:
+        countLanes(m_victory, &BattleWarScene::winNumCallBack);
         break;
-    case WIN_STATUS_2:
-        m_pPanelBack->setVisible(true);
-        m_pBluePanel->setVisible(false);
-        m_pRedPanel->setVisible(false);
-        if (m_pVictoryAnim) {
-            m_pVictoryAnim->setVisible(true);
-            m_pVictoryAnim->getAnimation()->play("Animation1", -1, 0);
+    case WIN_SHOW_BANNER:
+        showResultBackdrop();
+        if (m_pVictory) {
+            m_pVictory->setVisible(true);
+            m_pVictory->getAnimation()->play(kVictoryMovement, -1, 0);
         }
         m_pLight->setVisible(true);
         m_pLight->runAction(engine::RepeatForever::create(engine::RotateBy::create(0.5f, 10.0f)));
-        playWinAnim(WIN_STATUS_3);
+        playWinAnim(WIN_SHOW_COINS);
         break;
-    case WIN_STATUS_3:
-        sound("Sound/coin_appear.mp3");
-        growCounter(Helper::findWidgetByName(m_pVictory, "num_coin"), [this] { playWinAnim(WIN_STATUS_4); });
+    case WIN_SHOW_COINS:
+        MusicUtils::shareMusicUtil()->playSound("Sound/coin_appear.mp3");
+        m_pNumCoin->setScale(0.0f);
+        m_pNumCoin->runAction(popUp(engine::CallFunc::create([this] { winCoinCallBack(); })));
         break;
-    case WIN_STATUS_4:
-        sound("Sound/coin_appear.mp3");
-        growCounter(Helper::findWidgetByName(m_pVictory, "num_diamond"), nullptr);
+    case WIN_SHOW_DIAMONDS:
+        MusicUtils::shareMusicUtil()->playSound("Sound/coin_appear.mp3");
+        m_pNumDiamond->setScale(0.0f);
+        m_pNumDiamond->runAction(popUp());
         break;
     }
+}
+
+void BattleWarScene::winNumCallBack()
+{
+    playWinAnim(WIN_SHOW_BANNER);
+}
+
+void BattleWarScene::winCoinCallBack()
+{
+    playWinAnim(WIN_SHOW_DIAMONDS);
 }
 
 void BattleWarScene::playLoseAnim(LOSE_STATUS step)
 {
     switch (step) {
-    case LOSE_STATUS_0: {
-        showCounters(m_pFail);
-        if (Widget* tip = Helper::findWidgetByName(m_pFail, "msg1")) {
-            tip->setVisible(false);
-        }
-        playLoseAnim(LOSE_STATUS_1);
-        const Tip& tip = kTips[static_cast<int>(2.0f * engine::Random::uniform()) % 2];
-        if (auto* picture = Helper::seekWidgetByName<engine::ui::ImageView>(m_pFail, "msg1")) {
-            picture->loadTexture(tip.picture, engine::ui::TextureResType::PLIST);
-        }
-        if (auto* text = Helper::seekWidgetByName<engine::ui::TextBMFont>(m_pFail, "fnt_fail")) {
-            text->setString(tip.text);
-        }
+    case LOSE_HIDE_NUMBERS:
+        m_defeat.heroWin->setScale(0.0f);
+        m_defeat.enemyWin->setScale(0.0f);
+        m_pMsg1->setVisible(false);
+        playLoseAnim(LOSE_COUNT_LANES);
+        chooseTip();
         break;
-    }
-    case LOSE_STATUS_1:
-        growCounter(Helper::findWidgetByName(m_pFail, "hero_win"), nullptr);
-        growCounter(Helper::findWidgetByName(m_pFail, "enemy_win"), [this] { playLoseAnim(LOSE_STATUS_2); });
+    case LOSE_COUNT_LANES:
+        countLanes(m_defeat, &BattleWarScene::loseNumCallBack);
         break;
-    case LOSE_STATUS_2:
-        m_pBluePanel->setVisible(false);
-        m_pRedPanel->setVisible(false);
-        m_pMaskLayer->setVisible(true);
-        m_pMaskLayer->runAction(engine::FadeTo::create(1.0f, kMaskOpacity));
-        m_pPanelBack->setVisible(true);
-        if (m_pDefeatAnim) {
-            m_pDefeatAnim->setVisible(true);
-            m_pDefeatAnim->getAnimation()->play("Animation3", -1, 0);
+    case LOSE_SHOW_BANNER:
+        showResultBackdrop();
+        dimBattlefield();
+        if (m_pDefeat) {
+            m_pDefeat->setVisible(true);
+            m_pDefeat->getAnimation()->play(kDefeatMovement, -1, 0);
         }
-        playLoseAnim(LOSE_STATUS_3);
+        playLoseAnim(LOSE_SHOW_TIP);
         break;
-    case LOSE_STATUS_3:
-        if (Widget* tip = Helper::findWidgetByName(m_pFail, "msg1")) {
-            tip->setVisible(true);
-            tip->setScale(0.0f);
-            tip->runAction(engine::ScaleTo::create(0.2f, 1.0f));
-        }
+    case LOSE_SHOW_TIP:
+        m_pMsg1->setVisible(true);
+        m_pMsg1->setScale(0.0f);
+        m_pMsg1->runAction(engine::ScaleTo::create(0.2f, 1.0f));
         break;
     }
 }
 
-void BattleWarScene::backBtnTouchEvent(Widget* sender, TouchEventType type)
+// The mask fades in over the backdrop, and nothing shown lies between the two: where the backdrop
+// is a solid panel of the mask's colour, the mask alone draws both, fading from the backdrop's
+// opacity to that of the two together. The same picture, one full-screen blend fewer a frame,
+// which is what a software renderer pays most for.
+void BattleWarScene::dimBattlefield()
 {
-    // A second tap while the fade runs leaves once: nothing is paid here, and the count of
-    // battles shown before the advertising wall grows by one.
-    if (type != TouchEventType::ENDED || sender->getName() != "btn_ok" || m_bLeaving) {
+    m_pMaskLayer->setVisible(true);
+    auto* backdrop = dynamic_cast<engine::ui::Layout*>(m_pPanelBack);
+    const engine::Color3B& mask = m_pMaskLayer->getColor();
+    if (!backdrop || backdrop->getBackGroundColorType() != engine::ui::BackGroundColorType::SOLID ||
+        backdrop->getBackGroundColor() != mask || backdrop->getChildrenCount() != 0) {
+        m_pMaskLayer->runAction(engine::FadeTo::create(1.0f, kMaskOpacity));
         return;
     }
-    m_bLeaving = true;
+    const int under = std::clamp(backdrop->getBackGroundColorOpacity(), 0, 255);
+    const int together = 255 - (255 - kMaskOpacity) * (255 - under) / 255;
+    m_pPanelBack->setVisible(false);
+    m_pMaskLayer->setOpacity(static_cast<std::uint8_t>(under));
+    m_pMaskLayer->runAction(engine::FadeTo::create(1.0f, static_cast<std::uint8_t>(together)));
+}
+
+void BattleWarScene::chooseTip()
+{
+    const Tip& tip = kTips[randomOfTwo()];
+    m_pMsg1->loadTexture(tip.picture, engine::ui::TextureResType::PLIST);
+    m_pFntFail->setString(tip.text);
+}
+
+void BattleWarScene::loseNumCallBack()
+{
+    playLoseAnim(LOSE_SHOW_BANNER);
+}
+
+void BattleWarScene::backBtnTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type)
+{
+    if (type != engine::ui::TouchEventType::ENDED || sender->getName() != "btn_ok") {
+        return;
+    }
     MusicUtils::shareMusicUtil()->stopMusic();
     SceneFlow::fadeToLoading();
-    sound("Sound/btn_touch.mp3");
+    MusicUtils::shareMusicUtil()->playSound("Sound/btn_touch.mp3");
     HeroManager* heroes = HeroManager::shareManager();
-    heroes->m_nShowCount += 1;
-    if (heroes->m_nShowCount % 2 == 0) {
+    if (++heroes->m_nShowCount % 2 == 0) {
         InterFace::shareInterFace()->showADWall();
     }
 }

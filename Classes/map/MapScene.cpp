@@ -4,7 +4,11 @@
 #include <string>
 
 #include "Classes/formation/BattleScene.h"
+#include "Classes/map/EmployPanel.h"
 #include "Classes/map/MapRoadReader.h"
+#include "Classes/map/RolePanel.h"
+#include "Classes/map/TalentPanel.h"
+#include "Classes/map/TaskPanel.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MenuScene.h"
 #include "Classes/shell/MusicUtils.h"
@@ -173,6 +177,10 @@ void MapScene::initLayoutUI()
     for (const char* popup : kPopupNames) {
         widget(popup)->setEnabled(false);
     }
+    m_pRolePanel = std::make_unique<RolePanel>(*this, widget("bound_role"));
+    m_pEmployPanel = std::make_unique<EmployPanel>(*this, widget("bound_employ0"), widget("bound_employ1"));
+    m_pTaskPanel = std::make_unique<TaskPanel>(*this, widget("bound_task1"), widget("bound_task2"));
+    m_pTalentPanel = std::make_unique<TalentPanel>(*this, widget("bound_talent"));
     refreshTopUI();
     m_pSignEmploy->setVisible(false);
     m_pSignRole->setVisible(false);
@@ -519,6 +527,10 @@ bool MapScene::checkPendingEvents()
     } else if (player->m_bNewHeroPending) {
         player->m_bNewHeroPending = false;
         showMsgBound(MSG_GET_HERO);
+        const int site = DBHelper::getEmployFlag();
+        if (site != -1) {
+            m_pEmployPanel->reListEmplyp(site);
+        }
     } else if (player->m_bGameEndPending) {
         player->m_bGameEndPending = false;
         showEndBound();
@@ -876,6 +888,27 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
         m_pPanelBack->setEnabled(false);
         m_pTeachPic->setVisible(false);
         m_pTeachPic->setEnabled(false);
+    } else if (name == "btn_task") {
+        m_pTaskPanel->goToSelectTask();
+        m_pTaskPanel->initTaskSelectByTalentAndSave();
+        InterFace::shareInterFace()->setTrackEvent("page", "task");
+    } else if (name == "btn_employ") {
+        if (DBHelper::getEmployFlag() == -1) {
+            m_pEmployPanel->goToEmploySelect();
+        } else {
+            m_pEmployPanel->useSavedSite();
+            m_pEmployPanel->goToEmploy();
+            m_pEmployPanel->initEmployHeroBySave();
+            InterFace::shareInterFace()->setTrackEvent("page", "employ");
+        }
+    } else if (name == "btn_talent") {
+        m_pTalentPanel->goToTalent();
+        m_pTalentPanel->clickTalentTab(0);
+        m_pTalentPanel->clickBtnTalentCity(0);
+        InterFace::shareInterFace()->setTrackEvent("page", "talent");
+    } else if (name == "btn_role") {
+        m_pRolePanel->goToRole();
+        InterFace::shareInterFace()->setTrackEvent("page", "role");
     } else if (name == "btn_option") {
         offonOption();
         playSound(kSoundTouch);

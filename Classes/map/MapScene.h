@@ -16,6 +16,10 @@
 
 class CardMessage;
 class VideoDialog;
+class EmployPanel;
+class RolePanel;
+class TalentPanel;
+class TaskPanel;
 namespace engine {
 class Menu;
 class Scene;
@@ -122,6 +126,10 @@ public:
     int getCurrLevelId() const { return m_nCurrLevelId; }
     MapLine* getMapLine() const { return m_pMapLine.get(); }
     CardMessage* getMsgBound() const { return m_pMsgBound; }
+    RolePanel* getRolePanel() const { return m_pRolePanel.get(); }
+    EmployPanel* getEmployPanel() const { return m_pEmployPanel.get(); }
+    TaskPanel* getTaskPanel() const { return m_pTaskPanel.get(); }
+    TalentPanel* getTalentPanel() const { return m_pTalentPanel.get(); }
     VideoDialog* getVideoDialog() const { return m_pVideoDialog; }
 
 private:
@@ -195,5 +203,10 @@ private:
     engine::ui::ImageView* m_pEndFont = nullptr;
     engine::ui::Button* m_pEndClose = nullptr;
     engine::Menu* m_pGiftMenu = nullptr;
+
+    std::unique_ptr<RolePanel> m_pRolePanel;
+    std::unique_ptr<EmployPanel> m_pEmployPanel;
+    std::unique_ptr<TaskPanel> m_pTaskPanel;
+    std::unique_ptr<TalentPanel> m_pTalentPanel;
     VideoDialog* m_pVideoDialog = nullptr;
 };

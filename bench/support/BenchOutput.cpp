@@ -1,11 +1,16 @@
 #include "BenchOutput.h"
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "engine/renderer/OffscreenRenderer.h"
+
+extern char** environ;
 
 namespace {
 
@@ -54,20 +59,62 @@ std::vector<BenchOutput::Kind> BenchOutput::available(int, int)
     return kinds;
 }
 
+namespace {
+
+const struct {
+    const char* name;
+    BenchOutput::Kind kind;
+} kKindNames[] = {{"offscreen", BenchOutput::Kind::Offscreen},
+                  {"window-software", BenchOutput::Kind::WindowSoftware},
+                  {"window-default", BenchOutput::Kind::WindowDefault}};
+
+} // namespace
+
 bool BenchOutput::kindByName(const std::string& name, Kind& kind)
 {
-    const struct {
-        const char* name;
-        Kind kind;
-    } kinds[] = {{"offscreen", Kind::Offscreen}, {"window-software", Kind::WindowSoftware},
-                 {"window-default", Kind::WindowDefault}};
-    for (const auto& k : kinds) {
+    for (const auto& k : kKindNames) {
         if (name == k.name) {
             kind = k.kind;
             return true;
         }
     }
     return false;
+}
+
+const char* BenchOutput::kindName(Kind kind)
+{
+    for (const auto& k : kKindNames) {
+        if (k.kind == kind) {
+            return k.name;
+        }
+    }
+    return "?";
+}
+
+bool BenchOutput::runEachKind(const std::string& program, const std::vector<std::string>& args, int width, int height)
+{
+    bool allPassed = true;
+    for (Kind kind : available(width, height)) {
+        std::vector<std::string> words{program};
+        words.insert(words.end(), args.begin(), args.end());
+        words.emplace_back(kindName(kind));
+        std::vector<char*> argv;
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        std::fflush(stdout);
+        pid_t child = 0;
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+            std::fprintf(stderr, "cannot run %s for the %s renderer\n", program.c_str(), kindName(kind));
+            allPassed = false;
+            continue;
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        allPassed = allPassed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return allPassed;
 }
 
 std::unique_ptr<BenchOutput> BenchOutput::create(Kind kind, int width, int height)
@@ -132,6 +179,14 @@ BenchOutput::~BenchOutput()
     if (m_rawSurface) SDL_FreeSurface(m_rawSurface);
     if (m_engineWindow) SDL_DestroyWindow(m_engineWindow);
     if (m_rawWindow) SDL_DestroyWindow(m_rawWindow);
+}
+
+void BenchOutput::finish(SDL_Renderer* renderer)
+{
+    // Reading a pixel back makes the driver finish every draw before it.
+    const SDL_Rect pixel{0, 0, 1, 1};
+    std::uint32_t value = 0;
+    SDL_RenderReadPixels(renderer, &pixel, SDL_PIXELFORMAT_ARGB8888, &value, sizeof value);
 }
 
 std::string BenchOutput::name() const

@@ -24,6 +24,12 @@ public:
     static std::vector<Kind> available(int width, int height);
     // "offscreen", "window-software", "window-default"; false for any other name.
     static bool kindByName(const std::string& name, Kind& kind);
+    static const char* kindName(Kind kind);
+    // Runs `program` with `args` and then a kind's name, once per available kind, each in a
+    // process of its own, as a player's game makes one renderer in its life: a software OpenGL
+    // renderer made after another renderer in the same process drew up to twice as slowly. True
+    // when every run exited with 0.
+    static bool runEachKind(const std::string& program, const std::vector<std::string>& args, int width, int height);
     // Null (with a line on stderr) when this kind cannot be made.
     static std::unique_ptr<BenchOutput> create(Kind kind, int width, int height);
     ~BenchOutput();
@@ -36,6 +42,10 @@ public:
     engine::SdlRenderer& engineRenderer() { return *m_engine; }
     // SDL's own renderer for the raw path, on a window of its own for the window kinds.
     SDL_Renderer* rawRenderer() const { return m_raw; }
+    // Waits until the renderer has drawn everything it was handed. An OpenGL renderer draws
+    // after the calls return (under a software OpenGL on other threads), so a timing that does not
+    // wait bills one path's drawing to whichever is measured next.
+    static void finish(SDL_Renderer* renderer);
     // The raw path's picture in memory: offscreen only (a window's frame is not kept).
     struct SDL_Surface* rawSurface() const { return m_rawSurface; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <SDL.h>
 
@@ -73,10 +74,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
     // SDL merges consecutive draws of one texture into one device call when it may batch; the
     // node tree keeps draws of a sheet together, so this is where batching by texture pays.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // A software renderer presents through the window system's own framebuffer (shared memory on
-    // X11). Where there is OpenGL SDL would present it through a texture instead, which costs a
+    // On X11 a software renderer presents through the window system's own framebuffer (shared
+    // memory). Where there is OpenGL SDL would present it through a texture instead, which costs a
     // whole-window upload and draw more every frame: 1.7 ms of a frame under a software OpenGL.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Other window systems keep SDL's choice: some (Wayland) have no framebuffer of their own.
+    const char* videoDriver = SDL_GetCurrentVideoDriver();
+    if (videoDriver && std::strcmp(videoDriver, "x11") == 0) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
     if (!renderer) {

@@ -1,132 +1,420 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "Classes/battle/BattleManager.h"
 #include "Classes/battle/BattleWarScene.h"
 #include "Classes/data/DBHelper.h"
-#include "Classes/data/Tables.h"
-#include "Classes/formation/BattleScene.h"
+#include "Classes/data/LevelInfo.h"
 #include "Classes/heroes/HeroManager.h"
+#include "Classes/map/LevelOffer.h"
 #include "Classes/shell/AssetLoader.h"
+#include "Classes/shell/HostCalls.h"
+#include "Classes/shell/LoadingScene.h"
 #include "Classes/state/GameConst.h"
+#include "Classes/state/TalentManager.h"
+#include "Classes/tasks/TaskManager.h"
 #include "engine/2d/Director.h"
+#include "engine/2d/LayerColor.h"
 #include "engine/2d/Scene.h"
-#include "engine/2d/TransitionScene.h"
-#include "engine/base/UserDefault.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/TextureCache.h"
+#include "engine/armature/Armature.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/renderer/OffscreenRenderer.h"
+#include "engine/base/HostBridge.h"
+#include "engine/base/RefPtr.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
 #include "support/GameFixture.h"
 #include "support/UiExpect.h"
 
+#include <algorithm>
+
 namespace {
 
-constexpr int kBattleFrameLimit = 20000;
+int countOf(const std::vector<std::string>& fullPaths, const std::string& assetPath)
+{
+    return static_cast<int>(std::count_if(fullPaths.begin(), fullPaths.end(), [&](const std::string& path) {
+        return path.size() >= assetPath.size() && path.ends_with(assetPath);
+    }));
+}
+
+constexpr int kFootmen = 0;  // package ids of the starting roster: four footmen, three archers
+constexpr int kArchers = 1;
+
+using Formation = std::array<int, 20>;
+
+// A point of the sky beside the result panel, which no unit or widget covers.
+constexpr int kSkyX = 60;
+constexpr int kSkyY = 140;
+
+Formation emptyFormation()
+{
+    Formation ids;
+    ids.fill(-1);
+    return ids;
+}
+
+// One hero on the front line of every lane, archers behind two of them.
+Formation startingFormation()
+{
+    Formation ids = emptyFormation();
+    for (int lane = 0; lane < 5; ++lane) {
+        ids[lane * 4 + 3] = lane < 4 ? kFootmen : kArchers;
+    }
+    ids[0 * 4 + 2] = kArchers;
+    ids[1 * 4 + 2] = kArchers;
+    return ids;
+}
 
 class BattleWarSceneTest : public GameFixture {
 protected:
-    // Before the launch: the roster, no teaching, and the city's state.
-    void prepare(const std::string& rosterRows)
-    {
-        engine::UserDefault::getInstance()->setBoolForKey("save_teach_battle", false);
-        execOnSave("DELETE FROM hero_package");
-        execOnSave("INSERT INTO hero_package (id, hero_id, quality, num) VALUES " + rosterRows);
-        Tables::getTables()->refreshTablePackAllDate();
-        HeroManager::destroyInstance();
-    }
+    struct Wallet {
+        int coins, diamonds, exp, level, day;
+        bool operator==(const Wallet&) const = default;
+    };
 
-    // The map's part: the battle cache of a level battle, then the board.
-    void openBoardFor(int levelId)
+    void SetUp() override
     {
+        GameFixture::SetUp();
         boot();
-        AssetLoader::getInstance()->LoadAnimation();
-        AssetLoader::getInstance()->LoadAnim();
-        GameConst* s = state();
-        s->clearCache();
-        s->m_nBattleType = 0;
-        s->m_nBattleLevelId = levelId;
-        s->m_nAwardCoin = 500;
-        s->m_nAwardDiamond = 2;
-        s->m_nAwardExp = 40;
-        s->m_nExpendCoin = 100;
-        s->m_nExpendDay = 3;
-        startAt(BattleScene::scene());
+        // What the menu preloads before any battle: the units' animations among the rest.
+        while (AssetLoader::getInstance()->loadResSync() < 100) {
+        }
     }
 
-    BattleWarScene* battle() const
+    void TearDown() override
     {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene || dynamic_cast<engine::TransitionScene*>(scene) || scene->getChildren().empty()) {
-            return nullptr;
-        }
-        return dynamic_cast<BattleWarScene*>(scene->getChildren().front());
+        // The roster the battle read stays with the hero manager, which the fixture keeps.
+        HeroManager::destroyInstance();
+        GameFixture::TearDown();
     }
 
-    // Auto, start, the doors, the whole fight; true when a result panel shows.
-    bool fightThrough()
+    // What the city's pop-up and the board leave behind: the battle cache of the city and the
+    // saved formation.
+    void prepareLevelBattle(int levelId, const Formation& formation)
     {
-        if (!ui().tap("btn_sort_auto") || !ui().tap("btn_start")) {
-            return false;
-        }
-        for (int frame = 0; frame < kBattleFrameLimit; ++frame) {
-            ui().advanceFrames(1);
-            if (battle() && (battle()->getStatus() == BATTLEWAR_WIN || battle()->getStatus() == BATTLEWAR_LOSE)) {
-                ui().advanceFrames(90);  // the counters grow, the panel settles
+        engine::RefPtr<LevelInfo> cities(LevelInfo::create());
+        const auto city = cities->getLevelDateById(levelId);
+        LevelOffer::fromLevel(*city, *TalentManager::shareManager()).writeBattleCache(*state());
+        ASSERT_TRUE(LevelOffer::startLevelBattle(*state(), levelId));
+        DBHelper::saveMemoryQuene(formation.data());
+        m_before = wallet();
+        m_expToNextLevel = state()->getExpUpdateValue();
+    }
+    // A city whose army has left: every lane is won as soon as the fight starts.
+    static void emptyArmy(int levelId)
+    {
+        execOnGame("UPDATE human_level_" + std::to_string(levelId) + " SET hero_id = -1, level = -1, quality = -1");
+    }
+
+    void startBattle()
+    {
+        startAt(BattleWarScene::scene());
+        ASSERT_FALSE(HasFatalFailure());
+        m_pBattle = dynamic_cast<BattleWarScene*>(runningScene()->getChildren().front());
+        ASSERT_NE(m_pBattle, nullptr);
+    }
+    // Frames until the battle is decided; false at the limit.
+    bool fightToTheEnd(int limit = 60 * 150)
+    {
+        for (int frame = 0; frame < limit; ++frame) {
+            const BATTLEWAR_STATUS status = m_pBattle->getStatus();
+            if (status == BATTLEWAR_WIN || status == BATTLEWAR_LOSE) {
                 return true;
             }
+            ui().advanceFrames(1);
         }
         return false;
+    }
+    // The same, then until the result panel stands with its presentation played.
+    bool fightToTheResult()
+    {
+        if (!fightToTheEnd()) {
+            return false;
+        }
+        ui().advanceFrames(120);
+        return true;
     }
 
     std::string label(const std::string& path)
     {
-        auto* digits = ui().findAs<engine::ui::TextAtlas>(path);
-        return digits ? digits->getString() : "?";
+        auto* atlas = ui().findAs<engine::ui::TextAtlas>(path);
+        return atlas ? atlas->getString() : "<not shown>";
     }
+    int lightsShown(const char* prefix)
+    {
+        int shown = 0;
+        for (int i = 0; i < BattleWarScene::kLights; ++i) {
+            shown += ui().isShown(prefix + std::to_string(i)) ? 1 : 0;
+        }
+        return shown;
+    }
+    Wallet wallet() const
+    {
+        return {state()->getGameCoin(), state()->getGameDiamond(), state()->getTheGameExp(), state()->getTheGameLevel(),
+                state()->getTimeDay()};
+    }
+    static int cityState(int levelId) { return DBHelper::getLevelSaveStatus(0, levelId); }
+    // The battle cache as the pop-up wrote it, paid on top of what the player had before.
+    Wallet afterVictory(int coinsWon) const
+    {
+        Wallet after = m_before;
+        after.coins += coinsWon - state()->m_nExpendCoin;
+        after.diamonds += state()->m_nAwardDiamond;
+        after.exp += state()->m_nAwardExp;
+        if (after.exp >= m_expToNextLevel) {
+            after.exp -= m_expToNextLevel;
+            ++after.level;
+        }
+        after.day += state()->m_nExpendDay;
+        return after;
+    }
+    Wallet afterDefeat() const
+    {
+        Wallet after = m_before;
+        after.coins -= state()->m_nExpendCoin;
+        after.day += state()->m_nExpendDay;
+        return after;
+    }
+
+    BattleWarScene* m_pBattle = nullptr;
+    Wallet m_before{};
+    int m_expToNextLevel = 0;
 };
 
 } // namespace
 
-// A strong formation against an early branch city: the victory panel counts what the manager
-// counted, the awards are paid once, and the join city already occupied stays occupied.
-TEST_F(BattleWarSceneTest, AVictoryShowsTheLanesPaysOnceAndKeepsTheJoinCityOccupied)
+TEST_F(BattleWarSceneTest, WaitsThenOpensThenFights)
 {
-    prepare("(1, 106, 5, 15)");
-    execOnSave("UPDATE level_status SET save0_status = 5 WHERE level_id = 1040");
-    openBoardFor(1030);
-    const int coinsBefore = state()->getGameCoin();
-    ASSERT_TRUE(fightThrough());
-    BattleWarScene* scene = battle();
-    ASSERT_EQ(scene->getStatus(), BATTLEWAR_WIN);
-    const int wins = scene->getBattleManager()->getWinCount();
-    EXPECT_EQ(label("vectory_bound/hero_win"), std::to_string(wins));
-    EXPECT_EQ(label("vectory_bound/enemy_win"), std::to_string(5 - wins));
-    const int coins = scene->settlement().isSettled() ? static_cast<int>(500 * BattleSettlement::coinFactor(wins)) : -1;
-    EXPECT_EQ(label("vectory_bound/num_coin"), std::to_string(coins));
-    EXPECT_EQ(state()->getGameCoin(), coinsBefore + coins - 100);
-    EXPECT_EQ(state()->getGameDiamond(), 32);
-    EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1030), 5);
-    EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1040), 5);
+    prepareLevelBattle(1000, startingFormation());
+    startBattle();
+    EXPECT_EQ(m_pBattle->getStatus(), BATTLEWAR_WAIT);
+    EXPECT_FALSE(ui().isShown("vectory_bound")) << "no result before the battle";
+    EXPECT_FALSE(ui().isShown("fail_bound"));
+    EXPECT_EQ(lightsShown("blue") + lightsShown("red"), 0);
 
-    EXPECT_TRUE(passes(ui().tap("vectory_bound/btn_ok")));
-    ui().tap("vectory_bound/btn_ok");
-    ui().advanceFrames(60);
-    EXPECT_EQ(state()->getGameCoin(), coinsBefore + coins - 100);
-    EXPECT_EQ(state()->getGameDiamond(), 32);
+    ui().advanceFrames(BattleWarScene::kWaitFrames - 2);
+    EXPECT_EQ(m_pBattle->getStatus(), BATTLEWAR_WAIT) << "the 150-frame wait";
+    ui().advanceFrames(1);
+    EXPECT_EQ(m_pBattle->getStatus(), BATTLEWAR_OPENING);
+    ASSERT_NE(m_pBattle->getOpening(), nullptr);
+    EXPECT_TRUE(m_pBattle->getOpening()->isVisible());
+    EXPECT_EQ(m_pBattle->getOpening()->getAnimation()->getCurrentMovementID(), "Animation1");
+    EXPECT_EQ(countOf(effectsPlayed(), "Sound/sword.mp3"), 1);
+
+    ui().advanceFrames(120);
+    EXPECT_EQ(m_pBattle->getOpening(), nullptr) << "the opening animation is gone when it ends";
+    EXPECT_EQ(m_pBattle->getStatus(), BATTLEWAR_FIGHT);
 }
 
-// One weak hero per lane against the final city: the defeat pays the costs and nothing else.
-TEST_F(BattleWarSceneTest, ADefeatPaysTheCostsOnly)
+// The battlefield by city (its background number) or by god (Prometheus on his own fields, the
+// others on the Minotaur's), one of two pictures at random.
+TEST_F(BattleWarSceneTest, TheBattlefieldFollowsTheCityOrTheGod)
 {
-    prepare("(1, 100, 1, 5)");
-    openBoardFor(1140);
-    const int coinsBefore = state()->getGameCoin();
-    const int dayBefore = state()->getTimeDay();
-    ASSERT_TRUE(fightThrough());
-    ASSERT_EQ(battle()->getStatus(), BATTLEWAR_LOSE);
-    EXPECT_EQ(label("fail_bound/enemy_win"), std::to_string(battle()->getBattleManager()->getLoseCount()));
-    EXPECT_EQ(state()->getGameCoin(), coinsBefore - 100);
-    EXPECT_EQ(state()->getGameDiamond(), 30);
-    EXPECT_EQ(state()->getTheGameExp(), 0);
-    EXPECT_EQ(state()->getTimeDay(), dayBefore + 3);
-    EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1140), 0);
+    const struct {
+        int battleType, levelId, taskType;
+        std::vector<std::string> pictures;
+    } cases[] = {
+        {0, 1000, 0, {"UI/scene0.png"}},
+        {0, 1060, 0, {"UI/scene3.png"}},
+        {0, 1140, 0, {"UI/scene5.png"}},
+        {1, 1000, 1, {"UI/p0.png", "UI/p1.png"}},
+        {1, 1000, 0, {"UI/m0.png", "UI/m1.png"}},
+    };
+    for (const auto& c : cases) {
+        state()->m_nBattleType = c.battleType;
+        state()->m_nBattleLevelId = c.levelId;
+        state()->m_nTaskType = c.taskType;
+        startBattle();
+        auto* field = dynamic_cast<engine::Sprite*>(m_pBattle->getBattlefield());
+        ASSERT_NE(field, nullptr) << c.levelId;
+        EXPECT_EQ(field->getAnchorPoint(), engine::Vec2(0, 0));
+        int matches = 0;
+        for (const std::string& picture : c.pictures) {
+            matches += field->getTexture() == engine::TextureCache::getInstance()->getTextureForKey(picture) ? 1 : 0;
+        }
+        EXPECT_EQ(matches, 1) << c.pictures.front();
+    }
+}
+
+// A task battle won books the task: the god has one task fewer.
+TEST_F(BattleWarSceneTest, ATaskVictoryBooksTheTask)
+{
+    TaskManager* tasks = TaskManager::shareManager();
+    const auto tasksOffered = [tasks] {
+        return static_cast<int>(std::count_if(std::begin(tasks->m_nTabDiff[TASK_MINOTAUR]),
+                                              std::end(tasks->m_nTabDiff[TASK_MINOTAUR]),
+                                              [](int difficulty) { return difficulty != -1; }));
+    };
+    if (tasks->m_nTabDiff[TASK_MINOTAUR][0] == -1) {
+        tasks->refreshTask(TASK_MINOTAUR);  // the month's deal, as the map makes it
+    }
+    ASSERT_NE(tasks->m_nTabDiff[TASK_MINOTAUR][0], -1) << "the Minotaur has a task";
+    state()->m_nBattleType = 1;
+    state()->m_nTaskType = TASK_MINOTAUR;
+    state()->m_nTaskIndex = 0;
+    state()->m_nTaskDifficulty = tasks->m_nTabDiff[TASK_MINOTAUR][0];
+    const int offered = tasksOffered();
+    startBattle();  // no task army was generated: every lane is won at once
+    ASSERT_TRUE(fightToTheEnd());
+    ASSERT_EQ(m_pBattle->getStatus(), BATTLEWAR_WIN);
+    EXPECT_EQ(tasksOffered(), offered - 1);
+    const auto events = trackedEvents();
+    EXPECT_NE(std::find_if(events.begin(), events.end(), [](const auto& e) { return e.first == "task_victoy"; }),
+              events.end());
+}
+
+// The whole battle with the fixed seed: what the panel says is what the manager counted, and the
+// awards and costs are paid once however often OK is tapped.
+TEST_F(BattleWarSceneTest, AWholeBattleShowsTheManagersCountAndPaysOnce)
+{
+    prepareLevelBattle(1000, startingFormation());
+    startBattle();
+    ASSERT_TRUE(fightToTheResult());
+    const int wins = m_pBattle->getBattleManager()->getWinCount();
+    const int losses = m_pBattle->getBattleManager()->getLoseCount();
+    ASSERT_EQ(wins + losses, 5);
+    ASSERT_GE(wins, 3) << "the starting heroes take the first city with this seed";
+    EXPECT_EQ(label("vectory_bound/hero_win"), std::to_string(wins));
+    EXPECT_EQ(label("vectory_bound/enemy_win"), std::to_string(losses));
+    const int coins = static_cast<int>(static_cast<float>(state()->m_nAwardCoin) * BattleSettlement::coinFactor(wins));
+    EXPECT_EQ(label("vectory_bound/num_coin"), std::to_string(coins));
+    EXPECT_EQ(label("vectory_bound/num_diamond"), std::to_string(state()->m_nAwardDiamond));
+    EXPECT_EQ(wallet(), afterVictory(coins));
+    EXPECT_EQ(cityState(1000), 5);
+    EXPECT_EQ(countOf(effectsPlayed(), "Sound/win_battle.mp3"), 1);
+    EXPECT_EQ(countOf(effectsPlayed(), "Sound/coin_appear.mp3"), 2);
+
+    const Wallet paid = wallet();
+    engine::ui::Widget* ok = ui().find("vectory_bound/btn_ok");
+    ASSERT_NE(ok, nullptr);
+    const engine::Vec2 centre = ok->getWorldCenter();
+    EXPECT_TRUE(passes(ui().tap("vectory_bound/btn_ok")));
+    // The second tap of a double tap, delivered as the mouse delivers it, before the next frame.
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->touchBegan(centre);
+    dispatcher->touchEnded(centre);
+    EXPECT_EQ(countOf(effectsPlayed(), "Sound/btn_touch.mp3"), 1) << "one button sound";
+    EXPECT_EQ(wallet(), paid);
+    EXPECT_EQ(HeroManager::shareManager()->m_nShowCount, 1) << "one OK, one count";
+    ui().advanceFrames(40);
+    ASSERT_NE(runningScene(), nullptr);
+    EXPECT_NE(dynamic_cast<LoadingScene*>(runningScene()->getChildren().front()), nullptr)
+        << "OK leads through the loading scene";
+    EXPECT_EQ(wallet(), paid);
+}
+
+// The lights come one a frame, but the coins follow the lanes won: an empty city is won on all
+// five lanes in the first frame of the fight, pays the five-lane factor and lights all five.
+TEST_F(BattleWarSceneTest, LanesWonTogetherPayTheirFactorAndLightUpOneAFrame)
+{
+    emptyArmy(1060);
+    prepareLevelBattle(1060, startingFormation());
+    startBattle();
+    ASSERT_TRUE(fightToTheEnd());
+    ASSERT_EQ(m_pBattle->getStatus(), BATTLEWAR_WIN);
+    const int coins = static_cast<int>(static_cast<float>(state()->m_nAwardCoin) * 1.1f);
+    EXPECT_EQ(wallet(), afterVictory(coins));
+    EXPECT_EQ(lightsShown("blue"), 1) << "the lights come one a frame";
+    ui().advanceFrames(4);
+    EXPECT_EQ(lightsShown("blue"), 5) << "the last lights come on the frames after the result";
+    EXPECT_EQ(lightsShown("red"), 0);
+    ui().advanceFrames(120);
+    EXPECT_EQ(label("vectory_bound/num_coin"), std::to_string(coins));
+    EXPECT_EQ(label("vectory_bound/hero_win"), "5");
+    EXPECT_EQ(label("vectory_bound/enemy_win"), "0");
+    EXPECT_EQ(lightsShown("blue"), 0) << "the banner hides the lights";
+    EXPECT_TRUE(ui().isShown("light"));
+}
+
+// The road network joins its branches at 1040: a win on 1030 leaves an occupied 1040 occupied.
+TEST_F(BattleWarSceneTest, AVictoryOnABranchLeavesAnOccupiedJoinCityOccupied)
+{
+    DBHelper::updateLevelStatus(0, 1040, 5);
+    ASSERT_EQ(cityState(1040), 5);
+    emptyArmy(1030);
+    prepareLevelBattle(1030, startingFormation());
+    startBattle();
+    ASSERT_TRUE(fightToTheEnd());
+    ASSERT_EQ(m_pBattle->getStatus(), BATTLEWAR_WIN);
+    EXPECT_EQ(cityState(1030), 5);
+    EXPECT_EQ(cityState(1040), 5);
+}
+
+TEST_F(BattleWarSceneTest, TheQualityCityAndTheFinalCityRaiseTheirFlags)
+{
+    const struct {
+        int levelId;
+        bool quality, end;
+    } cases[] = {{1090, true, false}, {1140, false, true}};
+    state()->addGameCoin(10000);  // the final city costs more than a new player has
+    for (const auto& c : cases) {
+        emptyArmy(c.levelId);
+        prepareLevelBattle(c.levelId, startingFormation());
+        state()->m_bQualityUnlock = false;
+        state()->m_bGameEndPending = false;
+        startBattle();
+        ASSERT_TRUE(fightToTheEnd());
+        ASSERT_EQ(m_pBattle->getStatus(), BATTLEWAR_WIN) << c.levelId;
+        EXPECT_EQ(state()->m_bQualityUnlock, c.quality) << c.levelId;
+        EXPECT_EQ(DBHelper::isUnlockHero(999), c.quality || c.levelId == 1140) << c.levelId;
+        EXPECT_EQ(state()->m_bGameEndPending, c.end) << c.levelId;
+        EXPECT_EQ(cityState(c.levelId), 5) << c.levelId;
+    }
+}
+
+// Without heroes every lane is lost at once: the defeat panel, the costs paid and nothing else.
+TEST_F(BattleWarSceneTest, ADefeatPaysTheCostsAndNothingElse)
+{
+    prepareLevelBattle(1010, emptyFormation());
+    ASSERT_GT(state()->m_nExpendCoin, 0);
+    startBattle();
+    const engine::Color4B sky = renderer().readPixel(kSkyX, kSkyY);
+    ASSERT_TRUE(fightToTheEnd());
+    ASSERT_EQ(m_pBattle->getStatus(), BATTLEWAR_LOSE);
+    ui().advanceFrames(120);
+    EXPECT_TRUE(ui().isShown("fail_bound/btn_ok"));
+    EXPECT_FALSE(ui().isShown("vectory_bound"));
+    EXPECT_EQ(label("fail_bound/hero_win"), "0");
+    EXPECT_EQ(label("fail_bound/enemy_win"), "5");
+    EXPECT_TRUE(ui().isShown("fail_bound/msg1")) << "a tip";
+    // The mask (111) over the backdrop (140) dims what lies under both.
+    const engine::Color4B dimmed = renderer().readPixel(kSkyX, kSkyY);
+    const float left = (1.0f - 111.0f / 255.0f) * (1.0f - 140.0f / 255.0f);
+    for (const auto& [before, after] : {std::pair{sky.r, dimmed.r}, {sky.g, dimmed.g}, {sky.b, dimmed.b}}) {
+        EXPECT_NEAR(after, before * left, 3.0) << "the battlefield dims";
+    }
+    EXPECT_EQ(wallet(), afterDefeat());
+    EXPECT_EQ(cityState(1010), 0);
+    EXPECT_FALSE(DBHelper::isUnlockHero(101)) << "the city's hero stays locked";
+    EXPECT_EQ(countOf(effectsPlayed(), "Sound/lose_battle.mp3"), 1);
+    const auto events = trackedEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(), std::make_pair(std::string("level_fail"), std::string("level_id = 1010"))),
+              events.end());
+
+    EXPECT_TRUE(passes(ui().tap("fail_bound/btn_ok")));
+    ui().advanceFrames(40);
+    EXPECT_EQ(wallet(), afterDefeat());
+}
+
+// Every second OK shows the advertising wall.
+TEST_F(BattleWarSceneTest, EverySecondOkShowsTheAdvertisingWall)
+{
+    int walls = 0;
+    engine::HostBridge::getInstance()->registerMethod(HostCalls::kHostClassPath, "showADWall", "()V",
+                                                      engine::HostBridge::VoidMethod([&walls] { ++walls; }));
+    const int expected[] = {0, 1, 1, 2};
+    for (int wall : expected) {
+        prepareLevelBattle(1010, emptyFormation());
+        startBattle();
+        ASSERT_TRUE(fightToTheResult());
+        ASSERT_TRUE(passes(ui().tap("fail_bound/btn_ok")));
+        EXPECT_EQ(walls, wall);
+        ui().advanceFrames(40);
+    }
 }

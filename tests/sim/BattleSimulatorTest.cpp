@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "BattleBatch.h"
 #include "BattleSimulator.h"
+#include "SimCommand.h"
 
 namespace fs = std::filesystem;
 
@@ -273,6 +275,25 @@ TEST(BattleBatch, TheGamesWarningsComeBackWithTheOutcomes)
     const auto shippedRun = BattleBatch::run(cityBattle(1000, "100:1x4,102:1x3"), clean);
     ASSERT_TRUE(shippedRun) << clean;
     EXPECT_EQ(shippedRun->log.count(), 0) << shippedRun->log.report("");
+}
+
+// What the player of the simulator sees: the figures on standard output, and after them on
+// standard error how many lines the game logged and the first of them.
+TEST(SimCommand, ARunOnDamagedDataSaysSoOnStandardError)
+{
+    DamagedAssets assets;
+    const std::string archer = DamagedAssets::shipped("Animation/human/archer/archer0.ExportJson");
+    assets.write("Animation/human/archer/archer0.ExportJson", archer.substr(0, archer.size() / 2));
+    SimOptions options = cityBattle(1000, "100:1x4,102:1x3");
+    options.assetsDir = assets.dir();
+    options.battles = 2;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(SimCommand::run(options, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("battles won"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("warnings and errors in the game's log"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("archer0.ExportJson"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str().find("archer0.ExportJson"), std::string::npos) << "the figures stay apart";
 }
 
 TEST(BattleBatch, OutcomesDoNotDependOnTheNumberOfJobs)

@@ -156,7 +156,8 @@ def employ_tab(name):
     col = "#3f7cc8" if name == "tab1_0" else "#8a5a34"
     c = Canvas(96, 60)
     ui.tab(c, (2, 2, 94, 50), col, None, selected)
-    ui.star(c, 48, 28, 13 if selected else 11, selected)
+    # A small star at the edge: the middle carries the offered hero's name.
+    ui.star(c, 12, 27, 7 if selected else 6, selected)
     return c.finish()
 
 

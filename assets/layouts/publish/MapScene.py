@@ -284,7 +284,7 @@ def talent_panel():
               scroll("scroll_role_nature", [10, 10], [380, 410], enabled=False)),
         image("bound_introduce", "mapPanel/inset_talent.png", [700, 255],
               image("sign_talent", "talentPage/city_0.png", [150, 360], scale=[1.3, 1.3]),
-              text("BitmapLabel_3", [16, 300], "", scale=0.8, anchor=[0, 1], color=DARK),
+              text("BitmapLabel_3", [16, 300], "", scale=0.6, anchor=[0, 1], color=DARK),
               button("btn_unlock", "mapPanel/btn_unlock.png", [150, 52],
                      image("sign_money", "public/icon_coin.png", [50, 38]),
                      digits("num_talent", [120, 38], "0"),

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+class BattleManager;
+
+// A battle that stays busy for as long as it is measured, shared by the battle benchmarks: a
+// fresh install of the shipped databases in a folder of this run, changed so that every unit is a
+// thousand times tougher (nobody falls, all 40 stay in their lanes, clashing, being knocked back
+// and walking again), shooters aim 10 frames between shots instead of 40 to 100 (about 20
+// projectiles in the air), and the last city's army is two shooters behind two fighters per lane
+// like the player's formation.
+namespace busybattle {
+
+constexpr int kFullArmyLevel = 1140;  // the last city: four units in every lane
+
+// Installs the changed databases and points the file utilities and settings at that folder;
+// the caller removes the folder. Ends the process when the build has no databases.
+std::filesystem::path prepareInstall(const std::filesystem::path& assets);
+// Recruits the formation into the roster and remembers it as the one to fight with.
+void rememberFullFormation();
+
+struct Census {
+    int units = 0;
+    int projectiles = 0;
+    int decidedLanes = 0;
+};
+Census count(const BattleManager* manager);
+void printCensus(const std::vector<Census>& census);
+
+double median(std::vector<double> values);
+double millisecondsSince(std::chrono::steady_clock::time_point start);
+
+} // namespace busybattle
