@@ -238,5 +238,7 @@ def battle_sheets():
                                                         "btn_sort", "line_hero", "line_enemy"]),
         "UI/battleResult.plist": _frames("battleResult", ["vectory_bound", "fail_bound", "btn_ok", "btn_ok_down",
                                                           "light_blue", "light_red"]),
+        "UI/battleControls.plist": _frames("battleControls", ["btn_speed1", "btn_speed2", "btn_speed4", "btn_skip",
+                                                              "btn_skip_down"]),
     }
 
