@@ -176,6 +176,77 @@ void putRow(std::uint32_t* pixel, std::uint32_t* end, const TexelWalk& walk, con
     }
 }
 
+// x / 255 rounded down, exact for every product of two channels (x <= 255 * 255).
+std::uint32_t divideBy255(std::uint32_t x)
+{
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// SDL's blended fill: every channel, alpha too, becomes d * (255 - a) / 255 + c * a / 255, each
+// quotient rounded down, so a fill is one constant `premultiplied` added to the output scaled by
+// `keep`.
+struct FillBlend {
+    std::uint32_t keep;           // 255 - a
+    std::uint32_t premultiplied;  // ARGB of the colour times its alpha, alpha itself on top
+
+    explicit FillBlend(const Color4B& c)
+        : keep(255u - c.a)
+        , premultiplied(argbOf(static_cast<int>(c.r * c.a / 255), static_cast<int>(c.g * c.a / 255),
+                               static_cast<int>(c.b * c.a / 255), c.a))
+    {
+    }
+    std::uint32_t apply(std::uint32_t dst) const
+    {
+        std::uint32_t out = premultiplied;
+        for (int shift = 0; shift < 32; shift += 8) {
+            out += divideBy255(((dst >> shift) & 0xffu) * keep) << shift;
+        }
+        return out;
+    }
+};
+
+void blendSpan(std::uint32_t* pixel, std::uint32_t* end, const FillBlend& fill)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(fill.keep));
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i added = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(fill.premultiplied)), zero);
+    const auto scale = [&](__m128i channels) {
+        const __m128i x = _mm_mullo_epi16(channels, keep);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8), added);
+    };
+    for (; end - pixel >= 4; pixel += 4) {
+        const __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+        const __m128i low = scale(_mm_unpacklo_epi8(out, zero));
+        const __m128i high = scale(_mm_unpackhi_epi8(out, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; pixel != end; ++pixel) *pixel = fill.apply(*pixel);
+}
+
+// SDL's added fill: the colour times its alpha added to red, green and blue, each held at 255;
+// the output's alpha stays.
+void addSpan(std::uint32_t* pixel, std::uint32_t* end, const Color4B& c)
+{
+    const std::uint32_t added = FillBlend(c).premultiplied & 0x00ffffffu;
+#if defined(__SSE2__)
+    const __m128i addedFour = _mm_set1_epi32(static_cast<int>(added));
+    for (; end - pixel >= 4; pixel += 4) {
+        const __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm_adds_epu8(out, addedFour));
+    }
+#endif
+    for (; pixel != end; ++pixel) {
+        std::uint32_t out = *pixel & 0xff000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            out |= std::min(255u, ((*pixel >> shift) & 0xffu) + ((added >> shift) & 0xffu)) << shift;
+        }
+        *pixel = out;
+    }
+}
+
 // Narrows the pixel columns [first, last) of a row to those whose centres give a texel
 // coordinate start + step * column inside [low, high).
 void narrowSpan(float start, float step, float low, float high, float& first, float& last)
@@ -268,6 +339,26 @@ void SurfacePainter::drawQuad(SDL_Surface* surface, const SDL_Rect& clip, const 
         if (begin >= end) continue;
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
         putRow(row + begin, row + end, walk, color, blend);
+    }
+}
+
+void SurfacePainter::fillRect(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Rect& rect, const Color4B& color,
+                              BlendMode blend)
+{
+    const SDL_Rect bounds{0, 0, surface->w, surface->h};
+    SDL_Rect inside, area;
+    if (blend == BlendMode::None || !SDL_IntersectRect(&clip, &bounds, &inside) ||
+        !SDL_IntersectRect(&inside, &rect, &area)) {
+        return;
+    }
+    const FillBlend fill(color);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        if (blend == BlendMode::Additive) {
+            addSpan(row + area.x, row + area.x + area.w, color);
+        } else {
+            blendSpan(row + area.x, row + area.x + area.w, fill);
+        }
     }
 }
 

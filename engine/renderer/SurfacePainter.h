@@ -13,10 +13,12 @@ namespace engine {
 
 class Texture2D;
 
-// Draws textured parallelograms straight into a 32-bit ARGB surface in memory, with nearest
-// sampling and the blend formulas of SDL's software blitters. SDL's software renderer turns a
-// picture by making, filling and turning a whole intermediate surface for every call; walking the
-// covered output pixels and mapping each centre back into the picture costs a fraction of that.
+// Draws textured parallelograms and blended solid rectangles straight into a 32-bit ARGB surface
+// in memory, with nearest sampling and the blend formulas of SDL's software blitters. SDL's
+// software renderer turns a picture by making, filling and turning a whole intermediate surface
+// for every call; walking the covered output pixels and mapping each centre back into the
+// picture costs a fraction of that. Its blended fill divides every channel of every pixel on its
+// own; four pixels at a time, the full-screen dims cost a tenth.
 class SurfacePainter {
 public:
     // Pictures too large for the 16.16 fixed-point walk are left to SDL.
@@ -26,6 +28,11 @@ public:
     static void drawQuad(SDL_Surface* surface, const SDL_Rect& clip, const Texture2D& texture,
                          const std::vector<std::uint32_t>& texels, const Rect& source, const Vec2 corners[4],
                          const Color4B& color, BlendMode blend);
+    // The rectangle `rect` (output pixels, cut to `clip`) blended (Alpha) or added (Additive)
+    // with `color`, to the bit what SDL's software renderer's fill gives. BlendMode::None is a
+    // plain fill and SDL's own is as fast: it is not handled here.
+    static void fillRect(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Rect& rect, const Color4B& color,
+                         BlendMode blend);
 };
 
 } // namespace engine
