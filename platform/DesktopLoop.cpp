@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "DesktopHost.h"
+#include "autoplay/AutoPlayer.h"
 #include "Classes/shell/GameApp.h"
 #include "DesktopKeys.h"
 #include "FrameStep.h"
@@ -192,16 +193,17 @@ int DesktopLoop::run()
     } else {
         startDemo(static_cast<int>(output.width), static_cast<int>(output.height));
     }
-    director->setRenderer(m_renderer.get());
+    // Played headless, nobody looks: the frames are not drawn at all.
+    director->setRenderer(m_options.autoplay && m_options.headless ? nullptr : m_renderer.get());
+    if (m_options.autoplay) {
+        return playAutomatically();
+    }
 
     long frames = 0;
     while (!director->isEnded() && (m_options.frames < 0 || frames < m_options.frames)) {
-        const unsigned long long start = SDL_GetTicks64();
-        pumpEvents();
-        if (FrameStep::run()) {
+        if (runOneFrame()) {
             ++frames;
         }
-        pace(start);
     }
     if (m_window && m_options.demo.empty()) {
         m_placement.remember();
@@ -289,6 +291,9 @@ void DesktopLoop::handleKey(int key, unsigned short modifiers, bool repeat)
         takeScreenshot();
         break;
     case DesktopCommand::None:
+        if (const auto gameKey = DesktopKeys::gameKeyFor(key, modifiers, repeat)) {
+            engine::Director::getInstance()->getEventDispatcher()->keyPressed(*gameKey);
+        }
         break;
     }
 }
@@ -350,6 +355,25 @@ void DesktopLoop::takeScreenshot()
     if (!path.empty()) {
         m_renderer->captureNextFrame(path);
     }
+}
+
+bool DesktopLoop::runOneFrame()
+{
+    const unsigned long long start = SDL_GetTicks64();
+    pumpEvents();
+    const bool ran = FrameStep::run();
+    pace(start);
+    return ran;
+}
+
+// The automatic player takes the place of the mouse: each of its frames is the loop's frame, so
+// a window shows it playing at the display's pace, and a person can still close the window.
+int DesktopLoop::playAutomatically()
+{
+    AutoPlayOptions autoplay;
+    autoplay.reportPath = m_options.reportPath;
+    autoplay.years = static_cast<int>(m_options.autoplayYears);
+    return AutoPlayer(autoplay, [this] { return runOneFrame(); }).run();
 }
 
 void DesktopLoop::pace(unsigned long long frameStartTicks) const

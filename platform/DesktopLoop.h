@@ -42,6 +42,8 @@ private:
     void noteWindowPlacement();
     void takeScreenshot();
     void pace(unsigned long long frameStartTicks) const;
+    bool runOneFrame();
+    int playAutomatically();
 
     LaunchOptions m_options;
     SDL_Window* m_window = nullptr;

@@ -50,9 +50,15 @@ std::string LaunchOptions::usage()
            "  --seed N             seed the random generator with N instead of the time\n"
            "  --screenshot FILE    with --headless --frames N, write the last frame as a PNG picture\n"
            "  --demo NAME          show an engine demo scene (widgets)\n"
+           "  --autoplay           the automatic player plays the campaign (watch it, or --headless)\n"
+           "  --report FILE        with --autoplay, append one JSON line a month and one at the end\n"
+           "  --years N            with --autoplay, play N in-game years instead of until the end picture\n"
            "\n"
            "Keys:\n"
-           "  Escape               the back key (the menu asks before closing; the map goes back to it)\n"
+           "  Escape               the back key: closes the pop-up, card or panel that is open as its\n"
+           "                       close button does; otherwise the menu asks before closing, the map\n"
+           "                       goes back to the menu and the formation board back to the map\n"
+           "  Space                on the map, switch the calendar between X1 and X2\n"
            "  F11, Alt+Enter       switch between window and full screen\n"
            "  F12                  save a screenshot in the data folder's screenshots/ (the log names it)\n";
 }
@@ -79,6 +85,16 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
             options.fullscreen = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--report") {
+            if (!value(options.reportPath)) return std::nullopt;
+        } else if (arg == "--years") {
+            if (!value(text)) return std::nullopt;
+            if (!parseLong(text, 1, options.autoplayYears)) {
+                error = "--years expects a positive number, not '" + text + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir)) return std::nullopt;
         } else if (arg == "--assets") {
@@ -120,6 +136,10 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
     if (!options.screenshot.empty() && (options.frames < 0 || !options.headless)) {
         // Only the offscreen renderer keeps the finished frame to write out.
         error = "--screenshot needs --headless and --frames N";
+        return std::nullopt;
+    }
+    if ((!options.reportPath.empty() || options.autoplayYears > 0) && !options.autoplay) {
+        error = "--report and --years belong to --autoplay";
         return std::nullopt;
     }
     return options;

@@ -19,6 +19,9 @@ struct LaunchOptions {
     std::optional<long> seed;  // none: seeded with the time, as the game does
     std::string screenshot;
     std::string demo;          // engine demo scene to show instead of the game
+    bool autoplay = false;     // the automatic player plays the game
+    std::string reportPath;    // --report: its monthly JSON lines
+    long autoplayYears = 0;    // --years: in-game years to play (0: until the final conquest)
 
     // Parses argv; on a bad argument returns nothing and sets `error` to a message for the user.
     static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);

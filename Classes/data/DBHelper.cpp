@@ -149,11 +149,16 @@ int DBHelper::excuteTransaction(const std::vector<std::string>& statements)
 RowList DBHelper::GetTable(const std::string& sql)
 {
     RowList rows;
-    const int code = runExec(sql, loadRecord, &rows);
-    if (code != SQLITE_OK) {
-        logFailure(code);
+    result = runExec(sql, loadRecord, &rows);
+    if (result != SQLITE_OK) {
+        logFailure(result);
     }
     return rows;
+}
+
+bool DBHelper::isDamageCode(int code)
+{
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
 RowMap DBHelper::GetSingleTable(const std::string& sql)

@@ -61,7 +61,7 @@ struct EMPLOY_DETAIL_INFO {
 class DBHelper {
 public:
     static std::string constr;    // full path of the file opened last
-    static int result;            // code of the last open, excute and tableIsExist
+    static int result;            // code of the last open, excute, GetTable and tableIsExist
     static char* errMsg;          // error text of the last failed statement, null while none failed
     static sqlite3* pDB;          // the open connection, null while closed
 
@@ -76,6 +76,8 @@ public:
     static RowMap GetSingleTable(const std::string& sql);
     static int GetSingleData(const std::string& sql);
     static bool tableIsExist(const std::string& name);
+    // Whether a result code says the file's pages are damaged (not busy, locked or missing).
+    static bool isDamageCode(int code);
 
     // Asked by the player state from its creation on.
     static bool isUnlockHero(int heroId);

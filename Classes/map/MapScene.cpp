@@ -4,7 +4,11 @@
 #include <string>
 
 #include "Classes/formation/BattleScene.h"
+#include "Classes/map/EmployPanel.h"
 #include "Classes/map/MapRoadReader.h"
+#include "Classes/map/RolePanel.h"
+#include "Classes/map/TalentPanel.h"
+#include "Classes/map/TaskPanel.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MenuScene.h"
 #include "Classes/shell/MusicUtils.h"
@@ -14,6 +18,7 @@
 #include "engine/2d/Director.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
+#include "engine/2d/MenuItemImage.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
@@ -35,6 +40,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/KeyTap.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/SceneReader.h"
 #include "engine/ui/ScrollView.h"
@@ -171,6 +177,10 @@ void MapScene::initLayoutUI()
     for (const char* popup : kPopupNames) {
         widget(popup)->setEnabled(false);
     }
+    m_pRolePanel = std::make_unique<RolePanel>(*this, widget("bound_role"));
+    m_pEmployPanel = std::make_unique<EmployPanel>(*this, widget("bound_employ0"), widget("bound_employ1"));
+    m_pTaskPanel = std::make_unique<TaskPanel>(*this, widget("bound_task1"), widget("bound_task2"));
+    m_pTalentPanel = std::make_unique<TalentPanel>(*this, widget("bound_talent"));
     refreshTopUI();
     m_pSignEmploy->setVisible(false);
     m_pSignRole->setVisible(false);
@@ -211,6 +221,8 @@ void MapScene::initSceneUI()
                                engine::ui::TextureResType::PLIST);
     m_pBtnMusic->loadTextureNormal(state()->m_bMusic ? "mapScene/btn_music_open.png" : "mapScene/btn_music_close.png",
                                    engine::ui::TextureResType::PLIST);
+    m_pMusicVolume = std::make_unique<VolumeRow>(widget("btn_music/img_volume"), MusicUtils::Volume::Music);
+    m_pSoundVolume = std::make_unique<VolumeRow>(widget("btn_sound/img_volume"), MusicUtils::Volume::Sound);
 }
 
 void MapScene::initMapUI()
@@ -515,6 +527,10 @@ bool MapScene::checkPendingEvents()
     } else if (player->m_bNewHeroPending) {
         player->m_bNewHeroPending = false;
         showMsgBound(MSG_GET_HERO);
+        const int site = DBHelper::getEmployFlag();
+        if (site != -1) {
+            m_pEmployPanel->reListEmplyp(site);
+        }
     } else if (player->m_bGameEndPending) {
         player->m_bGameEndPending = false;
         showEndBound();
@@ -872,6 +888,27 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
         m_pPanelBack->setEnabled(false);
         m_pTeachPic->setVisible(false);
         m_pTeachPic->setEnabled(false);
+    } else if (name == "btn_task") {
+        m_pTaskPanel->goToSelectTask();
+        m_pTaskPanel->initTaskSelectByTalentAndSave();
+        InterFace::shareInterFace()->setTrackEvent("page", "task");
+    } else if (name == "btn_employ") {
+        if (DBHelper::getEmployFlag() == -1) {
+            m_pEmployPanel->goToEmploySelect();
+        } else {
+            m_pEmployPanel->useSavedSite();
+            m_pEmployPanel->goToEmploy();
+            m_pEmployPanel->initEmployHeroBySave();
+            InterFace::shareInterFace()->setTrackEvent("page", "employ");
+        }
+    } else if (name == "btn_talent") {
+        m_pTalentPanel->goToTalent();
+        m_pTalentPanel->clickTalentTab(0);
+        m_pTalentPanel->clickBtnTalentCity(0);
+        InterFace::shareInterFace()->setTrackEvent("page", "talent");
+    } else if (name == "btn_role") {
+        m_pRolePanel->goToRole();
+        InterFace::shareInterFace()->setTrackEvent("page", "role");
     } else if (name == "btn_option") {
         offonOption();
         playSound(kSoundTouch);
@@ -893,9 +930,57 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
     }
 }
 
+// The back key closes what is open over the map as its close button does, topmost first, and
+// leaves the map only when nothing is open. While something is open but its button cannot be
+// pressed now (a finger is down, a card lies over it) the key does nothing.
 void MapScene::onKeyBackClicked()
 {
-    engine::Director::getInstance()->replaceScene(MenuScene::scene());
+    if (!closeTopmostByKey()) {
+        engine::Director::getInstance()->replaceScene(MenuScene::scene());
+    }
+}
+
+bool MapScene::closeTopmostByKey()
+{
+    if (m_pVideoDialog && m_pVideoDialog->isVisible()) {
+        engine::ui::KeyTap::tap(m_pVideoDialog->getCloseItem());
+        return true;
+    }
+    if (m_pEndPic && m_pEndPic->isShownAndEnabled()) {
+        engine::ui::KeyTap::tap(m_pEndClose);
+        return true;
+    }
+    if (m_pTeachPic && m_pTeachPic->isShownAndEnabled()) {
+        engine::ui::KeyTap::tap(Helper::seekWidgetByName(m_pTeachPic, "teach_close"));
+        return true;
+    }
+    for (const char* popup : kPopupNames) {
+        if (Widget* bound = widget(popup); bound->isShownAndEnabled()) {
+            engine::ui::KeyTap::tap(Helper::seekWidgetByPath(bound, "btn_close"));
+            return true;
+        }
+    }
+    if (isCityInfoShown()) {
+        engine::ui::KeyTap::tap(Helper::seekWidgetByPath(m_pMsgInfo, "btn_close"));
+        return true;
+    }
+    if (!m_bOptionClose) {
+        engine::ui::KeyTap::tap(m_pBtnOption);
+        return true;
+    }
+    return false;
+}
+
+// Slid out of sight to the left when closed.
+bool MapScene::isCityInfoShown() const
+{
+    return m_pMsgInfo->isShownAndEnabled() && m_pMsgInfo->getPositionX() > 0.0f;
+}
+
+// Space is the speed button: it acts only when a tap on the button would.
+bool MapScene::onKeyPressed(engine::KeyCode key)
+{
+    return key == engine::KeyCode::Space && engine::ui::KeyTap::tap(m_pBtnMonth);
 }
 
 void MapScene::onEnter()

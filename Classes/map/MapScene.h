@@ -7,6 +7,7 @@
 #include "Classes/data/LevelInfo.h"
 #include "Classes/map/LevelOffer.h"
 #include "Classes/map/MapLine.h"
+#include "Classes/map/VolumeRow.h"
 #include "Classes/shell/CardMessage.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Layer.h"
@@ -15,6 +16,10 @@
 
 class CardMessage;
 class VideoDialog;
+class EmployPanel;
+class RolePanel;
+class TalentPanel;
+class TaskPanel;
 namespace engine {
 class Menu;
 class Scene;
@@ -66,6 +71,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void onKeyBackClicked() override;
+    bool onKeyPressed(engine::KeyCode key) override;
 
     void refreshTopUI();
     void refreshMonth();
@@ -120,6 +126,10 @@ public:
     int getCurrLevelId() const { return m_nCurrLevelId; }
     MapLine* getMapLine() const { return m_pMapLine.get(); }
     CardMessage* getMsgBound() const { return m_pMsgBound; }
+    RolePanel* getRolePanel() const { return m_pRolePanel.get(); }
+    EmployPanel* getEmployPanel() const { return m_pEmployPanel.get(); }
+    TaskPanel* getTaskPanel() const { return m_pTaskPanel.get(); }
+    TalentPanel* getTalentPanel() const { return m_pTalentPanel.get(); }
     VideoDialog* getVideoDialog() const { return m_pVideoDialog; }
 
 private:
@@ -130,6 +140,8 @@ private:
     void setSign(engine::ui::Widget* sign, bool shown);
     void placeCitySigns(const char* groupName, int state, const char* armature, const char* movement);
     void startLevelBattle();
+    bool closeTopmostByKey();
+    bool isCityInfoShown() const;
     void payTax();
     engine::ui::Widget* widget(const std::string& path) const;
 
@@ -150,6 +162,8 @@ private:
     engine::ui::Button* m_pBtnMusic = nullptr;
     engine::ui::Button* m_pBtnSound = nullptr;
     engine::ui::Button* m_pBtnHome = nullptr;
+    std::unique_ptr<VolumeRow> m_pMusicVolume;
+    std::unique_ptr<VolumeRow> m_pSoundVolume;
     engine::ui::Widget* m_pBtnRole = nullptr;
     engine::ui::Widget* m_pBtnTask = nullptr;
     engine::ui::Widget* m_pBtnTalent = nullptr;
@@ -189,5 +203,10 @@ private:
     engine::ui::ImageView* m_pEndFont = nullptr;
     engine::ui::Button* m_pEndClose = nullptr;
     engine::Menu* m_pGiftMenu = nullptr;
+
+    std::unique_ptr<RolePanel> m_pRolePanel;
+    std::unique_ptr<EmployPanel> m_pEmployPanel;
+    std::unique_ptr<TaskPanel> m_pTaskPanel;
+    std::unique_ptr<TalentPanel> m_pTalentPanel;
     VideoDialog* m_pVideoDialog = nullptr;
 };

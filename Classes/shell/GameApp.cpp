@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Classes/data/SaveAudit.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/shell/LogoScene.h"
 #include "engine/2d/Director.h"
@@ -50,6 +51,9 @@ bool GameApp::installDatabaseFiles()
     // it is no database at all, and then kept aside.
     const bool gameInstalled = installUnlessEqual(kGameFile, *game);
     const bool saveInstalled = installUnlessDatabase(kSaveFile);
+    if (gameInstalled && saveInstalled) {
+        SaveAudit::run();
+    }
     return gameInstalled && saveInstalled;
 }
 
@@ -88,10 +92,12 @@ bool GameApp::installUnlessDatabase(const char* name)
     }
     auto* files = engine::FileUtils::getInstance();
     const char* problem = damageOf(files->readFile(files->getWritablePath() + name));
-    if (!problem) {
+    std::string pages;
+    if (!problem && SaveAudit::isWholeDatabase(pages)) {
         return true;
     }
-    moveAside(name, problem);
+    // A file cut short keeps its header but not its pages: it is as lost as one that never was a database.
+    moveAside(name, problem ? problem : pages.c_str());
     return copyData(name);
 }
 

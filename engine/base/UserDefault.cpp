@@ -1,8 +1,9 @@
 #include "engine/base/UserDefault.h"
 
-#include <filesystem>
+#include <charconv>
+#include <cstring>
+#include <optional>
 #include <sstream>
-#include <system_error>
 
 #include <pugixml.hpp>
 
@@ -117,24 +118,38 @@ void UserDefault::load()
         if (kind == kBool) {
             values[key.value()] = {Kind::Bool, value.as_bool() ? 1 : 0};
         } else {
-            values[key.value()] = {Kind::Int, value.as_int()};
+            values[key.value()] = {Kind::Int, readNumber(path, key.value(), value.value())};
         }
     }
     m_values = std::move(values);
 }
 
+// A value that is no whole number reads as 0, like a missing one, and says so: the rest of the
+// file is still good, and the next flush writes the key whole again.
+int UserDefault::readNumber(const std::string& path, const char* key, const char* text)
+{
+    int number = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, number);
+    if (error != std::errc() || stop != end) {
+        log("engine: the settings file %s gives \"%s\" the value \"%s\", which is no whole number; it reads as 0",
+            path.c_str(), key, text);
+        return 0;
+    }
+    return number;
+}
+
+// Kept under a dated name, so that a second damaged file never replaces the first one kept.
 void UserDefault::moveDamagedFileAside(const std::string& reason)
 {
     const std::string path = getFilePath();
-    const std::string aside = path + ".damaged";
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    if (error) {
-        log("engine: the settings file %s is damaged (%s) and could not be moved aside: %s; using defaults",
-            path.c_str(), reason.c_str(), error.message().c_str());
-    } else {
+    std::string problem;
+    if (const std::optional<std::string> aside = FileUtils::getInstance()->moveAside(path, problem)) {
         log("engine: the settings file %s is damaged (%s); it was moved to %s and defaults are used",
-            path.c_str(), reason.c_str(), aside.c_str());
+            path.c_str(), reason.c_str(), aside->c_str());
+    } else {
+        log("engine: the settings file %s is damaged (%s) and could not be moved aside: %s; using defaults",
+            path.c_str(), reason.c_str(), problem.c_str());
     }
 }
 

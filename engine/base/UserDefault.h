@@ -31,6 +31,7 @@ private:
     void ensureLoaded();
     void load();
     void moveDamagedFileAside(const std::string& reason);
+    static int readNumber(const std::string& path, const char* key, const char* text);
 
     enum class Kind { Bool, Int };
     struct Value {

@@ -36,6 +36,8 @@ public:
     // The picture's size before any trimming.
     const Size& getOriginalSize() const { return m_sprite->getContentSize(); }
     Texture2D* getTexture() const { return m_sprite->getTexture(); }
+    // The part of the texture it shows: with the texture, tells which picture this is.
+    const Rect& getTextureRect() const { return m_sprite->getTextureRect(); }
 
     // Draws the picture so that its original covers `dest` (in the space of `transform`).
     void draw(Renderer& renderer, const AffineTransform& transform, const Rect& dest, const PictureStyle& style) const;

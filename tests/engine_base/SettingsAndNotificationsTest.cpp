@@ -67,15 +67,34 @@ TEST_F(SettingsStoreTest, DamagedFileReadsAsDefaultsAndIsKeptAside)
         "<settings><float key=\"a\" value=\"1\"/></settings>", // unknown kind
         std::string("\x00\x01\x02", 3),
     };
+    std::size_t kept = 0;
     for (const auto& text : damaged) {
         SCOPED_TRACE(text);
-        fs::remove(m_file + ".damaged");
         writeFile(text);
         LogCapture capture;
         EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("coin", 3000), 3000);
         EXPECT_TRUE(capture.contains("damaged"));
-        EXPECT_TRUE(fs::exists(m_file + ".damaged"));
         EXPECT_FALSE(fs::exists(m_file));
+        std::size_t aside = 0;
+        for (const auto& entry : fs::directory_iterator(fs::path(m_file).parent_path())) {
+            aside += entry.path().filename().string().rfind("settings.xml.damaged-", 0) == 0;
+        }
+        EXPECT_EQ(aside, ++kept) << "every damaged file is kept, none replaces an earlier one";
+    }
+}
+
+TEST_F(SettingsStoreTest, AValueThatIsNoNumberReadsAsZeroAndSaysSoTheOthersRead)
+{
+    const std::vector<std::pair<std::string, int>> values = {{"plenty", 0}, {"12abc", 0}, {"", 0}, {"-40", -40}};
+    for (const auto& [text, reads] : values) {
+        SCOPED_TRACE(text);
+        writeFile("<settings><int key=\"coin\" value=\"" + text + "\"/><int key=\"level\" value=\"4\"/></settings>");
+        LogCapture capture;
+        UserDefault::getInstance()->setFilePath(m_file);
+        EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("coin", 3000), reads);
+        EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("level", 1), 4);
+        EXPECT_EQ(capture.contains("\"coin\" the value"), reads == 0) << "the line names the key and the value";
+        EXPECT_TRUE(fs::exists(m_file)) << "the rest of the file is good: it stays";
     }
 }
 

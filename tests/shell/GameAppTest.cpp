@@ -105,7 +105,8 @@ TEST_F(GameAppInstallTest, FirstLaunchCopiesBothFilesByteForByte)
 TEST_F(GameAppInstallTest, ANewGameIsInstalledAndTheProgressIsKept)
 {
     ASSERT_TRUE(m_app.installDatabaseFiles());
-    const std::string progress = databaseBytes("progress");
+    // Progress is a whole database: the shipped one stands for it (the fixture's copies are not).
+    const std::string progress = readAll(fs::path(ZORVANEL_ASSET_DIR) / "save.db");
     writeAll(installed("save.db"), progress);
     const std::string update = databaseBytes("an updated game");
     writeAll(m_root / "shipped" / "game", update);  // a new version of the app

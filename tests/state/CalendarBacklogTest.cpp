@@ -86,3 +86,16 @@ TEST_F(CalendarBacklogTest, AMonthWithoutTaxKeepsOnlyTheMonth)
     state->expendDay(6);
     EXPECT_EQ(takeAll(state), (std::vector<CALENDAR_ENTRY>{{CALENDAR_MONTH, 1700, 4}}));
 }
+
+TEST_F(CalendarBacklogTest, WhatIsKeptSurvivesARestartAndIsTakenOnce)
+{
+    // A battle rolls into month 6 and the player quits on the result: the next run still owes the
+    // month and its tax, and once taken they are gone for good.
+    GameConst* state = stateOn(28, 5, 1700);
+    state->expendDay(5);
+    restart();
+    state = GameConst::shareConst();
+    EXPECT_EQ(takeAll(state), (std::vector<CALENDAR_ENTRY>{{CALENDAR_MONTH, 1700, 6}, {CALENDAR_TAX, 1700, 6}}));
+    restart();
+    EXPECT_TRUE(GameConst::shareConst()->getCalendarBacklog().isEmpty());
+}

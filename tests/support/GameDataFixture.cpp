@@ -4,6 +4,8 @@
 
 #include "Classes/state/GameConst.h"
 #include "Classes/data/Tables.h"
+#include "Classes/heroes/HeroManager.h"
+#include "Classes/heroes/HeroPackage.h"
 #include "Classes/state/TalentManager.h"
 #include "Classes/tasks/TaskManager.h"
 #include "engine/base/FileUtils.h"
@@ -50,6 +52,8 @@ void GameDataFixture::resetSingletons()
 {
     TaskManager::destroyInstance();
     TalentManager::destroyInstance();
+    HeroManager::destroyInstance();
+    HeroPackage::destroyInstance();
     Tables::destroyInstance();
     GameConst::destroyInstance();
 }

@@ -56,11 +56,20 @@ def menu_buttons():
             menu_button("btn_employ", 864)]
 
 
+def volume_row():
+    """Beside a music or sound switch, its level with a step down and a step up; it folds with the
+    switch it belongs to."""
+    return image("img_volume", "mapScene/volume_plate.png", [150, 36],
+                 button("btn_volume_down", "mapScene/btn_volume_down.png", [24, 22]),
+                 digits("num_volume", [75, 22], "100", scale=0.55),
+                 button("btn_volume_up", "mapScene/btn_volume_up.png", [126, 22]))
+
+
 def option_buttons():
     """Unfolded places; the map folds the three onto the option button when it opens."""
     return [button("btn_home", "mapPanel/btn_home.png", [56, 380]),
-            button("btn_sound", "mapScene/btn_sound_open.png", [56, 290]),
-            button("btn_music", "mapScene/btn_music_open.png", [56, 200]),
+            button("btn_sound", "mapScene/btn_sound_open.png", [56, 290], volume_row()),
+            button("btn_music", "mapScene/btn_music_open.png", [56, 200], volume_row()),
             button("btn_option", "mapScene/btn_option_up.png", [56, 110], pressed="mapScene/btn_option_up.png")]
 
 
@@ -275,7 +284,7 @@ def talent_panel():
               scroll("scroll_role_nature", [10, 10], [380, 410], enabled=False)),
         image("bound_introduce", "mapPanel/inset_talent.png", [700, 255],
               image("sign_talent", "talentPage/city_0.png", [150, 360], scale=[1.3, 1.3]),
-              text("BitmapLabel_3", [16, 300], "", scale=0.8, anchor=[0, 1], color=DARK),
+              text("BitmapLabel_3", [16, 300], "", scale=0.6, anchor=[0, 1], color=DARK),
               button("btn_unlock", "mapPanel/btn_unlock.png", [150, 52],
                      image("sign_money", "public/icon_coin.png", [50, 38]),
                      digits("num_talent", [120, 38], "0"),

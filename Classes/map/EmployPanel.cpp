@@ -1,0 +1,439 @@
+#include "Classes/map/EmployPanel.h"
+
+#include <string>
+
+#include "Classes/battle/ArmatureSprite.h"
+#include "Classes/data/Tables.h"
+#include "Classes/heroes/HeroManager.h"
+#include "Classes/heroes/HeroPackage.h"
+#include "Classes/map/EmployPrice.h"
+#include "Classes/map/MapPanelKit.h"
+#include "Classes/map/MapScene.h"
+#include "Classes/map/RolePanel.h"
+#include "Classes/shell/InterFace.h"
+#include "Classes/state/GameConst.h"
+#include "Classes/state/TalentManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
+
+using engine::ui::Button;
+using engine::ui::Helper;
+using engine::ui::ImageView;
+using engine::ui::TextAtlas;
+using engine::ui::TextBMFont;
+using engine::ui::TextureResType;
+using engine::ui::TouchEventType;
+using engine::ui::Widget;
+
+namespace {
+
+struct Site {
+    const char* name;
+    const char* title;
+    int fee;
+    int unlockHero;
+};
+constexpr Site kSiteTable[EmployPanel::kSites] = {
+    {"ACADEMY", "employPage/e_school.png", 400, -1},
+    {"UNION", "employPage/e_union.png", 400, 101},
+    {"TAVERN", "employPage/e_tavern.png", 600, 104},
+};
+
+int TABLE_SAVE_EMPLOY::* const kOfferHero[EmployPanel::kOffers] = {
+    &TABLE_SAVE_EMPLOY::employ_tab0, &TABLE_SAVE_EMPLOY::employ_tab1, &TABLE_SAVE_EMPLOY::employ_tab2,
+    &TABLE_SAVE_EMPLOY::employ_tab3, &TABLE_SAVE_EMPLOY::employ_tab4};
+int TABLE_SAVE_EMPLOY::* const kOfferQuality[EmployPanel::kOffers] = {
+    &TABLE_SAVE_EMPLOY::employ_tab0_quality, &TABLE_SAVE_EMPLOY::employ_tab1_quality,
+    &TABLE_SAVE_EMPLOY::employ_tab2_quality, &TABLE_SAVE_EMPLOY::employ_tab3_quality,
+    &TABLE_SAVE_EMPLOY::employ_tab4_quality};
+
+constexpr engine::Color3B kQualityColours[5] = {
+    {195, 192, 187}, {162, 208, 58}, {103, 176, 219}, {158, 136, 219}, {240, 91, 60}};
+
+constexpr const char* kSoundSelect = "Sound/select_task.mp3";
+constexpr const char* kSoundNone = "Sound/touch_none.mp3";
+constexpr const char* kSoundTab = "Sound/btn_tab.mp3";
+constexpr const char* kSoundEmploy = "Sound/btn_employ.mp3";
+constexpr const char* kSoundEmployRare = "Sound/btn_employ4.mp3";
+constexpr const char* kSoundTouch = "Sound/btn_touch.mp3";
+constexpr const char* kSoundClose = "Sound/close_btn.mp3";
+constexpr int kIntroductionWidth = 340;
+constexpr int kWrapRoom = 10;
+
+GameConst* state() { return GameConst::shareConst(); }
+bool isHeroUnlocked(int heroId) { return state()->m_bHeroUnlock[heroId - 100]; }
+int r2() { return static_cast<int>(2.0f * engine::Random::uniform()); }
+int r3() { return static_cast<int>(3.0f * engine::Random::uniform()); }
+
+// The five hero types a site offers this time.
+void drawOfferTypes(int site, int (&types)[EmployPanel::kOffers])
+{
+    auto set = [&types](int a, int b, int c, int d, int e) {
+        types[0] = a, types[1] = b, types[2] = c, types[3] = d, types[4] = e;
+    };
+    if (site == 0) {
+        if (r2() == 0) set(100, 100, 100, 102, 102);
+        else set(100, 100, 102, 102, 102);
+    } else if (site == 1) {
+        if (!isHeroUnlocked(103)) set(101, 101, 101, 101, 101);
+        else if (r2() == 0) set(101, 101, 101, 103, 103);
+        else set(101, 101, 103, 103, 103);
+    } else if (isHeroUnlocked(106)) {
+        const int a = r3();
+        const int b = r3();
+        set(104, 105, 106, 104 + a, 104 + b);
+    } else if (isHeroUnlocked(105)) {
+        set(104, 104, 105, 105, 104 + r2());
+    } else {
+        set(104, 104, 104, 104, 104);
+    }
+}
+
+std::string attackWord(int attackType)
+{
+    switch (attackType) {
+    case 1: return "PIERCE";
+    case 2: return "NORMAL";
+    default: return "MAGIC";
+    }
+}
+
+std::string defenseWord(int defenseType)
+{
+    switch (defenseType) {
+    case 2: return "LEATHER";
+    case 3: return "HEAVY";
+    default: return "CLOTH";
+    }
+}
+
+void setPicture(ImageView* image, const std::string& frame)
+{
+    if (!frame.empty()) {
+        image->loadTexture(frame, TextureResType::PLIST);
+    }
+}
+
+template <typename T = Widget>
+T* child(Widget* root, const std::string& path)
+{
+    return Helper::seekWidgetByPath<T>(root, path);
+}
+
+} // namespace
+
+int EmployPanel::siteFee(int site) { return kSiteTable[site].fee; }
+
+EmployPanel::EmployPanel(MapScene& map, Widget* siteChoice, Widget* recruitment)
+    : m_map(map), m_pSiteChoice(siteChoice), m_pEmploy(recruitment)
+{
+    initEmploySelectUI();
+    initEmployUI();
+}
+
+void EmployPanel::initEmploySelectUI()
+{
+    m_pSiteChoice->setEnabled(false);
+    const auto listener = [this](Widget* sender, TouchEventType type) { employSelectTouchEvent(sender, type); };
+    for (int site = 0; site < kSites; ++site) {
+        const std::string card = "select_" + std::to_string(site) + "/img_select" + std::to_string(site);
+        child<TextAtlas>(m_pSiteChoice, card + "/bound_contr/nums_day")->setString(std::to_string(kSiteDays));
+        child<TextAtlas>(m_pSiteChoice, card + "/bound_contr/nums_coin")->setString(std::to_string(siteFee(site)));
+        child(m_pSiteChoice, "select_" + std::to_string(site))->addTouchEventListener(listener);
+    }
+    child(m_pSiteChoice, "btn_close")->addTouchEventListener(listener);
+}
+
+void EmployPanel::initEmployUI()
+{
+    m_pEmploy->setEnabled(false);
+    const auto listener = [this](Widget* sender, TouchEventType type) { employTouchEvent(sender, type); };
+    for (int i = 0; i < kOffers; ++i) {
+        m_pTabs[i] = child<Button>(m_pEmploy, "tab" + std::to_string(i));
+        m_pTabNames[i] = child<TextBMFont>(m_pTabs[i], "fnt_tab" + std::to_string(i));
+        m_pTabs[i]->addTouchEventListener(listener);
+    }
+    m_pBtnRecruit = child(m_pEmploy, "btn_recruit");
+    m_pBtnSearch = child(m_pEmploy, "btn_search");
+    m_pBtnEnlist = child(m_pEmploy, "btn_enlist");
+    for (Widget* button : {m_pBtnRecruit, m_pBtnSearch, m_pBtnEnlist, child(m_pEmploy, "btn_close")}) {
+        button->addTouchEventListener(listener);
+    }
+    m_pBtnSearch->setEnabled(false);
+    m_pPriceIcon = child<ImageView>(m_pBtnRecruit, "img0");
+    m_pPrice = child<TextAtlas>(m_pBtnRecruit, "nums_recruit");
+    m_pPanelEmploy = child(m_pEmploy, "panel_employ");
+    m_pPanelMessage = child(m_pEmploy, "panel_message");
+    m_pHeroHolder = child(m_pPanelEmploy, "bound_hero");
+    m_pTitle = child<ImageView>(m_pEmploy, "bound_title");
+}
+
+bool EmployPanel::isSiteUnlocked(int site) const
+{
+    return kSiteTable[site].unlockHero == -1 || isHeroUnlocked(kSiteTable[site].unlockHero);
+}
+
+void EmployPanel::showLocks(int site, bool locked)
+{
+    const std::string button = "select_" + std::to_string(site);
+    child(m_pSiteChoice, button + "/img_select" + std::to_string(site))->setEnabled(!locked);
+    child(m_pSiteChoice, button + "/img_lock")->setVisible(locked);
+    child(m_pSiteChoice, button + (site == 2 ? "/img_lock2" : "/img_lock1"))->setVisible(locked);
+}
+
+void EmployPanel::goToEmploySelect()
+{
+    m_map.closeMapTouch();
+    m_pSiteChoice->setEnabled(true);
+    m_pSiteChoice->setVisible(true);
+    m_pSiteChoice->setScale(1.0f);
+    m_map.closeEmploySign();
+    for (int site = 0; site < kSites; ++site) {
+        m_bSiteOpen[site] = isSiteUnlocked(site);
+        showLocks(site, !m_bSiteOpen[site]);
+        if (m_bSiteOpen[site]) {
+            child(m_pSiteChoice, "select_" + std::to_string(site))->setTouchEnabled(true);
+        }
+    }
+}
+
+void EmployPanel::goToEmploy()
+{
+    m_map.closeMapTouch();
+    m_pSiteChoice->setEnabled(false);
+    MapPanelKit::openPopup(m_pEmploy);
+}
+
+void EmployPanel::closeEmployBound()
+{
+    m_map.openMapTouch();
+    MapPanelKit::closePopup(m_pEmploy, [this] { callBackCloseEmployBound(); });
+}
+
+void EmployPanel::callBackCloseEmployBound()
+{
+    m_pEmploy->setEnabled(false);
+}
+
+void EmployPanel::reListEmplyp(int site)
+{
+    int types[kOffers];
+    drawOfferTypes(site, types);
+    TABLE_SAVE_EMPLOY record = DBHelper::getTableEmployDate();
+    record.save_id = 1;
+    record.employ_flag = site;
+    for (int i = 0; i < kOffers; ++i) {
+        record.*kOfferHero[i] = types[i];
+        record.*kOfferQuality[i] = state()->m_bQualityUnlock ? GameConst::getRandom5Quality() : GameConst::getRandom3Quality();
+    }
+    DBHelper::saveTableEmployDate(record);
+    m_employSave = record;
+}
+
+bool EmployPanel::canReList() const
+{
+    return TalentManager::shareManager()->isEmployShouldListAgain() && m_employSave.employ_relist == -1 &&
+           m_employSave.employ_flag >= 0 && m_employSave.employ_flag < kSites;
+}
+
+void EmployPanel::initEmployHeroBySave()
+{
+    m_employSave = DBHelper::getTableEmployDate();
+    bool anyOffer = false;
+    for (int i = 0; i < kOffers; ++i) {
+        const int heroId = m_employSave.*kOfferHero[i];
+        const bool offered = heroId != -1;
+        m_details[i] = offered ? DBHelper::getEmployDetailInfo(heroId, m_employSave.*kOfferQuality[i]) : EMPLOY_DETAIL_INFO{};
+        m_pTabNames[i]->setString(m_details[i].hero_name_en);
+        m_pTabs[i]->setVisible(offered);
+        m_pTabs[i]->setTouchEnabled(offered);
+        anyOffer = anyOffer || offered;
+    }
+    m_pPanelMessage->setVisible(!anyOffer);
+    m_pPanelEmploy->setVisible(anyOffer);
+    m_pBtnRecruit->setEnabled(anyOffer);
+    if (!anyOffer) {
+        m_pBtnSearch->setEnabled(false);
+    } else {
+        // Whether or not a site is still chosen (six days of the fee may have ended the month),
+        // what "recruit" hires is always an offer that is still there.
+        clickEmployTab(0);
+    }
+    m_pBtnEnlist->setEnabled(canReList());
+    m_nCurrentSite = m_employSave.employ_flag;
+    if (m_nCurrentSite >= 0 && m_nCurrentSite < kSites) {
+        for (const char* title : {"bound_title/fnt_title", "bound_title/fnt_title1"}) {
+            child<TextBMFont>(m_pEmploy, title)->setString(kSiteTable[m_nCurrentSite].name);
+        }
+        m_pTitle->loadTexture(kSiteTable[m_nCurrentSite].title, TextureResType::PLIST);
+    }
+}
+
+void EmployPanel::clickEmployTab(int index)
+{
+    const EMPLOY_DETAIL_INFO& detail = m_details[index];
+    const int quality = detail.quality;
+    auto* qualityLabel = child<TextBMFont>(m_pPanelEmploy, "bound_fnt/fnt_quality");
+    if (quality >= 1 && quality <= 5) {
+        qualityLabel->setString(state()->getTheHeroName(quality));
+        qualityLabel->setColor(kQualityColours[quality - 1]);
+    }
+    child<TextBMFont>(m_pPanelEmploy, "bound_fnt/fnt_name")->setString(detail.hero_name_en);
+    setPicture(child<ImageView>(m_pPanelEmploy, "bound_contr/Image_16"), MapPanelKit::attackIcon(detail.attack_type));
+    child<TextBMFont>(m_pPanelEmploy, "bound_contr/txt_attack")->setString(attackWord(detail.attack_type));
+    setPicture(child<ImageView>(m_pPanelEmploy, "bound_contr/Image_17"), MapPanelKit::defenseIcon(detail.defense_type));
+    child<TextBMFont>(m_pPanelEmploy, "bound_contr/txt_defense")->setString(defenseWord(detail.defense_type));
+    child<TextAtlas>(m_pPanelEmploy, "bound_contr/nums_attack_max")->setString(std::to_string(detail.attack_max));
+    child<TextAtlas>(m_pPanelEmploy, "bound_contr/nums_attack_min")->setString(std::to_string(detail.attack_min));
+    child<TextAtlas>(m_pPanelEmploy, "bound_contr/nums_life")->setString(std::to_string(detail.life));
+
+    m_nSelectedTab = index;
+    m_nSelectedHeroId = detail.hero_id;
+    m_nSelectedQuality = quality;
+    for (int i = 0; i < kOffers; ++i) {
+        const char* frame = i != index ? "employPage/tab_1.png" : (i == 0 || i == 4 ? "employPage/tab_0.png" : "employPage/tab1_0.png");
+        m_pTabs[i]->loadTextureNormal(frame, TextureResType::PLIST);
+    }
+    m_pBtnSearch->setEnabled(false);
+    m_pBtnEnlist->setEnabled(canReList());
+
+    m_pHeroHolder->removeAllChildrenWithCleanup(true);
+    const std::string animation = MapPanelKit::unitAnimationName(detail.hero_id, quality);
+    engine::log("click Employ tab = %s", animation.c_str());
+    if (ArmatureSprite* unit = ArmatureSprite::create(animation.c_str())) {
+        unit->setPosition(m_pHeroHolder->getContentSize().width / 2, m_pHeroHolder->getContentSize().height / 2 - 60);
+        m_pHeroHolder->addChild(unit);
+    }
+    child<TextBMFont>(m_pPanelEmploy, "bound_fnt/text_intr")
+        ->setString(state()->getStringMultiline(detail.hero_introduce_en, kIntroductionWidth, kWrapRoom));
+    showPrice();
+}
+
+void EmployPanel::showPrice()
+{
+    const EMPLOY_DETAIL_INFO& detail = m_details[m_nSelectedTab];
+    m_nCoinPrice = EmployPrice::coinPrice(detail, TalentManager::shareManager()->isEmployCutMoney());
+    m_nDiamondPrice = EmployPrice::diamondPrice(detail, state()->getTheGameLevel());
+    MapPanelKit::setStars(m_pPanelEmploy, "star", kOffers, detail.quality);
+    const bool inDiamonds = m_nCoinPrice == 0;
+    m_pPriceIcon->loadTexture(inDiamonds ? "public/icon_diamond.png" : "public/icon_coin.png", TextureResType::PLIST);
+    m_pPrice->setString(std::to_string(inDiamonds ? m_nDiamondPrice : m_nCoinPrice));
+}
+
+void EmployPanel::chooseSite(int site)
+{
+    if (!state()->expendCoin(siteFee(site))) {
+        MapPanelKit::playSound(kSoundNone);
+        m_pSiteChoice->setEnabled(false);
+        m_map.showMsgBound(MSG_NO_COIN);
+        return;
+    }
+    reListEmplyp(site);
+    goToEmploy();
+    initEmployHeroBySave();
+    clickEmployTab(0);
+    MapPanelKit::playSound(kSoundSelect);
+    m_nCurrentSite = site;
+    state()->expendDay(kSiteDays);
+    m_map.refreshTopUI();
+    // The six days may have ended the month, which forgets the site: no re-roll for it then.
+    m_employSave = DBHelper::getTableEmployDate();
+    m_pBtnEnlist->setEnabled(canReList());
+}
+
+void EmployPanel::employSelectTouchEvent(Widget* sender, TouchEventType type)
+{
+    if (type != TouchEventType::ENDED) {
+        return;
+    }
+    const std::string& name = sender->getName();
+    for (int site = 0; site < kSites; ++site) {
+        if (name == "select_" + std::to_string(site)) {
+            if (m_bSiteOpen[site]) {
+                chooseSite(site);
+            } else {
+                MapPanelKit::playSound(kSoundNone);
+            }
+            return;
+        }
+    }
+    if (name == "btn_close") {
+        m_map.openMapTouch();
+        m_pSiteChoice->setEnabled(false);
+        MapPanelKit::playSound(kSoundClose);
+    }
+}
+
+void EmployPanel::hireSelected()
+{
+    if (!state()->expendCoin(m_nCoinPrice)) {
+        m_map.openMapTouch();
+        m_pEmploy->setEnabled(false);
+        m_map.showMsgBound(MSG_NO_COIN);
+        return;
+    }
+    if (!state()->expendDiamond(m_nDiamondPrice)) {
+        m_map.openMapTouch();
+        m_pEmploy->setEnabled(false);
+        m_map.showMsgBound(MSG_NO_DIAMOND);
+        return;
+    }
+    MapPanelKit::playSound(m_nSelectedQuality < 4 ? kSoundEmploy : kSoundEmployRare);
+    recruitEmployHero();
+    HeroPackage::sharePackage()->reBulidHeroPackage();
+    initEmployHeroBySave();
+    m_map.refreshTopUI();
+    HeroManager::shareManager()->init();
+    m_map.getRolePanel()->rebuildRoleLists();
+}
+
+void EmployPanel::recruitEmployHero()
+{
+    Tables::getTables()->addAHeroToPakcage(m_nSelectedHeroId, m_nSelectedQuality);
+    m_employSave = DBHelper::getTableEmployDate();
+    const std::string event =
+        "hero_id = " + std::to_string(m_nSelectedHeroId) + ",hero_quality = " + std::to_string(m_nSelectedQuality);
+    InterFace::shareInterFace()->setTrackEvent("employ_hero", event.c_str());
+    state()->setNewRoleMark(true);
+    m_map.showRoleSign();
+    for (int i = m_nSelectedTab; i < kOffers - 1; ++i) {
+        m_employSave.*kOfferHero[i] = m_employSave.*kOfferHero[i + 1];
+        m_employSave.*kOfferQuality[i] = m_employSave.*kOfferQuality[i + 1];
+    }
+    m_employSave.*kOfferHero[kOffers - 1] = -1;
+    m_employSave.*kOfferQuality[kOffers - 1] = -1;
+    DBHelper::saveTableEmployDate(m_employSave);
+}
+
+void EmployPanel::employTouchEvent(Widget* sender, TouchEventType type)
+{
+    if (type != TouchEventType::ENDED) {
+        return;
+    }
+    const std::string& name = sender->getName();
+    for (int i = 0; i < kOffers; ++i) {
+        if (name == "tab" + std::to_string(i)) {
+            clickEmployTab(i);
+            MapPanelKit::playSound(kSoundTab);
+            return;
+        }
+    }
+    if (name == "btn_recruit") {
+        hireSelected();
+    } else if (name == "btn_close") {
+        closeEmployBound();
+        MapPanelKit::playSound(kSoundClose);
+    } else if (name == "btn_enlist" && canReList()) {
+        m_employSave.employ_relist = 1;
+        DBHelper::saveTableEmployDate(m_employSave);
+        reListEmplyp(m_employSave.employ_flag);
+        initEmployHeroBySave();
+        clickEmployTab(0);
+        MapPanelKit::playSound(kSoundTouch);
+    }
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Classes/data/DBHelper.h"
+#include "engine/ui/Widget.h"
+
+class MapScene;
+namespace engine::ui {
+class Button;
+class ImageView;
+class TextAtlas;
+class TextBMFont;
+}
+
+// Recruitment: the choice of this month's site (its fee in coins and six days), the site's five
+// offers with their details and prices, hiring, and the talent's free re-roll once a month. The
+// offers and the chosen site live in the save, so the panel shows what it showed until an offer
+// is hired or replaced.
+class EmployPanel {
+public:
+    static constexpr int kSites = 3;
+    static constexpr int kOffers = 5;
+    static constexpr int kSiteDays = 6;
+
+    // The fee of a site in coins.
+    static int siteFee(int site);
+
+    EmployPanel(MapScene& map, engine::ui::Widget* siteChoice, engine::ui::Widget* recruitment);
+
+    void initEmploySelectUI();
+    void initEmployUI();
+    void goToEmploySelect();
+    void goToEmploy();
+    void closeEmployBound();
+    void callBackCloseEmployBound();
+
+    void initEmployHeroBySave();
+    void reListEmplyp(int site);
+    void clickEmployTab(int index);
+    void recruitEmployHero();
+
+    void employSelectTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
+    void employTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
+
+    // Makes the saved site of this month current, for the map's recruitment button.
+    void useSavedSite() { m_nCurrentSite = DBHelper::getEmployFlag(); }
+    int getCurrentSite() const { return m_nCurrentSite; }
+    int getSelectedTab() const { return m_nSelectedTab; }
+    int getCoinPrice() const { return m_nCoinPrice; }
+    int getDiamondPrice() const { return m_nDiamondPrice; }
+
+private:
+    void chooseSite(int site);
+    void hireSelected();
+    // The free re-roll: with its talent, not used this month, and only for a chosen site.
+    bool canReList() const;
+    bool isSiteUnlocked(int site) const;
+    void showLocks(int site, bool locked);
+    void showPrice();
+
+    MapScene& m_map;
+    engine::ui::Widget* m_pSiteChoice;
+    engine::ui::Widget* m_pEmploy;
+    engine::ui::Button* m_pTabs[kOffers] = {};
+    engine::ui::TextBMFont* m_pTabNames[kOffers] = {};
+    engine::ui::Widget* m_pBtnRecruit = nullptr;
+    engine::ui::Widget* m_pBtnSearch = nullptr;
+    engine::ui::Widget* m_pBtnEnlist = nullptr;
+    engine::ui::ImageView* m_pPriceIcon = nullptr;
+    engine::ui::TextAtlas* m_pPrice = nullptr;
+    engine::ui::Widget* m_pPanelEmploy = nullptr;
+    engine::ui::Widget* m_pPanelMessage = nullptr;
+    engine::ui::Widget* m_pHeroHolder = nullptr;
+    engine::ui::ImageView* m_pTitle = nullptr;
+
+    TABLE_SAVE_EMPLOY m_employSave{};
+    EMPLOY_DETAIL_INFO m_details[kOffers] = {};
+    int m_nCurrentSite = -1;
+    int m_nSelectedTab = 0;
+    int m_nSelectedHeroId = -1;
+    int m_nSelectedQuality = -1;
+    int m_nCoinPrice = 0;
+    int m_nDiamondPrice = 0;
+    bool m_bSiteOpen[kSites] = {true, false, false};
+};

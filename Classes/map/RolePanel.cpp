@@ -1,0 +1,324 @@
+#include "Classes/map/RolePanel.h"
+
+#include <cstdio>
+#include <string>
+
+#include "Classes/battle/ArmatureSprite.h"
+#include "Classes/data/DBSchema.h"
+#include "Classes/heroes/HeroDate.h"
+#include "Classes/heroes/HeroInfo.h"
+#include "Classes/map/MapPanelKit.h"
+#include "Classes/map/MapScene.h"
+#include "Classes/state/GameConst.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
+
+using engine::ui::Button;
+using engine::ui::Helper;
+using engine::ui::ImageView;
+using engine::ui::ScrollView;
+using engine::ui::TextAtlas;
+using engine::ui::TextBMFont;
+using engine::ui::TextureResType;
+using engine::ui::TouchEventType;
+using engine::ui::Widget;
+
+namespace {
+
+constexpr const char* kListNames[RolePanel::kLists] = {"scroll_all", "scroll_normal", "scroll_pierce", "scroll_magic"};
+constexpr const char* kTabNames[RolePanel::kLists] = {"tab_all", "tab_normal", "tab_pierce", "tab_magic"};
+constexpr const char* kTabPictures[RolePanel::kLists] = {"all", "normal", "pierce", "magic"};
+constexpr const char* kDigits = "publish/font/num1.png";
+constexpr const char* kSoundTab = "Sound/btn_tab.mp3";
+constexpr const char* kSoundHero = "Sound/touch_hero.mp3";
+constexpr const char* kSoundClose = "Sound/close_btn.mp3";
+constexpr int kIntroductionWidth = 350;
+constexpr int kWrapRoom = 10;
+constexpr const char* kUnitName = "unit";
+
+// The frame of a hero button by quality 0 to 6, plain or selected.
+std::string heroFrame(int quality, bool selected)
+{
+    if (quality >= 1 && quality <= 5) {
+        char name[48];
+        std::snprintf(name, sizeof name, selected ? "heroBound/bound_select%d.png" : "heroBound/bound_%d.png", quality);
+        return name;
+    }
+    return quality == 6 ? "heroBound/bound_x.png" : "heroBound/bound_null.png";
+}
+
+HeroInfo* infoOf(Widget* button)
+{
+    return static_cast<HeroInfo*>(button->getUserObject());
+}
+
+engine::Vec2 centreOf(const Widget* widget)
+{
+    return engine::Vec2(widget->getContentSize().width / 2.0f, widget->getContentSize().height / 2.0f);
+}
+
+void addPicture(Button* button, const std::string& frame, const engine::Vec2& offset)
+{
+    ImageView* picture = ImageView::create(frame, TextureResType::PLIST);
+    picture->setPosition(centreOf(button) + offset);
+    button->addChild(picture);
+}
+
+TextAtlas* addDigits(Button* button, const std::string& text, float scale, const engine::Vec2& offset)
+{
+    TextAtlas* label = TextAtlas::create(text, kDigits, 24, 32, '0');
+    label->setScale(scale);
+    label->setPosition(centreOf(button) + offset);
+    button->addChild(label, 1);
+    return label;
+}
+
+void setPicture(ImageView* image, const std::string& frame)
+{
+    if (!frame.empty()) {
+        image->loadTexture(frame, TextureResType::PLIST);
+    }
+}
+
+} // namespace
+
+float RolePanel::topOffset(int rows)
+{
+    switch (rows) {
+    case 1: return 230.0f;
+    case 2: return 150.0f;
+    case 3: return 70.0f;
+    default: return 0.0f;
+    }
+}
+
+engine::Vec2 RolePanel::placeOf(int k, int buttons)
+{
+    const int rows = (buttons + kColumns - 1) / kColumns;
+    return engine::Vec2(static_cast<float>(k % kColumns) * kColumnWidth + 60.0f,
+                        static_cast<float>(rows - k / kColumns) * kRowHeight + topOffset(rows) - 40.0f);
+}
+
+RolePanel::RolePanel(MapScene& map, Widget* bound) : m_map(map), m_pBound(bound)
+{
+    initRoleUI();
+}
+
+void RolePanel::initRoleUI()
+{
+    // The hero buttons' frames and heads are not among the pictures of the map's layout.
+    for (const char* sheet : {"UI/heroBound.plist", "UI/head.plist"}) {
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    }
+    m_pBound->setEnabled(false);
+    const auto listener = [this](Widget* sender, TouchEventType type) { roleTouchEvent(sender, type); };
+    Helper::seekWidgetByName(m_pBound, "btn_close")->addTouchEventListener(listener);
+    for (int i = 0; i < kLists; ++i) {
+        m_pTabs[i] = Helper::seekWidgetByName<Button>(m_pBound, kTabNames[i]);
+        m_pTabs[i]->addTouchEventListener(listener);
+        m_pScrolls[i] = Helper::seekWidgetByName<ScrollView>(m_pBound, kListNames[i]);
+    }
+    m_pAttackMin = Helper::seekWidgetByName<TextAtlas>(m_pBound, "attack_min_nums");
+    m_pAttackMax = Helper::seekWidgetByName<TextAtlas>(m_pBound, "attack_max_nums");
+    m_pLife = Helper::seekWidgetByName<TextAtlas>(m_pBound, "life_nums");
+    // The panel and its animation holder share a name; the holder is the panel's child.
+    m_pHeroHolder = Helper::seekWidgetByPath(m_pBound, "bound_role");
+    m_pName = Helper::seekWidgetByPath<TextBMFont>(m_pHeroHolder, "bound_name/fnt_name");
+    m_pIntroduction = Helper::seekWidgetByName<TextBMFont>(m_pBound, "txt");
+    m_pSignAttack = Helper::seekWidgetByName<ImageView>(m_pBound, "sign_attack");
+    m_pSignDefense = Helper::seekWidgetByName<ImageView>(m_pBound, "sign_defense");
+    m_pSignQuality = Helper::seekWidgetByName<ImageView>(m_pBound, "sign_quality");
+    for (int i = 0; i < 3; ++i) {
+        m_pRelation[i] = Helper::seekWidgetByPath<ImageView>(m_pBound, "bound_realiton/sign" + std::to_string(i));
+    }
+    rebuildRoleLists();
+}
+
+void RolePanel::rebuildRoleLists()
+{
+    HeroManager* heroes = HeroManager::shareManager();
+    const HeroDateArray* arrays[kLists] = {&heroes->getArrayAllHeroes(), &heroes->getArrayNormalHeroes(),
+                                           &heroes->getArrayPunctureHeroes(), &heroes->getArrayMagicHeroes()};
+    for (int i = 0; i < kLists; ++i) {
+        m_pScrolls[i]->removeAllChildrenWithCleanup(true);
+        createPackageHeroByArray(m_pScrolls[i], *arrays[i]);
+        refreshRoleUI(m_pScrolls[i]);
+        m_pScrolls[i]->setEnabled(false);
+    }
+    m_pBtnRoleTemp = nullptr;
+}
+
+void RolePanel::createPackageHeroByArray(ScrollView* scrollView, const HeroDateArray& heroes)
+{
+    const auto listener = [this](Widget* sender, TouchEventType type) { roleBtnTouchEvent(sender, type); };
+    for (const engine::RefPtr<HeroDate>& hero : heroes) {
+        Button* button = createHeroButton(hero.get());
+        button->setVisible(true);
+        button->setTouchEnabled(true);
+        button->addTouchEventListener(listener);
+        scrollView->addChild(button);
+    }
+}
+
+Button* RolePanel::createHeroButton(HeroDate* hero)
+{
+    HeroInfo* info = HeroInfo::create();
+    info->initVariable(hero->getTableId());
+    Button* button = Button::create(heroFrame(info->getQuality(), false), "", "", TextureResType::PLIST);
+    button->setName("hero_" + std::to_string(hero->getTableId()));
+    button->setUserObject(info);
+    addPicture(button, GameConst::shareConst()->getStringByHeroId(info->getHeroID(), info->getQuality()), engine::Vec2());
+    addPicture(button, "preScene/bound_values.png", engine::Vec2(0, -30));
+    addPicture(button, "preScene/bound_nums.png", engine::Vec2(-20, 30));
+    addDigits(button, std::to_string(info->getBattleValue()), 0.5f, engine::Vec2(0, -28));
+    TextAtlas* count = addDigits(button, std::to_string(info->getNums()), 0.4f, engine::Vec2(-20, 30));
+    count->setName("nums_pop");
+    count->setColor(engine::Color3B(255, 255, 255));
+    return button;
+}
+
+void RolePanel::refreshRoleUI(ScrollView* scrollView)
+{
+    const std::vector<engine::Node*> buttons = scrollView->getChildren();
+    const int n = static_cast<int>(buttons.size());
+    const int rows = (n + kColumns - 1) / kColumns;
+    const engine::Size view = scrollView->getContentSize();
+    scrollView->setInnerContainerSize(
+        engine::Size(view.width, std::max(static_cast<float>(rows) * kRowHeight, view.height)));
+    scrollView->setClippingEnabled(true);
+    int k = 0;
+    for (engine::Node* node : buttons) {
+        auto* button = static_cast<Button*>(node);
+        const int count = infoOf(button)->getNums();
+        static_cast<TextAtlas*>(Helper::findWidgetByName(button, "nums_pop"))->setString(std::to_string(count));
+        if (count == 0) {
+            button->setEnabled(false);
+            continue;
+        }
+        button->setPosition(placeOf(k, n));
+        ++k;
+    }
+}
+
+void RolePanel::goToRole()
+{
+    m_map.closeMapTouch();
+    MapPanelKit::openPopup(m_pBound);
+    m_map.closeRoleSign();
+    clickRoleTab(0);
+}
+
+void RolePanel::clickRoleTab(int index)
+{
+    m_nRoleTab = index;
+    for (int i = 0; i < kLists; ++i) {
+        const bool chosen = i == index;
+        m_pTabs[i]->loadTextureNormal(std::string("rolePage/") + kTabPictures[i] + (chosen ? "_0.png" : "_1.png"),
+                                      TextureResType::PLIST);
+        m_pScrolls[i]->setEnabled(chosen);
+    }
+    const std::vector<engine::Node*>& all = m_pScrolls[0]->getChildren();
+    if (!all.empty()) {
+        clickRoleBtn(static_cast<Button*>(all.front()));
+    }
+}
+
+void RolePanel::clickRoleBtn(Button* button)
+{
+    if (m_pBtnRoleTemp) {
+        const int quality = infoOf(m_pBtnRoleTemp)->getQuality();
+        engine::log("m_pBtnRoleTemp = %d,%d", quality, quality);
+        m_pBtnRoleTemp->loadTextureNormal(heroFrame(quality, false), TextureResType::PLIST);
+    }
+    const HeroInfo* info = infoOf(button);
+    m_pLife->setString(std::to_string(info->getLife()));
+    button->loadTextureNormal(heroFrame(info->getQuality(), true), TextureResType::PLIST);
+    m_pAttackMin->setString(std::to_string(info->getAttackMin()));
+    m_pAttackMax->setString(std::to_string(info->getAttackMax()));
+    m_pName->setString(MapPanelKit::heroText(info->getHeroID(), DBSchema::HeroBasic::kNameEn));
+    setPicture(m_pSignDefense, MapPanelKit::defenseIcon(info->getTypeDefense()));
+    setPicture(m_pSignAttack, MapPanelKit::attackIcon(info->getTypeAttack()));
+    if (info->getQuality() >= 1 && info->getQuality() <= 5) {
+        m_pSignQuality->loadTexture("preScene/q" + std::to_string(info->getQuality()) + ".png", TextureResType::PLIST);
+    }
+    showUnit(info->getHeroID(), info->getQuality());
+    showTypeRelation(info->getTypeDefense());
+    const std::string intro = MapPanelKit::heroText(info->getHeroID(), DBSchema::HeroBasic::kIntroduceEn);
+    m_pIntroduction->setString(GameConst::shareConst()->getStringMultiline(intro.c_str(), kIntroductionWidth, kWrapRoom));
+    m_pBtnRoleTemp = button;
+}
+
+// Only the previous animation goes: the holder also carries the name plate, which the label of
+// the name lives on.
+void RolePanel::showUnit(int heroId, int quality)
+{
+    if (engine::Node* previous = m_pHeroHolder->getChildByName(kUnitName)) {
+        m_pHeroHolder->removeChild(previous, true);
+    }
+    const std::string animation = MapPanelKit::unitAnimationName(heroId, quality);
+    if (ArmatureSprite* unit = ArmatureSprite::create(animation.c_str())) {
+        unit->setName(kUnitName);
+        unit->setPosition(centreOf(m_pHeroHolder) + engine::Vec2(0, -50));
+        m_pHeroHolder->addChild(unit);
+    }
+}
+
+// Which attack the hero's armour fears, the armour, and which attack it shrugs off.
+void RolePanel::showTypeRelation(int defenseType)
+{
+    static const char* const kRows[3][3] = {
+        {"preScene/icon_normal.png", "preScene/icon_fabric.png", "preScene/icon_pierce.png"},
+        {"preScene/icon_pierce.png", "preScene/icon_leather.png", "preScene/icon_magic.png"},
+        {"preScene/icon_magic.png", "preScene/icon_heavy.png", "preScene/icon_normal.png"},
+    };
+    if (defenseType < 1 || defenseType > 3) {
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_pRelation[i]->loadTexture(kRows[defenseType - 1][i], TextureResType::PLIST);
+    }
+}
+
+void RolePanel::closeRolePopBound()
+{
+    m_map.openMapTouch();
+    MapPanelKit::closePopup(m_pBound, [this] { callBackCloseRoleBound(); });
+}
+
+void RolePanel::callBackCloseRoleBound()
+{
+    m_pBound->setEnabled(false);
+}
+
+void RolePanel::roleTouchEvent(Widget* sender, TouchEventType type)
+{
+    if (type != TouchEventType::ENDED) {
+        return;
+    }
+    const std::string& name = sender->getName();
+    for (int i = 0; i < kLists; ++i) {
+        if (name == kTabNames[i]) {
+            clickRoleTab(i);
+            MapPanelKit::playSound(kSoundTab);
+            return;
+        }
+    }
+    if (name == "btn_close") {
+        closeRolePopBound();
+        MapPanelKit::playSound(kSoundClose);
+    }
+}
+
+void RolePanel::roleBtnTouchEvent(Widget* sender, TouchEventType type)
+{
+    if (type == TouchEventType::ENDED) {
+        clickRoleBtn(static_cast<Button*>(sender));
+        MapPanelKit::playSound(kSoundHero);
+    }
+}

@@ -1,0 +1,203 @@
+#include "Classes/map/TalentPanel.h"
+
+#include <string>
+
+#include "Classes/map/MapPanelKit.h"
+#include "Classes/map/MapScene.h"
+#include "Classes/shell/InterFace.h"
+#include "Classes/state/GameConst.h"
+#include "Classes/tasks/TaskManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
+
+using engine::ui::Button;
+using engine::ui::Helper;
+using engine::ui::ImageView;
+using engine::ui::ScrollView;
+using engine::ui::TextAtlas;
+using engine::ui::TextBMFont;
+using engine::ui::TextureResType;
+using engine::ui::TouchEventType;
+using engine::ui::Widget;
+
+namespace {
+
+constexpr const char* kButtonNames[TalentPanel::kTalents] = {"city0", "city1", "battle0", "battle1",
+                                                              "coin0", "coin1", "task0", "task1"};
+constexpr const char* kPictures[TalentPanel::kTalents] = {
+    "talentPage/city_0.png",   "talentPage/city_1.png",   "talentPage/money_0.png", "talentPage/money_1.png",
+    "talentPage/battle_0.png", "talentPage/battle_1.png", "talentPage/task_0.png",  "talentPage/task_1.png"};
+constexpr const char* kTrackTexts[TalentPanel::kTalents] = {
+    "Recruit with 20% less cost",       "Search again in recruit sites",
+    "10% EXP Incr. for battle",         "Conquer land with 20% less cost",
+    "Union Territory revenue increase of 50%", "Siege warfare reward increase 40%",
+    "Unlock tasks of Prometheus",       "To complete more tasks"};
+constexpr const char* kScrollNames[] = {"scroll_city", "scroll_role_human", "scroll_role_dark", "scroll_role_nature"};
+constexpr const char* kFrame = "talentPage/btn0.png";
+constexpr const char* kSelectedFrame = "talentPage/btn0_1.png";
+constexpr const char* kSoundTouch = "Sound/btn_touch.mp3";
+constexpr const char* kSoundTalent = "Sound/btn_talent.mp3";
+constexpr const char* kSoundClose = "Sound/close_btn.mp3";
+constexpr int kPrometheus = 6;
+constexpr int kDescriptionWidth = 280;
+constexpr int kWrapRoom = 10;
+
+int* talentStates() { return TalentManager::shareManager()->m_nTalentStatus; }
+
+} // namespace
+
+TalentPanel::TalentPanel(MapScene& map, Widget* bound) : m_map(map), m_pBound(bound)
+{
+    initTalentUI();
+}
+
+void TalentPanel::initTalentUI()
+{
+    m_pBound->setEnabled(false);
+    auto* cities = Helper::seekWidgetByPath<ScrollView>(m_pBound, "bound_content/scroll_city");
+    cities->setTouchEnabled(false);
+    const auto cityListener = [this](Widget* sender, TouchEventType type) { talentCityTouchEvent(sender, type); };
+    for (int i = 0; i < kTalents; ++i) {
+        m_pButtons[i] = Helper::seekWidgetByName<Button>(cities, kButtonNames[i]);
+        m_pButtons[i]->setBright(false);
+        m_pButtons[i]->addTouchEventListener(cityListener);
+        m_talents[i] = Tables::getTables()->getTableTalentCity(i);
+    }
+    m_pBtnUnlock = Helper::seekWidgetByPath(m_pBound, "bound_introduce/btn_unlock");
+    m_pBtnUnlock->addTouchEventListener(cityListener);
+    const auto listener = [this](Widget* sender, TouchEventType type) { talentTouchEvent(sender, type); };
+    for (const char* name : {"btn_close", "btn_city", "btn_role"}) {
+        Helper::seekWidgetByName(m_pBound, name)->addTouchEventListener(listener);
+    }
+    initCityTalent();
+}
+
+void TalentPanel::drawButton(int index, const char* frame)
+{
+    m_pButtons[index]->loadTextures(frame, frame, frame, TextureResType::PLIST);
+    MapPanelKit::setGray(m_pButtons[index], talentStates()[index] != TalentManager::kUnlocked);
+}
+
+void TalentPanel::initCityTalent()
+{
+    for (int i = 0; i < kTalents; ++i) {
+        drawButton(i, kFrame);
+    }
+}
+
+void TalentPanel::goToTalent()
+{
+    m_map.closeMapTouch();
+    MapPanelKit::openPopup(m_pBound);
+}
+
+void TalentPanel::clickTalentTab(int tab)
+{
+    for (const char* name : kScrollNames) {
+        Helper::seekWidgetByPath(m_pBound, std::string("bound_content/") + name)->setEnabled(false);
+    }
+    if (tab == 0) {
+        Helper::seekWidgetByPath(m_pBound, "bound_content/scroll_city")->setEnabled(true);
+    }
+}
+
+void TalentPanel::clickBtnTalentCity(int index)
+{
+    m_nSelectedTalent = index;
+    initCityTalent();
+    drawButton(index, kSelectedFrame);
+    Helper::seekWidgetByPath<ImageView>(m_pBound, "bound_introduce/sign_talent")->loadTexture(kPictures[index], TextureResType::PLIST);
+    const bool available = talentStates()[index] == kAvailable;
+    m_pBtnUnlock->setVisible(available);
+    m_pBtnUnlock->setTouchEnabled(available);
+    m_nCoinPrice = m_talents[index].expend_coin;
+    m_nDiamondPrice = m_talents[index].expend_diamond;
+    const bool inCoins = m_nCoinPrice != 0;
+    Helper::seekWidgetByPath<ImageView>(m_pBtnUnlock, "sign_money")
+        ->loadTexture(inCoins ? "public/icon_coin.png" : "public/icon_diamond.png", TextureResType::PLIST);
+    Helper::seekWidgetByPath<TextAtlas>(m_pBtnUnlock, "num_talent")->setString(std::to_string(inCoins ? m_nCoinPrice : m_nDiamondPrice));
+    Helper::seekWidgetByPath<TextBMFont>(m_pBound, "bound_introduce/BitmapLabel_3")
+        ->setString(GameConst::shareConst()->getStringMultiline(m_talents[index].description_en, kDescriptionWidth, kWrapRoom));
+}
+
+void TalentPanel::unlockTalent()
+{
+    const int index = m_nSelectedTalent;
+    int* states = talentStates();
+    states[index] = TalentManager::kUnlocked;
+    const int next = m_talents[index].next_talent;
+    // Only a locked talent becomes available: one already bought keeps its effect.
+    if (next >= 0 && next < kTalents && states[next] != TalentManager::kUnlocked && states[next] != kAvailable) {
+        states[next] = kAvailable;
+    }
+    TalentManager::shareManager()->saveTalentCityDate();
+    initCityTalent();
+    clickBtnTalentCity(index);
+    if (index == kPrometheus) {
+        TaskManager::shareManager()->setTaskBegin(TASK_PROMETHEUS);
+        TaskManager::shareManager()->refreshTask(TASK_PROMETHEUS);
+        GameConst::shareConst()->setNewTaskMark(true);
+        m_map.showTaskSign();
+    }
+    InterFace::shareInterFace()->setTrackEvent("talent_select", kTrackTexts[index]);
+}
+
+void TalentPanel::buySelected()
+{
+    GameConst* state = GameConst::shareConst();
+    if (m_nCoinPrice == 0) {
+        if (!state->expendDiamond(m_nDiamondPrice)) {
+            m_map.showMsgBound(MSG_NO_DIAMOND);
+            m_pBound->setEnabled(false);
+            return;
+        }
+    } else if (!state->expendCoin(m_nCoinPrice)) {
+        m_map.showMsgBound(MSG_NO_COIN);
+        m_pBound->setEnabled(false);
+        return;
+    }
+    unlockTalent();
+    MapPanelKit::playSound(kSoundTalent);
+    m_map.refreshTopUI();
+}
+
+void TalentPanel::talentCityTouchEvent(Widget* sender, TouchEventType type)
+{
+    if (type != TouchEventType::ENDED) {
+        return;
+    }
+    if (sender == m_pBtnUnlock) {
+        buySelected();
+        return;
+    }
+    for (int i = 0; i < kTalents; ++i) {
+        if (sender == m_pButtons[i]) {
+            clickBtnTalentCity(i);
+            MapPanelKit::playSound(kSoundTouch);
+            return;
+        }
+    }
+}
+
+void TalentPanel::talentTouchEvent(Widget* sender, TouchEventType type)
+{
+    if (type == TouchEventType::ENDED && sender->getName() == "btn_close") {
+        closeTalentBound();
+        MapPanelKit::playSound(kSoundClose);
+    }
+}
+
+void TalentPanel::closeTalentBound()
+{
+    m_map.openMapTouch();
+    MapPanelKit::closePopup(m_pBound, [this] { callBackCloseTalentBound(); });
+}
+
+void TalentPanel::callBackCloseTalentBound()
+{
+    m_pBound->setEnabled(false);
+}

@@ -1,0 +1,444 @@
+#include "autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/2d/Director.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+constexpr int kLanes = 5;
+// A board that promises this many lanes is worth the battle without waiting for a better one.
+constexpr double kGoodScore = 3.0;
+constexpr int kWaitFrames = 30;
+// Where a city's centre must lie to be tapped: clear of the top bar and the buttons along the edges.
+constexpr float kMarginX = 140.0f;
+constexpr float kMarginTop = 150.0f;
+constexpr float kMarginBottom = 130.0f;
+
+} // namespace
+
+AutoPlayer::AutoPlayer(AutoPlayOptions options, engine::ui::UiTestDriver::FrameStep frameStep)
+    : m_options(std::move(options))
+    , m_frameStep(std::move(frameStep))
+    , m_screen(m_ui)
+    , m_report(m_options.reportPath)
+{
+    m_ui.setFrameStep([this] { return stepFrame(); });
+}
+
+int AutoPlayer::run()
+{
+    if (!m_report.isOpen()) {
+        return stop(kReportFailed, m_report.error());
+    }
+    while (!m_done) {
+        if (engine::Director::getInstance()->isEnded()) {
+            return stop(kGameClosed, "the game closed before the campaign was won");
+        }
+        if (!act()) {
+            wait(1);
+        }
+    }
+    return m_outcome;
+}
+
+// Every frame goes through here, including the ones a drag runs: it counts them and watches.
+bool AutoPlayer::stepFrame()
+{
+    if (!m_frameStep()) {
+        return false;
+    }
+    ++m_frames;
+    const std::string scene = m_screen.sceneName();
+    if (scene != m_lastScene) {
+        trace("now in " + scene);
+        m_lastScene = scene;
+    }
+    const bool inBattle = scene == "BattleWarScene";
+    m_watch.frame(m_actedThisFrame, inBattle, m_watch.wantsFingerprint() ? m_screen.fingerprint() : 0);
+    m_actedThisFrame = false;
+    if (!m_watch.reason().empty() && !m_done) {
+        std::string widgets;
+        for (const std::string& name : m_screen.usableWidgets()) {
+            widgets += (widgets.empty() ? "" : ", ") + name;
+        }
+        stop(kStuck, "stuck in " + m_screen.sceneName() + ": " + m_watch.reason() + "; usable widgets: " +
+                         (widgets.empty() ? "none" : widgets));
+    }
+    return true;
+}
+
+bool AutoPlayer::act()
+{
+    return actOnEndPicture() || actOnPopups() || actOnMap() || actOnBoard() || actOnBattleEnd() || actOnFrontEnd();
+}
+
+bool AutoPlayer::tap(const std::string& name, int framesAfter)
+{
+    if (!m_screen.isVisible(name)) {
+        return false;
+    }
+    const engine::ui::UiCheck check = m_ui.tap(name);
+    if (!check) {
+        noteRefusal(check);
+        return false;
+    }
+    m_actedThisFrame = true;
+    trace("tap " + name + " in " + m_screen.sceneName());
+    wait(framesAfter);
+    return true;
+}
+
+bool AutoPlayer::tapAt(const engine::Vec2& point, int framesAfter)
+{
+    const engine::ui::UiCheck check = m_ui.tapAt(point);
+    if (!check) {
+        noteRefusal(check);
+        return false;
+    }
+    m_actedThisFrame = true;
+    wait(framesAfter);
+    return true;
+}
+
+void AutoPlayer::wait(int frames)
+{
+    for (int i = 0; i < frames && !m_done; ++i) {
+        if (m_ui.advanceFrames(1) == 0 && engine::Director::getInstance()->isEnded()) {
+            return;
+        }
+    }
+}
+
+// A refused touch is normal while a scene changes or a panel scales in; the last one is kept for
+// the message should the player get stuck.
+void AutoPlayer::noteRefusal(const engine::ui::UiCheck& check)
+{
+    trace("refused: " + check.reason());
+    m_lastRefusal = check.reason();
+}
+
+// ZORVANEL_AUTOPLAY_TRACE=1 shows every step the player takes, frame by frame.
+void AutoPlayer::trace(const std::string& what) const
+{
+    static const bool enabled = std::getenv("ZORVANEL_AUTOPLAY_TRACE") != nullptr;
+    if (enabled) {
+        std::fprintf(stderr, "autoplay %ld: %s\n", m_frames, what.c_str());
+    }
+}
+
+// ---- the front end ----
+
+bool AutoPlayer::actOnFrontEnd()
+{
+    if (m_screen.isVisible("btn_human") && m_screen.isVisible("btn_start")) {
+        return tap("btn_human") && tap("btn_start", 10);
+    }
+    return tap("btn_play", 10);
+}
+
+bool AutoPlayer::actOnEndPicture()
+{
+    if (!m_screen.isVisible("end_close")) {
+        return false;
+    }
+    if (!m_conquered) {
+        m_conquered = true;
+        writeEnd("conquered");
+        if (m_options.years == 0) {
+            stop(kFinished, "the campaign was won on " + m_date.text() + " after " + std::to_string(m_frames) + " frames");
+            return true;
+        }
+    }
+    return tap("end_close", 20);
+}
+
+// Teaching pictures, the occupied city's info and the level pop-up the player did not open for a
+// battle it can pay for.
+bool AutoPlayer::actOnPopups()
+{
+    if (tap("teach_close")) {
+        return true;
+    }
+    if (m_screen.isVisible("msg_info/btn_close")) {
+        if (m_target != -1) {
+            m_cities[m_target].occupied = true;
+        }
+        m_target = -1;
+        return tap("msg_info/btn_close", 20);
+    }
+    if (!m_screen.isVisible("bound_level/btn_close")) {
+        return false;
+    }
+    const long cost = m_screen.number("bound_level/bound2/expend_coin", 0);
+    const long coins = m_screen.number("bound_top/num_coin", 0);
+    if (m_target != -1) {
+        m_cities[m_target].cost = cost;
+    }
+    if (m_target != -1 && coins >= cost && tap("panel_type1/btn_battle_type1", 10)) {
+        m_boardTries = 0;
+        m_autoFilled = false;
+        return true;
+    }
+    m_target = -1;
+    return tap("bound_level/btn_close", 20);
+}
+
+// ---- the map ----
+
+bool AutoPlayer::actOnMap()
+{
+    if (!m_screen.onMap()) {
+        return false;
+    }
+    noteMonth(m_screen.mapDate());
+    if (m_done) {
+        return true;
+    }
+    if (m_screen.text("bound_top/btn_month/fnt_speed") == "X1") {
+        return tap("bound_top/btn_month");
+    }
+    bool attack = false;
+    const int levelId = chooseCity(attack);
+    if (levelId == -1) {
+        // Nothing worth doing now: let the calendar run towards money and the next month.
+        m_actedThisFrame = true;
+        wait(kWaitFrames);
+        return true;
+    }
+    for (const ScreenReader::City& city : m_screen.enabledCities()) {
+        if (city.levelId == levelId && bringIntoView(*city.button)) {
+            m_target = levelId;
+            m_goal = attack ? Goal::Attack : Goal::Scout;
+            trace((attack ? "attack " : "scout ") + std::to_string(levelId));
+            return tapAt(city.button->getWorldCenter());
+        }
+    }
+    return false;
+}
+
+// Cities not yet seen first (the tap tells an occupied one by its info), then open ones whose
+// board was not measured with the present roster; then the best measured one, when it promises
+// enough or has waited a month for something better.
+int AutoPlayer::chooseCity(bool& attack)
+{
+    const long coins = m_screen.number("bound_top/num_coin", 0);
+    const int month = m_date.monthIndex();
+    int best = -1;
+    double bestScore = -1.0;
+    for (const ScreenReader::City& city : m_screen.enabledCities()) {
+        const CityNote& note = m_cities[city.levelId];
+        if (note.occupied || note.cost > coins) {
+            continue;
+        }
+        if (note.scoredVersion != m_rosterVersion) {
+            attack = false;
+            return city.levelId;
+        }
+        if (note.score > bestScore) {
+            best = city.levelId;
+            bestScore = note.score;
+        }
+    }
+    if (best == -1) {
+        return -1;
+    }
+    CityNote& note = m_cities[best];
+    if (bestScore < kGoodScore && note.settledMonth == -1) {
+        note.settledMonth = month;  // try the roster of a later month first
+        return -1;
+    }
+    if (bestScore < kGoodScore && note.settledMonth == month) {
+        return -1;
+    }
+    note.settledMonth = -1;
+    attack = true;
+    return best;
+}
+
+// Drags the map until the city's centre lies in the free middle of the screen.
+bool AutoPlayer::bringIntoView(engine::ui::Widget& button)
+{
+    const engine::Rect frame = m_screen.visibleFrame();
+    const engine::Vec2 middle(frame.size.width / 2, frame.size.height / 2);
+    auto* scroll = m_ui.findAs<engine::ui::ScrollView>("map");
+    for (int attempt = 0; attempt < 6 && scroll; ++attempt) {
+        const engine::Vec2 centre = button.getWorldCenter();
+        if (centre.x >= kMarginX && centre.x <= frame.size.width - kMarginX && centre.y >= kMarginBottom &&
+            centre.y <= frame.size.height - kMarginTop) {
+            return true;
+        }
+        const float dx = std::clamp(middle.x - centre.x, -300.0f, 300.0f);
+        const float dy = std::clamp(middle.y - centre.y, -200.0f, 200.0f);
+        // Start between the buttons along the bottom and the top bar; slowly, so it does not glide on.
+        const engine::Vec2 from(middle.x - dx / 2, middle.y - dy / 2);
+        if (!m_ui.drag(from, engine::Vec2(from.x + dx, from.y + dy), 40)) {
+            return false;
+        }
+        m_actedThisFrame = true;
+        for (int frames = 0; frames < 120 && scroll->isInertiaScrolling(); ++frames) {
+            wait(1);
+        }
+    }
+    return false;
+}
+
+// ---- the formation board ----
+
+bool AutoPlayer::actOnBoard()
+{
+    if (!m_screen.isVisible("btn_sort_auto") || !m_screen.isVisible("btn_start")) {
+        return false;
+    }
+    if (m_screen.hasArrowOn("btn_pop")) {
+        return tap("btn_pop", 10);  // the first visit teaches the roster before anything else
+    }
+    if (!m_autoFilled) {
+        m_autoFilled = tap("btn_sort_auto", 6);
+        return m_autoFilled;
+    }
+    const double score = boardScore();
+    m_roster = m_screen.rosterByQuality();
+    if (m_target != -1) {
+        CityNote& note = m_cities[m_target];
+        note.score = score;
+        note.scoredVersion = m_rosterVersion;
+    }
+    const bool start = m_target == -1 || m_goal == Goal::Attack ||
+                       (score >= kGoodScore && bestAmongKnown(m_target, score));
+    if (start && m_boardTries < 2) {
+        ++m_boardTries;
+        // The start refuses a board with an empty lane; a second refusal sends the player back.
+        return tap("btn_start", 30);
+    }
+    if (m_target != -1 && m_boardTries >= 2) {
+        m_cities[m_target].score = -1.0;
+    }
+    m_target = -1;
+    return tap("btn_back", 30);
+}
+
+// Lanes where our sum beats the enemy's, plus the ratio of the totals as a fraction to break ties.
+double AutoPlayer::boardScore() const
+{
+    const std::vector<long> ours = m_screen.laneSums("heroLine");
+    const std::vector<long> theirs = m_screen.laneSums("enemyLine");
+    double lanes = 0;
+    long ourTotal = 0;
+    long theirTotal = 0;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        lanes += ours[lane] > theirs[lane] ? 1 : 0;
+        ourTotal += ours[lane];
+        theirTotal += theirs[lane];
+    }
+    const double ratio = theirTotal > 0 ? static_cast<double>(ourTotal) / static_cast<double>(theirTotal) : 1.0;
+    return lanes + std::min(ratio, 10.0) / 10.0;
+}
+
+bool AutoPlayer::bestAmongKnown(int levelId, double score) const
+{
+    for (const auto& [id, note] : m_cities) {
+        if (id != levelId && !note.occupied && note.scoredVersion == m_rosterVersion && note.score > score) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- the battle ----
+
+bool AutoPlayer::actOnBattleEnd()
+{
+    const bool won = m_screen.isVisible("vectory_bound/btn_ok");
+    if (!won && !m_screen.isVisible("fail_bound/btn_ok")) {
+        return false;
+    }
+    if (!tap(won ? "vectory_bound/btn_ok" : "fail_bound/btn_ok", 10)) {
+        return false;
+    }
+    (won ? m_won : m_lost) += 1;
+    if (won && m_target != -1) {
+        m_cities[m_target].occupied = true;
+    }
+    m_target = -1;
+    ++m_rosterVersion;  // a victory may bring a hero, and either way the map has changed
+    return true;
+}
+
+// ---- the record ----
+
+void AutoPlayer::noteMonth(const ScreenReader::Date& date)
+{
+    if (date.year == 0) {
+        return;
+    }
+    if (!m_haveDate) {
+        m_haveDate = true;
+        m_startDate = date;
+        m_date = date;
+        return;
+    }
+    if (date.monthIndex() != m_date.monthIndex()) {
+        ++m_rosterVersion;
+        writeMonth(date);
+    }
+    m_date = date;
+    const int yearsPlayed = (date.monthIndex() - m_startDate.monthIndex()) / 12;
+    if (m_options.years > 0 && yearsPlayed >= m_options.years) {
+        writeEnd(m_conquered ? "years played" : "years played, campaign not won");
+        stop(kFinished, std::to_string(m_options.years) + " in-game years played, to " + date.text());
+    } else if (m_options.years == 0 && !m_conquered && yearsPlayed >= m_options.giveUpAfterYears) {
+        writeEnd("dead end");
+        stop(kDeadEnd, "no final conquest after " + std::to_string(yearsPlayed) + " in-game years (" + date.text() +
+                           "): " + std::to_string(occupiedCount()) + " cities occupied, " + std::to_string(m_won) +
+                           " battles won, " + std::to_string(m_lost) + " lost");
+    }
+}
+
+void AutoPlayer::writeMonth(const ScreenReader::Date& date)
+{
+    m_report.write({{"date", date.text()},
+                    {"coins", m_screen.number("bound_top/num_coin", 0)},
+                    {"diamonds", m_screen.number("bound_top/num_diamond", 0)},
+                    {"level", m_screen.number("bound_top/bound/fnt_level", 0)},
+                    {"cities_occupied", occupiedCount()},
+                    {"roster_by_quality", m_roster},
+                    {"battles_won", m_won},
+                    {"battles_lost", m_lost},
+                    {"tasks_won", 0},
+                    {"talents_bought", 0},
+                    {"frames", m_frames},
+                    {"rss_kb", MonthlyReport::residentKilobytes()}});
+}
+
+void AutoPlayer::writeEnd(const std::string& how)
+{
+    nlohmann::json line = {{"end", how}, {"date", m_date.text()}, {"frames", m_frames},
+                           {"battles_won", m_won}, {"battles_lost", m_lost}, {"cities_occupied", occupiedCount()},
+                           {"rss_kb", MonthlyReport::residentKilobytes()}};
+    if (m_conquered) {
+        line["final_conquest"] = m_date.text();
+    }
+    m_report.write(line);
+}
+
+int AutoPlayer::occupiedCount() const
+{
+    return static_cast<int>(std::count_if(m_cities.begin(), m_cities.end(),
+                                          [](const auto& city) { return city.second.occupied; }));
+}
+
+int AutoPlayer::stop(Outcome outcome, const std::string& message)
+{
+    m_done = true;
+    m_outcome = outcome;
+    std::fprintf(outcome == kFinished ? stdout : stderr, "zorvanel --autoplay: %s\n", message.c_str());
+    return outcome;
+}
+

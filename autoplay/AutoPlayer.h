@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "autoplay/MonthlyReport.h"
+#include "autoplay/ScreenReader.h"
+#include "autoplay/StuckWatch.h"
+#include "engine/ui/UiTestDriver.h"
+
+struct AutoPlayOptions {
+    std::string reportPath;
+    int years = 0;             // 0: play until the end picture; else this many in-game years
+    int giveUpAfterYears = 30; // a campaign not won by then is a dead end (when playing to the end)
+};
+
+// Plays the game as a person would, through taps, drags and the back key on the running scene,
+// reading only what the screen shows. Its policy: through the front end to the map; keep the
+// clock at X2; close every card and pop-up; scout each open city's board with the automatic
+// formation and attack the one whose lane sums promise the most lanes; wait for money or the next
+// month when none is worth it.
+class AutoPlayer {
+public:
+    // Exit codes of run().
+    enum Outcome { kFinished = 0, kGameClosed = 1, kStuck = 3, kDeadEnd = 4, kReportFailed = 5 };
+
+    // `frameStep` runs one frame of the game as the desktop loop does (false: none ran).
+    AutoPlayer(AutoPlayOptions options, engine::ui::UiTestDriver::FrameStep frameStep);
+
+    int run();
+
+private:
+    struct CityNote {
+        bool occupied = false;
+        long cost = -1;
+        double score = -1.0;      // lanes the board promises, with the sums' ratio as a fraction
+        int scoredVersion = -1;   // the roster the score was measured with
+        int settledMonth = -1;    // the month it was judged not worth attacking
+    };
+    enum class Goal { Scout, Attack };
+
+    bool act();
+    bool actOnFrontEnd();
+    bool actOnMap();
+    bool actOnPopups();
+    bool actOnBoard();
+    bool actOnBattleEnd();
+    bool actOnEndPicture();
+    int chooseCity(bool& attack);
+    bool bringIntoView(engine::ui::Widget& button);
+    double boardScore() const;
+    bool bestAmongKnown(int levelId, double score) const;
+
+    bool tap(const std::string& name, int framesAfter = 4);
+    bool tapAt(const engine::Vec2& point, int framesAfter = 10);
+    void wait(int frames);
+    void noteRefusal(const engine::ui::UiCheck& check);
+    void trace(const std::string& what) const;
+    bool stepFrame();
+    void noteMonth(const ScreenReader::Date& date);
+    void writeMonth(const ScreenReader::Date& date);
+    void writeEnd(const std::string& how);
+    int stop(Outcome outcome, const std::string& message);
+    int occupiedCount() const;
+
+    AutoPlayOptions m_options;
+    engine::ui::UiTestDriver::FrameStep m_frameStep;
+    engine::ui::UiTestDriver m_ui;
+    ScreenReader m_screen;
+    StuckWatch m_watch;
+    MonthlyReport m_report;
+
+    bool m_actedThisFrame = false;
+    bool m_done = false;
+    int m_outcome = kFinished;
+    long m_frames = 0;
+    std::map<int, CityNote> m_cities;
+    int m_target = -1;
+    Goal m_goal = Goal::Scout;
+    int m_rosterVersion = 0;
+    int m_boardTries = 0;
+    bool m_autoFilled = false;
+    ScreenReader::Date m_date;
+    ScreenReader::Date m_startDate;
+    bool m_haveDate = false;
+    bool m_conquered = false;
+    int m_won = 0;
+    int m_lost = 0;
+    std::vector<int> m_roster;
+    std::string m_lastRefusal;
+    std::string m_lastScene;
+};

@@ -1,0 +1,51 @@
+// When the automatic player gives up: idle spells and still pictures, and what resets them.
+#include <gtest/gtest.h>
+
+#include "autoplay/StuckWatch.h"
+
+namespace {
+
+struct Spell {
+    const char* what;
+    long frames;
+    bool acted;
+    bool inBattle;
+    bool pictureChanges;
+    bool stuck;
+};
+
+class StuckWatchTest : public ::testing::TestWithParam<Spell> {};
+
+TEST_P(StuckWatchTest, GivesUpOnlyAfterItsSpell)
+{
+    const Spell& spell = GetParam();
+    StuckWatch watch;
+    for (long frame = 0; frame < spell.frames; ++frame) {
+        watch.frame(spell.acted, spell.inBattle, spell.pictureChanges ? static_cast<unsigned long long>(frame) : 7);
+    }
+    EXPECT_EQ(!watch.reason().empty(), spell.stuck) << spell.what << ": " << watch.reason();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spells, StuckWatchTest,
+    ::testing::Values(
+        Spell{"idle one frame short of ten days", StuckWatch::kIdleFrames - 1, false, false, true, false},
+        Spell{"idle ten days", StuckWatch::kIdleFrames, false, false, true, true},
+        Spell{"idle ten days in a battle", StuckWatch::kIdleFrames, false, true, true, false},
+        Spell{"idle through a long battle", StuckWatch::kIdleFramesInBattle, false, true, true, true},
+        Spell{"acting every frame for a year", 360 * 300, true, false, true, false},
+        Spell{"acting on a picture still for nine seconds", StuckWatch::kStillFrames - StuckWatch::kSampleEvery, true,
+              false, false, false},
+        Spell{"acting on a picture still for ten seconds", StuckWatch::kStillFrames + StuckWatch::kSampleEvery, true,
+              false, false, true}));
+
+TEST(StuckWatch, OneActionStartsTheIdleSpellAgain)
+{
+    StuckWatch watch;
+    for (long frame = 0; frame < StuckWatch::kIdleFrames - 1; ++frame) watch.frame(false, false, frame);
+    watch.frame(true, false, 1);
+    for (long frame = 0; frame < StuckWatch::kIdleFrames - 1; ++frame) watch.frame(false, false, frame);
+    EXPECT_TRUE(watch.reason().empty()) << watch.reason();
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""tools/savecheck against a fresh data folder and copies of it with one fault each: the fresh
+one passes, every damaged one is caught by its own message."""
+import json
+import os
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAVECHECK = os.path.join(HERE, "..", "..", "tools", "savecheck", "savecheck.py")
+
+SETTINGS = """<?xml version="1.0"?>
+<settings>
+  <int key="coin" value="{coin}" /><int key="diamond" value="30" /><int key="exp" value="0" />
+  <int key="level" value="1" /><int key="time_day" value="1" /><int key="time_month" value="1" />
+  <int key="time_year" value="1700" />
+</settings>
+"""
+
+# (name, SQL on save.db, coins in the settings, figures of the earlier check, the expected message)
+CASES = [
+    ("cities occupied along the roads", "UPDATE level_status SET save0_status = 5 WHERE level_id IN (1000, 1010)", 3000,
+     None, None),
+    ("a city state that is no state", "UPDATE level_status SET save0_status = 3 WHERE level_id = 1000", 3000, None,
+     "city 1000 has state 3"),
+    ("an occupied city no road reaches", "UPDATE level_status SET save0_status = 5 WHERE level_id = 1140", 3000, None,
+     "city 1140 is occupied but no road"),
+    ("a roster row of a hero that does not exist", "INSERT INTO hero_package (hero_id, quality, num) VALUES (777, 1, 1)",
+     3000, None, "names hero 777"),
+    ("a formation slot naming no roster row", "UPDATE hero_war_quene SET hero_packageid = 9 WHERE ids = 3", 3000, None,
+     "formation slot 3 names package 9"),
+    ("negative coins", "", -5, None, "coin = -5 is out of range"),
+    ("coins lower with no spending logged", "", 2000, {"coin": 3000}, "coin went back from 3000 to 2000"),
+    ("the calendar back", "", 3000, {"time_year": 1701}, "the calendar went back"),
+]
+
+
+def run(folder, previous=None):
+    args = [sys.executable, SAVECHECK, folder]
+    if previous:
+        path = os.path.join(folder, "previous.json")
+        with open(path, "w") as out:
+            json.dump(previous, out)
+        args += ["--previous", path]
+    return subprocess.run(args, capture_output=True, text=True)
+
+
+def main():
+    assets = sys.argv[1]
+    failures = 0
+    base = {"coin": 3000, "diamond": 30, "exp": 0, "level": 1, "time_day": 1, "time_month": 1, "time_year": 1700,
+            "date": "", "occupied": 1, "roster": 2, "spending_events": 0}
+    with tempfile.TemporaryDirectory() as work:
+        for name, sql, coin, previous, expected in [("the fresh install", "", 3000, base, None)] + CASES:
+            folder = os.path.join(work, str(abs(hash(name))))
+            os.makedirs(folder)
+            for db in ("game", "save.db"):
+                shutil.copy(os.path.join(assets, db), folder)
+            if sql:
+                with sqlite3.connect(os.path.join(folder, "save.db")) as save:
+                    save.execute(sql)
+            with open(os.path.join(folder, "settings.xml"), "w") as out:
+                out.write(SETTINGS.format(coin=coin))
+            result = run(folder, dict(base, **previous) if previous else None)
+            caught = result.returncode == 1 and expected is not None and expected in result.stdout
+            passed = result.returncode == 0 and expected is None
+            if not (caught or passed):
+                failures += 1
+                print(f"FAIL {name}: exit {result.returncode}, said {result.stdout.strip()!r}, expected {expected!r}")
+    print(f"{len(CASES) + 1} folders, {failures} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

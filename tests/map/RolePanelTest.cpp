@@ -1,0 +1,125 @@
+// The role panel as a player uses it: opened from the map's role button, its lists of the
+// roster, a hero selected and shown, closed again.
+#include <gtest/gtest.h>
+
+#include "Classes/data/DBHelper.h"
+#include "Classes/heroes/HeroInfo.h"
+#include "Classes/heroes/HeroManager.h"
+#include "Classes/map/RolePanel.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/map/MapPanelFixture.h"
+
+namespace {
+
+using engine::ui::Button;
+
+class RolePanelTest : public MapPanelFixture {
+protected:
+    RolePanel& panel() { return *map()->getRolePanel(); }
+    std::vector<Button*> listButtons(int list)
+    {
+        std::vector<Button*> buttons;
+        for (engine::Node* node : panel().getList(list)->getChildren()) buttons.push_back(static_cast<Button*>(node));
+        return buttons;
+    }
+    const HeroInfo* infoOf(Button* button) { return static_cast<HeroInfo*>(button->getUserObject()); }
+};
+
+TEST(RoleListPlaces, FourToARowFromTheTopOfTheList)
+{
+    struct Case {
+        int k, buttons;
+        float x, y;
+    } const cases[] = {
+        {0, 1, 60, 280},  {3, 4, 360, 280},                                       // one row: top offset 230
+        {0, 5, 60, 290},  {1, 5, 160, 290}, {3, 5, 360, 290}, {4, 5, 60, 200},   // two rows: 150
+        {8, 9, 60, 120},                                                          // three rows: 70
+        {0, 13, 60, 320}, {12, 13, 60, 50},                                       // four rows and more: 0
+    };
+    for (const Case& c : cases) {
+        const engine::Vec2 place = RolePanel::placeOf(c.k, c.buttons);
+        EXPECT_EQ(place.x, c.x) << c.k << " of " << c.buttons;
+        EXPECT_EQ(place.y, c.y) << c.k << " of " << c.buttons;
+    }
+}
+
+TEST_F(RolePanelTest, OpeningShowsAllHeroesWithTheFirstSelectedClearsTheSignAndStopsTheClock)
+{
+    state()->setNewRoleMark(true);
+    enterMap();
+    ASSERT_TRUE(ui().find("btn_role/sign2") != nullptr);
+    tapAndSettle("btn_role");
+    EXPECT_TRUE(ui().isShown("bound_role"));
+    EXPECT_FALSE(state()->isNewRoleMark());
+    EXPECT_FALSE(ui().isShown("btn_role/sign2"));
+    EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"page", "role"}));
+
+    EXPECT_TRUE(ui().isShown("scroll_all"));
+    EXPECT_FALSE(ui().isShown("scroll_magic"));
+    const std::vector<Button*> all = listButtons(0);
+    ASSERT_EQ(all.size(), HeroManager::shareManager()->getArrayAllHeroes().size());
+    ASSERT_FALSE(all.empty());
+    const HeroInfo* first = infoOf(all.front());
+    EXPECT_EQ(panel().getSelectedButton(), all.front());
+    EXPECT_EQ(label("life_nums"), std::to_string(first->getLife()));
+    EXPECT_EQ(label("attack_min_nums"), std::to_string(first->getAttackMin()));
+    EXPECT_EQ(label("attack_max_nums"), std::to_string(first->getAttackMax()));
+    EXPECT_EQ(label("bound_name/fnt_name"), DBHelper::getHeroNameByHeroId(first->getHeroID()));
+    EXPECT_NE(label("txt"), "");
+
+    const int day = state()->getTimeDay(), progress = state()->getTimeLoadingPre();
+    ui().advanceFrames(400);
+    EXPECT_EQ(state()->getTimeDay(), day);
+    EXPECT_EQ(state()->getTimeLoadingPre(), progress);
+    tapAndSettle("bound_role/btn_close");
+    EXPECT_FALSE(ui().isShown("bound_role"));
+    EXPECT_TRUE(map()->isTimeRun());
+    ui().advanceFrames(5);
+    EXPECT_GT(state()->getTimeLoadingPre(), progress);
+}
+
+TEST_F(RolePanelTest, AHeroKindWithNoneLeftIsHiddenAndTheNextClosesUp)
+{
+    execOnSave("DELETE FROM hero_package;"
+               "INSERT INTO hero_package (id, hero_id, quality, num) VALUES "
+               "(1, 100, 1, 0), (2, 102, 1, 2), (3, 100, 2, 1), (4, 102, 2, 1), (5, 100, 3, 1);");
+    enterMap();
+    tapAndSettle("btn_role");
+    std::vector<Button*> shown;
+    for (Button* button : listButtons(0)) {
+        EXPECT_EQ(button->isEnabled(), infoOf(button)->getNums() != 0);
+        if (button->isEnabled()) shown.push_back(button);
+    }
+    ASSERT_EQ(shown.size(), 4u);
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        // Rows are counted over all five buttons: two rows, the four shown on the first.
+        EXPECT_EQ(shown[k]->getPosition(), RolePanel::placeOf(static_cast<int>(k), 5)) << k;
+        EXPECT_EQ(static_cast<engine::ui::TextAtlas*>(engine::ui::Helper::findWidgetByName(shown[k], "nums_pop"))
+                      ->getString(),
+                  std::to_string(infoOf(shown[k])->getNums()));
+    }
+}
+
+TEST_F(RolePanelTest, TheMagicTabShowsItsListAndSelectsTheFirstHeroOfAllAndASecondHeroTakesTheSelection)
+{
+    enterMap();
+    tapAndSettle("btn_role");
+    const std::vector<Button*> all = listButtons(0);
+    ASSERT_GE(all.size(), 2u);
+    ASSERT_TRUE(passes(ui().tap("scroll_all/" + all[1]->getName())));
+    EXPECT_EQ(panel().getSelectedButton(), all[1]);
+    EXPECT_EQ(label("bound_name/fnt_name"), DBHelper::getHeroNameByHeroId(infoOf(all[1])->getHeroID()));
+    // The name plate outlives the animations that replace each other beside it.
+    ASSERT_TRUE(passes(ui().tap("scroll_all/" + all[0]->getName())));
+    EXPECT_EQ(label("bound_name/fnt_name"), DBHelper::getHeroNameByHeroId(infoOf(all[0])->getHeroID()));
+
+    ASSERT_TRUE(passes(ui().tap("tab_magic")));
+    EXPECT_EQ(panel().getShownList(), 3);
+    EXPECT_TRUE(ui().isShown("scroll_magic"));
+    EXPECT_FALSE(ui().isShown("scroll_all"));
+    EXPECT_EQ(panel().getSelectedButton(), all[0]);
+    EXPECT_EQ(effectsPlayed().back(), "Sound/btn_tab.mp3");
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// Talents as a player buys them: the panel from the map's talent button, a talent bought with
+// coins or diamonds, the next of its chain opened, and the effect where the game shows it.
+#include <gtest/gtest.h>
+
+#include "Classes/data/DBHelper.h"
+#include "Classes/map/LevelOffer.h"
+#include "Classes/map/TalentPanel.h"
+#include "Classes/state/TalentManager.h"
+#include "Classes/tasks/TaskManager.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/map/MapPanelFixture.h"
+
+namespace {
+
+class TalentPanelTest : public MapPanelFixture {
+protected:
+    static void setStates(const std::string& values)  // "(id, status), ..."
+    {
+        execOnSave("DELETE FROM talent_city_status; INSERT INTO talent_city_status (talent_city_id, status) VALUES " +
+                   values + ";");
+    }
+    int stateOf(int index) { return TalentManager::shareManager()->m_nTalentStatus[index]; }
+    static int savedStateOf(int index)
+    {
+        DBHelper::OpenSaveDB();
+        const int status = DBHelper::GetSingleData("SELECT status FROM talent_city_status WHERE talent_city_id = " +
+                                                   std::to_string(index));
+        DBHelper::CloseDB();
+        return status;
+    }
+    void openTalents()
+    {
+        tapAndSettle("btn_talent");
+        ASSERT_TRUE(ui().isShown("bound_talent"));
+    }
+    void buy(const char* button)
+    {
+        tapAndSettle(std::string("scroll_city/") + button);
+        ASSERT_TRUE(ui().isShown("btn_unlock")) << button << " is not for sale";
+        tapAndSettle("btn_unlock");
+    }
+    // The coin cost the city pop-up of the first city shows.
+    std::string firstCityCost()
+    {
+        auto* scroll = ui().findAs<engine::ui::ScrollView>("map");
+        auto* city = dynamic_cast<engine::ui::Widget*>(scroll->getChildByTag(1000));
+        EXPECT_TRUE(passes(ui().tapAt(city->getWorldCenter())));
+        ui().advanceFrames(kPopupFrames);
+        const std::string cost = label("bound2/expend_coin");
+        tapAndSettle("bound_level/btn_close");
+        return cost;
+    }
+};
+
+TEST_F(TalentPanelTest, OpensOnTheFirstTalentAndStopsTheClock)
+{
+    enterMap();
+    openTalents();
+    EXPECT_EQ(map()->getTalentPanel()->getSelectedTalent(), 0);
+    EXPECT_EQ(label("btn_unlock/num_talent"), "1500");
+    EXPECT_FALSE(map()->isTimeRun());
+    EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"page", "talent"}));
+    EXPECT_TRUE(ui().find("scroll_city/city0")->isGray());
+    tapAndSettle("bound_talent/btn_close");
+    EXPECT_FALSE(ui().isShown("bound_talent"));
+    EXPECT_TRUE(map()->isTimeRun());
+}
+
+TEST_F(TalentPanelTest, ALockedTalentShowsItsPriceInDiamondsButCannotBeBought)
+{
+    enterMap();
+    openTalents();
+    tapAndSettle("scroll_city/city1");
+    EXPECT_EQ(map()->getTalentPanel()->getCoinPrice(), 0);
+    EXPECT_EQ(map()->getTalentPanel()->getDiamondPrice(), 20);
+    EXPECT_FALSE(ui().isShown("btn_unlock"));
+}
+
+TEST_F(TalentPanelTest, BuyingTheCheaperRecruitsOpensTheReRollAndCutsTheRecruitmentPrices)
+{
+    execOnSave("UPDATE employ SET employ_flag = 0, employ_tab0 = 102, employ_tab0_quality = 1;");
+    enterMap("UPDATE hero_basic SET price = 1234, price_1_coe = 1.0 WHERE id = 102;");
+    tapAndSettle("btn_employ");
+    ASSERT_EQ(label("btn_recruit/nums_recruit"), "1230");
+    tapAndSettle("bound_employ1/btn_close");
+
+    openTalents();
+    buy("city0");
+    EXPECT_EQ(state()->getGameCoin(), 3000 - 1500);
+    EXPECT_EQ(label("bound_top/num_coin"), "1500");
+    EXPECT_EQ(savedStateOf(0), TalentManager::kUnlocked);
+    EXPECT_TRUE(TalentManager::shareManager()->isEmployCutMoney());
+    EXPECT_FALSE(ui().isShown("btn_unlock")) << "a bought talent is not for sale";
+    EXPECT_FALSE(ui().find("scroll_city/city0")->isGray());
+    EXPECT_EQ(savedStateOf(1), TalentPanel::kAvailable);
+    EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"talent_select", "Recruit with 20% less cost"}));
+    tapAndSettle("scroll_city/city1");
+    EXPECT_TRUE(ui().isShown("btn_unlock")) << "the next of the chain is for sale";
+    tapAndSettle("bound_talent/btn_close");
+
+    tapAndSettle("btn_employ");
+    EXPECT_EQ(label("btn_recruit/nums_recruit"), "984");
+}
+
+TEST_F(TalentPanelTest, TheCheaperConquestShowsInTheCityPopup)
+{
+    enterMap();
+    const int before = std::stoi(firstCityCost());
+    openTalents();
+    buy("battle0");  // 1200 coins
+    buy("battle1");  // 25 diamonds
+    EXPECT_EQ(state()->getGameDiamond(), 30 - 25);
+    EXPECT_EQ(state()->getGameCoin(), 3000 - 1200);
+    tapAndSettle("bound_talent/btn_close");
+    EXPECT_EQ(firstCityCost(), std::to_string(static_cast<int>(static_cast<float>(before) * 0.8f)));
+}
+
+// Saved states may hold the second talent of a chain bought before the first (the data says
+// which start available): buying the first leaves it bought, with its effect.
+TEST_F(TalentPanelTest, BuyingATalentNeverTakesBackTheNextOneAlreadyBought)
+{
+    setStates("(0, 1), (1, 2), (2, 1), (3, 0), (4, 1), (5, 0), (6, 1), (7, 0)");
+    enterMap();
+    ASSERT_TRUE(TalentManager::shareManager()->isEmployShouldListAgain());
+    openTalents();
+    buy("city0");
+    EXPECT_EQ(stateOf(1), TalentManager::kUnlocked);
+    EXPECT_EQ(savedStateOf(1), TalentManager::kUnlocked);
+    EXPECT_TRUE(TalentManager::shareManager()->isEmployShouldListAgain());
+    EXPECT_FALSE(ui().find("scroll_city/city1")->isGray());
+}
+
+TEST_F(TalentPanelTest, TooFewCoinsShowTheCardCloseThePanelAndChangeNothing)
+{
+    engine::UserDefault::getInstance()->setIntegerForKey("coin", 1000);
+    engine::UserDefault::getInstance()->flush();
+    enterMap();
+    openTalents();
+    tapAndSettle("btn_unlock");
+    EXPECT_TRUE(cardShown());
+    EXPECT_FALSE(ui().isShown("bound_talent"));
+    EXPECT_EQ(state()->getGameCoin(), 1000);
+    EXPECT_EQ(savedStateOf(0), TalentPanel::kAvailable);
+    EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"msg", "coin_noenough"}));
+}
+
+TEST_F(TalentPanelTest, PrometheusTasksComeAtOnceWithTheTaskSign)
+{
+    enterMap();
+    ASSERT_EQ(DBHelper::getCurrTaskCnt(TASK_PROMETHEUS), 0);
+    openTalents();
+    buy("task0");
+    EXPECT_GT(DBHelper::getCurrTaskCnt(TASK_PROMETHEUS), 0);
+    EXPECT_TRUE(state()->isNewTaskMark());
+    tapAndSettle("bound_talent/btn_close");
+    EXPECT_TRUE(ui().isShown("btn_task/sign2"));
+    tapAndSettle("btn_task");
+    EXPECT_TRUE(ui().isShown("god_1/img_god1"));
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// God tasks as a player meets them: the god choice from the map's task button, one god's tasks,
+// and a task battle started on the formation board.
+#include <gtest/gtest.h>
+
+#include "Classes/data/DBHelper.h"
+#include "Classes/formation/BattleScene.h"
+#include "Classes/formation/SlotLocks.h"
+#include "Classes/map/TaskPanel.h"
+#include "Classes/state/TalentManager.h"
+#include "Classes/tasks/TaskManager.h"
+#include "tests/map/MapPanelFixture.h"
+
+namespace {
+
+class TaskPanelTest : public MapPanelFixture {
+protected:
+    // The map with this month's Minotaur tasks dealt (a fresh save has none before its first month).
+    void enterMapWithTasks(bool prometheus)
+    {
+        if (prometheus) {
+            execOnSave("UPDATE talent_city_status SET status = 2 WHERE talent_city_id = 6;");
+        }
+        boot();
+        TaskManager::shareManager()->refreshTask(TASK_MINOTAUR);
+        if (prometheus) {
+            TaskManager::shareManager()->setTaskBegin(TASK_PROMETHEUS);
+            TaskManager::shareManager()->refreshTask(TASK_PROMETHEUS);
+        }
+        enterMap();
+    }
+    TaskPanel& panel() { return *map()->getTaskPanel(); }
+    BattleScene* board()
+    {
+        engine::Scene* scene = runningScene();
+        return scene && !scene->getChildren().empty() ? dynamic_cast<BattleScene*>(scene->getChildren().front()) : nullptr;
+    }
+};
+
+TEST_F(TaskPanelTest, WithoutItsTalentPrometheusKeepsHisLocksAndCannotBeEntered)
+{
+    enterMapWithTasks(false);
+    // Tasks of his, dealt all the same, do not open him without the talent.
+    TaskManager::shareManager()->refreshTask(TASK_PROMETHEUS);
+    tapAndSettle("btn_task");
+    ASSERT_TRUE(ui().isShown("bound_task1"));
+    EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"page", "task"}));
+    EXPECT_FALSE(ui().isShown("god_1/img_god1"));
+    EXPECT_TRUE(ui().isShown("god_1/lock1"));
+    EXPECT_TRUE(ui().isShown("god_1/lock_2"));
+    EXPECT_EQ(label("god_0/fnt_task_0"), "X" + std::to_string(DBHelper::getCurrTaskCnt(TASK_MINOTAUR)));
+    EXPECT_EQ(label("god_2/fnt_task_2"), "X0");
+    tapAndSettle("god_1");
+    EXPECT_EQ(effectsPlayed().back(), "Sound/touch_none.mp3");
+    EXPECT_FALSE(ui().isShown("bound_task2"));
+    tapAndSettle("god_2");
+    EXPECT_EQ(effectsPlayed().back(), "Sound/touch_none.mp3");
+    EXPECT_FALSE(ui().isShown("bound_task2"));
+}
+
+TEST_F(TaskPanelTest, WithItsTalentPrometheusShowsAndOpensHisTasks)
+{
+    enterMapWithTasks(true);
+    tapAndSettle("btn_task");
+    EXPECT_TRUE(ui().isShown("god_1/img_god1"));
+    EXPECT_FALSE(ui().isShown("god_1/lock1"));
+    EXPECT_TRUE(panel().offersTasks(TASK_PROMETHEUS));
+    tapAndSettle("god_1");
+    EXPECT_TRUE(ui().isShown("bound_task2"));
+    EXPECT_FALSE(ui().isShown("bound_task1"));
+    EXPECT_EQ(state()->m_nTaskType, TASK_PROMETHEUS);
+    EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"page", "task-Prometheus"}));
+}
+
+TEST_F(TaskPanelTest, AGodWithoutTasksShowsX0AndOnlySounds)
+{
+    enterMap();  // a fresh save: no tasks dealt yet
+    tapAndSettle("btn_task");
+    EXPECT_EQ(label("god_0/fnt_task_0"), "X0");
+    EXPECT_FALSE(panel().offersTasks(TASK_MINOTAUR));
+    tapAndSettle("god_0");
+    EXPECT_EQ(effectsPlayed().back(), "Sound/touch_none.mp3");
+    EXPECT_FALSE(ui().isShown("bound_task2"));
+    tapAndSettle("bound_task1/btn_close");
+    EXPECT_FALSE(ui().isShown("bound_task1"));
+    EXPECT_TRUE(map()->isTimeRun());
+}
+
+TEST_F(TaskPanelTest, ATaskShowsItsTextsAwardsAndDaysAndItsBattleReachesTheBoardWithItsLocks)
+{
+    enterMapWithTasks(false);
+    tapAndSettle("btn_task");
+    tapAndSettle("god_0");
+    ASSERT_TRUE(ui().isShown("bound_task2"));
+    EXPECT_FALSE(map()->isTimeRun());
+    const int day = state()->getTimeDay(), progress = state()->getTimeLoadingPre();
+    ui().advanceFrames(400);
+    EXPECT_EQ(state()->getTimeDay(), day);
+    EXPECT_EQ(state()->getTimeLoadingPre(), progress);
+
+    const int tab = DBHelper::getCurrTaskCnt(TASK_MINOTAUR) - 1;
+    ASSERT_GE(tab, 0);
+    const TASK_DETAIL_TAB task = TaskManager::shareManager()->getTaskDetailTab(TASK_MINOTAUR, tab);
+    tapAndSettle("tab_" + std::to_string(tab + 1));
+    EXPECT_EQ(panel().getSelectedTab(), tab);
+    EXPECT_EQ(label("bound_contr/fnt_task_title"), task.name_en);
+    EXPECT_EQ(label("bound_contr/task_expend_day"), std::to_string(task.expend_time));
+    EXPECT_EQ(label("bound_award/task_coin_nums"), std::to_string(task.achieve_coin));
+    EXPECT_EQ(label("bound_award/task_diamond_nums"), std::to_string(task.achieve_diamond));
+    EXPECT_EQ(state()->m_nAwardExp, task.achieve_exp);
+    EXPECT_EQ(state()->m_nAwardCoin, task.achieve_coin);
+    EXPECT_EQ(state()->m_nExpendDay, task.expend_time);
+    EXPECT_EQ(state()->m_nExpendCoin, 0) << "a task battle costs no coins";
+    if (tab + 1 < 5) {
+        EXPECT_FALSE(ui().find("tab_" + std::to_string(tab + 2))->isTouchEnabled()) << "no task dealt there";
+    }
+
+    ASSERT_TRUE(passes(ui().tap("btn_battle")));
+    ui().advanceFrames(2);
+    ASSERT_NE(board(), nullptr) << "the formation board is in front";
+    EXPECT_EQ(state()->m_nBattleType, SlotLocks::kTaskBattle);
+    EXPECT_EQ(state()->m_nTaskDifficulty, task.difficulty);
+    EXPECT_EQ(state()->m_nTaskIndex, tab);
+    const SlotLocks locks = SlotLocks::forTask(task.difficulty);
+    for (int slot = 0; slot < 20; ++slot) {
+        EXPECT_EQ(board()->board().isLocked(slot), locks.isLocked(slot)) << "slot " << slot;
+    }
+}
+
+} // namespace

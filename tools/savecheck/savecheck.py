@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Checks a player's data folder after a crash or a kill: both databases whole, the settings file
+readable, city states and roads consistent, the roster and the remembered formation naming heroes
+that exist, values in range. Given the figures of an earlier check (--previous), also that nothing
+went backwards except by spending that events.jsonl records since then.
+
+Prints one line per fault and exits 1 when there is any; --snapshot FILE writes the figures for the
+next check."""
+import argparse
+import json
+import os
+import sqlite3
+import sys
+import xml.etree.ElementTree as ET
+
+CITY_STATES = {0, 1, 2, 5}
+HOME_CITY = 9999
+MAX_LEVEL = 15
+# Tracking events of a battle or a purchase: coins or diamonds may be lower after one of them.
+SPENDING_EVENTS = {"level_victoy", "level_fail", "task_victoy", "task_fail", "employ_hero", "talent_select"}
+
+
+def integrity(path, faults):
+    if not os.path.exists(path):
+        faults.append(f"{path}: missing")
+        return None
+    try:
+        db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+        result = db.execute("PRAGMA integrity_check").fetchone()[0]
+        if result != "ok":
+            faults.append(f"{path}: integrity check says {result}")
+        return db
+    except sqlite3.DatabaseError as error:
+        faults.append(f"{path}: not a readable database ({error})")
+        return None
+
+
+def read_settings(path, faults):
+    values = {}
+    try:
+        root = ET.parse(path).getroot()
+    except (OSError, ET.ParseError) as error:
+        faults.append(f"{path}: does not read ({error})")
+        return values
+    for entry in root:
+        try:
+            values[entry.get("key")] = int(entry.get("value")) if entry.tag == "int" else entry.get("value")
+        except (TypeError, ValueError):
+            faults.append(f"{path}: {entry.get('key')} is not a number: {entry.get('value')!r}")
+    return values
+
+
+def check_cities(save, game, faults):
+    states = dict(save.execute("SELECT level_id, save0_status FROM level_status"))
+    for city, state in states.items():
+        if state not in CITY_STATES:
+            faults.append(f"save.db: city {city} has state {state!r}, not one of 0, 1, 2, 5")
+    roads = {}
+    for city, first, second in game.execute("SELECT level_id, unlock_next_level0, unlock_next_level1 FROM level_manager"):
+        roads[city] = [n for n in (first, second) if n not in (-1, None)]
+    # The home castle and the cities open from the start are where the roads begin.
+    starts = {HOME_CITY} | {city for city in roads if not any(city in nexts for nexts in roads.values())}
+    reached, frontier = set(), list(starts)
+    while frontier:
+        city = frontier.pop()
+        if city in reached:
+            continue
+        reached.add(city)
+        if states.get(city) == 5:
+            frontier.extend(roads.get(city, []))
+    for city, state in states.items():
+        if state == 5 and city not in reached:
+            faults.append(f"save.db: city {city} is occupied but no road of occupied cities leads to it")
+    return sum(1 for state in states.values() if state == 5)
+
+
+def check_heroes(save, game, faults):
+    hero_ids = {row[0] for row in game.execute("SELECT id FROM hero_basic")}
+    roster = save.execute("SELECT hero_id, quality, num FROM hero_package ORDER BY rowid").fetchall()
+    for position, (hero, quality, count) in enumerate(roster):
+        if hero not in hero_ids:
+            faults.append(f"save.db: roster row {position} names hero {hero!r}, which does not exist")
+        if quality not in range(1, 6) or not isinstance(count, int) or count < 1:
+            faults.append(f"save.db: roster row {position} has quality {quality!r} and count {count!r}")
+    for slot, package in save.execute("SELECT ids, hero_packageid FROM hero_war_quene"):
+        if package != -1 and package not in range(len(roster)):
+            faults.append(f"save.db: formation slot {slot} names package {package!r}, not a roster row or -1")
+    return len(roster)
+
+
+def check_values(settings, faults):
+    ranges = {"coin": (0, None), "diamond": (0, None), "exp": (0, None), "level": (1, MAX_LEVEL),
+              "time_day": (1, 30), "time_month": (1, 12), "time_year": (1700, None)}
+    for key, (low, high) in ranges.items():
+        value = settings.get(key, low)
+        if not isinstance(value, int) or value < low or (high is not None and value > high):
+            faults.append(f"settings: {key} = {value!r} is out of range")
+
+
+def count_spending(events_path):
+    count = 0
+    for name in (events_path.replace("events.jsonl", "events.1.jsonl"), events_path):
+        try:
+            with open(name, encoding="utf-8") as events:
+                for line in events:
+                    try:
+                        count += json.loads(line).get("name") in SPENDING_EVENTS
+                    except ValueError:
+                        pass  # a line cut short by the kill
+        except OSError:
+            pass
+    return count
+
+
+def check_progress(now, before, faults):
+    def day(figures):
+        return (figures["time_year"] * 12 + figures["time_month"]) * 30 + figures["time_day"]
+    if day(now) < day(before):
+        faults.append(f"the calendar went back from {before['date']} to {now['date']}")
+    if (now["level"], now["exp"]) < (before["level"], before["exp"]):
+        faults.append(f"level and experience went back from {before['level']}/{before['exp']} to {now['level']}/{now['exp']}")
+    if now["occupied"] < before["occupied"]:
+        faults.append(f"occupied cities went back from {before['occupied']} to {now['occupied']}")
+    if now["roster"] < before["roster"]:
+        faults.append(f"the roster shrank from {before['roster']} to {now['roster']} rows")
+    spent = now["spending_events"] > before["spending_events"]
+    for key in ("coin", "diamond"):
+        if now[key] < before[key] and not spent:
+            faults.append(f"{key} went back from {before[key]} to {now[key]} with no spending in the event log")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("data_dir")
+    parser.add_argument("--previous", help="figures of the earlier check (JSON)")
+    parser.add_argument("--snapshot", help="write this check's figures here (JSON)")
+    args = parser.parse_args()
+
+    faults = []
+    game = integrity(os.path.join(args.data_dir, "game"), faults)
+    save = integrity(os.path.join(args.data_dir, "save.db"), faults)
+    settings = read_settings(os.path.join(args.data_dir, "settings.xml"), faults)
+    check_values(settings, faults)
+    figures = {key: settings.get(key, 0) if isinstance(settings.get(key, 0), int) else 0
+               for key in ("coin", "diamond", "exp", "level", "time_day", "time_month", "time_year")}
+    figures["date"] = f"{figures['time_year']}-{figures['time_month']:02}-{figures['time_day']:02}"
+    figures["occupied"] = figures["roster"] = 0
+    if game and save:
+        try:
+            figures["occupied"] = check_cities(save, game, faults)
+            figures["roster"] = check_heroes(save, game, faults)
+        except sqlite3.DatabaseError as error:
+            faults.append(f"save.db: a table the game needs does not read ({error})")
+    figures["spending_events"] = count_spending(os.path.join(args.data_dir, "events.jsonl"))
+    if args.previous and os.path.exists(args.previous):
+        with open(args.previous, encoding="utf-8") as previous:
+            check_progress(figures, json.load(previous), faults)
+    if args.snapshot:
+        with open(args.snapshot, "w", encoding="utf-8") as snapshot:
+            json.dump(figures, snapshot)
+    for fault in faults:
+        print(f"savecheck: {fault}")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
