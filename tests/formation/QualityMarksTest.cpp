@@ -18,6 +18,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 #include "support/GameFixture.h"
+#include "support/ShownRank.h"
 #include "support/UiExpect.h"
 
 namespace {
@@ -50,20 +51,12 @@ protected:
         return scene ? dynamic_cast<BattleScene*>(scene->getChildren().front()) : nullptr;
     }
 
-    // The mark a frame shows: its quality, 0 when it shows none. That the five pictures differ is
-    // the asset tree's test.
-    static int markOn(const engine::Node* frame)
-    {
-        const auto* mark = frame ? dynamic_cast<const engine::ui::ImageView*>(frame->getChildByTag(QualityMark::kTag)) : nullptr;
-        if (!mark || !mark->isVisible() || !mark->hasPicture()) return 0;
-        return std::atoi(mark->getName().c_str() + std::string("rank_").size());
-    }
     // Every node in sight that shows the mark of `quality`.
     static void collectShownRank(const engine::Node* node, int quality, std::vector<const engine::Node*>& out)
     {
         const auto* widget = dynamic_cast<const engine::ui::Widget*>(node);
         if (!node->isVisible() || (widget && !widget->isEnabled())) return;
-        if (markOn(node) == quality) out.push_back(node);
+        if (shownRank(node) == quality) out.push_back(node);
         for (const engine::Node* child : node->getChildren()) collectShownRank(child, quality, out);
     }
     static int enemyQualityOf(const engine::Node* slot)
@@ -83,13 +76,13 @@ TEST_F(QualityMarksTest, EveryFrameOfAHeroOnTheBoardShowsItsRank)
     for (int id = 0; id < 5; ++id) {
         engine::ui::Widget* listed = ui().find("hero_" + std::to_string(id));
         ASSERT_NE(listed, nullptr) << id;
-        EXPECT_EQ(markOn(listed), id + 1) << "list button of package " << id;
+        EXPECT_EQ(shownRank(listed), id + 1) << "list button of package " << id;
     }
 
     int enemies = 0;
     for (engine::Node* slot : ui().find("enemy_group")->getChildren()) {
         if (slot->getTag() < BattleScene::kFirstEnemyTag) continue;
-        EXPECT_EQ(markOn(slot), enemyQualityOf(slot)) << "enemy slot " << slot->getTag();
+        EXPECT_EQ(shownRank(slot), enemyQualityOf(slot)) << "enemy slot " << slot->getTag();
         enemies += enemyQualityOf(slot) != 0;
     }
     EXPECT_GT(enemies, 0);
@@ -112,7 +105,7 @@ TEST_F(QualityMarksTest, EveryFrameOfAHeroOnTheBoardShowsItsRank)
         engine::ui::Widget* slot = ui().find("hero_group/slot" + std::to_string(s));
         if (!slot) continue;
         const int quality = qualityOfPackage(board()->board().packageAt(s));
-        EXPECT_EQ(markOn(slot), quality) << "slot " << s;
+        EXPECT_EQ(shownRank(slot), quality) << "slot " << s;
         filled += quality != 0;
     }
     EXPECT_EQ(filled, 1);

@@ -3,18 +3,48 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <tuple>
 
+#include "Classes/shell/MenuScene.h"
 #include "Classes/shell/VideoDialog.h"
 #include "Classes/state/GameConst.h"
+#include "Classes/tasks/TaskManager.h"
 #include "engine/input/KeyCode.h"
-#include "map/MapFixture.h"
+#include "engine/ui/ScrollView.h"
+#include "map/MapPanelFixture.h"
 
 namespace {
 
-class MapKeysTest : public MapFixture {};
+class MapKeysTest : public MapPanelFixture {
+protected:
+    void teachingPicture(bool shown)
+    {
+        engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", shown);
+        engine::UserDefault::getInstance()->flush();
+    }
+    bool onTheMenu() const
+    {
+        engine::Scene* scene = runningScene();
+        return scene && !scene->getChildren().empty() && dynamic_cast<MenuScene*>(scene->getChildren().front());
+    }
+    void tapCity(int levelId)
+    {
+        auto* scroll = ui().findAs<engine::ui::ScrollView>("map");
+        ASSERT_NE(scroll, nullptr);
+        auto* city = dynamic_cast<engine::ui::Widget*>(scroll->getChildByTag(levelId));
+        ASSERT_TRUE(city && city->isShownAndEnabled());
+        ASSERT_TRUE(passes(ui().tapAt(city->getWorldCenter())));
+    }
+    std::string speedLabel() { return label("btn_month/fnt_speed"); }
+    std::size_t closeSounds() const
+    {
+        const auto played = effectsPlayed();
+        return static_cast<std::size_t>(std::count(played.begin(), played.end(), "Sound/close_btn.mp3"));
+    }
+};
 
 class MapEscapeTest;
 
@@ -57,6 +87,28 @@ const OpenThing MapEscapeTest::kThings[] = {
          t.driver().advanceFrames(1);
      },
      [](MapEscapeTest& t) { return t.driver().isShown("end_close"); }},
+    {"recruit sites", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tap("btn_employ"))); },
+     [](MapEscapeTest& t) { return t.driver().isShown("bound_employ0"); }},
+    {"recruit offers", [](MapEscapeTest&) {},
+     [](MapEscapeTest& t) {
+         ASSERT_TRUE(passes(t.driver().tap("btn_employ")));
+         t.driver().advanceFrames(10);
+         ASSERT_TRUE(passes(t.driver().tap("select_0")));
+     },
+     [](MapEscapeTest& t) { return t.driver().isShown("bound_employ1"); }},
+    {"god's tasks", [](MapEscapeTest&) { TaskManager::shareManager()->refreshTask(TASK_MINOTAUR); },
+     [](MapEscapeTest& t) {
+         ASSERT_TRUE(passes(t.driver().tap("btn_task")));
+         t.driver().advanceFrames(10);
+         ASSERT_TRUE(passes(t.driver().tap("god_0")));
+     },
+     [](MapEscapeTest& t) { return t.driver().isShown("bound_task2"); }},
+    {"gods", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tap("btn_task"))); },
+     [](MapEscapeTest& t) { return t.driver().isShown("bound_task1"); }},
+    {"talents", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tap("btn_talent"))); },
+     [](MapEscapeTest& t) { return t.driver().isShown("bound_talent"); }},
+    {"heroes", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tap("btn_role"))); },
+     [](MapEscapeTest& t) { return t.driver().isShown("bound_role"); }},
     {"reward dialog", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tapItem("btn_gift"))); },
      [](MapEscapeTest& t) { return t.scene()->getVideoDialog()->isVisible(); }},
 };
@@ -86,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(EachThingOverTheMap, MapEscapeTest,
                          ::testing::Range(0, static_cast<int>(std::size(MapEscapeTest::kThings))),
                          [](const ::testing::TestParamInfo<int>& param) {
                              std::string name = MapEscapeTest::kThings[param.param].name;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return c == ' ' || c == '-'; }, '_');
+                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return name;
                          });
 

@@ -10,11 +10,11 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/UserDefault.h"
 #include "engine/renderer/OffscreenRenderer.h"
-#include "map/MapFixture.h"
+#include "map/MapPanelFixture.h"
 
 namespace {
 
-class MapVolumeTest : public MapFixture {
+class MapVolumeTest : public MapPanelFixture {
 protected:
     void unfoldOptions()
     {
