@@ -26,4 +26,17 @@ DesktopCommand commandFor(std::int32_t key, std::uint16_t modifiers, bool repeat
     }
 }
 
+std::optional<engine::KeyCode> gameKeyFor(std::int32_t key, std::uint16_t modifiers, bool repeat)
+{
+    if (repeat || (modifiers & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) {
+        return std::nullopt;
+    }
+    switch (key) {
+    case SDLK_SPACE:
+        return engine::KeyCode::Space;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace DesktopKeys

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "engine/input/KeyCode.h"
 
 // What a key does on the desktop before any scene sees it. Back goes to the game's back key,
 // which reaches only the topmost visible, enabled keyboard listener: a pop-up, card or panel that
@@ -16,5 +19,9 @@ namespace DesktopKeys {
 
 // `key` is an SDL key code, `modifiers` SDL's key modifiers; a key held down repeating does nothing.
 DesktopCommand commandFor(std::int32_t key, std::uint16_t modifiers, bool repeat);
+
+// The engine's key for a key the scenes answer (Space), or none. A key held with Ctrl, Alt or the
+// system key belongs to the desktop, and a held key repeating does nothing.
+std::optional<engine::KeyCode> gameKeyFor(std::int32_t key, std::uint16_t modifiers, bool repeat);
 
 } // namespace DesktopKeys

@@ -292,6 +292,9 @@ void DesktopLoop::handleKey(int key, unsigned short modifiers, bool repeat)
         takeScreenshot();
         break;
     case DesktopCommand::None:
+        if (const auto gameKey = DesktopKeys::gameKeyFor(key, modifiers, repeat)) {
+            engine::Director::getInstance()->getEventDispatcher()->keyPressed(*gameKey);
+        }
         break;
     }
 }

@@ -55,7 +55,10 @@ std::string LaunchOptions::usage()
            "  --years N            with --autoplay, play N in-game years instead of until the end picture\n"
            "\n"
            "Keys:\n"
-           "  Escape               the back key (the menu asks before closing; the map goes back to it)\n"
+           "  Escape               the back key: closes the pop-up, card or panel that is open as its\n"
+           "                       close button does; otherwise the menu asks before closing, the map\n"
+           "                       goes back to the menu and the formation board back to the map\n"
+           "  Space                on the map, switch the calendar between X1 and X2\n"
            "  F11, Alt+Enter       switch between window and full screen\n"
            "  F12                  save a screenshot in the data folder's screenshots/ (the log names it)\n";
 }

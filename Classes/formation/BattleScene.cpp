@@ -8,6 +8,7 @@
 #include "Classes/formation/RosterListLayout.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
+#include "Classes/shell/QualityMark.h"
 #include "Classes/shell/SceneFlow.h"
 #include "Classes/shell/TransitionSlider.h"
 #include "Classes/state/GameConst.h"
@@ -37,6 +38,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/KeyTap.h"
 #include "engine/ui/SceneReader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
@@ -316,10 +318,12 @@ void BattleScene::onEnter()
     calculateEnemyBattleValues();
     engine::NotificationCenter::getInstance()->addObserver(this, kMonthNotification,
                                                            [this](engine::Ref*) { notificationExpendMonthCallBack(); });
+    setKeypadEnabled(true);
 }
 
 void BattleScene::onExit()
 {
+    setKeypadEnabled(false);
     engine::NotificationCenter::getInstance()->removeObserver(this, kMonthNotification);
     engine::Layer::onExit();
 }
@@ -340,6 +344,7 @@ void BattleScene::drawEnemy(Button* slot, const HeroInfo* enemy)
     value->setVisible(true);
     slot->getChildByTag(kPlateTag)->setVisible(true);
     slot->loadTextureNormal(frameOf(enemy->getQuality(), false), TextureResType::PLIST);
+    QualityMark::show(slot, enemy->getQuality());
 }
 
 void BattleScene::sortEnemyQueueByLevel()
@@ -389,6 +394,7 @@ void BattleScene::drawHero(Button* button, const HeroInfo* hero, bool selected)
     value->setVisible(filled);
     button->getChildByTag(kPlateTag)->setVisible(filled);
     button->loadTextureNormal(filled ? frameOf(hero->getQuality(), selected) : kEmptyFrame, TextureResType::PLIST);
+    QualityMark::show(button, filled ? hero->getQuality() : -1);
 }
 
 void BattleScene::drawSlot(int slot)
@@ -456,6 +462,7 @@ void BattleScene::createPopBound()
             hero->initVariable(packageId);
             Button* button = Button::create(frameOf(hero->getQuality(), false), "", "", TextureResType::PLIST);
             button->setName("hero_" + std::to_string(packageId));
+            QualityMark::show(button, hero->getQuality());
             button->setUserObject(hero);
             addPicture(button, GameConst::shareConst()->getStringByHeroId(hero->getHeroID(), hero->getQuality()),
                        engine::Vec2(), kPortraitTag);
@@ -576,6 +583,7 @@ void BattleScene::setForceHero(Button* button)
 void BattleScene::showGhost(const HeroInfo* hero, const engine::Vec2& at)
 {
     m_pSuppend->loadTextureNormal(frameOf(hero->getQuality(), false), TextureResType::PLIST);
+    QualityMark::show(m_pSuppend, hero->getQuality());
     static_cast<ImageView*>(m_pSuppend->getChildByTag(kPortraitTag))
         ->loadTexture(GameConst::shareConst()->getStringByHeroId(hero->getHeroID(), hero->getQuality()),
                       TextureResType::PLIST);
@@ -802,6 +810,19 @@ void BattleScene::menuBtnTouchEvent(Widget* sender, TouchEventType type)
         InterFace::shareInterFace()->setTrackEvent("sort_btn", "clear");
     } else if (name == "btn_back") {
         SceneFlow::fadeToLoading();
+    }
+}
+
+// The back key closes the teaching picture, then the roster panel, as their buttons do; with
+// neither open it is the back button.
+void BattleScene::onKeyBackClicked()
+{
+    if (m_pTeachPic && m_pTeachPic->isShownAndEnabled()) {
+        engine::ui::KeyTap::tap(Helper::seekWidgetByName(m_pTeachPic, "teach_close"));
+    } else if (!m_bPackageClosed) {
+        engine::ui::KeyTap::tap(m_pBtnPop);
+    } else {
+        engine::ui::KeyTap::tap(Helper::findWidgetByName(m_pRoot, "btn_back"));
     }
 }
 

@@ -42,6 +42,7 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
+    void onKeyBackClicked() override;
 
     const FormationBoard& board() const { return *m_pBoard; }
     POP_SELECT_STATUS getPopStatus() const { return m_ePopStatus; }

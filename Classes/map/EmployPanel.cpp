@@ -11,6 +11,7 @@
 #include "Classes/map/MapScene.h"
 #include "Classes/map/RolePanel.h"
 #include "Classes/shell/InterFace.h"
+#include "Classes/shell/QualityMark.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/TalentManager.h"
 #include "engine/base/Log.h"
@@ -250,6 +251,7 @@ void EmployPanel::initEmployHeroBySave()
         const bool offered = heroId != -1;
         m_details[i] = offered ? DBHelper::getEmployDetailInfo(heroId, m_employSave.*kOfferQuality[i]) : EMPLOY_DETAIL_INFO{};
         m_pTabNames[i]->setString(m_details[i].hero_name_en);
+        QualityMark::show(m_pTabs[i], offered ? m_details[i].quality : -1);
         m_pTabs[i]->setVisible(offered);
         m_pTabs[i]->setTouchEnabled(offered);
         anyOffer = anyOffer || offered;

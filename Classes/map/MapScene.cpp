@@ -18,6 +18,7 @@
 #include "engine/2d/Director.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
+#include "engine/2d/MenuItemImage.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
@@ -39,6 +40,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/KeyTap.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/SceneReader.h"
 #include "engine/ui/ScrollView.h"
@@ -219,6 +221,8 @@ void MapScene::initSceneUI()
                                engine::ui::TextureResType::PLIST);
     m_pBtnMusic->loadTextureNormal(state()->m_bMusic ? "mapScene/btn_music_open.png" : "mapScene/btn_music_close.png",
                                    engine::ui::TextureResType::PLIST);
+    m_pMusicVolume = std::make_unique<VolumeRow>(widget("btn_music/img_volume"), MusicUtils::Volume::Music);
+    m_pSoundVolume = std::make_unique<VolumeRow>(widget("btn_sound/img_volume"), MusicUtils::Volume::Sound);
 }
 
 void MapScene::initMapUI()
@@ -930,9 +934,57 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
     }
 }
 
+// The back key closes what is open over the map as its close button does, topmost first, and
+// leaves the map only when nothing is open. While something is open but its button cannot be
+// pressed now (a finger is down, a card lies over it) the key does nothing.
 void MapScene::onKeyBackClicked()
 {
-    engine::Director::getInstance()->replaceScene(MenuScene::scene());
+    if (!closeTopmostByKey()) {
+        engine::Director::getInstance()->replaceScene(MenuScene::scene());
+    }
+}
+
+bool MapScene::closeTopmostByKey()
+{
+    if (m_pVideoDialog && m_pVideoDialog->isVisible()) {
+        engine::ui::KeyTap::tap(m_pVideoDialog->getCloseItem());
+        return true;
+    }
+    if (m_pEndPic && m_pEndPic->isShownAndEnabled()) {
+        engine::ui::KeyTap::tap(m_pEndClose);
+        return true;
+    }
+    if (m_pTeachPic && m_pTeachPic->isShownAndEnabled()) {
+        engine::ui::KeyTap::tap(Helper::seekWidgetByName(m_pTeachPic, "teach_close"));
+        return true;
+    }
+    for (const char* popup : kPopupNames) {
+        if (Widget* bound = widget(popup); bound->isShownAndEnabled()) {
+            engine::ui::KeyTap::tap(Helper::seekWidgetByPath(bound, "btn_close"));
+            return true;
+        }
+    }
+    if (isCityInfoShown()) {
+        engine::ui::KeyTap::tap(Helper::seekWidgetByPath(m_pMsgInfo, "btn_close"));
+        return true;
+    }
+    if (!m_bOptionClose) {
+        engine::ui::KeyTap::tap(m_pBtnOption);
+        return true;
+    }
+    return false;
+}
+
+// Slid out of sight to the left when closed.
+bool MapScene::isCityInfoShown() const
+{
+    return m_pMsgInfo->isShownAndEnabled() && m_pMsgInfo->getPositionX() > 0.0f;
+}
+
+// Space is the speed button: it acts only when a tap on the button would.
+bool MapScene::onKeyPressed(engine::KeyCode key)
+{
+    return key == engine::KeyCode::Space && engine::ui::KeyTap::tap(m_pBtnMonth);
 }
 
 void MapScene::onEnter()

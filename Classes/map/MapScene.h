@@ -7,6 +7,7 @@
 #include "Classes/data/LevelInfo.h"
 #include "Classes/map/LevelOffer.h"
 #include "Classes/map/MapLine.h"
+#include "Classes/map/VolumeRow.h"
 #include "Classes/shell/CardMessage.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Layer.h"
@@ -70,6 +71,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void onKeyBackClicked() override;
+    bool onKeyPressed(engine::KeyCode key) override;
 
     void refreshTopUI();
     void refreshMonth();
@@ -138,6 +140,8 @@ private:
     void setSign(engine::ui::Widget* sign, bool shown);
     void placeCitySigns(const char* groupName, int state, const char* armature, const char* movement);
     void startLevelBattle();
+    bool closeTopmostByKey();
+    bool isCityInfoShown() const;
     void payTax();
     engine::ui::Widget* widget(const std::string& path) const;
 
@@ -158,6 +162,8 @@ private:
     engine::ui::Button* m_pBtnMusic = nullptr;
     engine::ui::Button* m_pBtnSound = nullptr;
     engine::ui::Button* m_pBtnHome = nullptr;
+    std::unique_ptr<VolumeRow> m_pMusicVolume;
+    std::unique_ptr<VolumeRow> m_pSoundVolume;
     engine::ui::Widget* m_pBtnRole = nullptr;
     engine::ui::Widget* m_pBtnTask = nullptr;
     engine::ui::Widget* m_pBtnTalent = nullptr;

@@ -9,6 +9,7 @@
 #include "Classes/heroes/HeroInfo.h"
 #include "Classes/map/MapPanelKit.h"
 #include "Classes/map/MapScene.h"
+#include "Classes/shell/QualityMark.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
@@ -173,6 +174,7 @@ Button* RolePanel::createHeroButton(HeroDate* hero)
     Button* button = Button::create(heroFrame(info->getQuality(), false), "", "", TextureResType::PLIST);
     button->setName("hero_" + std::to_string(hero->getTableId()));
     button->setUserObject(info);
+    QualityMark::show(button, info->getQuality());
     addPicture(button, GameConst::shareConst()->getStringByHeroId(info->getHeroID(), info->getQuality()), engine::Vec2());
     addPicture(button, "preScene/bound_values.png", engine::Vec2(0, -30));
     addPicture(button, "preScene/bound_nums.png", engine::Vec2(-20, 30));

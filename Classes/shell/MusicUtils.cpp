@@ -1,12 +1,20 @@
 #include "Classes/shell/MusicUtils.h"
 
+#include <algorithm>
+
 #include "Classes/state/GameConst.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/UserDefault.h"
 
 namespace {
 
 MusicUtils* s_pInstance = nullptr;
+
+const char* volumeKey(MusicUtils::Volume kind)
+{
+    return kind == MusicUtils::Volume::Music ? "music_volume" : "sound_volume";
+}
 
 const char* const kMusicFiles[] = {
     "Music/pre_battle.mp3",
@@ -66,6 +74,7 @@ void MusicUtils::playMusic(const std::string& path)
     if (!GameConst::shareConst()->m_bMusic) {
         return;
     }
+    applyVolumes();
     auto* audio = engine::AudioEngine::getInstance();
     audio->stopBackgroundMusic();
     audio->playBackgroundMusic(path, true);
@@ -74,6 +83,7 @@ void MusicUtils::playMusic(const std::string& path)
 void MusicUtils::playSound(const std::string& path)
 {
     if (GameConst::shareConst()->m_bSound) {
+        applyVolumes();
         engine::AudioEngine::getInstance()->playEffect(path);
     }
 }
@@ -83,4 +93,31 @@ void MusicUtils::stopMusic()
     auto* audio = engine::AudioEngine::getInstance();
     audio->stopBackgroundMusic();
     audio->stopAllEffects();
+}
+
+int MusicUtils::toStep(int percent)
+{
+    const int bounded = std::clamp(percent, 0, kFullVolume);
+    return (bounded + kVolumeStep / 2) / kVolumeStep * kVolumeStep;
+}
+
+int MusicUtils::getVolume(Volume kind) const
+{
+    return toStep(engine::UserDefault::getInstance()->getIntegerForKey(volumeKey(kind), kFullVolume));
+}
+
+void MusicUtils::setVolume(Volume kind, int percent)
+{
+    engine::UserDefault::getInstance()->setIntegerForKey(volumeKey(kind), toStep(percent));
+    engine::UserDefault::getInstance()->flush();
+    applyVolumes();
+}
+
+// Read from the store each time, so the levels follow it whoever wrote it; the engine passes on
+// changes only.
+void MusicUtils::applyVolumes() const
+{
+    auto* audio = engine::AudioEngine::getInstance();
+    audio->setBackgroundMusicVolume(static_cast<float>(getVolume(Volume::Music)) / kFullVolume);
+    audio->setEffectsVolume(static_cast<float>(getVolume(Volume::Sound)) / kFullVolume);
 }

@@ -18,6 +18,7 @@
 #include "engine/base/UserDefault.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyTap.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/SceneReader.h"
 #include "engine/ui/TextBMFont.h"
@@ -68,6 +69,7 @@ bool SelectCampScene::init()
         return false;
     }
     selectCamp(UNION_HUMAN);
+    setKeypadEnabled(true);
     return true;
 }
 
@@ -167,6 +169,15 @@ void SelectCampScene::menuBtnListenTouchEvent(engine::ui::Widget* sender, engine
     } else if (sender == m_pDialogClose) {
         MusicUtils::shareMusicUtil()->playSound("Sound/close_btn.mp3");
         closeDialog();
+    }
+}
+
+// The back key closes the "coming soon" dialog as its close button does; the selection itself
+// has no way back.
+void SelectCampScene::onKeyBackClicked()
+{
+    if (m_pDialog->isShownAndEnabled()) {
+        engine::ui::KeyTap::tap(m_pDialogClose);
     }
 }
 

@@ -35,6 +35,7 @@ public:
     void showDialog();
     void closeDialog();
     void menuBtnListenTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
+    void onKeyBackClicked() override;
 
     UNION_TYPE getCurrentCamp() const { return m_eCurrentCamp; }
 

@@ -121,7 +121,8 @@ def _interface_sheets():
         "UI/public.plist": _frames("public", ["badge0", "icon_coin", "icon_diamond"]),
         "UI/heroBound.plist": _frames("heroBound", ["bound_null", "bound_x", "bound_none0"]
                                       + ["bound_%d" % q for q in range(1, 6)]
-                                      + ["bound_select%d" % q for q in range(1, 6)]),
+                                      + ["bound_select%d" % q for q in range(1, 6)]
+                                      + ["rank_%d" % q for q in range(1, 6)]),
         "UI/preScene.plist": _frames("preScene", [
             "all1", "all2", "normal1", "normal2", "pierce1", "pierce2", "magic1", "magic2",
             "autosort1", "lastsort1", "bound_nums", "bound_values", "btn_pop0", "btn_pop1",
@@ -139,7 +140,8 @@ def _interface_sheets():
                                                   "pierce_0", "pierce_1", "magic_0", "magic_1"]),
         "UI/mapScene.plist": _frames("mapScene", ["btn_option_up", "btn_option_down", "btn_music_open",
                                                   "btn_music_close", "btn_sound_open",
-                                                  "btn_sound_close", "sign1"]),
+                                                  "btn_sound_close", "sign1", "volume_plate",
+                                                  "btn_volume_down", "btn_volume_up"]),
         "UI/levelScene.plist": _frames("levelScene", ["star0", "star1", "btn_close"]),
         "UI/battleWarScene.plist": _frames("battleWarScene", ["msg0", "msg1"]),
         "UI/dialog.plist": _frames("dialog", ["btn_close"]),
@@ -236,5 +238,7 @@ def battle_sheets():
                                                         "btn_sort", "line_hero", "line_enemy"]),
         "UI/battleResult.plist": _frames("battleResult", ["vectory_bound", "fail_bound", "btn_ok", "btn_ok_down",
                                                           "light_blue", "light_red"]),
+        "UI/battleControls.plist": _frames("battleControls", ["btn_speed1", "btn_speed2", "btn_speed4", "btn_skip",
+                                                              "btn_skip_down"]),
     }
 

@@ -1,5 +1,6 @@
 #include "engine/2d/Director.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/2d/Scene.h"
@@ -127,6 +128,31 @@ void Director::mainLoop()
         return;
     }
     m_inFrame = true;
+    for (int done = 0; done < m_stepsPerFrame && !m_ended && m_animating; ++done) {
+        runStep();
+    }
+    drawScene();
+    m_inFrame = false;
+    AutoreleasePool::current().drain();
+}
+
+void Director::step()
+{
+    if (m_ended || !m_animating || m_inFrame) {
+        return;
+    }
+    m_inFrame = true;
+    runStep();
+    m_inFrame = false;
+}
+
+void Director::setStepsPerFrame(int steps)
+{
+    m_stepsPerFrame = std::max(1, steps);
+}
+
+void Director::runStep()
+{
     // A change asked for between frames starts this frame.
     if (m_nextScene) {
         setNextScene();
@@ -136,8 +162,6 @@ void Director::mainLoop()
         setNextScene();
     }
     ++m_totalFrames;
-    drawScene();
-    m_inFrame = false;
     AutoreleasePool::current().drain();
 }
 
@@ -181,6 +205,7 @@ void Director::reset()
     m_displayStats = false;
     m_ended = false;
     m_totalFrames = 0;
+    m_stepsPerFrame = 1;
 }
 
 } // namespace engine

@@ -66,11 +66,20 @@ public:
     void setClearColor(const Color4F& color) { m_clearColor = color; }
     const Color4F& getClearColor() const { return m_clearColor; }
 
-    // The frame loop. One call = one frame = one fixed step of 1/60 s: the scheduler's update
-    // (actions first, then scheduled updates and callbacks), the pending scene change, the
-    // drawing of the running scene, then the drain of the autorelease pool. Nothing happens while
-    // the animation is stopped or after `end()`.
+    // The frame loop. One call = one drawn frame: `getStepsPerFrame()` fixed steps (see `step`),
+    // then the drawing of the running scene and the drain of the autorelease pool. Nothing
+    // happens while the animation is stopped or after `end()`.
     void mainLoop();
+    // One fixed step of 1/60 s without drawing: the pending scene change, the scheduler's update
+    // (actions first, then scheduled updates and callbacks), the scene change asked for during
+    // it, then the drain of the autorelease pool. A run of steps goes exactly as the same number
+    // of drawn frames would, so whatever runs faster than it is drawn keeps its course.
+    void step();
+    // How many fixed steps a drawn frame runs (1 unless someone asks for more; at least 1). The
+    // frame reads it again before each of its steps, so lowering it during a step ends the frame
+    // after that step: a fast-forward stops exactly where the one who asked for it wants.
+    void setStepsPerFrame(int steps);
+    int getStepsPerFrame() const { return m_stepsPerFrame; }
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
     double getAnimationInterval() const { return m_animationInterval; }
     void stopAnimation() { m_animating = false; }
@@ -81,6 +90,7 @@ public:
     // Asks the platform loop to finish (it reads `isEnded`).
     void end() { m_ended = true; }
     bool isEnded() const { return m_ended; }
+    // Fixed steps run so far, drawn or not.
     unsigned long long getTotalFrames() const { return m_totalFrames; }
 
     // Tests and a restarting platform: exits and drops the scenes, every action, callback and
@@ -92,6 +102,7 @@ private:
     ~Director();
     void setNextScene();
     static void exitAndCleanUp(Scene* scene);
+    void runStep();
     void drawScene();
 
     std::unique_ptr<Scheduler> m_scheduler;
@@ -102,6 +113,7 @@ private:
     RefPtr<Scene> m_nextScene;
     bool m_sendCleanupToScene = false;
     bool m_inFrame = false;
+    int m_stepsPerFrame = 1;
 
     Size m_frameSize{960, 720};
     Size m_requestedDesignSize{960, 720};

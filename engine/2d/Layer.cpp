@@ -92,9 +92,15 @@ void Layer::setKeypadEnabled(bool enabled)
     }
     m_keyListener = EventListenerKeyboard::create();
     m_keyListener->onKeyBack = [this](Event*) { onKeyBackClicked(); };
+    m_keyListener->onKeyPressed = [this](KeyCode key, Event*) { return onKeyPressed(key); };
     dispatcher->addEventListenerWithSceneGraphPriority(m_keyListener.get(), this);
 }
 
 void Layer::onKeyBackClicked() {}
+
+bool Layer::onKeyPressed(KeyCode)
+{
+    return false;
+}
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/2d/Node.h"
 #include "engine/base/RefPtr.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 
@@ -17,7 +18,8 @@ class Touch;
 //   lifted) and `onTouchCancelled` (the platform took the touch away). A claimed touch is kept
 //   from the listeners below unless `setSwallowsTouches(false)`.
 // - `setKeypadEnabled(true)` sends the back key to `onKeyBackClicked` while this layer is the
-//   topmost back-enabled one.
+//   topmost back-enabled one, and other keys to `onKeyPressed` (return true when the layer took
+//   the key, false to let the layers below have it).
 // Both take part only while the layer is running and visible.
 class Layer : public Node {
 public:
@@ -38,6 +40,7 @@ public:
     bool isKeypadEnabled() const { return m_keyListener.get() != nullptr; }
     void setKeyboardEnabled(bool enabled) { setKeypadEnabled(enabled); }
     virtual void onKeyBackClicked();
+    virtual bool onKeyPressed(KeyCode key);
 
 protected:
     Layer();

@@ -21,6 +21,10 @@ public:
     // True when the effect started.
     virtual bool playEffect(const std::string& path) = 0;
     virtual void stopAllEffects() = 0;
+    // Loudness from 0 (silent) to 1 (as recorded): of the music, and of every effect, playing or
+    // still to come.
+    virtual void setMusicVolume(float volume) = 0;
+    virtual void setEffectsVolume(float volume) = 0;
 };
 
 } // namespace engine

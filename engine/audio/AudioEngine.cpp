@@ -1,5 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
+#include <algorithm>
+
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/FileUtils.h"
@@ -67,6 +69,24 @@ void AudioEngine::playBackgroundMusic(const std::string& path, bool loop)
         return;
     }
     m_backend->playMusic(full, loop);
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume)
+{
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    if (volume != m_musicVolume) {
+        m_musicVolume = volume;
+        m_backend->setMusicVolume(volume);
+    }
+}
+
+void AudioEngine::setEffectsVolume(float volume)
+{
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    if (volume != m_effectsVolume) {
+        m_effectsVolume = volume;
+        m_backend->setEffectsVolume(volume);
+    }
 }
 
 void AudioEngine::pauseBackgroundMusic()

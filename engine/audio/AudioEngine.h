@@ -33,6 +33,12 @@ public:
     // An id for the effect started, counting from 1; 0 when nothing plays.
     unsigned int playEffect(const std::string& path);
     void stopAllEffects();
+    // Loudness from 0 (silent) to 1 (as recorded, the start), kept within those bounds; the
+    // backend hears of a change only.
+    void setBackgroundMusicVolume(float volume);
+    float getBackgroundMusicVolume() const { return m_musicVolume; }
+    void setEffectsVolume(float volume);
+    float getEffectsVolume() const { return m_effectsVolume; }
 
 private:
     explicit AudioEngine(std::unique_ptr<AudioBackend> backend);
@@ -44,6 +50,8 @@ private:
     std::unique_ptr<AudioBackend> m_backend;
     std::set<std::string> m_reportedMissing;
     unsigned int m_lastEffectId = 0;
+    float m_musicVolume = 1.0f;
+    float m_effectsVolume = 1.0f;
 
     static std::unique_ptr<AudioEngine> s_instance;
 };

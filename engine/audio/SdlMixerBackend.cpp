@@ -1,5 +1,7 @@
 #include "engine/audio/SdlMixerBackend.h"
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 
 #include <SDL.h>
@@ -101,6 +103,26 @@ bool SdlMixerBackend::playEffect(const std::string& path)
 void SdlMixerBackend::stopAllEffects()
 {
     Mix_HaltChannel(-1);
+}
+
+namespace {
+
+int mixerVolume(float volume)
+{
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+void SdlMixerBackend::setMusicVolume(float volume)
+{
+    Mix_VolumeMusic(mixerVolume(volume));
+}
+
+// -1: every channel, so effects playing now and those to come alike.
+void SdlMixerBackend::setEffectsVolume(float volume)
+{
+    Mix_Volume(-1, mixerVolume(volume));
 }
 
 Mix_Music* SdlMixerBackend::music(const std::string& path)

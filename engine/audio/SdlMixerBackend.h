@@ -31,6 +31,8 @@ public:
     bool isMusicPlaying() const override;
     bool playEffect(const std::string& path) override;
     void stopAllEffects() override;
+    void setMusicVolume(float volume) override;
+    void setEffectsVolume(float volume) override;
 
 private:
     SdlMixerBackend() = default;

@@ -55,10 +55,22 @@ void SilentAudioBackend::stopAllEffects()
     record("stopAllEffects");
 }
 
-void SilentAudioBackend::record(const char* what, const std::string& path, bool loop)
+void SilentAudioBackend::setMusicVolume(float volume)
+{
+    record("setMusicVolume", {}, false, volume);
+    m_musicVolume = volume;
+}
+
+void SilentAudioBackend::setEffectsVolume(float volume)
+{
+    record("setEffectsVolume", {}, false, volume);
+    m_effectsVolume = volume;
+}
+
+void SilentAudioBackend::record(const char* what, const std::string& path, bool loop, float volume)
 {
     if (m_recording) {
-        m_calls.push_back({what, path, loop});
+        m_calls.push_back({what, path, loop, volume});
     }
 }
 

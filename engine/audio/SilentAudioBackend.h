@@ -18,6 +18,7 @@ public:
         std::string what;  // "preloadMusic", "playMusic", "pauseMusic", ... as the methods are named
         std::string path;  // empty for calls without a path
         bool loop = false;  // playMusic only
+        float volume = 0.0f;  // setMusicVolume and setEffectsVolume only
 
         bool operator==(const Call& other) const = default;
     };
@@ -31,17 +32,24 @@ public:
     bool isMusicPlaying() const override;
     bool playEffect(const std::string& path) override;
     void stopAllEffects() override;
+    void setMusicVolume(float volume) override;
+    void setEffectsVolume(float volume) override;
 
     const std::vector<Call>& calls() const { return m_calls; }
+    // The loudness last set (1 until one is).
+    float getMusicVolume() const { return m_musicVolume; }
+    float getEffectsVolume() const { return m_effectsVolume; }
     void clearCalls() { m_calls.clear(); }
 
 private:
-    void record(const char* what, const std::string& path = {}, bool loop = false);
+    void record(const char* what, const std::string& path = {}, bool loop = false, float volume = 0.0f);
 
     std::vector<Call> m_calls;
     bool m_recording;
     bool m_hasMusic = false;
     bool m_paused = false;
+    float m_musicVolume = 1.0f;
+    float m_effectsVolume = 1.0f;
 };
 
 } // namespace engine

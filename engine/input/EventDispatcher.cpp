@@ -257,4 +257,22 @@ bool EventDispatcher::keyBack()
     return false;
 }
 
+bool EventDispatcher::keyPressed(KeyCode key)
+{
+    if (!m_enabled || sceneIsChanging()) {
+        return false;
+    }
+    std::vector<RefPtr<EventListenerKeyboard>> candidates;
+    for (auto* l : collectInDispatchOrder<EventListenerKeyboard>()) {
+        candidates.emplace_back(l);
+    }
+    for (auto& listener : candidates) {
+        if (!listener->isRegistered() || !listener->isEnabled() || !listener->onKeyPressed) continue;
+        Event event(Event::Type::Keyboard);
+        event.setCurrentTarget(listener->getNode());
+        if (listener->onKeyPressed(key, &event)) return true;
+    }
+    return false;
+}
+
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/base/Types.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
@@ -46,6 +47,9 @@ public:
     bool isTouchActive() const { return m_touchActive; }
     // Back key: to the topmost keyboard listener. Returns whether one took it.
     bool keyBack();
+    // Any other key: to the keyboard listeners from the top down, until one takes it. Returns
+    // whether one did. Like the back key, nothing is delivered while the scene changes.
+    bool keyPressed(KeyCode key);
 
     // The nodes whose enabled touch listeners a touch beginning now would ask, first asked first.
     std::vector<Node*> getTouchTargetsInOrder();

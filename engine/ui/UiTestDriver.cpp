@@ -415,6 +415,13 @@ UiCheck UiTestDriver::pressBack()
     return UiCheck::passed();
 }
 
+UiCheck UiTestDriver::pressKey(KeyCode key)
+{
+    if (UiCheck open = touchesRefused(); !open) return open;
+    if (!dispatcher()->keyPressed(key)) return fail("no listener in the scene took the key");
+    return UiCheck::passed();
+}
+
 int UiTestDriver::advanceFrames(int frames)
 {
     int ran = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/WindowFocus.h"
 #include "engine/ui/UiCheck.h"
 
@@ -91,6 +92,8 @@ public:
 
     // The back key (Escape on the desktop); fails when nothing listens to it.
     UiCheck pressBack();
+    // Another key (Space on the desktop); fails when no listener took it.
+    UiCheck pressKey(KeyCode key);
     // The window loses or regains the focus: the game goes to the background or comes back.
     void loseFocus() { m_focus.lose(); }
     void gainFocus() { m_focus.gain(); }

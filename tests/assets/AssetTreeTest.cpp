@@ -172,6 +172,7 @@ std::vector<std::string> namedFrames()
         frames.push_back(format("heroBound/bound_%d.png", q));
         frames.push_back(format("heroBound/bound_select%d.png", q));
         frames.push_back(format("preScene/q%d.png", q));
+        frames.push_back(format("heroBound/rank_%d.png", q));
     }
     // selected, not selected and disabled pictures of the five task tabs
     for (int tab = 1; tab <= 5; ++tab) {
@@ -372,11 +373,10 @@ struct PartPicture {
     std::vector<std::array<Uint8, 4>> pixels;
 };
 
-PartPicture unitPart(const UnitKind& kind, int variant, const std::string& part)
+// One sprite frame of a sheet, untrimmed back to its whole picture; empty when it is missing.
+PartPicture sheetFrame(const std::string& sheetPath, const std::string& name)
 {
-    const std::string sheetPath = unitExport(kind, variant).substr(0, unitExport(kind, variant).rfind('.')) + ".plist";
     const engine::SpriteSheet sheet = engine::SpriteSheet::parse(readText(sheetPath), sheetPath);
-    const std::string name = kind.file + std::to_string(variant) + "/" + part + ".png";
     const auto frame = std::find_if(sheet.frames.begin(), sheet.frames.end(),
                                     [&](const engine::SpriteSheetFrame& f) { return f.name == name; });
     SDL_Surface* loaded = IMG_Load((fs::path(kAssets) / (folderOf(sheetPath) + sheet.textureFileName)).c_str());
@@ -403,6 +403,12 @@ PartPicture unitPart(const UnitKind& kind, int variant, const std::string& part)
     }
     SDL_FreeSurface(atlas);
     return out;
+}
+
+PartPicture unitPart(const UnitKind& kind, int variant, const std::string& part)
+{
+    const std::string sheetPath = unitExport(kind, variant).substr(0, unitExport(kind, variant).rfind('.')) + ".plist";
+    return sheetFrame(sheetPath, kind.file + std::to_string(variant) + "/" + part + ".png");
 }
 
 // Of the pixels either picture covers, how many there are and how many clearly differ in colour.
@@ -452,6 +458,21 @@ TEST_F(AssetTree, EveryQualityOfAUnitLooksDifferent)
                     << kind.file << kind.variants[i] << " and " << kind.file << kind.variants[j] << " look alike: "
                     << total.differing << " of " << total.covered << " pixels differ";
             }
+        }
+    }
+}
+
+// The rank marks I to V are drawn in the same colours, so what tells them apart is their shape:
+// any two differ in a good share of their pixels.
+TEST_F(AssetTree, TheFiveRankMarksLookDifferentWithoutTheirColours)
+{
+    for (int q = 1; q <= 5; ++q) {
+        const PartPicture a = sheetFrame("UI/heroBound.plist", format("heroBound/rank_%d.png", q));
+        ASSERT_GT(a.width, 0) << "rank " << q;
+        for (int r = 1; r < q; ++r) {
+            const Coverage c = compare(a, sheetFrame("UI/heroBound.plist", format("heroBound/rank_%d.png", r)));
+            EXPECT_GE(c.differing, c.covered * 6 / 100)
+                << "ranks " << r << " and " << q << " look alike: " << c.differing << " of " << c.covered << " pixels differ";
         }
     }
 }

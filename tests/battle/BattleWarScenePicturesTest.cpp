@@ -19,6 +19,7 @@
 #include "engine/base/LogCapture.h"
 #include "engine/renderer/OffscreenRenderer.h"
 #include "support/GameFixture.h"
+#include "support/UiExpect.h"
 
 namespace {
 
@@ -105,6 +106,11 @@ TEST_F(BattleWarScenePicturesTest, TheOpeningTheFightAndTheVictory)
     untilStatus(BATTLEWAR_FIGHT);
     ui().advanceFrames(240);
     expectDrawn("battle-fight");
+    for (int tap = 0; tap < 2; ++tap) {
+        ASSERT_TRUE(passes(ui().tap("btn_speed")));
+    }
+    ui().advanceFrames(1);
+    expectDrawn("battle-fight-x4");
     untilStatus(BATTLEWAR_WIN);
     ui().advanceFrames(20);
     expectDrawn("battle-victory-counting");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@
 #include "engine/renderer/OffscreenRenderer.h"
 #include "engine/base/HostBridge.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/UserDefault.h"
+#include "Classes/battle/ArmatureSprite.h"
+#include "Classes/battle/HeroLine.h"
+#include "Classes/battle/MagicArrow.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
@@ -417,4 +423,299 @@ TEST_F(BattleWarSceneTest, EverySecondOkShowsTheAdvertisingWall)
         EXPECT_EQ(walls, wall);
         ui().advanceFrames(40);
     }
+}
+
+namespace {
+
+// What the player sees of the battle after a drawn frame: the step it shows, counted from the
+// battle's first, and every lane's units and arrows where they stand.
+struct BattleFrame {
+    unsigned long long step;
+    BATTLEWAR_STATUS status;
+    int wins, losses;
+    std::vector<std::string> lanes;
+    bool operator==(const BattleFrame&) const = default;
+};
+
+std::string describeLane(const HeroLine& line)
+{
+    std::string text = "lane " + std::to_string(line.getLineStatus()) + "/" + std::to_string(line.getResultStatus());
+    for (const HeroFactoryArray* side : {&line.getHeroes(), &line.getEnemyes()}) {
+        text += " |";
+        for (const auto& unit : *side) {
+            const engine::Vec2 at = unit->getPosition();
+            text += " " + std::to_string(at.x) + "," + std::to_string(at.y) + " hp" +
+                    std::to_string(unit->getHeroDate()->getLife()) + " s" + std::to_string(unit->getStatus()) + " a" +
+                    std::to_string(unit->getAnimStatus());
+        }
+    }
+    for (const MagicArrowArray* arrows : {&line.getHeroArrow(), &line.getEnemyArrow()}) {
+        text += " |";
+        for (const auto& arrow : *arrows) {
+            text += " " + std::to_string(arrow->getPositionX()) + "," + std::to_string(arrow->getPositionY());
+        }
+    }
+    return text;
+}
+
+class BattleSpeedTest : public BattleWarSceneTest {
+protected:
+    // Everything a whole battle leaves: the frames drawn, what the result panel says and what is
+    // stored.
+    struct WatchedBattle {
+        std::vector<BattleFrame> frames;
+        std::string heroWin, enemyWin, coins, diamonds;
+        Wallet wallet;
+        int city;
+        bool operator==(const WatchedBattle&) const = default;
+    };
+
+    BattleFrame frameShown(unsigned long long firstStep) const
+    {
+        BattleFrame frame{engine::Director::getInstance()->getTotalFrames() - firstStep, m_pBattle->getStatus(),
+                          m_pBattle->getBattleManager()->getWinCount(), m_pBattle->getBattleManager()->getLoseCount(), {}};
+        for (const auto& line : m_pBattle->getBattleManager()->getLines()) {
+            frame.lanes.push_back(describeLane(*line));
+        }
+        return frame;
+    }
+
+    // The first city with the starting heroes, at the remembered speed, skipped once the fight
+    // has begun when asked, through the result panel's presentation.
+    WatchedBattle watch(int speed, bool skip)
+    {
+        WatchedBattle watched{};
+        engine::UserDefault::getInstance()->setIntegerForKey(BattleWarScene::kSpeedKey, speed);
+        prepareLevelBattle(1000, startingFormation());
+        const unsigned long long firstStep = engine::Director::getInstance()->getTotalFrames();
+        startBattle();
+        if (HasFatalFailure()) return watched;
+        watched.frames.push_back(frameShown(firstStep));
+        for (int frame = 0; frame < 60 * 150 && !isDecided(); ++frame) {
+            if (skip && ui().isShown("btn_skip")) {
+                EXPECT_TRUE(passes(ui().tap("btn_skip")));
+            }
+            ui().advanceFrames(1);
+            watched.frames.push_back(frameShown(firstStep));
+        }
+        ui().advanceFrames(120);
+        watched.heroWin = label("vectory_bound/hero_win");
+        watched.enemyWin = label("vectory_bound/enemy_win");
+        watched.coins = label("vectory_bound/num_coin");
+        watched.diamonds = label("vectory_bound/num_diamond");
+        watched.wallet = wallet();
+        watched.city = cityState(1000);
+        return watched;
+    }
+    bool isDecided() const { return m_pBattle->getStatus() == BATTLEWAR_WIN || m_pBattle->getStatus() == BATTLEWAR_LOSE; }
+
+    // The next battle starts from a new player's game, as the first did.
+    void freshGame()
+    {
+        TearDown();
+        SetUp();
+    }
+
+    // The frame of `watched` that shows `step`, or null.
+    static const BattleFrame* frameAt(const WatchedBattle& watched, unsigned long long step)
+    {
+        for (const BattleFrame& frame : watched.frames) {
+            if (frame.step == step) return &frame;
+        }
+        return nullptr;
+    }
+
+    // Every frame of `fast` shows a step that `normal` shows too, exactly as `normal` shows it;
+    // the number of frames both show.
+    static int compareFrames(const WatchedBattle& normal, const WatchedBattle& fast)
+    {
+        int shared = 0;
+        for (const BattleFrame& frame : fast.frames) {
+            const BattleFrame* same = frameAt(normal, frame.step);
+            if (!same) {
+                ADD_FAILURE() << "x1 never shows step " << frame.step;
+                continue;
+            }
+            EXPECT_EQ(*same, frame) << "step " << frame.step;
+            ++shared;
+        }
+        return shared;
+    }
+};
+
+} // namespace
+
+// x4 shows every fourth step of the same battle up to the result, then the result at x1: the
+// lanes, the units and the arrows on each frame both show, the result, the awards and what is
+// stored are those of x1.
+TEST_F(BattleSpeedTest, AWholeBattleAtX4IsTheBattleAtX1EveryFourthStep)
+{
+    const WatchedBattle normal = watch(1, false);
+    ASSERT_FALSE(HasFatalFailure());
+    freshGame();
+    const WatchedBattle fast = watch(4, false);
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_GE(normal.frames.size(), 600u) << "a real fight, not an empty city";
+    ASSERT_EQ(normal.frames.back().status, BATTLEWAR_WIN);
+    for (std::size_t i = 1; i < normal.frames.size(); ++i) {
+        ASSERT_EQ(normal.frames[i].step, normal.frames[i - 1].step + 1) << "x1 draws every step";
+    }
+    for (std::size_t i = 1; i + 1 < fast.frames.size(); ++i) {
+        ASSERT_EQ(fast.frames[i].step, fast.frames[i - 1].step + 4) << "x4 draws every fourth step";
+    }
+    EXPECT_EQ(fast.frames.back().step, normal.frames.back().step) << "the frame of the result is drawn at once";
+    const int shared = compareFrames(normal, fast);
+    EXPECT_EQ(shared, static_cast<int>(fast.frames.size()));
+    EXPECT_GE(shared * 4, static_cast<int>(normal.frames.size()) - 4);
+    EXPECT_EQ(fast.heroWin, normal.heroWin);
+    EXPECT_EQ(fast.enemyWin, normal.enemyWin);
+    EXPECT_EQ(fast.coins, normal.coins);
+    EXPECT_EQ(fast.diamonds, normal.diamonds);
+    EXPECT_EQ(fast.wallet, normal.wallet);
+    EXPECT_EQ(fast.city, normal.city);
+    EXPECT_EQ(engine::Director::getInstance()->getStepsPerFrame(), 1) << "the result presentation runs at x1";
+}
+
+// Skip runs the rest of the fight in the frame after the tap, to the battle the player would
+// have watched.
+TEST_F(BattleSpeedTest, SkipEndsTheFightInOneFrameWithTheResultOfWatchingIt)
+{
+    for (int speed : BattleWarScene::kSpeeds) {
+        freshGame();
+        const WatchedBattle watched = watch(speed, false);
+        ASSERT_FALSE(HasFatalFailure());
+        freshGame();
+        const WatchedBattle skipped = watch(speed, true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(skipped.frames.back().status, BATTLEWAR_WIN) << speed;
+        const BattleFrame& beforeTap = skipped.frames[skipped.frames.size() - 2];
+        EXPECT_EQ(beforeTap.status, BATTLEWAR_FIGHT) << "skip comes once the fight has begun";
+        EXPECT_LT(beforeTap.step + 300, skipped.frames.back().step) << "the fight goes on long after the tap";
+        EXPECT_EQ(compareFrames(watched, skipped), static_cast<int>(skipped.frames.size())) << speed;
+        EXPECT_EQ(skipped.frames.back(), watched.frames.back()) << speed;
+        EXPECT_EQ(skipped.coins, watched.coins) << speed;
+        EXPECT_EQ(skipped.diamonds, watched.diamonds) << speed;
+        EXPECT_EQ(skipped.wallet, watched.wallet) << speed;
+        EXPECT_EQ(skipped.city, watched.city) << speed;
+    }
+}
+
+// The speed button cycles x1, x2, x4 and the settings store remembers the choice for the next
+// battle; skip shows once the fight has begun, and the result panel shows neither.
+TEST_F(BattleSpeedTest, TheSpeedCyclesAndIsRememberedAndTheControlsComeAndGo)
+{
+    const struct {
+        int stored, shown;
+    } remembered[] = {{1, 1}, {2, 2}, {4, 4}, {3, 1}, {-1, 1}, {400, 1}};
+    for (const auto& c : remembered) {
+        engine::UserDefault::getInstance()->setIntegerForKey(BattleWarScene::kSpeedKey, c.stored);
+        EXPECT_EQ(BattleWarScene::storedSpeed(), c.shown) << c.stored;
+    }
+
+    engine::UserDefault::getInstance()->setIntegerForKey(BattleWarScene::kSpeedKey, 1);
+    prepareLevelBattle(1000, startingFormation());
+    startBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(ui().isShown("btn_speed"));
+    EXPECT_FALSE(ui().isShown("btn_skip")) << "no skip before the fight";
+    auto* director = engine::Director::getInstance();
+    for (int expected : {2, 4, 1, 2}) {
+        ASSERT_TRUE(passes(ui().tap("btn_speed")));
+        EXPECT_EQ(m_pBattle->getSpeed(), expected);
+        EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(BattleWarScene::kSpeedKey), expected);
+        const auto before = director->getTotalFrames();
+        ui().advanceFrames(1);
+        EXPECT_EQ(director->getTotalFrames() - before, static_cast<unsigned long long>(expected)) << "the wait too";
+    }
+    engine::UserDefault::getInstance()->setFilePath(engine::UserDefault::getInstance()->getFilePath());
+    EXPECT_EQ(BattleWarScene::storedSpeed(), 2) << "the choice is in the settings file";
+
+    while (m_pBattle->getStatus() != BATTLEWAR_FIGHT) ui().advanceFrames(1);
+    EXPECT_TRUE(ui().isShown("btn_skip")) << "skip once the fight has begun";
+    EXPECT_TRUE(ui().isShown("btn_speed"));
+    ASSERT_TRUE(fightToTheEnd());
+    EXPECT_FALSE(ui().isShown("btn_speed")) << "the result panel shows no controls";
+    EXPECT_FALSE(ui().isShown("btn_skip"));
+    ui().advanceFrames(120);
+    EXPECT_TRUE(ui().isShown("vectory_bound/btn_ok"));
+    EXPECT_EQ(director->getStepsPerFrame(), 1);
+    ASSERT_TRUE(passes(ui().tap("vectory_bound/btn_ok")));
+    ui().advanceFrames(40);
+    EXPECT_EQ(director->getStepsPerFrame(), 1) << "the scenes after the battle run at x1";
+}
+
+namespace {
+
+// A whole battle watched at x1, each unit's hits and the frames its figure is drawn tinted.
+class HitFlashSceneTest : public BattleWarSceneTest {
+protected:
+    struct Watch {
+        int lastLife;
+        int tintedFrames;  // drawn frames of the flash so far; 0 when none shows
+    };
+    static bool tinted(HeroFactory* unit)
+    {
+        return unit->getArmatureSprite()->getArmature()->getDisplayedColor() == ArmatureSprite::kHitFlashColor;
+    }
+    // The units' lives, lane by lane, side by side, in the order the lanes keep them.
+    std::string lives() const
+    {
+        std::string text;
+        for (const auto& line : m_pBattle->getBattleManager()->getLines()) {
+            for (const HeroFactoryArray* side : {&line->getHeroes(), &line->getEnemyes()}) {
+                for (const auto& unit : *side) text += std::to_string(unit->getHeroDate()->getLife()) + " ";
+                text += "| ";
+            }
+        }
+        return text;
+    }
+};
+
+} // namespace
+
+// Every hit is drawn tinted for the flash's frames, then plain; and the fixed seed's battle ends
+// on the step, with the lanes and the lives, it ended on before units flashed.
+TEST_F(HitFlashSceneTest, EveryHitFlashesForItsFramesAndTheBattleEndsAsBefore)
+{
+    prepareLevelBattle(1000, startingFormation());
+    const unsigned long long firstStep = engine::Director::getInstance()->getTotalFrames();
+    startBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    std::map<HeroFactory*, Watch> watched;
+    int hits = 0;
+    int flashesEnded = 0;
+    for (int frame = 0; frame < 60 * 150 && m_pBattle->getStatus() != BATTLEWAR_WIN; ++frame) {
+        ui().advanceFrames(1);
+        for (const auto& line : m_pBattle->getBattleManager()->getLines()) {
+            for (const HeroFactoryArray* side : {&line->getHeroes(), &line->getEnemyes()}) {
+                for (const auto& unit : *side) {
+                    const int life = unit->getHeroDate()->getLife();
+                    Watch& w = watched.try_emplace(unit.get(), Watch{life, 0}).first->second;
+                    if (life < w.lastLife) {
+                        ++hits;
+                        EXPECT_TRUE(tinted(unit.get())) << "the frame of a hit";
+                        w.tintedFrames = 1;
+                    } else if (w.tintedFrames > 0 && tinted(unit.get())) {
+                        EXPECT_LE(++w.tintedFrames, ArmatureSprite::kHitFlashFrames) << "the flash is short";
+                    } else if (w.tintedFrames > 0) {
+                        EXPECT_EQ(w.tintedFrames, ArmatureSprite::kHitFlashFrames) << "a whole flash";
+                        ++flashesEnded;
+                        w.tintedFrames = 0;
+                    } else {
+                        EXPECT_FALSE(tinted(unit.get())) << "no tint without a hit";
+                    }
+                    w.lastLife = life;
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, 20);
+    EXPECT_GT(flashesEnded, 10);
+    // What this seed's battle came to before units flashed (the same run with the flash left out).
+    EXPECT_EQ(engine::Director::getInstance()->getTotalFrames() - firstStep, 1173u);
+    EXPECT_EQ(m_pBattle->getBattleManager()->getWinCount(), 4);
+    EXPECT_EQ(m_pBattle->getBattleManager()->getLoseCount(), 1);
+    EXPECT_EQ(lives(), "70 -6 | -8 | 70 61 | | 51 | | 41 | | | 69 55 | ");
+    EXPECT_EQ(hits, 59);
 }

@@ -5,6 +5,7 @@
 #include "engine/base/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <SDL_mixer.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -120,6 +121,31 @@ TEST_F(AudioEngineTest, TheSilentBackendRecordsEveryCallWithTheFoundFile)
                                                    {"playMusic", music, false}}));
 }
 
+TEST_F(AudioEngineTest, VolumesStayWithinSilentAndFullAndOnlyChangesReachTheBackend)
+{
+    EXPECT_FLOAT_EQ(m_audio->getBackgroundMusicVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(m_audio->getEffectsVolume(), 1.0f);
+    const struct {
+        float asked;
+        float kept;
+    } cases[] = {{0.4f, 0.4f}, {0.4f, 0.4f}, {-0.5f, 0.0f}, {1.7f, 1.0f}, {1.0f, 1.0f}};
+    std::vector<Call> expected;
+    float last = 1.0f;
+    for (const auto& c : cases) {
+        m_audio->setBackgroundMusicVolume(c.asked);
+        m_audio->setEffectsVolume(c.asked);
+        EXPECT_FLOAT_EQ(m_audio->getBackgroundMusicVolume(), c.kept) << c.asked;
+        EXPECT_FLOAT_EQ(m_audio->getEffectsVolume(), c.kept) << c.asked;
+        if (c.kept != last) {
+            expected.push_back({"setMusicVolume", "", false, c.kept});
+            expected.push_back({"setEffectsVolume", "", false, c.kept});
+        }
+        last = c.kept;
+    }
+    EXPECT_EQ(m_silent->calls(), expected);
+    EXPECT_FLOAT_EQ(m_silent->getMusicVolume(), 1.0f);
+}
+
 TEST_F(AudioEngineTest, AMissingSoundIsLoggedOncePerPathAndPlaysNothing)
 {
     LogCapture capture;
@@ -185,6 +211,11 @@ TEST_F(AudioEngineTest, TheMixerBackendPlaysDecodableFilesAndReportsDamagedOnesO
     EXPECT_EQ(m_audio->playEffect("Sound/damaged.wav"), 0u);
     EXPECT_EQ(occurrences(capture.text(), "cannot decode"), 1u) << capture.text();
     m_audio->stopAllEffects();
+
+    m_audio->setBackgroundMusicVolume(0.5f);
+    m_audio->setEffectsVolume(0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME / 4) << "every channel";
     ::unsetenv("SDL_AUDIODRIVER");
 }
 

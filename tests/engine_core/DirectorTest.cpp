@@ -268,3 +268,46 @@ TEST_F(DirectorTest, FramesAreDrawnInOrderWithTheClearColourAndOpacityCascades)
     card->setCascadeColorEnabled(false);
     EXPECT_EQ(badge->getDisplayedColor(), (Color3B{255, 255, 255}));
 }
+
+// A drawn frame runs the steps asked for, a step alone draws nothing, and lowering the count
+// during a step ends the frame after that step.
+TEST_F(DirectorTest, AFrameRunsTheStepsAskedForAndAStepDrawsNothing)
+{
+    NullRenderer renderer;
+    director()->setRenderer(&renderer);
+    Scene* scene = runScene();
+    std::vector<float> dts;
+    scene->schedule([&](float dt) { dts.push_back(dt); }, 0.0f, "t");
+    const auto drawn = [&renderer, start = renderer.getFramesFinished()] { return renderer.getFramesFinished() - start; };
+    const struct {
+        int asked, steps;
+    } cases[] = {{1, 1}, {4, 4}, {2, 2}, {0, 1}, {-3, 1}};
+    for (const auto& c : cases) {
+        director()->setStepsPerFrame(c.asked);
+        dts.clear();
+        const auto before = director()->getTotalFrames();
+        const int pictures = drawn();
+        frames(1);
+        EXPECT_EQ(static_cast<int>(dts.size()), c.steps) << c.asked;
+        EXPECT_EQ(director()->getTotalFrames(), before + c.steps) << c.asked;
+        EXPECT_EQ(drawn(), pictures + 1) << "one picture a frame";
+    }
+
+    dts.clear();
+    const int pictures = drawn();
+    director()->step();
+    director()->step();
+    EXPECT_EQ(dts.size(), 2u);
+    EXPECT_EQ(drawn(), pictures) << "a step alone draws nothing";
+
+    director()->setStepsPerFrame(1000);
+    dts.clear();
+    scene->schedule([&](float) { if (dts.size() == 3) director()->setStepsPerFrame(1); }, 0.0f, "stop");
+    frames(1);
+    EXPECT_EQ(dts.size(), 3u) << "the frame ends after the step that lowered the count";
+    director()->end();
+    director()->step();
+    EXPECT_EQ(dts.size(), 3u) << "no step after the end";
+    director()->reset();
+    EXPECT_EQ(director()->getStepsPerFrame(), 1);
+}

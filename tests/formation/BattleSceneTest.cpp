@@ -349,3 +349,29 @@ TEST_F(BattleSceneTest, TheEnemySideShowsTheCitysArmy)
         EXPECT_GT(laneSums[lane], 0) << "lane " << lane;
     }
 }
+
+// Escape closes the teaching picture, then the roster panel, as their buttons do; then it is the
+// back button, which leads through the loading scene to the map.
+TEST_F(BattleSceneTest, EscapeClosesTheTeachingPictureThenTheRosterThenGoesBack)
+{
+    teaching(true);
+    rosterOf({{100, 1, 4}});
+    ASSERT_NE(openBoard(0, 1060, 1), nullptr);
+    ASSERT_TRUE(passes(ui().tap("btn_pop")));
+    ui().advanceFrames(kSlideFrames);
+    ASSERT_TRUE(ui().isShown("teach_close"));
+
+    ASSERT_TRUE(passes(ui().pressBack()));
+    ui().advanceFrames(1);
+    EXPECT_FALSE(ui().isShown("teach_close"));
+    EXPECT_FALSE(state()->m_bTeachBattle);
+    EXPECT_FALSE(board()->isPackageClosed()) << "one key closes one thing";
+
+    ASSERT_TRUE(passes(ui().pressBack()));
+    ui().advanceFrames(kSlideFrames);
+    EXPECT_TRUE(board()->isPackageClosed());
+
+    ASSERT_TRUE(passes(ui().pressBack()));
+    ui().advanceFrames(2);
+    EXPECT_EQ(board(), nullptr) << "the back button left the board";
+}

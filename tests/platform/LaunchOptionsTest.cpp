@@ -37,7 +37,7 @@ TEST(LaunchOptionsTest, WithoutWindowTheRememberedWindowIsUsed)
 TEST(LaunchOptionsTest, TheHelpListsEveryOptionAndKey)
 {
     for (const char* item : {"--help", "--version", "--data-dir", "--assets", "--window", "--fullscreen", "--headless",
-                             "--frames", "--seed", "--screenshot", "--demo", "Escape", "F11", "Alt+Enter", "F12"}) {
+                             "--frames", "--seed", "--screenshot", "--demo", "Escape", "Space", "F11", "Alt+Enter", "F12"}) {
         EXPECT_NE(LaunchOptions::usage().find(item), std::string::npos) << item;
     }
 }

@@ -21,6 +21,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Widget.h"
 #include "support/GameFixture.h"
+#include "support/UiExpect.h"
 
 namespace {
 
@@ -205,6 +206,25 @@ TEST_F(FrontEndFlowTest, FirstPlayLeadsThroughTheCampsAndLaterPlaysSkipThem)
     startAt([] { return MenuScene::scene(); });
     ASSERT_TAP("btn_play");
     ASSERT_TRUE(runUntilInFront<LoadingScene>(60));
+}
+
+// Escape closes the "coming soon" dialog as its close button does, and does nothing more.
+TEST_F(FrontEndFlowTest, EscapeClosesTheComingSoonDialogWithItsSound)
+{
+    boot();
+    startAt([] { return SelectCampScene::scene(); });
+    ASSERT_TAP("btn_dark");
+    ASSERT_TAP("btn_start");
+    ui().advanceFrames(10);
+    ASSERT_TRUE(shown("dialog"));
+    ASSERT_TRUE(passes(ui().pressBack()));
+    EXPECT_EQ(effectsPlayed().back(), "Sound/close_btn.mp3");
+    ui().advanceFrames(10);
+    EXPECT_FALSE(shown("dialog"));
+    ASSERT_TRUE(passes(ui().pressBack()));
+    ui().advanceFrames(10);
+    ASSERT_NE(front<SelectCampScene>(), nullptr) << "the selection stays";
+    EXPECT_EQ(front<SelectCampScene>()->getCurrentCamp(), UNION_DARK);
 }
 
 TEST_F(FrontEndFlowTest, TheChosenCampIsInColourAndBobsTheOthersAreGrayAtTheirPlaces)

@@ -199,7 +199,54 @@ RESULT_FRAMES = {
     "light_red": lambda: lane_light("#ff5a3c"),
 }
 
-FRAMES_BY_FOLDER = {"battleBoard": BOARD_FRAMES, "battleResult": RESULT_FRAMES}
+# --- frames of the battle's controls ----------------------------------------
+
+CONTROL_W, CONTROL_H = 112, 60
+
+
+def control_plate(c, pressed):
+    """The dark wooden plate of the battle's controls, which must read over a bright sky."""
+    ui.button(c, (3, 3, CONTROL_W - 3, CONTROL_H - 3), "wood_dark", pressed=pressed)
+    return 3 if pressed else 0
+
+
+def play_glyph(c, x, y, size, color):
+    c.poly([(x, y - size), (x + size * 1.1, y), (x, y + size)], color, outline=shade(color, -0.6), width=1.5)
+
+
+def speed_button(steps):
+    """The battle speed: as many play triangles as the steps a frame runs, and the factor."""
+    c = Canvas(CONTROL_W, CONTROL_H + 6)
+    off = control_plate(c, False)
+    mid = CONTROL_H / 2 - 2 + off
+    glyphs = {1: 1, 2: 2, 4: 3}[steps]
+    size = 12 if glyphs < 3 else 10
+    for i in range(glyphs):
+        play_glyph(c, 12 + i * size * 1.2, mid, size, "gold")
+    c.text((CONTROL_W - 32, mid), "x%d" % steps, 26, "parchment", stroke=2)
+    return c.finish()
+
+
+def skip_button(pressed):
+    """Skip the rest of the fight: the word and a play triangle against an end bar."""
+    c = Canvas(CONTROL_W, CONTROL_H + 6)
+    off = control_plate(c, pressed)
+    mid = CONTROL_H / 2 - 2 + off
+    c.text((44, mid), "skip", 24, "parchment", stroke=2)
+    play_glyph(c, 76, mid, 12, "gold")
+    c.rect((90, mid - 12, 96, mid + 12), "gold", outline=shade("gold", -0.6), width=1.5)
+    return c.finish()
+
+
+CONTROL_FRAMES = {
+    "btn_speed1": lambda: speed_button(1),
+    "btn_speed2": lambda: speed_button(2),
+    "btn_speed4": lambda: speed_button(4),
+    "btn_skip": lambda: skip_button(False),
+    "btn_skip_down": lambda: skip_button(True),
+}
+
+FRAMES_BY_FOLDER = {"battleBoard": BOARD_FRAMES, "battleResult": RESULT_FRAMES, "battleControls": CONTROL_FRAMES}
 
 
 def draws(folder):

@@ -235,6 +235,26 @@ def round_button(kind, on=True, pressed=False):
     return c.finish()
 
 
+def volume_plate(w=150, h=44):
+    """The strip beside a music or sound switch that holds its level and the two step buttons."""
+    c = Canvas(w, h)
+    c.rect((1, 1, w - 1, h - 1), "#3b2a20", outline="gold_dark", radius=h / 2 - 1, width=2)
+    c.rect((w / 2 - 26, 7, w / 2 + 26, h - 7), "#20303b", outline=None, radius=8)
+    return c.finish()
+
+
+def volume_step(up):
+    """A round step button: a minus to lower the level, a plus to raise it."""
+    s = 40
+    c = Canvas(s, s)
+    c.circle(s / 2, s / 2, s / 2 - 2, "gold_dark", width=1.5)
+    c.circle(s / 2, s / 2, s / 2 - 6, "#8a5a34", width=1)
+    c.line([(s / 2 - 8, s / 2), (s / 2 + 8, s / 2)], "white", 4)
+    if up:
+        c.line([(s / 2, s / 2 - 8), (s / 2, s / 2 + 8)], "white", 4)
+    return c.finish()
+
+
 def ring():
     s = 92
     c = Canvas(s, s)
@@ -281,6 +301,19 @@ def close_frame():
     return c.finish()
 
 
+def rank_mark(q):
+    """The quality's rank I to V on a dark shield, readable without telling the frame colours
+    apart: the numeral and the number of notches on the rim both count the rank."""
+    s = 34
+    c = Canvas(s, s)
+    c.poly([(3, 4), (s - 3, 4), (s - 3, 18), (s / 2, s - 2), (3, 18)], "#1e1a24", outline="white", width=2)
+    for i in range(q):
+        x = s / 2 + (i - (q - 1) / 2) * 5
+        c.circle(x, 8, 1.6, "gold", outline=None)
+    c.text((s / 2, 19), QUALITY_NAMES[q], 12 if q != 3 else 11, "white", stroke=1.5)
+    return c.finish()
+
+
 def draw_frame(name):
     """Picture of one frame, by its name."""
     m = re.match(r"y00(\d)\.png$", name)
@@ -298,6 +331,8 @@ def draw_frame(name):
     if battle_art.draws(folder):
         return battle_art.draw_frame(folder, base)
     if folder == "heroBound":
+        if base.startswith("rank_"):
+            return rank_mark(int(base[len("rank_"):]))
         return hero_bound(base[len("bound_"):])
     if folder == "public":
         return {"badge0": badge, "icon_coin": lambda: icon("coin"), "icon_diamond": lambda: icon("diamond")}[base]()
@@ -330,6 +365,10 @@ def draw_frame(name):
     if folder == "mapScene":
         if base == "sign1":
             return ring()
+        if base == "volume_plate":
+            return volume_plate()
+        if base.startswith("btn_volume_"):
+            return volume_step(base == "btn_volume_up")
         m = re.match(r"btn_(option|music|sound)_(up|down|open|close)$", base)
         return round_button(m.group(1), on=m.group(2) != "close", pressed=m.group(2) == "down")
     if folder == "levelScene":

@@ -1,12 +1,14 @@
 """The battle: the lights of decided lanes along the top (blue for lanes won on the left, red for
-lanes lost on the right), the shade behind the result panels, and the victory and defeat panels
-with their counters, animation places and OK buttons. The battlefield picture and the lanes are
-drawn under this layer by the scene; nothing here is touchable until a result panel shows."""
+lanes lost on the right), the speed and skip buttons between them, the shade behind the result
+panels, and the victory and defeat panels with their counters, animation places and OK buttons.
+The battlefield picture and the lanes are drawn under this layer by the scene; apart from the two
+controls nothing here is touchable until a result panel shows."""
 
 from layout_build import button, digits, file, frame, image, panel, scene, widget, words
 
 RESULT = "UI/battleResult.plist"
 TIPS = "UI/battleWarScene.plist"
+CONTROLS = "UI/battleControls.plist"
 PANEL_W, PANEL_H = 640, 500
 FIRST_TIP = "      The best way to win is familiar \n  with balance of attack and defense"
 
@@ -16,6 +18,16 @@ def lights(name, colour, x, first, step):
     return panel(name, (x, 640), (280, 70),
                  [image("%s%d" % (colour, i), (first + step * i, 35),
                         frame("battleResult/light_%s.png" % colour, RESULT), visible=False) for i in range(5)])
+
+
+def controls():
+    """Speed and skip, in the sky between the two rows of lights: above the top lane's units and
+    the result panel. The scene shows skip once the fight has begun and hides both on a result."""
+    return [button("btn_speed", (420, 675), frame("battleControls/btn_speed1.png", CONTROLS),
+                   pressedZoom=True, touchEnabled=True),
+            button("btn_skip", (540, 675), frame("battleControls/btn_skip.png", CONTROLS),
+                   frame("battleControls/btn_skip_down.png", CONTROLS), pressedZoom=True, touchEnabled=True,
+                   visible=False)]
 
 
 def counters():
@@ -46,6 +58,7 @@ def layout():
     root = widget("root", (0, 0), (960, 720), [
         lights("bule_panel", "blue", 20, 28, 56),
         lights("red_panel", "red", 660, 252, -56),
+    ] + controls() + [
         panel("panel_back", (0, 0), (960, 720), background="solid", backgroundColor=[0, 0, 0],
               backgroundOpacity=140, visible=False, touchEnabled=True),
         panel("panel", (0, 0), (960, 720), [

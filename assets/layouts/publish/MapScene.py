@@ -56,11 +56,20 @@ def menu_buttons():
             menu_button("btn_employ", 864)]
 
 
+def volume_row():
+    """Beside a music or sound switch, its level with a step down and a step up; it folds with the
+    switch it belongs to."""
+    return image("img_volume", "mapScene/volume_plate.png", [150, 36],
+                 button("btn_volume_down", "mapScene/btn_volume_down.png", [24, 22]),
+                 digits("num_volume", [75, 22], "100", scale=0.55),
+                 button("btn_volume_up", "mapScene/btn_volume_up.png", [126, 22]))
+
+
 def option_buttons():
     """Unfolded places; the map folds the three onto the option button when it opens."""
     return [button("btn_home", "mapPanel/btn_home.png", [56, 380]),
-            button("btn_sound", "mapScene/btn_sound_open.png", [56, 290]),
-            button("btn_music", "mapScene/btn_music_open.png", [56, 200]),
+            button("btn_sound", "mapScene/btn_sound_open.png", [56, 290], volume_row()),
+            button("btn_music", "mapScene/btn_music_open.png", [56, 200], volume_row()),
             button("btn_option", "mapScene/btn_option_up.png", [56, 110], pressed="mapScene/btn_option_up.png")]
 
 
