@@ -164,13 +164,15 @@ Figures measure(engine::Renderer& renderer, engine::LogCapture& logLines, int fr
 } // namespace
 
 // bench_BattleWarSceneBench [measured frames per renderer] [warm-up frames of the fight] [PNG of the
-//                           last offscreen frame | -] [offscreen|window-software|window-default]
+//                           last offscreen defeat frame | -] [offscreen|window-software|window-default]
+//                           [PNG of the last offscreen victory frame]
 // The asset tree is the build's (ZORVANEL_ASSET_DIR).
 int main(int argc, char** argv)
 {
     const int measured = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1200;
     const int warmUp = argc > 2 ? std::max(0, std::atoi(argv[2])) : 300;
     const char* screenshot = argc > 3 && std::string(argv[3]) != "-" ? argv[3] : nullptr;
+    const char* victoryScreenshot = argc > 5 ? argv[5] : nullptr;
 
     const fs::path folder = prepareInstall(fs::path(ZORVANEL_ASSET_DIR));
     engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>());
@@ -241,8 +243,9 @@ int main(int argc, char** argv)
                         defeat ? "defeat" : "victory", figures.frameMs, figures.updateMs, figures.drawMs,
                         figures.share() * 100.0, figures.met() ? "met" : "MISSED");
             allMet = allMet && figures.met();
-            if (screenshot && kind == BenchOutput::Kind::Offscreen && defeat) {
-                output->engineRenderer().saveScreenshot(screenshot);
+            const char* picture = defeat ? screenshot : victoryScreenshot;
+            if (picture && kind == BenchOutput::Kind::Offscreen) {
+                output->engineRenderer().saveScreenshot(picture);
             }
         }
     }

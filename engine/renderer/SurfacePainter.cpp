@@ -1,6 +1,7 @@
 #include "engine/renderer/SurfacePainter.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <SDL.h>
@@ -70,11 +71,12 @@ struct TexelWalk {
     int uMin, uMax, vMin, vMax;  // the source rectangle's texels
     std::int32_t u, v, du, dv;   // at the first pixel, and per pixel
 
-    bool insideAt(int step) const
+    bool insideAt(int step) const { return showsAt(step, TexelBox{uMin, vMin, uMax, vMax}); }
+    bool showsAt(int step, const TexelBox& box) const
     {
         const std::int64_t tu = (std::int64_t{u} + std::int64_t{du} * step) >> 16;
         const std::int64_t tv = (std::int64_t{v} + std::int64_t{dv} * step) >> 16;
-        return tu >= uMin && tu <= uMax && tv >= vMin && tv <= vMax;
+        return tu >= box.x0 && tu <= box.x1 && tv >= box.y0 && tv <= box.y1;
     }
     // Only called within a row whose two ends were checked: the walk is linear in between.
     std::uint32_t fetch() const { return texels[(v >> 16) * texWidth + (u >> 16)]; }
@@ -273,7 +275,14 @@ void narrowSteps(std::int32_t start, std::int32_t step, int low, int high, int& 
         if (at < from || at >= to) last = first;
         return;
     }
-    const auto floorDivide = [](std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+    const auto floorDivide = [](std::int64_t a, std::int64_t b) -> std::int64_t {
+        // Walks within a picture stay in 32 bits, whose division is several times quicker.
+        if (a >= INT32_MIN && a <= INT32_MAX && b >= INT32_MIN && b <= INT32_MAX) {
+            const auto a32 = static_cast<std::int32_t>(a), b32 = static_cast<std::int32_t>(b);
+            return a32 / b32 - ((a32 % b32 != 0) && ((a32 < 0) != (b32 < 0)));
+        }
+        return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+    };
     std::int64_t enter = 0, leave = 0;  // steps [enter, leave)
     if (step > 0) {
         enter = -floorDivide(at - from, step);      // ceil((from - at) / step)
@@ -379,10 +388,13 @@ void SurfacePainter::drawQuadWithin(SDL_Surface* surface, const SDL_Rect& clip, 
             walk.v += walk.dv;
         }
         while (begin < end && !walk.insideAt(end - 1 - begin)) --end;
-        // Then only the pixels that show a texel of the visible box, on the same walk.
+        // Then only the pixels that show a texel of the visible box, on the same walk; a row
+        // whose two ends show it lies in it whole.
         int from = 0, to = end - begin;
-        narrowSteps(walk.u, walk.du, shown.x0, shown.x1, from, to);
-        narrowSteps(walk.v, walk.dv, shown.y0, shown.y1, from, to);
+        if (!walk.showsAt(from, shown) || !walk.showsAt(to - 1, shown)) {
+            narrowSteps(walk.u, walk.du, shown.x0, shown.x1, from, to);
+            narrowSteps(walk.v, walk.dv, shown.y0, shown.y1, from, to);
+        }
         if (from >= to) continue;
         walk.u += walk.du * from;
         walk.v += walk.dv * from;
