@@ -199,18 +199,24 @@ void SdlRenderer::drawQuad(const QuadCommand& quad)
     }
 }
 
-void SdlRenderer::drawTurnedCopy(const QuadCommand& quad, const QuadPlan& plan, SDL_Surface* surface)
+SDL_Rect SdlRenderer::paintClip(const SDL_Surface* surface) const
 {
-    SDL_RenderFlush(m_renderer);  // what SDL still holds lands first
     const PixelRect& visible = m_view.getVisibleRect();
     const int x0 = std::max(0, static_cast<int>(std::floor(visible.x0)));
     const int y0 = std::max(0, static_cast<int>(std::floor(visible.y0)));
     const int x1 = std::min(surface->w, static_cast<int>(std::ceil(visible.x1)));
     const int y1 = std::min(surface->h, static_cast<int>(std::ceil(visible.y1)));
-    if (x1 <= x0 || y1 <= y0) return;
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void SdlRenderer::drawTurnedCopy(const QuadCommand& quad, const QuadPlan& plan, SDL_Surface* surface)
+{
+    SDL_RenderFlush(m_renderer);  // what SDL still holds lands first
+    const SDL_Rect clip = paintClip(surface);
+    if (clip.w == 0 || clip.h == 0) return;
     const std::vector<std::uint32_t>& texels = quad.gray ? quad.texture->getGrayPixels() : quad.texture->getPixels();
-    SurfacePainter::drawQuad(surface, SDL_Rect{x0, y0, x1 - x0, y1 - y0}, *quad.texture, texels, quad.sourceRect,
-                             plan.pixels, quad.color, quad.blend);
+    SurfacePainter::drawQuad(surface, clip, *quad.texture, texels, quad.sourceRect, plan.pixels, quad.color,
+                             quad.blend);
 }
 
 void SdlRenderer::fillQuad(const Vec2 corners[4], const Color4B& color, BlendMode blend)
@@ -229,15 +235,22 @@ void SdlRenderer::drawLine(const Vec2& from, const Vec2& to, float width, const 
 void SdlRenderer::fillPixelQuad(const Vec2 p[4], const Color4B& color, BlendMode blend)
 {
     if (color.a == 0 || !m_view.touchesVisibleRect(p, 4)) return;
-    SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
-    SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
     if (isUprightRectangle(p)) {
         const float x0 = std::min(p[0].x, p[1].x);
         const float y0 = std::min(p[0].y, p[2].y);
         const SDL_FRect rect{x0, y0, std::fabs(p[1].x - p[0].x), std::fabs(p[2].y - p[0].y)};
+        SDL_Surface* surface = blend == BlendMode::None ? nullptr : paintableSurface();
+        if (surface) {
+            paintBlendedFill(rect, color, blend, surface);
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
+        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(m_renderer, &rect);
         return;
     }
+    SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
+    SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
     const SDL_Color c = toSdl(color);
     const SDL_Vertex vertices[4] = {
         {{p[0].x, p[0].y}, c, {0, 0}},
@@ -247,6 +260,16 @@ void SdlRenderer::fillPixelQuad(const Vec2 p[4], const Color4B& color, BlendMode
     };
     static const int indices[6] = {0, 1, 2, 2, 1, 3};
     SDL_RenderGeometry(m_renderer, nullptr, vertices, 4, indices, 6);
+}
+
+void SdlRenderer::paintBlendedFill(const SDL_FRect& rect, const Color4B& color, BlendMode blend, SDL_Surface* surface)
+{
+    SDL_RenderFlush(m_renderer);  // what SDL still holds lands first
+    // The whole pixels SDL's software renderer fills for this rectangle: corner and size cut
+    // towards zero, never narrower than a pixel.
+    const SDL_Rect pixels{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(1, static_cast<int>(rect.w)),
+                          std::max(1, static_cast<int>(rect.h))};
+    SurfacePainter::fillRect(surface, paintClip(surface), pixels, color, blend);
 }
 
 void SdlRenderer::drawTriangles(Texture2D* texture, const ColoredVertex* vertices, int count, BlendMode blend)

@@ -7,6 +7,8 @@
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/ViewState.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -65,7 +67,11 @@ private:
     // renderer) turned pictures are painted by SurfacePainter, far cheaper than SDL's software
     // rotation. Null when SDL draws somewhere we cannot paint.
     SDL_Surface* paintableSurface() const;
+    // The visible rectangle in whole pixels of `surface`, as SDL's clip rectangle has it.
+    SDL_Rect paintClip(const SDL_Surface* surface) const;
     void drawTurnedCopy(const QuadCommand& quad, const QuadPlan& plan, SDL_Surface* surface);
+    // Blended and added fills of upright rectangles on a surface in memory, pixel for pixel SDL's.
+    void paintBlendedFill(const SDL_FRect& rect, const Color4B& color, BlendMode blend, SDL_Surface* surface);
     void fillPixelQuad(const Vec2 pixels[4], const Color4B& color, BlendMode blend);
     void applyClip(const PixelRect* clip);
     void refreshOutputSize();

@@ -176,6 +176,77 @@ void putRow(std::uint32_t* pixel, std::uint32_t* end, const TexelWalk& walk, con
     }
 }
 
+// x / 255 rounded down, exact for every product of two channels (x <= 255 * 255).
+std::uint32_t divideBy255(std::uint32_t x)
+{
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// SDL's blended fill: every channel, alpha too, becomes d * (255 - a) / 255 + c * a / 255, each
+// quotient rounded down, so a fill is one constant `premultiplied` added to the output scaled by
+// `keep`.
+struct FillBlend {
+    std::uint32_t keep;           // 255 - a
+    std::uint32_t premultiplied;  // ARGB of the colour times its alpha, alpha itself on top
+
+    explicit FillBlend(const Color4B& c)
+        : keep(255u - c.a)
+        , premultiplied(argbOf(static_cast<int>(c.r * c.a / 255), static_cast<int>(c.g * c.a / 255),
+                               static_cast<int>(c.b * c.a / 255), c.a))
+    {
+    }
+    std::uint32_t apply(std::uint32_t dst) const
+    {
+        std::uint32_t out = premultiplied;
+        for (int shift = 0; shift < 32; shift += 8) {
+            out += divideBy255(((dst >> shift) & 0xffu) * keep) << shift;
+        }
+        return out;
+    }
+};
+
+void blendSpan(std::uint32_t* pixel, std::uint32_t* end, const FillBlend& fill)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(fill.keep));
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i added = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(fill.premultiplied)), zero);
+    const auto scale = [&](__m128i channels) {
+        const __m128i x = _mm_mullo_epi16(channels, keep);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8), added);
+    };
+    for (; end - pixel >= 4; pixel += 4) {
+        const __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+        const __m128i low = scale(_mm_unpacklo_epi8(out, zero));
+        const __m128i high = scale(_mm_unpackhi_epi8(out, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; pixel != end; ++pixel) *pixel = fill.apply(*pixel);
+}
+
+// SDL's added fill: the colour times its alpha added to red, green and blue, each held at 255;
+// the output's alpha stays.
+void addSpan(std::uint32_t* pixel, std::uint32_t* end, const Color4B& c)
+{
+    const std::uint32_t added = FillBlend(c).premultiplied & 0x00ffffffu;
+#if defined(__SSE2__)
+    const __m128i addedFour = _mm_set1_epi32(static_cast<int>(added));
+    for (; end - pixel >= 4; pixel += 4) {
+        const __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm_adds_epu8(out, addedFour));
+    }
+#endif
+    for (; pixel != end; ++pixel) {
+        std::uint32_t out = *pixel & 0xff000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            out |= std::min(255u, ((*pixel >> shift) & 0xffu) + ((added >> shift) & 0xffu)) << shift;
+        }
+        *pixel = out;
+    }
+}
+
 // Narrows the pixel columns [first, last) of a row to those whose centres give a texel
 // coordinate start + step * column inside [low, high).
 void narrowSpan(float start, float step, float low, float high, float& first, float& last)
@@ -191,7 +262,39 @@ void narrowSpan(float start, float step, float low, float high, float& first, fl
     last = std::min(last, leave);
 }
 
+// Narrows the steps [first, last) of a walk that is at `start` (16.16) and moves `step` per pixel
+// to those whose texel (start + step * k) >> 16 lies in [low, high].
+void narrowSteps(std::int32_t start, std::int32_t step, int low, int high, int& first, int& last)
+{
+    const std::int64_t from = std::int64_t{low} << 16;     // the texel coordinate in [from, to)
+    const std::int64_t to = (std::int64_t{high} + 1) << 16;
+    const std::int64_t at = start;
+    if (step == 0) {
+        if (at < from || at >= to) last = first;
+        return;
+    }
+    const auto floorDivide = [](std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+    std::int64_t enter = 0, leave = 0;  // steps [enter, leave)
+    if (step > 0) {
+        enter = -floorDivide(at - from, step);      // ceil((from - at) / step)
+        leave = -floorDivide(at - to, step);        // ceil((to - at) / step)
+    } else {
+        enter = floorDivide(at - to, -step) + 1;    // first k with at + step * k < to
+        leave = floorDivide(at - from, -step) + 1;  // past the last k with at + step * k >= from
+    }
+    first = static_cast<int>(std::max<std::int64_t>(first, enter));
+    last = static_cast<int>(std::min<std::int64_t>(last, leave));
+}
+
 } // namespace
+
+TexelBox SurfacePainter::sourceTexels(const Texture2D& texture, const Rect& source)
+{
+    const float sx = source.origin.x, sy = source.origin.y;
+    return TexelBox{std::max(0, static_cast<int>(sx)), std::max(0, static_cast<int>(sy)),
+                    std::min(texture.getPixelsWide(), static_cast<int>(std::ceil(sx + source.size.width))) - 1,
+                    std::min(texture.getPixelsHigh(), static_cast<int>(std::ceil(sy + source.size.height))) - 1};
+}
 
 bool SurfacePainter::canPaint(const Texture2D& texture)
 {
@@ -201,6 +304,16 @@ bool SurfacePainter::canPaint(const Texture2D& texture)
 void SurfacePainter::drawQuad(SDL_Surface* surface, const SDL_Rect& clip, const Texture2D& texture,
                               const std::vector<std::uint32_t>& texels, const Rect& source, const Vec2 p[4],
                               const Color4B& color, BlendMode blend)
+{
+    const TexelBox whole = sourceTexels(texture, source);
+    const TexelBox visible = blend == BlendMode::None ? whole : texture.visibleTexels(whole);
+    if (visible.empty()) return;
+    drawQuadWithin(surface, clip, texture, texels, source, p, color, blend, visible);
+}
+
+void SurfacePainter::drawQuadWithin(SDL_Surface* surface, const SDL_Rect& clip, const Texture2D& texture,
+                                    const std::vector<std::uint32_t>& texels, const Rect& source, const Vec2 p[4],
+                                    const Color4B& color, BlendMode blend, const TexelBox& visible)
 {
     const Vec2 across = p[1] - p[0];  // towards the source's right edge
     const Vec2 up = p[2] - p[0];      // towards the source's top edge
@@ -216,19 +329,20 @@ void SurfacePainter::drawQuad(SDL_Surface* surface, const SDL_Rect& clip, const 
     const float dvdx = sh * across.y / det;
     if (std::fabs(dudx) > kMaxTexelStep || std::fabs(dvdx) > kMaxTexelStep) return;
 
-    TexelWalk walk{texels.data(), texture.getPixelsWide(), std::max(0, static_cast<int>(sx)), 0,
-                   std::max(0, static_cast<int>(sy)), 0, 0, 0,
+    const TexelBox whole = sourceTexels(texture, source);
+    if (whole.empty()) return;
+    TexelWalk walk{texels.data(), texture.getPixelsWide(), whole.x0, whole.x1, whole.y0, whole.y1, 0, 0,
                    static_cast<std::int32_t>(dudx * kFixedOne), static_cast<std::int32_t>(dvdx * kFixedOne)};
-    walk.uMax = std::min(texture.getPixelsWide(), static_cast<int>(std::ceil(sx + sw))) - 1;
-    walk.vMax = std::min(texture.getPixelsHigh(), static_cast<int>(std::ceil(sy + sh))) - 1;
-    if (walk.uMax < walk.uMin || walk.vMax < walk.vMin) return;
+    const TexelBox shown{std::max(whole.x0, visible.x0), std::max(whole.y0, visible.y0), std::min(whole.x1, visible.x1),
+                         std::min(whole.y1, visible.y1)};
+    if (shown.empty()) return;
 
     // The source rectangle is read in turned order, which defeats the hardware's prefetching:
     // asking for all of its lines at once lets the misses overlap.
-    for (int tv = walk.vMin; tv <= walk.vMax; ++tv) {
+    for (int tv = shown.y0; tv <= shown.y1; ++tv) {
         const std::uint32_t* line = walk.texels + tv * walk.texWidth;
-        for (int tu = walk.uMin; tu <= walk.uMax; tu += 16) __builtin_prefetch(line + tu);
-        __builtin_prefetch(line + walk.uMax);
+        for (int tu = shown.x0; tu <= shown.x1; tu += 16) __builtin_prefetch(line + tu);
+        __builtin_prefetch(line + shown.x1);
     }
     float left = p[0].x, right = p[0].x, top = p[0].y, bottom = p[0].y;
     for (int i = 1; i < 4; ++i) {
@@ -265,9 +379,35 @@ void SurfacePainter::drawQuad(SDL_Surface* surface, const SDL_Rect& clip, const 
             walk.v += walk.dv;
         }
         while (begin < end && !walk.insideAt(end - 1 - begin)) --end;
-        if (begin >= end) continue;
+        // Then only the pixels that show a texel of the visible box, on the same walk.
+        int from = 0, to = end - begin;
+        narrowSteps(walk.u, walk.du, shown.x0, shown.x1, from, to);
+        narrowSteps(walk.v, walk.dv, shown.y0, shown.y1, from, to);
+        if (from >= to) continue;
+        walk.u += walk.du * from;
+        walk.v += walk.dv * from;
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
-        putRow(row + begin, row + end, walk, color, blend);
+        putRow(row + begin + from, row + begin + to, walk, color, blend);
+    }
+}
+
+void SurfacePainter::fillRect(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Rect& rect, const Color4B& color,
+                              BlendMode blend)
+{
+    const SDL_Rect bounds{0, 0, surface->w, surface->h};
+    SDL_Rect inside, area;
+    if (blend == BlendMode::None || !SDL_IntersectRect(&clip, &bounds, &inside) ||
+        !SDL_IntersectRect(&inside, &rect, &area)) {
+        return;
+    }
+    const FillBlend fill(color);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        if (blend == BlendMode::Additive) {
+            addSpan(row + area.x, row + area.x + area.w, color);
+        } else {
+            blendSpan(row + area.x, row + area.x + area.w, fill);
+        }
     }
 }
 

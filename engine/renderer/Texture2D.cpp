@@ -1,5 +1,6 @@
 #include "engine/renderer/Texture2D.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <SDL.h>
@@ -76,6 +77,7 @@ bool Texture2D::initWithPixels(int width, int height, std::vector<std::uint32_t>
     m_height = height;
     m_pixels = std::move(rgba);
     m_grayPixels.clear();
+    m_visibleTexels.clear();
     return true;
 }
 
@@ -103,6 +105,29 @@ const std::vector<std::uint32_t>& Texture2D::getGrayPixels()
         for (std::uint32_t pixel : m_pixels) m_grayPixels.push_back(grayOf(pixel));
     }
     return m_grayPixels;
+}
+
+TexelBox Texture2D::visibleTexels(const TexelBox& within) const
+{
+    const TexelBox box{std::max(0, within.x0), std::max(0, within.y0), std::min(m_width - 1, within.x1),
+                       std::min(m_height - 1, within.y1)};
+    if (box.empty()) return TexelBox{};
+    if (m_width > 0xffff || m_height > 0xffff) return box;  // beyond the key's reach: nothing trimmed
+    const std::uint64_t key = (std::uint64_t(std::uint16_t(box.x0)) << 48) | (std::uint64_t(std::uint16_t(box.y0)) << 32) |
+                              (std::uint64_t(std::uint16_t(box.x1)) << 16) | std::uint64_t(std::uint16_t(box.y1));
+    const auto known = m_visibleTexels.find(key);
+    if (known != m_visibleTexels.end()) return known->second;
+    TexelBox visible{box.x1 + 1, box.y1 + 1, box.x0 - 1, box.y0 - 1};
+    for (int y = box.y0; y <= box.y1; ++y) {
+        const std::uint32_t* row = m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
+        for (int x = box.x0; x <= box.x1; ++x) {
+            if ((row[x] & 0xffu) == 0) continue;
+            visible = {std::min(visible.x0, x), std::min(visible.y0, y), std::max(visible.x1, x), std::max(visible.y1, y)};
+        }
+    }
+    if (visible.empty()) visible = TexelBox{};
+    m_visibleTexels.emplace(key, visible);
+    return visible;
 }
 
 void Texture2D::releaseDeviceTextures()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,13 @@
 #include "engine/base/Types.h"
 
 namespace engine {
+
+// Texels [x0, x1] x [y0, y1] of a picture, inclusive; empty when x1 < x0.
+struct TexelBox {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool empty() const { return x1 < x0 || y1 < y0; }
+    bool operator==(const TexelBox&) const = default;
+};
 
 // A picture in memory: RGBA8888 pixels, straight alpha, rows top to bottom. Backends make their
 // own device texture from the pixels on first use and keep it in `backendHandle`; the grayscale
@@ -35,6 +43,10 @@ public:
     const std::vector<std::uint32_t>& getPixels() const { return m_pixels; }
     const std::vector<std::uint32_t>& getGrayPixels();
     const std::string& getPath() const { return m_path; }
+    // The smallest box holding every texel of `within` (inside the picture) that is not fully
+    // transparent; worked out once per box and kept until the pixels change. Frames of a sheet
+    // and bones are mostly clear margins, which a blended picture need not visit.
+    TexelBox visibleTexels(const TexelBox& within) const;
 
     // Owned by whichever backend made it; released through `releaseHook`.
     void* backendHandle = nullptr;
@@ -61,6 +73,7 @@ private:
     std::vector<std::uint32_t> m_pixels;
     std::vector<std::uint32_t> m_grayPixels;
     std::string m_path;
+    mutable std::unordered_map<std::uint64_t, TexelBox> m_visibleTexels;
 };
 
 } // namespace engine

@@ -332,6 +332,115 @@ TEST_F(OffscreenTest, DeviceTexturesAreMadeAgainAfterInvalidation)
     EXPECT_EQ(renderer->readPixel(8, 8), (Color4B{255, 255, 255, 255}));
 }
 
+struct FillCase {
+    const char* name;
+    SDL_FRect rect;  // output pixels, y down
+    Color4B color;
+    BlendMode blend;
+    SDL_Rect clip;   // output pixels; empty for none
+};
+
+constexpr int kFillWidth = 96;
+constexpr int kFillHeight = 64;
+
+// Every channel, alpha too, differs from pixel to pixel, so that any rounding slip shows.
+std::vector<std::uint32_t> fillBackdrop()
+{
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < kFillHeight; ++y) {
+        for (int x = 0; x < kFillWidth; ++x) {
+            pixels.push_back(Texture2D::packPixel(static_cast<std::uint8_t>(x * 37 + y), static_cast<std::uint8_t>(y * 53 + x),
+                                                  static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(255 - x - y)));
+        }
+    }
+    return pixels;
+}
+
+// The fill as SDL's own software renderer does it on the same backdrop.
+std::vector<std::uint32_t> sdlFill(const FillCase& c, const std::vector<std::uint32_t>& backdrop)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kFillWidth, kFillHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_ConvertPixels(kFillWidth, kFillHeight, SDL_PIXELFORMAT_RGBA8888, backdrop.data(), kFillWidth * 4,
+                      SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
+    if (c.clip.w > 0) SDL_RenderSetClipRect(renderer, &c.clip);
+    SDL_SetRenderDrawBlendMode(renderer, c.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+    SDL_RenderFillRectF(renderer, &c.rect);
+    SDL_RenderPresent(renderer);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < kFillHeight; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        pixels.insert(pixels.end(), row, row + kFillWidth);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return pixels;
+}
+
+class BlendedFillTest : public OffscreenTest, public ::testing::WithParamInterface<FillCase> {};
+
+// Blended and added fills are painted by the renderer itself: pixel for pixel what SDL's software
+// fill gives, edges, clip and every channel's rounding included.
+TEST_P(BlendedFillTest, MatchesSdlsOwnFillPixelForPixel)
+{
+    const FillCase& c = GetParam();
+    const std::vector<std::uint32_t> backdrop = fillBackdrop();
+    std::unique_ptr<OffscreenRenderer> renderer = OffscreenRenderer::create(kFillWidth, kFillHeight);
+    ASSERT_TRUE(renderer);
+    RefPtr<Texture2D> picture = Texture2D::createWithPixels(kFillWidth, kFillHeight, backdrop);
+    const float w = kFillWidth, h = kFillHeight;
+    QuadCommand copy;
+    copy.texture = picture.get();
+    copy.sourceRect = Rect(0, 0, w, h);
+    copy.corners[0] = Vec2(0, 0);
+    copy.corners[1] = Vec2(w, 0);
+    copy.corners[2] = Vec2(0, h);
+    copy.corners[3] = Vec2(w, h);
+    copy.blend = BlendMode::None;
+    renderer->beginFrame(Color4F{0, 0, 0, 0});
+    renderer->drawQuad(copy);
+    if (c.clip.w > 0) {
+        renderer->pushClip(Rect(static_cast<float>(c.clip.x), h - static_cast<float>(c.clip.y + c.clip.h),
+                                static_cast<float>(c.clip.w), static_cast<float>(c.clip.h)));
+    }
+    const float left = c.rect.x, right = c.rect.x + c.rect.w, top = h - c.rect.y, bottom = h - c.rect.y - c.rect.h;
+    const Vec2 corners[4] = {{left, bottom}, {right, bottom}, {left, top}, {right, top}};
+    renderer->fillQuad(corners, c.color, c.blend);
+    renderer->endFrame();
+
+    const std::vector<std::uint32_t> expected = sdlFill(c, backdrop);
+    int differing = 0, changed = 0;
+    for (int y = 0; y < kFillHeight; ++y) {
+        for (int x = 0; x < kFillWidth; ++x) {
+            const std::uint32_t want = expected[std::size_t(y * kFillWidth + x)];
+            const Color4B mine = renderer->readPixel(x, y);
+            const Color4B sdl{static_cast<std::uint8_t>(want >> 16), static_cast<std::uint8_t>(want >> 8),
+                              static_cast<std::uint8_t>(want), static_cast<std::uint8_t>(want >> 24)};
+            const std::uint32_t before = backdrop[std::size_t(y * kFillWidth + x)];
+            changed += (before >> 8 | before << 24) != want ? 1 : 0;
+            if (!(mine == sdl) && differing++ < 3) {
+                ADD_FAILURE() << c.name << " at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << c.name;
+    EXPECT_GT(changed, 0) << c.name << ": the fill must show";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, BlendedFillTest,
+    ::testing::Values(FillCase{"dim", {0, 0, 96, 64}, {0, 0, 0, 111}, BlendMode::Alpha, {}},
+                      FillCase{"fractional", {10.5f, 3.7f, 21.2f, 5.9f}, {200, 100, 50, 128}, BlendMode::Alpha, {}},
+                      FillCase{"offTheEdge", {-3.3f, -2.6f, 30.4f, 17.5f}, {255, 255, 255, 1}, BlendMode::Alpha, {}},
+                      FillCase{"speck", {5.5f, 5.5f, 0.4f, 0.6f}, {30, 60, 90, 254}, BlendMode::Alpha, {}},
+                      FillCase{"opaque", {7, 8, 9, 10}, {1, 2, 3, 255}, BlendMode::Alpha, {}},
+                      FillCase{"clipped", {0, 0, 96, 64}, {50, 50, 200, 77}, BlendMode::Alpha, {13, 9, 41, 30}},
+                      FillCase{"added", {20.2f, 30.9f, 50.3f, 20.1f}, {100, 200, 255, 90}, BlendMode::Additive, {}},
+                      FillCase{"addedOpaqueClipped", {0, 0, 96, 64}, {255, 10, 0, 255}, BlendMode::Additive,
+                               {3, 2, 87, 61}}),
+    [](const ::testing::TestParamInfo<FillCase>& param) { return std::string(param.param.name); });
+
 TEST_F(OffscreenTest, ScreenshotToAnUnwritablePlaceFailsWithALogLine)
 {
     std::unique_ptr<OffscreenRenderer> renderer = OffscreenRenderer::create(8, 8);
@@ -379,7 +488,8 @@ TEST(WindowRendererTest, DrawsIntoAWindowAndRefusesScreenshots)
 namespace {
 
 // SDL's software renderer on a window draws into the window's surface, where turned and mirrored
-// pictures are painted as on the offscreen renderer: the two pictures agree pixel for pixel.
+// pictures and blended fills are painted as on the offscreen renderer: the two pictures agree
+// pixel for pixel.
 TEST(WindowRendererTest, ASoftwareWindowTurnsPicturesAsTheOffscreenRendererDoes)
 {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -405,11 +515,13 @@ TEST(WindowRendererTest, ASoftwareWindowTurnsPicturesAsTheOffscreenRendererDoes)
         std::unique_ptr<SdlRenderer> windowed = SdlRenderer::createForWindow(window, false);
         ASSERT_TRUE(windowed);
         std::unique_ptr<OffscreenRenderer> offscreen = OffscreenRenderer::create(96, 64);
+        const Vec2 dimmedHalf[4] = {{10.5f, 0}, {60.5f, 0}, {10.5f, 64}, {60.5f, 64}};
         for (Renderer* renderer : {static_cast<Renderer*>(windowed.get()), static_cast<Renderer*>(offscreen.get())}) {
             renderer->setDesignSize(Size(96, 64));
             renderer->beginFrame(Color4F{0.1f, 0.2f, 0.3f, 1});
             mirrored->visit(*renderer, AffineTransform{}, true);
             turned->visit(*renderer, AffineTransform{}, true);
+            renderer->fillQuad(dimmedHalf, Color4B{20, 0, 40, 111});
             renderer->endFrame();
         }
         SDL_Surface* surface = SDL_GetWindowSurface(window);

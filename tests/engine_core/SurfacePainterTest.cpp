@@ -201,3 +201,93 @@ TEST(SurfacePainterTest, DrawsWhatSdlDrawsToWithinAPixel)
         SDL_DestroyRenderer(renderer);
     }
 }
+
+namespace {
+
+// A 30x20 sheet of two frames whose margins are clear texels of all colours round a picture of
+// soft and solid texels.
+RefPtr<Texture2D> sheetWithClearMargins()
+{
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const int frameX = x % 15;
+            const bool inside = frameX >= 3 && frameX <= 10 && y >= 5 && y <= 16;
+            const std::uint8_t alpha = !inside ? 0 : (frameX + y) % 3 == 0 ? 90 : 255;
+            pixels.push_back(Texture2D::packPixel(static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 12),
+                                                  static_cast<std::uint8_t>(x * y), alpha));
+        }
+    }
+    return Texture2D::createWithPixels(30, 20, pixels);
+}
+
+} // namespace
+
+TEST(SurfacePainterTest, KnowsTheBoxOfTexelsThatAreNotClear)
+{
+    RefPtr<Texture2D> sheet = sheetWithClearMargins();
+    struct Case {
+        TexelBox within, expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 29, 19}, {3, 5, 25, 16}},   // both frames
+        {{15, 0, 29, 19}, {18, 5, 25, 16}},  // the second frame
+        {{0, 0, 2, 19}, {}},                 // a clear strip
+        {{5, 6, 7, 8}, {5, 6, 7, 8}},        // all inside the picture
+        {{-4, -4, 40, 40}, {3, 5, 25, 16}},  // cut to the picture
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sheet->visibleTexels(c.within), c.expected) << c.within.x0 << "," << c.within.y0;
+    }
+    std::vector<std::uint32_t> one(4, 0);
+    one[3] = Texture2D::packPixel(1, 1, 1, 1);
+    sheet->initWithPixels(2, 2, one);
+    EXPECT_EQ(sheet->visibleTexels(TexelBox{0, 0, 1, 1}), (TexelBox{1, 1, 1, 1})) << "new pixels, new box";
+}
+
+// Blended pictures skip the output pixels that show clear texels: the frame is the same, pixel
+// for pixel, as when every texel of the source is visited.
+TEST(SurfacePainterTest, SkippingClearTexelsChangesNoPixel)
+{
+    RefPtr<Texture2D> sheet = sheetWithClearMargins();
+    struct Case {
+        Rect source;
+        Color4B color;
+        BlendMode blend;
+    };
+    const Case cases[] = {{Rect(0, 0, 15, 20), {255, 255, 255, 255}, BlendMode::Alpha},
+                          {Rect(15, 0, 15, 20), {255, 255, 255, 255}, BlendMode::Alpha},
+                          {Rect(0.5f, 0.25f, 29, 19.5f), {200, 100, 255, 180}, BlendMode::Alpha},
+                          {Rect(15, 0, 15, 20), {255, 255, 255, 255}, BlendMode::Additive},
+                          {Rect(0, 0, 30, 20), {90, 255, 30, 128}, BlendMode::Additive}};
+    int painted = 0;
+    for (const Case& c : cases) {
+        for (float degrees : {0.0f, 9.0f, 90.0f, 143.0f, 180.0f, 271.0f}) {
+            for (const bool mirrored : {false, true}) {
+                Surface skipping, visiting;
+                skipping.fill(Color4B{40, 80, 120, 200});
+                visiting.fill(Color4B{40, 80, 120, 200});
+                Vec2 corners[4];
+                turnedCorners(31.3f, 32.6f, c.source.size.width * 2.7f, c.source.size.height * 2.1f, degrees, corners);
+                if (mirrored) {
+                    std::swap(corners[0], corners[1]);
+                    std::swap(corners[2], corners[3]);
+                }
+                const SDL_Rect clip{0, 0, kSize, kSize};
+                SurfacePainter::drawQuad(skipping.surface, clip, *sheet, sheet->getPixels(), c.source, corners, c.color,
+                                         c.blend);
+                SurfacePainter::drawQuadWithin(visiting.surface, clip, *sheet, sheet->getPixels(), c.source, corners,
+                                               c.color, c.blend, SurfacePainter::sourceTexels(*sheet, c.source));
+                int differing = 0;
+                for (int y = 0; y < kSize; ++y) {
+                    for (int x = 0; x < kSize; ++x) {
+                        differing += skipping.at(x, y) == visiting.at(x, y) ? 0 : 1;
+                        painted += skipping.at(x, y) == Color4B{40, 80, 120, 200} ? 0 : 1;
+                    }
+                }
+                EXPECT_EQ(differing, 0) << c.source.origin.x << " " << degrees << " " << mirrored;
+            }
+        }
+    }
+    EXPECT_GT(painted, 10000) << "the pictures are drawn";
+}
