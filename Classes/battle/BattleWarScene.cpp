@@ -24,6 +24,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/UserDefault.h"
@@ -447,6 +448,11 @@ void BattleWarScene::setStauts(BATTLEWAR_STATUS status)
         m_pBtnSkip->setEnabled(true);
     } else if (status == BATTLEWAR_WIN || status == BATTLEWAR_LOSE) {
         hideControls();
+        if (m_bSkipping) {
+            // The blows of a skipped fight all start in the one frame it took: none is heard
+            // over the result.
+            engine::AudioEngine::getInstance()->stopAllEffects();
+        }
     }
     if (status == BATTLEWAR_WIN) {
         MusicUtils::shareMusicUtil()->playSound("Sound/win_battle.mp3");

@@ -98,7 +98,6 @@ public:
     int getBlueCount() const { return m_nBlueCount; }
     int getRedCount() const { return m_nRedCount; }
     int getSpeed() const { return m_nSpeed; }
-    bool isSkipping() const { return m_bSkipping; }
     // The speed the settings store remembers; x1 for anything that is not one of kSpeeds.
     static int storedSpeed();
 

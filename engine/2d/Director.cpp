@@ -136,16 +136,6 @@ void Director::mainLoop()
     AutoreleasePool::current().drain();
 }
 
-void Director::step()
-{
-    if (m_ended || !m_animating || m_inFrame) {
-        return;
-    }
-    m_inFrame = true;
-    runStep();
-    m_inFrame = false;
-}
-
 void Director::setStepsPerFrame(int steps)
 {
     m_stepsPerFrame = std::max(1, steps);

@@ -66,15 +66,13 @@ public:
     void setClearColor(const Color4F& color) { m_clearColor = color; }
     const Color4F& getClearColor() const { return m_clearColor; }
 
-    // The frame loop. One call = one drawn frame: `getStepsPerFrame()` fixed steps (see `step`),
-    // then the drawing of the running scene and the drain of the autorelease pool. Nothing
-    // happens while the animation is stopped or after `end()`.
+    // The frame loop. One call = one drawn frame: `getStepsPerFrame()` fixed steps of 1/60 s, each
+    // the pending scene change, the scheduler's update (actions first, then scheduled updates and
+    // callbacks), the scene change asked for during it and the drain of the autorelease pool;
+    // then the drawing of the running scene and a last drain. A frame of k steps goes exactly as
+    // k frames of one step would, only drawn once, so whatever runs faster than it is drawn keeps
+    // its course. Nothing happens while the animation is stopped or after `end()`.
     void mainLoop();
-    // One fixed step of 1/60 s without drawing: the pending scene change, the scheduler's update
-    // (actions first, then scheduled updates and callbacks), the scene change asked for during
-    // it, then the drain of the autorelease pool. A run of steps goes exactly as the same number
-    // of drawn frames would, so whatever runs faster than it is drawn keeps its course.
-    void step();
     // How many fixed steps a drawn frame runs (1 unless someone asks for more; at least 1). The
     // frame reads it again before each of its steps, so lowering it during a step ends the frame
     // after that step: a fast-forward stops exactly where the one who asked for it wants.

@@ -598,6 +598,24 @@ TEST_F(BattleSpeedTest, SkipEndsTheFightInOneFrameWithTheResultOfWatchingIt)
         EXPECT_EQ(skipped.diamonds, watched.diamonds) << speed;
         EXPECT_EQ(skipped.wallet, watched.wallet) << speed;
         EXPECT_EQ(skipped.city, watched.city) << speed;
+
+        // The skipped blows are cut before the result's sound, not heard in a heap.
+        const auto& calls = audioCalls();
+        const auto lastCall = [&calls](const std::string& what, const std::string& path) {
+            for (std::size_t i = calls.size(); i-- > 0;) {
+                if (calls[i].what == what && calls[i].path.ends_with(path)) return static_cast<int>(i);
+            }
+            return -1;
+        };
+        const int tap = lastCall("playEffect", "Sound/btn_touch.mp3");
+        const int result = lastCall("playEffect", "Sound/win_battle.mp3");
+        const int stop = lastCall("stopAllEffects", "");
+        ASSERT_TRUE(tap >= 0 && tap < stop && stop < result) << "tap, stop, result: " << tap << " " << stop << " " << result;
+        const auto effectsBetween = [&calls](int from, int to) {
+            return std::count_if(calls.begin() + from + 1, calls.begin() + to, [](const auto& call) { return call.what == "playEffect"; });
+        };
+        EXPECT_GT(effectsBetween(tap, stop), 10) << "the skipped fight's sounds, all in one frame";
+        EXPECT_EQ(effectsBetween(stop, result), 0) << "stopped just before the result's sound";
     }
 }
 

@@ -269,9 +269,9 @@ TEST_F(DirectorTest, FramesAreDrawnInOrderWithTheClearColourAndOpacityCascades)
     EXPECT_EQ(badge->getDisplayedColor(), (Color3B{255, 255, 255}));
 }
 
-// A drawn frame runs the steps asked for, a step alone draws nothing, and lowering the count
+// A drawn frame runs the steps asked for and draws once; lowering the count, or ending the game,
 // during a step ends the frame after that step.
-TEST_F(DirectorTest, AFrameRunsTheStepsAskedForAndAStepDrawsNothing)
+TEST_F(DirectorTest, AFrameRunsTheStepsAskedForAndDrawsOnce)
 {
     NullRenderer renderer;
     director()->setRenderer(&renderer);
@@ -293,21 +293,18 @@ TEST_F(DirectorTest, AFrameRunsTheStepsAskedForAndAStepDrawsNothing)
         EXPECT_EQ(drawn(), pictures + 1) << "one picture a frame";
     }
 
-    dts.clear();
-    const int pictures = drawn();
-    director()->step();
-    director()->step();
-    EXPECT_EQ(dts.size(), 2u);
-    EXPECT_EQ(drawn(), pictures) << "a step alone draws nothing";
-
     director()->setStepsPerFrame(1000);
     dts.clear();
     scene->schedule([&](float) { if (dts.size() == 3) director()->setStepsPerFrame(1); }, 0.0f, "stop");
     frames(1);
     EXPECT_EQ(dts.size(), 3u) << "the frame ends after the step that lowered the count";
-    director()->end();
-    director()->step();
-    EXPECT_EQ(dts.size(), 3u) << "no step after the end";
+    scene->unschedule("stop");
+
+    director()->setStepsPerFrame(1000);
+    dts.clear();
+    scene->schedule([&](float) { if (dts.size() == 2) director()->end(); }, 0.0f, "end");
+    frames(1);
+    EXPECT_EQ(dts.size(), 2u) << "no step after the end";
     director()->reset();
     EXPECT_EQ(director()->getStepsPerFrame(), 1);
 }
