@@ -49,6 +49,32 @@ def run(folder, previous=None):
     return subprocess.run(args, capture_output=True, text=True)
 
 
+# A game killed inside a save's transaction leaves save.db with a rollback journal: the next open
+# rolls the uncommitted change back, and the check must see the file as that open will.
+CUT_INSIDE_A_TRANSACTION = """
+import os, sqlite3, sys
+db = sqlite3.connect(sys.argv[1], isolation_level=None)
+db.execute("PRAGMA cache_size = 1")
+db.execute("BEGIN")
+db.execute("UPDATE level_status SET save0_status = 77")
+db.execute("UPDATE hero_package SET num = num")  # a second table's page: the one-page cache spills to the file
+os._exit(0)
+"""
+
+
+def check_cut_inside_a_transaction(folder, base):
+    save = os.path.join(folder, "save.db")
+    subprocess.run([sys.executable, "-c", CUT_INSIDE_A_TRANSACTION, save], check=True)
+    if not os.path.exists(save + "-journal"):
+        return "the cut left no journal to roll back"
+    result = run(folder, base)
+    if result.returncode != 0:
+        return f"exit {result.returncode}, said {result.stdout.strip()!r}"
+    if not os.path.exists(save + "-journal"):
+        return "the check rolled the folder's own journal back"
+    return None
+
+
 def main():
     assets = sys.argv[1]
     failures = 0
@@ -71,7 +97,17 @@ def main():
             if not (caught or passed):
                 failures += 1
                 print(f"FAIL {name}: exit {result.returncode}, said {result.stdout.strip()!r}, expected {expected!r}")
-    print(f"{len(CASES) + 1} folders, {failures} failures")
+        folder = os.path.join(work, "cut-inside-a-transaction")
+        os.makedirs(folder)
+        for db in ("game", "save.db"):
+            shutil.copy(os.path.join(assets, db), folder)
+        with open(os.path.join(folder, "settings.xml"), "w") as out:
+            out.write(SETTINGS.format(coin=3000))
+        fault = check_cut_inside_a_transaction(folder, base)
+        if fault:
+            failures += 1
+            print(f"FAIL a save cut inside its transaction: {fault}")
+    print(f"{len(CASES) + 2} folders, {failures} failures")
     return 1 if failures else 0
 
 

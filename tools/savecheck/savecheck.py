@@ -9,8 +9,10 @@ next check."""
 import argparse
 import json
 import os
+import shutil
 import sqlite3
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 CITY_STATES = {0, 1, 2, 5}
@@ -20,12 +22,32 @@ MAX_LEVEL = 15
 SPENDING_EVENTS = {"level_victoy", "level_fail", "task_victoy", "task_fail", "employ_hero", "talent_select"}
 
 
+def opened_as_the_game_opens_it(path):
+    """The file as the game's next open sees it. A kill inside a transaction leaves a rollback
+    journal that only a writing connection can roll back, so the file and its journal are copied
+    into memory and opened there: the check never changes the folder it checks."""
+    disk = sqlite3.connect(f"file:{path}?mode=ro", uri=True) if not os.path.exists(path + "-journal") else None
+    if disk is not None:
+        return disk
+    work = tempfile.mkdtemp(prefix="savecheck-")
+    copy = os.path.join(work, os.path.basename(path))
+    shutil.copyfile(path, copy)
+    shutil.copyfile(path + "-journal", copy + "-journal")
+    on_disk = sqlite3.connect(copy)
+    on_disk.execute("PRAGMA schema_version").fetchone()  # the first read rolls the journal back
+    memory = sqlite3.connect(":memory:")
+    on_disk.backup(memory)
+    on_disk.close()
+    shutil.rmtree(work)
+    return memory
+
+
 def integrity(path, faults):
     if not os.path.exists(path):
         faults.append(f"{path}: missing")
         return None
     try:
-        db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+        db = opened_as_the_game_opens_it(path)
         result = db.execute("PRAGMA integrity_check").fetchone()[0]
         if result != "ok":
             faults.append(f"{path}: integrity check says {result}")
