@@ -16,6 +16,13 @@ constexpr int kLanes = 5;
 // A board that promises this many lanes is worth the battle without waiting for a better one.
 constexpr double kGoodScore = 3.0;
 constexpr int kWaitFrames = 30;
+constexpr int kSites = 3;
+constexpr int kOffers = 5;
+constexpr int kTaskTabs = 5;
+constexpr int kFinalCity = 1140;
+constexpr long kSiteFee = 400;
+constexpr long kDefaultBattleCost = 300;
+constexpr int kFirstDiamondQuality = 4;
 // Where a city's centre must lie to be tapped: clear of the top bar and the buttons along the edges.
 constexpr float kMarginX = 140.0f;
 constexpr float kMarginTop = 150.0f;
@@ -76,7 +83,8 @@ bool AutoPlayer::stepFrame()
 
 bool AutoPlayer::act()
 {
-    return actOnEndPicture() || actOnPopups() || actOnMap() || actOnBoard() || actOnBattleEnd() || actOnFrontEnd();
+    return actOnEndPicture() || actOnPopups() || actOnRecruitment() || actOnTasks() || actOnMap() || actOnBoard() || actOnBattleEnd() ||
+           actOnFrontEnd();
 }
 
 bool AutoPlayer::tap(const std::string& name, int framesAfter)
@@ -204,8 +212,17 @@ bool AutoPlayer::actOnMap()
     if (m_screen.text("bound_top/btn_month/fnt_speed") == "X1") {
         return tap("bound_top/btn_month");
     }
+    if (m_recruitedMonth != m_date.monthIndex() && coins() >= kSiteFee + battleReserve()) {
+        m_recruitedMonth = m_date.monthIndex();
+        return tap("btn_employ", 10);
+    }
     bool attack = false;
     const int levelId = chooseCity(attack);
+    if (levelId == -1 && m_taskCheckedMonth != m_date.monthIndex()) {
+        // No city worth its battle: a god's task, for experience and coins.
+        m_taskCheckedMonth = m_date.monthIndex();
+        return tap("btn_task", 10);
+    }
     if (levelId == -1) {
         // Nothing worth doing now: let the calendar run towards money and the next month.
         m_actedThisFrame = true;
@@ -247,6 +264,7 @@ int AutoPlayer::chooseCity(bool& attack)
         }
     }
     if (best == -1) {
+        noteLostEndPicture();
         return -1;
     }
     CityNote& note = m_cities[best];
@@ -289,6 +307,128 @@ bool AutoPlayer::bringIntoView(engine::ui::Widget& button)
     return false;
 }
 
+// The final city found occupied: the campaign was won before this start. Its end picture shows
+// once, on the map after the battle, so a game ended before that map (or closed on the picture)
+// never shows it again; nothing is left to conquer, and it is said.
+void AutoPlayer::noteLostEndPicture()
+{
+    const auto final = m_cities.find(kFinalCity);
+    if (m_conquered || final == m_cities.end() || !final->second.occupied) {
+        return;
+    }
+    m_conquered = true;
+    writeEnd("conquered before this start");
+    if (m_options.years == 0) {
+        stop(kFinished, "the final city is occupied (" + m_date.text() +
+                            "): the campaign was won before this start; its end picture is not shown again");
+    }
+}
+
+// ---- recruitment ----
+
+// Once a month: a site (the open ones in turn), then the best offer it can pay while keeping the
+// price of the next battle, again and again; then the panel is closed.
+bool AutoPlayer::actOnRecruitment()
+{
+    if (m_screen.isVisible("bound_employ0/btn_close")) {
+        std::vector<std::string> open;
+        for (int site = 0; site < kSites; ++site) {
+            const std::string name = "select_" + std::to_string(site);
+            if (m_screen.isVisible(name) && !m_screen.isVisible(name + "/img_lock")) {
+                open.push_back(name);
+            }
+        }
+        if (open.empty() || coins() < kSiteFee) {
+            return tap("bound_employ0/btn_close", 10);
+        }
+        return tap(open[static_cast<std::size_t>(m_date.monthIndex()) % open.size()], 10);
+    }
+    if (!m_screen.isVisible("bound_employ1/btn_close")) {
+        return false;
+    }
+    int bestTab = -1;
+    int bestQuality = 0;
+    for (int tab = 0; tab < kOffers; ++tab) {
+        const std::string name = "bound_employ1/tab" + std::to_string(tab);
+        if (!m_screen.isVisible(name) || !tap(name, 2)) {
+            continue;
+        }
+        const int quality = qualityNamed(m_screen.text("bound_fnt/fnt_quality"));
+        const long price = m_screen.number("btn_recruit/nums_recruit", -1);
+        const bool paidInDiamonds = quality >= kFirstDiamondQuality;
+        const long purse = paidInDiamonds ? m_screen.number("bound_top/num_diamond", 0) : coins() - battleReserve();
+        if (m_screen.isVisible("btn_recruit") && price >= 0 && price <= purse && quality > bestQuality) {
+            bestTab = tab;
+            bestQuality = quality;
+        }
+    }
+    if (bestTab == -1) {
+        return tap("bound_employ1/btn_close", 10);
+    }
+    if (tap("bound_employ1/tab" + std::to_string(bestTab), 2) && tap("btn_recruit", 4)) {
+        ++m_hired;
+        ++m_rosterVersion;
+        return true;
+    }
+    return tap("bound_employ1/btn_close", 10);
+}
+
+int AutoPlayer::qualityNamed(const std::string& name)
+{
+    static const char* const kNames[] = {"Ordinary", "Excellent", "Rare", "Epics", "Legends"};
+    for (int quality = 1; quality <= 5; ++quality) {
+        if (name == kNames[quality - 1]) {
+            return quality;
+        }
+    }
+    return 0;
+}
+
+long AutoPlayer::coins() const
+{
+    return m_screen.number("bound_top/num_coin", 0);
+}
+
+// What the dearest open city the player has looked at asks for a battle.
+long AutoPlayer::battleReserve() const
+{
+    long reserve = kDefaultBattleCost;
+    for (const auto& [id, note] : m_cities) {
+        if (!note.occupied) {
+            reserve = std::max(reserve, note.cost);
+        }
+    }
+    return reserve;
+}
+
+// ---- god tasks ----
+
+// The Minotaur's easiest task dealt this month; none left closes the panel until next month.
+bool AutoPlayer::actOnTasks()
+{
+    if (m_screen.isVisible("bound_task1/btn_close")) {
+        if (m_screen.number("god_0/fnt_task_0", 0) > 0 && tap("god_0", 10)) {
+            return true;
+        }
+        return tap("bound_task1/btn_close", 10);
+    }
+    if (!m_screen.isVisible("bound_task2/btn_close")) {
+        return false;
+    }
+    for (int tab = 1; tab <= kTaskTabs; ++tab) {
+        const std::string name = "tab_" + std::to_string(tab);
+        if (m_screen.isVisible(name) && m_ui.find(name)->isTouchEnabled() && tap(name, 2) &&
+            tap("bound_task2/btn_battle", 10)) {
+            m_target = -1;
+            m_inTask = true;
+            m_boardTries = 0;
+            m_autoFilled = false;
+            return true;
+        }
+    }
+    return tap("bound_task2/btn_close", 10);
+}
+
 // ---- the formation board ----
 
 bool AutoPlayer::actOnBoard()
@@ -321,6 +461,7 @@ bool AutoPlayer::actOnBoard()
         m_cities[m_target].score = -1.0;
     }
     m_target = -1;
+    m_inTask = false;
     return tap("btn_back", 30);
 }
 
@@ -363,6 +504,8 @@ bool AutoPlayer::actOnBattleEnd()
         return false;
     }
     (won ? m_won : m_lost) += 1;
+    m_tasksWon += won && m_inTask ? 1 : 0;
+    m_inTask = false;
     if (won && m_target != -1) {
         m_cities[m_target].occupied = true;
     }
@@ -408,10 +551,11 @@ void AutoPlayer::writeMonth(const ScreenReader::Date& date)
                     {"diamonds", m_screen.number("bound_top/num_diamond", 0)},
                     {"level", m_screen.number("bound_top/bound/fnt_level", 0)},
                     {"cities_occupied", occupiedCount()},
-                    {"roster_by_quality", m_roster},
+                    {"roster_kinds_by_quality", m_roster},
                     {"battles_won", m_won},
                     {"battles_lost", m_lost},
-                    {"tasks_won", 0},
+                    {"heroes_hired", m_hired},
+                    {"tasks_won", m_tasksWon},
                     {"talents_bought", 0},
                     {"frames", m_frames},
                     {"rss_kb", MonthlyReport::residentKilobytes()}});

@@ -18,9 +18,9 @@ struct AutoPlayOptions {
 
 // Plays the game as a person would, through taps, drags and the back key on the running scene,
 // reading only what the screen shows. Its policy: through the front end to the map; keep the
-// clock at X2; close every card and pop-up; scout each open city's board with the automatic
-// formation and attack the one whose lane sums promise the most lanes; wait for money or the next
-// month when none is worth it.
+// clock at X2; close every card and pop-up; once a month choose a recruit site and hire the best
+// offers it can pay; take a god's task when no city is worth attacking; scout each open city's board with the automatic formation and attack the one
+// whose lane sums promise the most lanes; wait for money or the next month when none is worth it.
 class AutoPlayer {
 public:
     // Exit codes of run().
@@ -45,6 +45,12 @@ private:
     bool actOnFrontEnd();
     bool actOnMap();
     bool actOnPopups();
+    void noteLostEndPicture();
+    bool actOnRecruitment();
+    static int qualityNamed(const std::string& name);
+    long coins() const;
+    long battleReserve() const;
+    bool actOnTasks();
     bool actOnBoard();
     bool actOnBattleEnd();
     bool actOnEndPicture();
@@ -88,6 +94,11 @@ private:
     bool m_conquered = false;
     int m_won = 0;
     int m_lost = 0;
+    int m_hired = 0;
+    int m_recruitedMonth = -1;
+    int m_taskCheckedMonth = -1;
+    int m_tasksWon = 0;
+    bool m_inTask = false;
     std::vector<int> m_roster;
     std::string m_lastRefusal;
     std::string m_lastScene;

@@ -178,7 +178,8 @@ int DesktopLoop::run()
         engine::Random::forceSeed(*m_options.seed);
     }
     if (m_options.headless) {
-        engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>());  // no sound device
+        // No sound device, and no record of the sounds: nobody reads it, and it would grow all game long.
+        engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>(false));
     }
     DesktopHost::getInstance()->install(m_options.headless ? DesktopHost::CloseAnswer::Confirm
                                                            : DesktopHost::CloseAnswer::AskPlayer);

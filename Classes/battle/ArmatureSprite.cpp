@@ -132,6 +132,22 @@ void ArmatureSprite::update(float dt)
     if (aimedBeforeStep && m_eAnim == ANIM_LOAD3) {
         countAimingFrame();
     }
+    fadeHitFlash();
+}
+
+void ArmatureSprite::flashHit()
+{
+    m_nFlashFrames = kHitFlashFrames;
+    m_pArmature->setColor(kHitFlashColor);
+}
+
+// The lane deals its damage after the units' own steps, so the frame of the hit shows the tint
+// and each later step counts one frame of it off.
+void ArmatureSprite::fadeHitFlash()
+{
+    if (m_nFlashFrames > 0 && --m_nFlashFrames == 0) {
+        m_pArmature->setColor(engine::Color3B{});  // white: the figure as drawn
+    }
 }
 
 void ArmatureSprite::countAimingFrame()

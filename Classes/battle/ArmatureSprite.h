@@ -23,8 +23,15 @@ enum PLAYER_ANIM {
 // A hero's skeletal animation with its shadow and the smoke puff of a hit. It runs the idle
 // choice and the aiming cycle by itself: "load3" for the delay, then one "attack1", then
 // "load3" again. Also shown alone as the display of an idle hero.
+//
+// A unit that takes damage flashes: its figure (not its shadow or the smoke) is tinted for
+// kHitFlashFrames drawn frames at one step a frame. The flash only colours the figure; it draws
+// no random number and changes no timing.
 class ArmatureSprite : public engine::Node {
 public:
+    static constexpr int kHitFlashFrames = 6;
+    static constexpr engine::Color3B kHitFlashColor{255, 150, 140};
+
     static ArmatureSprite* create(const char* name);
     bool init(const char* name);
     ArmatureSprite();
@@ -36,6 +43,9 @@ public:
     virtual void playYan();
     virtual void stopYan();
     void setSacle(float scale);
+    // Starts the flash again from its first frame, also when one is showing.
+    void flashHit();
+    bool isFlashing() const { return m_nFlashFrames > 0; }
 
     engine::Armature* getArmature() const { return m_pArmature; }
     engine::Sprite* getYanSprite() const { return m_pYanSprite; }
@@ -50,6 +60,7 @@ private:
     void playMovement(const char* movement, int tweenEasing = engine::kTweenEasingFromFile);
     void chooseIdle();
     void countAimingFrame();
+    void fadeHitFlash();
 
     engine::Armature* m_pArmature = nullptr;          // child
     engine::ArmatureAnimation* m_pAnimation = nullptr;  // owned by the armature
@@ -59,4 +70,5 @@ private:
     engine::RefPtr<engine::Animation> m_pYanAction;
     int m_nDelayCount = 0;
     PLAYER_ANIM m_eAnim = ANIM_LOAD1;
+    int m_nFlashFrames = 0;
 };

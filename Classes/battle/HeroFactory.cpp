@@ -222,6 +222,9 @@ void HeroFactory::startDeath()
 bool HeroFactory::hurtLife(int n)
 {
     m_pHeroDate->hurtLife(n);
+    if (n > 0 && m_pArmatureSprite) {
+        m_pArmatureSprite->flashHit();
+    }
     return m_pHeroDate->getLife() <= 0;
 }
 

@@ -653,6 +653,9 @@ void MapScene::closeMapTouch()
                            static_cast<Widget*>(m_pBtnHome)}) {
         button->setTouchEnabled(false);
     }
+    // The gift sits over the panels' top-left corner (the task panel's first tab): it must not
+    // take their touches.
+    m_pGiftMenu->setEnabled(false);
     m_bTimeRun = false;
 }
 
@@ -665,6 +668,7 @@ void MapScene::openMapTouch()
                            static_cast<Widget*>(m_pBtnHome)}) {
         button->setTouchEnabled(true);
     }
+    m_pGiftMenu->setEnabled(m_pGiftMenu->isVisible());
     m_bTimeRun = true;
 }
 

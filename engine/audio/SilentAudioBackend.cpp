@@ -69,7 +69,9 @@ void SilentAudioBackend::setEffectsVolume(float volume)
 
 void SilentAudioBackend::record(const char* what, const std::string& path, bool loop, float volume)
 {
-    m_calls.push_back({what, path, loop, volume});
+    if (m_recording) {
+        m_calls.push_back({what, path, loop, volume});
+    }
 }
 
 } // namespace engine

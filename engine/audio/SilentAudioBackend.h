@@ -7,10 +7,13 @@
 
 namespace engine {
 
-// Plays nothing and records every call, in order: the backend of headless runs and of tests,
-// which read what the game asked to hear.
+// Plays nothing and records every call, in order: the backend of tests, which read what the game
+// asked to hear, and (not recording) of headless runs, where a record would only grow as long as
+// the game runs.
 class SilentAudioBackend : public AudioBackend {
 public:
+    explicit SilentAudioBackend(bool recording = true) : m_recording(recording) {}
+
     struct Call {
         std::string what;  // "preloadMusic", "playMusic", "pauseMusic", ... as the methods are named
         std::string path;  // empty for calls without a path
@@ -42,6 +45,7 @@ private:
     void record(const char* what, const std::string& path = {}, bool loop = false, float volume = 0.0f);
 
     std::vector<Call> m_calls;
+    bool m_recording;
     bool m_hasMusic = false;
     bool m_paused = false;
     float m_musicVolume = 1.0f;

@@ -59,6 +59,17 @@ CASES = [
                                       "UPDATE hero_package SET quality = 'rare';"), "save.db", "", False),
     ("save.db cut short", truncate("save.db", 0.5), "save.db", "", True),
     ("save.db not a database", replace("save.db", "these are not the pages of a database\n" * 100), "save.db", "", True),
+    # A kill between the writes at the end of a won battle (next cities opened, hero type unlocked,
+    # roster row added, city occupied, then experience, coins, diamonds and costs) leaves a sound
+    # file in a state the game plays on from; nothing is to be said about it.
+    ("a won battle cut after the next city opened", sql("UPDATE level_status SET save0_status = 1 WHERE level_id = 1010;"),
+     None, "", False),
+    ("a won battle cut after the hero type was unlocked", sql("UPDATE level_status SET save0_status = 1 WHERE level_id = 1010;"
+                                                              "UPDATE hero_lock SET save1_status = 1 WHERE hero_id = 101;"),
+     None, "", False),
+    ("a won battle cut before its awards", sql("UPDATE level_status SET save0_status = 5 WHERE level_id = 1000;"
+                                               "UPDATE level_status SET save0_status = 1 WHERE level_id = 1010;"),
+     None, "", False),
     ("settings cut short", truncate("settings.xml", 0.5), "settings.xml", "", False),
     ("settings not XML", replace("settings.xml", "coin=3000\n"), "settings.xml", "", False),
     ("settings with text for a number", replace("settings.xml", SETTINGS.format(coin="plenty")), "settings.xml", "coin", False),
@@ -90,19 +101,22 @@ def main():
             damage(folder)
             result = run(args.zorvanel, args.assets, folder, args.years)
             lines = [line for line in result.stderr.splitlines()
-                     if name in line and words in line and "autoplay" not in line]
+                     if name and name in line and words in line and "autoplay" not in line]
+            audit = [line for line in result.stderr.splitlines() if "SaveAudit" in line]
             faults = []
             if result.returncode != 0:
                 faults.append(f"exit {result.returncode}: {result.stderr.strip().splitlines()[-3:]}")
-            if not lines:
+            if name and not lines:
                 faults.append(f"no log line names {name}" + (f" and {words}" if words else ""))
+            if not name and audit:
+                faults.append(f"a sound file was reported: {audit[0]}")
             if moved and not glob.glob(os.path.join(folder, name + ".damaged-*")):
                 faults.append(f"{name} was not kept aside")
             if faults:
                 failures += 1
                 print(f"FAIL {what}: " + "; ".join(faults))
             else:
-                print(f"ok   {what}: {lines[0].strip()}")
+                print(f"ok   {what}: {lines[0].strip() if lines else 'plays on, nothing to say'}")
     print(f"{len(CASES)} damaged folders, {failures} failures")
     return 1 if failures else 0
 

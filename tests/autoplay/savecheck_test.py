@@ -35,6 +35,7 @@ CASES = [
     ("negative coins", "", -5, None, "coin = -5 is out of range"),
     ("coins lower with no spending logged", "", 2000, {"coin": 3000}, "coin went back from 3000 to 2000"),
     ("the calendar back", "", 3000, {"time_year": 1701}, "the calendar went back"),
+    ("experience lower with no battle", "", 3000, {"exp": 50}, "level and experience went back"),
 ]
 
 

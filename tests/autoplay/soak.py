@@ -35,7 +35,13 @@ def main():
         result = subprocess.run(command, capture_output=True, text=True, errors="replace", env=env)
         wall = time.monotonic() - started
         lines = [json.loads(line) for line in open(report)] if os.path.exists(report) else []
-    yearly = [(int(line["date"][:4]) - 1700, line["rss_kb"]) for line in lines if "end" not in line and line["date"].endswith("-01-01")]
+    # The first line of each in-game year (a month that began during a battle is written when the
+    # map shows again).
+    yearly = []
+    for line in lines:
+        year = int(line["date"][:4]) - 1700
+        if "end" not in line and (not yearly or yearly[-1][0] != year):
+            yearly.append((year, line["rss_kb"]))
     print(f"{args.years} in-game years in {wall:.0f} s wall, exit {result.returncode}")
     print("resident memory by year (KB): " + ", ".join(f"{year}:{rss}" for year, rss in yearly
                                                       if year % 5 == 0 or year == yearly[-1][0]))

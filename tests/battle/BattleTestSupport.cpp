@@ -88,6 +88,9 @@ void BattleTest::TearDown()
 {
     engine::Director::getInstance()->reset();
     engine::AutoreleasePool::current().drain();
+    // The fixture animations share their names with the shipped ones: a later test that loads
+    // the shipped animations must not fight with these.
+    engine::ArmatureDataManager::getInstance()->removeAll();
     dropGameSingletons();
     fs::remove_all(m_folder);
 }

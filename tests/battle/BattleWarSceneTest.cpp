@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "engine/base/HostBridge.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/UserDefault.h"
+#include "Classes/battle/ArmatureSprite.h"
 #include "Classes/battle/HeroLine.h"
 #include "Classes/battle/MagicArrow.h"
 #include "engine/ui/Button.h"
@@ -641,4 +643,79 @@ TEST_F(BattleSpeedTest, TheSpeedCyclesAndIsRememberedAndTheControlsComeAndGo)
     ASSERT_TRUE(passes(ui().tap("vectory_bound/btn_ok")));
     ui().advanceFrames(40);
     EXPECT_EQ(director->getStepsPerFrame(), 1) << "the scenes after the battle run at x1";
+}
+
+namespace {
+
+// A whole battle watched at x1, each unit's hits and the frames its figure is drawn tinted.
+class HitFlashSceneTest : public BattleWarSceneTest {
+protected:
+    struct Watch {
+        int lastLife;
+        int tintedFrames;  // drawn frames of the flash so far; 0 when none shows
+    };
+    static bool tinted(HeroFactory* unit)
+    {
+        return unit->getArmatureSprite()->getArmature()->getDisplayedColor() == ArmatureSprite::kHitFlashColor;
+    }
+    // The units' lives, lane by lane, side by side, in the order the lanes keep them.
+    std::string lives() const
+    {
+        std::string text;
+        for (const auto& line : m_pBattle->getBattleManager()->getLines()) {
+            for (const HeroFactoryArray* side : {&line->getHeroes(), &line->getEnemyes()}) {
+                for (const auto& unit : *side) text += std::to_string(unit->getHeroDate()->getLife()) + " ";
+                text += "| ";
+            }
+        }
+        return text;
+    }
+};
+
+} // namespace
+
+// Every hit is drawn tinted for the flash's frames, then plain; and the fixed seed's battle ends
+// on the step, with the lanes and the lives, it ended on before units flashed.
+TEST_F(HitFlashSceneTest, EveryHitFlashesForItsFramesAndTheBattleEndsAsBefore)
+{
+    prepareLevelBattle(1000, startingFormation());
+    const unsigned long long firstStep = engine::Director::getInstance()->getTotalFrames();
+    startBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    std::map<HeroFactory*, Watch> watched;
+    int hits = 0;
+    int flashesEnded = 0;
+    for (int frame = 0; frame < 60 * 150 && m_pBattle->getStatus() != BATTLEWAR_WIN; ++frame) {
+        ui().advanceFrames(1);
+        for (const auto& line : m_pBattle->getBattleManager()->getLines()) {
+            for (const HeroFactoryArray* side : {&line->getHeroes(), &line->getEnemyes()}) {
+                for (const auto& unit : *side) {
+                    const int life = unit->getHeroDate()->getLife();
+                    Watch& w = watched.try_emplace(unit.get(), Watch{life, 0}).first->second;
+                    if (life < w.lastLife) {
+                        ++hits;
+                        EXPECT_TRUE(tinted(unit.get())) << "the frame of a hit";
+                        w.tintedFrames = 1;
+                    } else if (w.tintedFrames > 0 && tinted(unit.get())) {
+                        EXPECT_LE(++w.tintedFrames, ArmatureSprite::kHitFlashFrames) << "the flash is short";
+                    } else if (w.tintedFrames > 0) {
+                        EXPECT_EQ(w.tintedFrames, ArmatureSprite::kHitFlashFrames) << "a whole flash";
+                        ++flashesEnded;
+                        w.tintedFrames = 0;
+                    } else {
+                        EXPECT_FALSE(tinted(unit.get())) << "no tint without a hit";
+                    }
+                    w.lastLife = life;
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, 20);
+    EXPECT_GT(flashesEnded, 10);
+    // What this seed's battle came to before units flashed (the same run with the flash left out).
+    EXPECT_EQ(engine::Director::getInstance()->getTotalFrames() - firstStep, 1173u);
+    EXPECT_EQ(m_pBattle->getBattleManager()->getWinCount(), 4);
+    EXPECT_EQ(m_pBattle->getBattleManager()->getLoseCount(), 1);
+    EXPECT_EQ(lives(), "70 -6 | -8 | 70 61 | | 51 | | 41 | | | 69 55 | ");
+    EXPECT_EQ(hits, 59);
 }

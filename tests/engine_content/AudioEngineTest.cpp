@@ -220,3 +220,22 @@ TEST_F(AudioEngineTest, TheMixerBackendPlaysDecodableFilesAndReportsDamagedOnesO
 }
 
 } // namespace
+
+namespace {
+
+// A headless game runs for as long as it is played: a backend that does not record keeps nothing,
+// and still answers what is playing.
+TEST(SilentAudioBackendTest, NotRecordingKeepsNoCallsAndStillTracksTheMusic)
+{
+    engine::SilentAudioBackend backend(false);
+    for (int i = 0; i < 1000; ++i) {
+        backend.playEffect("Sound/btn_touch.mp3");
+    }
+    backend.playMusic("Music/map.mp3", true);
+    EXPECT_TRUE(backend.calls().empty());
+    EXPECT_TRUE(backend.isMusicPlaying());
+    backend.pauseMusic();
+    EXPECT_FALSE(backend.isMusicPlaying());
+}
+
+} // namespace

@@ -126,4 +126,17 @@ TEST_F(TaskPanelTest, ATaskShowsItsTextsAwardsAndDaysAndItsBattleReachesTheBoard
     }
 }
 
+// The gift button lies over the first tab's corner: while a panel is open it takes no touch.
+TEST_F(TaskPanelTest, TheFirstTabTakesItsTapThoughTheGiftLiesOverIt)
+{
+    enterMapWithTasks(false);
+    tapAndSettle("btn_task");
+    tapAndSettle("god_0");
+    ASSERT_TRUE(ui().isShown("bound_task2"));
+    EXPECT_FALSE(passes(ui().tapItem("btn_gift")));
+    EXPECT_TRUE(passes(ui().tap("tab_1")));
+    tapAndSettle("bound_task2/btn_close");
+    EXPECT_TRUE(passes(ui().tapItem("btn_gift"))) << "the gift is back with the map";
+}
+
 } // namespace

@@ -37,6 +37,8 @@ def integrity(path, faults):
 
 def read_settings(path, faults):
     values = {}
+    if not os.path.exists(path):
+        return values  # killed before the first write: every key reads as its default
     try:
         root = ET.parse(path).getroot()
     except (OSError, ET.ParseError) as error:
@@ -117,13 +119,15 @@ def check_progress(now, before, faults):
         return (figures["time_year"] * 12 + figures["time_month"]) * 30 + figures["time_day"]
     if day(now) < day(before):
         faults.append(f"the calendar went back from {before['date']} to {now['date']}")
-    if (now["level"], now["exp"]) < (before["level"], before["exp"]):
+    spent = now["spending_events"] > before["spending_events"]
+    # At the last level the experience of a won battle still takes a level's worth off: it wraps.
+    wrapped = now["level"] == before["level"] == MAX_LEVEL and spent
+    if (now["level"], now["exp"]) < (before["level"], before["exp"]) and not wrapped:
         faults.append(f"level and experience went back from {before['level']}/{before['exp']} to {now['level']}/{now['exp']}")
     if now["occupied"] < before["occupied"]:
         faults.append(f"occupied cities went back from {before['occupied']} to {now['occupied']}")
     if now["roster"] < before["roster"]:
         faults.append(f"the roster shrank from {before['roster']} to {now['roster']} rows")
-    spent = now["spending_events"] > before["spending_events"]
     for key in ("coin", "diamond"):
         if now[key] < before[key] and not spent:
             faults.append(f"{key} went back from {before[key]} to {now[key]} with no spending in the event log")
