@@ -30,7 +30,7 @@ enum PLAYER_ANIM {
 class ArmatureSprite : public engine::Node {
 public:
     static constexpr int kHitFlashFrames = 6;
-    static constexpr engine::Color3B kHitFlashColor{255, 150, 140};
+    static constexpr engine::Color3B kHitFlashColor{255, 185, 175};
 
     static ArmatureSprite* create(const char* name);
     bool init(const char* name);

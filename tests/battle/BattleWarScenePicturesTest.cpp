@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/battle/BattleManager.h"
 #include "Classes/battle/BattleWarScene.h"
+#include "Classes/battle/HeroLine.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/shell/AssetLoader.h"
@@ -67,6 +69,16 @@ protected:
         }
         ASSERT_EQ(m_pBattle->getStatus(), status);
     }
+    int flashingUnits() const
+    {
+        int flashing = 0;
+        for (const auto& line : m_pBattle->getBattleManager()->getLines()) {
+            for (const HeroFactoryArray* side : {&line->getHeroes(), &line->getEnemyes()}) {
+                for (const auto& unit : *side) flashing += unit->getArmatureSprite()->isFlashing() ? 1 : 0;
+            }
+        }
+        return flashing;
+    }
     int colourCount()
     {
         std::set<unsigned> colours;
@@ -111,6 +123,11 @@ TEST_F(BattleWarScenePicturesTest, TheOpeningTheFightAndTheVictory)
     }
     ui().advanceFrames(1);
     expectDrawn("battle-fight-x4");
+    for (int frame = 0; frame < 600 && flashingUnits() < 2; ++frame) {
+        ui().advanceFrames(1);
+    }
+    EXPECT_GE(flashingUnits(), 2);
+    expectDrawn("battle-hit-flash");
     untilStatus(BATTLEWAR_WIN);
     ui().advanceFrames(20);
     expectDrawn("battle-victory-counting");
