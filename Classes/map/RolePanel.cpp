@@ -181,7 +181,7 @@ Button* RolePanel::createHeroButton(HeroDate* hero)
     addDigits(button, std::to_string(info->getBattleValue()), 0.5f, engine::Vec2(0, -28));
     TextAtlas* count = addDigits(button, std::to_string(info->getNums()), 0.4f, engine::Vec2(-20, 30));
     count->setName("nums_pop");
-    count->setColor(engine::Color3B(255, 255, 255));
+    count->setColor(engine::Color3B{255, 255, 255});
     return button;
 }
 
