@@ -16,8 +16,10 @@ import xml.etree.ElementTree as ET
 CITY_STATES = {0, 1, 2, 5}
 HOME_CITY = 9999
 MAX_LEVEL = 15
-# Tracking events of a battle or a purchase: coins or diamonds may be lower after one of them.
+# Tracking events of a battle or a purchase: coins or diamonds may be lower after one of them. The
+# recruitment panel's page comes before the fee of the site chosen on it.
 SPENDING_EVENTS = {"level_victoy", "level_fail", "task_victoy", "task_fail", "employ_hero", "talent_select"}
+SPENDING_PAGES = {"employ", "talent"}
 
 
 def integrity(path, faults):
@@ -106,7 +108,9 @@ def count_spending(events_path):
             with open(name, encoding="utf-8") as events:
                 for line in events:
                     try:
-                        count += json.loads(line).get("name") in SPENDING_EVENTS
+                        event = json.loads(line)
+                        count += event.get("name") in SPENDING_EVENTS or (
+                            event.get("name") == "page" and event.get("value") in SPENDING_PAGES)
                     except ValueError:
                         pass  # a line cut short by the kill
         except OSError:
