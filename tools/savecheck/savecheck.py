@@ -9,8 +9,10 @@ next check."""
 import argparse
 import json
 import os
+import shutil
 import sqlite3
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 CITY_STATES = {0, 1, 2, 5}
@@ -22,12 +24,18 @@ SPENDING_EVENTS = {"level_victoy", "level_fail", "task_victoy", "task_fail", "em
 SPENDING_PAGES = {"employ", "talent"}
 
 
-def integrity(path, faults):
+def integrity(path, faults, work):
+    """Checks a copy (with its journal, which the game would roll back on its next open), so the
+    player's folder is never written."""
     if not os.path.exists(path):
         faults.append(f"{path}: missing")
         return None
+    copy = os.path.join(work, os.path.basename(path))
+    shutil.copy(path, copy)
+    if os.path.exists(path + "-journal"):
+        shutil.copy(path + "-journal", copy + "-journal")
     try:
-        db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+        db = sqlite3.connect(copy)
         result = db.execute("PRAGMA integrity_check").fetchone()[0]
         if result != "ok":
             faults.append(f"{path}: integrity check says {result}")
@@ -101,21 +109,32 @@ def check_values(settings, faults):
             faults.append(f"settings: {key} = {value!r} is out of range")
 
 
-def count_spending(events_path):
-    count = 0
+def event_lines(events_path):
+    """The event lines of the older file and the current one, in order; a line cut short by a kill
+    is left out."""
+    lines = []
     for name in (events_path.replace("events.jsonl", "events.1.jsonl"), events_path):
         try:
             with open(name, encoding="utf-8") as events:
-                for line in events:
-                    try:
-                        event = json.loads(line)
-                        count += event.get("name") in SPENDING_EVENTS or (
-                            event.get("name") == "page" and event.get("value") in SPENDING_PAGES)
-                    except ValueError:
-                        pass  # a line cut short by the kill
+                lines += [line for line in events if line.endswith("\n")]
         except OSError:
             pass
-    return count
+    return lines
+
+
+def is_spending(line):
+    try:
+        event = json.loads(line)
+    except ValueError:
+        return False
+    return event.get("name") in SPENDING_EVENTS or (event.get("name") == "page" and event.get("value") in SPENDING_PAGES)
+
+
+def spent_since(lines, last_line):
+    """Whether a spending event was logged after `last_line` (the newest line at the earlier check).
+    The files turn over at 1 MB, so events are found by that line rather than counted."""
+    later = lines[len(lines) - lines[::-1].index(last_line):] if last_line in lines else lines
+    return any(is_spending(line) for line in later)
 
 
 def check_progress(now, before, faults):
@@ -123,7 +142,7 @@ def check_progress(now, before, faults):
         return (figures["time_year"] * 12 + figures["time_month"]) * 30 + figures["time_day"]
     if day(now) < day(before):
         faults.append(f"the calendar went back from {before['date']} to {now['date']}")
-    spent = now["spending_events"] > before["spending_events"]
+    spent = spent_since(now["events"], before.get("last_event", ""))
     # At the last level the experience of a won battle still takes a level's worth off: it wraps.
     wrapped = now["level"] == before["level"] == MAX_LEVEL and spent
     if (now["level"], now["exp"]) < (before["level"], before["exp"]) and not wrapped:
@@ -145,8 +164,9 @@ def main():
     args = parser.parse_args()
 
     faults = []
-    game = integrity(os.path.join(args.data_dir, "game"), faults)
-    save = integrity(os.path.join(args.data_dir, "save.db"), faults)
+    work = tempfile.mkdtemp(prefix="savecheck-")
+    game = integrity(os.path.join(args.data_dir, "game"), faults, work)
+    save = integrity(os.path.join(args.data_dir, "save.db"), faults, work)
     settings = read_settings(os.path.join(args.data_dir, "settings.xml"), faults)
     check_values(settings, faults)
     figures = {key: settings.get(key, 0) if isinstance(settings.get(key, 0), int) else 0
@@ -159,13 +179,15 @@ def main():
             figures["roster"] = check_heroes(save, game, faults)
         except sqlite3.DatabaseError as error:
             faults.append(f"save.db: a table the game needs does not read ({error})")
-    figures["spending_events"] = count_spending(os.path.join(args.data_dir, "events.jsonl"))
+    events = event_lines(os.path.join(args.data_dir, "events.jsonl"))
+    figures["last_event"] = events[-1] if events else ""
     if args.previous and os.path.exists(args.previous):
         with open(args.previous, encoding="utf-8") as previous:
-            check_progress(figures, json.load(previous), faults)
+            check_progress(dict(figures, events=events), json.load(previous), faults)
     if args.snapshot:
         with open(args.snapshot, "w", encoding="utf-8") as snapshot:
             json.dump(figures, snapshot)
+    shutil.rmtree(work, ignore_errors=True)
     for fault in faults:
         print(f"savecheck: {fault}")
     return 1 if faults else 0
