@@ -130,10 +130,13 @@ def is_spending(line):
     return event.get("name") in SPENDING_EVENTS or (event.get("name") == "page" and event.get("value") in SPENDING_PAGES)
 
 
-def spent_since(lines, last_line):
-    """Whether a spending event was logged after `last_line` (the newest line at the earlier check).
-    The files turn over at 1 MB, so events are found by that line rather than counted."""
-    later = lines[len(lines) - lines[::-1].index(last_line):] if last_line in lines else lines
+def spent_since(lines, before):
+    """Whether a spending event was logged after the lines seen at the earlier check. Many lines
+    repeat word for word within a second, so the earlier lines are found by their number, checked
+    by the last of them; when the files have turned over (at 1 MB) every present line is new."""
+    count, last = before.get("event_count", 0), before.get("last_event", "")
+    unchanged = 0 < count <= len(lines) and lines[count - 1] == last
+    later = lines[count:] if unchanged or count == 0 else lines
     return any(is_spending(line) for line in later)
 
 
@@ -142,7 +145,7 @@ def check_progress(now, before, faults):
         return (figures["time_year"] * 12 + figures["time_month"]) * 30 + figures["time_day"]
     if day(now) < day(before):
         faults.append(f"the calendar went back from {before['date']} to {now['date']}")
-    spent = spent_since(now["events"], before.get("last_event", ""))
+    spent = spent_since(now["events"], before)
     # At the last level the experience of a won battle still takes a level's worth off: it wraps.
     wrapped = now["level"] == before["level"] == MAX_LEVEL and spent
     if (now["level"], now["exp"]) < (before["level"], before["exp"]) and not wrapped:
@@ -181,6 +184,7 @@ def main():
             faults.append(f"save.db: a table the game needs does not read ({error})")
     events = event_lines(os.path.join(args.data_dir, "events.jsonl"))
     figures["last_event"] = events[-1] if events else ""
+    figures["event_count"] = len(events)
     if args.previous and os.path.exists(args.previous):
         with open(args.previous, encoding="utf-8") as previous:
             check_progress(dict(figures, events=events), json.load(previous), faults)
