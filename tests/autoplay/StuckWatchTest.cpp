@@ -1,6 +1,9 @@
 // When the automatic player gives up: idle spells and still pictures, and what resets them.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "autoplay/StuckWatch.h"
 
 namespace {
@@ -37,7 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
         Spell{"acting on a picture still for nine seconds", StuckWatch::kStillFrames - StuckWatch::kSampleEvery, true,
               false, false, false},
         Spell{"acting on a picture still for ten seconds", StuckWatch::kStillFrames + StuckWatch::kSampleEvery, true,
-              false, false, true}));
+              false, false, true}),
+    [](const ::testing::TestParamInfo<Spell>& spell) {
+        std::string name = spell.param.what;
+        for (char& c : name) {
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
 
 TEST(StuckWatch, OneActionStartsTheIdleSpellAgain)
 {

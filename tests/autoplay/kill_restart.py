@@ -5,7 +5,7 @@ cities, roster and formation consistent, nothing gone backwards but by logged sp
 end the game must start from what the last kill left, reach the map and play on for a year.
 
   kill_restart.py --zorvanel build/zorvanel --kills 20            (the CI form)
-  kill_restart.py --zorvanel build/zorvanel --kills 200 --spread 3 (the long form: about one campaign)
+  kill_restart.py --zorvanel build/zorvanel --kills 200 --spread 0.6 (the long form: 200 moments over about one campaign)
 """
 import argparse
 import os

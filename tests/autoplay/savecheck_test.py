@@ -79,7 +79,7 @@ def main():
     assets = sys.argv[1]
     failures = 0
     base = {"coin": 3000, "diamond": 30, "exp": 0, "level": 1, "time_day": 1, "time_month": 1, "time_year": 1700,
-            "date": "", "occupied": 1, "roster": 2, "spending_events": 0}
+            "date": "", "occupied": 1, "roster": 2, "last_event": ""}
     with tempfile.TemporaryDirectory() as work:
         for name, sql, coin, previous, expected in [("the fresh install", "", 3000, base, None)] + CASES:
             folder = os.path.join(work, str(abs(hash(name))))

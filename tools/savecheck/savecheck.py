@@ -18,36 +18,24 @@ import xml.etree.ElementTree as ET
 CITY_STATES = {0, 1, 2, 5}
 HOME_CITY = 9999
 MAX_LEVEL = 15
-# Tracking events of a battle or a purchase: coins or diamonds may be lower after one of them.
+# Tracking events of a battle or a purchase: coins or diamonds may be lower after one of them. The
+# recruitment panel's page comes before the fee of the site chosen on it.
 SPENDING_EVENTS = {"level_victoy", "level_fail", "task_victoy", "task_fail", "employ_hero", "talent_select"}
+SPENDING_PAGES = {"employ", "talent"}
 
 
-def opened_as_the_game_opens_it(path):
-    """The file as the game's next open sees it. A kill inside a transaction leaves a rollback
-    journal that only a writing connection can roll back, so the file and its journal are copied
-    into memory and opened there: the check never changes the folder it checks."""
-    disk = sqlite3.connect(f"file:{path}?mode=ro", uri=True) if not os.path.exists(path + "-journal") else None
-    if disk is not None:
-        return disk
-    work = tempfile.mkdtemp(prefix="savecheck-")
-    copy = os.path.join(work, os.path.basename(path))
-    shutil.copyfile(path, copy)
-    shutil.copyfile(path + "-journal", copy + "-journal")
-    on_disk = sqlite3.connect(copy)
-    on_disk.execute("PRAGMA schema_version").fetchone()  # the first read rolls the journal back
-    memory = sqlite3.connect(":memory:")
-    on_disk.backup(memory)
-    on_disk.close()
-    shutil.rmtree(work)
-    return memory
-
-
-def integrity(path, faults):
+def integrity(path, faults, work):
+    """Checks a copy (with its journal, which the game would roll back on its next open), so the
+    player's folder is never written."""
     if not os.path.exists(path):
         faults.append(f"{path}: missing")
         return None
+    copy = os.path.join(work, os.path.basename(path))
+    shutil.copy(path, copy)
+    if os.path.exists(path + "-journal"):
+        shutil.copy(path + "-journal", copy + "-journal")
     try:
-        db = opened_as_the_game_opens_it(path)
+        db = sqlite3.connect(copy)
         result = db.execute("PRAGMA integrity_check").fetchone()[0]
         if result != "ok":
             faults.append(f"{path}: integrity check says {result}")
@@ -121,19 +109,35 @@ def check_values(settings, faults):
             faults.append(f"settings: {key} = {value!r} is out of range")
 
 
-def count_spending(events_path):
-    count = 0
+def event_lines(events_path):
+    """The event lines of the older file and the current one, in order; a line cut short by a kill
+    is left out."""
+    lines = []
     for name in (events_path.replace("events.jsonl", "events.1.jsonl"), events_path):
         try:
             with open(name, encoding="utf-8") as events:
-                for line in events:
-                    try:
-                        count += json.loads(line).get("name") in SPENDING_EVENTS
-                    except ValueError:
-                        pass  # a line cut short by the kill
+                lines += [line for line in events if line.endswith("\n")]
         except OSError:
             pass
-    return count
+    return lines
+
+
+def is_spending(line):
+    try:
+        event = json.loads(line)
+    except ValueError:
+        return False
+    return event.get("name") in SPENDING_EVENTS or (event.get("name") == "page" and event.get("value") in SPENDING_PAGES)
+
+
+def spent_since(lines, before):
+    """Whether a spending event was logged after the lines seen at the earlier check. Many lines
+    repeat word for word within a second, so the earlier lines are found by their number, checked
+    by the last of them; when the files have turned over (at 1 MB) every present line is new."""
+    count, last = before.get("event_count", 0), before.get("last_event", "")
+    unchanged = 0 < count <= len(lines) and lines[count - 1] == last
+    later = lines[count:] if unchanged or count == 0 else lines
+    return any(is_spending(line) for line in later)
 
 
 def check_progress(now, before, faults):
@@ -141,7 +145,7 @@ def check_progress(now, before, faults):
         return (figures["time_year"] * 12 + figures["time_month"]) * 30 + figures["time_day"]
     if day(now) < day(before):
         faults.append(f"the calendar went back from {before['date']} to {now['date']}")
-    spent = now["spending_events"] > before["spending_events"]
+    spent = spent_since(now["events"], before)
     # At the last level the experience of a won battle still takes a level's worth off: it wraps.
     wrapped = now["level"] == before["level"] == MAX_LEVEL and spent
     if (now["level"], now["exp"]) < (before["level"], before["exp"]) and not wrapped:
@@ -163,8 +167,9 @@ def main():
     args = parser.parse_args()
 
     faults = []
-    game = integrity(os.path.join(args.data_dir, "game"), faults)
-    save = integrity(os.path.join(args.data_dir, "save.db"), faults)
+    work = tempfile.mkdtemp(prefix="savecheck-")
+    game = integrity(os.path.join(args.data_dir, "game"), faults, work)
+    save = integrity(os.path.join(args.data_dir, "save.db"), faults, work)
     settings = read_settings(os.path.join(args.data_dir, "settings.xml"), faults)
     check_values(settings, faults)
     figures = {key: settings.get(key, 0) if isinstance(settings.get(key, 0), int) else 0
@@ -177,13 +182,16 @@ def main():
             figures["roster"] = check_heroes(save, game, faults)
         except sqlite3.DatabaseError as error:
             faults.append(f"save.db: a table the game needs does not read ({error})")
-    figures["spending_events"] = count_spending(os.path.join(args.data_dir, "events.jsonl"))
+    events = event_lines(os.path.join(args.data_dir, "events.jsonl"))
+    figures["last_event"] = events[-1] if events else ""
+    figures["event_count"] = len(events)
     if args.previous and os.path.exists(args.previous):
         with open(args.previous, encoding="utf-8") as previous:
-            check_progress(figures, json.load(previous), faults)
+            check_progress(dict(figures, events=events), json.load(previous), faults)
     if args.snapshot:
         with open(args.snapshot, "w", encoding="utf-8") as snapshot:
             json.dump(figures, snapshot)
+    shutil.rmtree(work, ignore_errors=True)
     for fault in faults:
         print(f"savecheck: {fault}")
     return 1 if faults else 0
