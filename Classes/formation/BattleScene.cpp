@@ -6,6 +6,7 @@
 #include "Classes/battle/ArmatureSprite.h"
 #include "Classes/battle/BattleWarScene.h"
 #include "Classes/formation/RosterListLayout.h"
+#include "Classes/heroes/HeroFrame.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/QualityMark.h"
@@ -58,7 +59,6 @@ using engine::ui::Widget;
 constexpr const char* kLayoutFile = "publish/BattleScene.json";
 constexpr const char* kPortraitSheet = "UI/head.plist";
 constexpr const char* kDigits = "publish/font/num1.png";
-constexpr const char* kEmptyFrame = "heroBound/bound_null.png";
 constexpr const char* kLockedFrame = "heroBound/bound_none0.png";
 constexpr const char* kPlate = "preScene/bound_values.png";
 constexpr const char* kCountPlate = "preScene/bound_nums.png";
@@ -78,16 +78,6 @@ constexpr const char* kDefenseIcons[3] = {"preScene/icon_fabric.png", "preScene/
                                           "preScene/icon_heavy.png"};
 constexpr const char* kAttackIcons[3] = {"preScene/icon_pierce.png", "preScene/icon_normal.png",
                                          "preScene/icon_magic.png"};
-
-std::string frameOf(int quality, bool selected)
-{
-    if (quality >= 1 && quality <= 5) {
-        char name[48];
-        std::snprintf(name, sizeof name, selected ? "heroBound/bound_select%d.png" : "heroBound/bound_%d.png", quality);
-        return name;
-    }
-    return quality == 6 ? "heroBound/bound_x.png" : kEmptyFrame;
-}
 
 void sound(const char* path)
 {
@@ -293,7 +283,7 @@ void BattleScene::createEnemyBound()
 
 void BattleScene::createSuppend()
 {
-    m_pSuppend = Button::create(kEmptyFrame, "", "", TextureResType::PLIST);
+    m_pSuppend = Button::create(HeroFrame::kEmpty, "", "", TextureResType::PLIST);
     m_pSuppend->setVisible(false);
     m_pSuppend->setTouchEnabled(false);
     m_pSuppend->setOpacity(200);
@@ -343,7 +333,7 @@ void BattleScene::drawEnemy(Button* slot, const HeroInfo* enemy)
     value->setString(std::to_string(enemy->getBattleValue()));
     value->setVisible(true);
     slot->getChildByTag(kPlateTag)->setVisible(true);
-    slot->loadTextureNormal(frameOf(enemy->getQuality(), false), TextureResType::PLIST);
+    slot->loadTextureNormal(HeroFrame::pictureOf(enemy->getQuality(), false), TextureResType::PLIST);
     QualityMark::show(slot, enemy->getQuality());
 }
 
@@ -393,7 +383,7 @@ void BattleScene::drawHero(Button* button, const HeroInfo* hero, bool selected)
     portrait->setVisible(filled);
     value->setVisible(filled);
     button->getChildByTag(kPlateTag)->setVisible(filled);
-    button->loadTextureNormal(filled ? frameOf(hero->getQuality(), selected) : kEmptyFrame, TextureResType::PLIST);
+    button->loadTextureNormal(filled ? HeroFrame::pictureOf(hero->getQuality(), selected) : HeroFrame::kEmpty, TextureResType::PLIST);
     QualityMark::show(button, filled ? hero->getQuality() : -1);
 }
 
@@ -460,7 +450,7 @@ void BattleScene::createPopBound()
         for (int packageId : m_pBoard->list(kTabs[i])) {
             HeroInfo* hero = HeroInfo::create();
             hero->initVariable(packageId);
-            Button* button = Button::create(frameOf(hero->getQuality(), false), "", "", TextureResType::PLIST);
+            Button* button = Button::create(HeroFrame::pictureOf(hero->getQuality(), false), "", "", TextureResType::PLIST);
             button->setName("hero_" + std::to_string(packageId));
             QualityMark::show(button, hero->getQuality());
             button->setUserObject(hero);
@@ -544,11 +534,11 @@ void BattleScene::setForceHero(Button* button)
     if (m_pForceHero) {
         const auto* shown = static_cast<HeroInfo*>(m_pForceHero->getUserObject());
         if (shown->getQuality() != -1) {
-            m_pForceHero->loadTextureNormal(frameOf(shown->getQuality(), false), TextureResType::PLIST);
+            m_pForceHero->loadTextureNormal(HeroFrame::pictureOf(shown->getQuality(), false), TextureResType::PLIST);
         }
     }
     const auto* hero = static_cast<HeroInfo*>(button->getUserObject());
-    button->loadTextureNormal(frameOf(hero->getQuality(), true), TextureResType::PLIST);
+    button->loadTextureNormal(HeroFrame::pictureOf(hero->getQuality(), true), TextureResType::PLIST);
     if (auto* life = Helper::seekWidgetByName<TextAtlas>(m_pPackage, "life_vlues")) {
         life->setString(std::to_string(hero->getLife()));
     }
@@ -582,7 +572,7 @@ void BattleScene::setForceHero(Button* button)
 
 void BattleScene::showGhost(const HeroInfo* hero, const engine::Vec2& at)
 {
-    m_pSuppend->loadTextureNormal(frameOf(hero->getQuality(), false), TextureResType::PLIST);
+    m_pSuppend->loadTextureNormal(HeroFrame::pictureOf(hero->getQuality(), false), TextureResType::PLIST);
     QualityMark::show(m_pSuppend, hero->getQuality());
     static_cast<ImageView*>(m_pSuppend->getChildByTag(kPortraitTag))
         ->loadTexture(GameConst::shareConst()->getStringByHeroId(hero->getHeroID(), hero->getQuality()),
@@ -648,7 +638,7 @@ void BattleScene::popHeroesBtnTouchEvent(Widget* sender, TouchEventType type)
             playYan(m_pHeroGroup->convertToWorldSpace(slotButton(tag - kFirstHeroTag)->getPosition()));
         }
         if (button != m_pForceHero) {
-            button->loadTextureNormal(frameOf(static_cast<HeroInfo*>(button->getUserObject())->getQuality(), false),
+            button->loadTextureNormal(HeroFrame::pictureOf(static_cast<HeroInfo*>(button->getUserObject())->getQuality(), false),
                                       TextureResType::PLIST);
         }
         if (list) {

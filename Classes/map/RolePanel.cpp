@@ -6,6 +6,7 @@
 #include "Classes/battle/ArmatureSprite.h"
 #include "Classes/data/DBSchema.h"
 #include "Classes/heroes/HeroDate.h"
+#include "Classes/heroes/HeroFrame.h"
 #include "Classes/heroes/HeroInfo.h"
 #include "Classes/map/MapPanelKit.h"
 #include "Classes/map/MapScene.h"
@@ -42,17 +43,6 @@ constexpr const char* kSoundClose = "Sound/close_btn.mp3";
 constexpr int kIntroductionWidth = 350;
 constexpr int kWrapRoom = 10;
 constexpr const char* kUnitName = "unit";
-
-// The frame of a hero button by quality 0 to 6, plain or selected.
-std::string heroFrame(int quality, bool selected)
-{
-    if (quality >= 1 && quality <= 5) {
-        char name[48];
-        std::snprintf(name, sizeof name, selected ? "heroBound/bound_select%d.png" : "heroBound/bound_%d.png", quality);
-        return name;
-    }
-    return quality == 6 ? "heroBound/bound_x.png" : "heroBound/bound_null.png";
-}
 
 HeroInfo* infoOf(Widget* button)
 {
@@ -171,7 +161,7 @@ Button* RolePanel::createHeroButton(HeroDate* hero)
 {
     HeroInfo* info = HeroInfo::create();
     info->initVariable(hero->getTableId());
-    Button* button = Button::create(heroFrame(info->getQuality(), false), "", "", TextureResType::PLIST);
+    Button* button = Button::create(HeroFrame::pictureOf(info->getQuality(), false), "", "", TextureResType::PLIST);
     button->setName("hero_" + std::to_string(hero->getTableId()));
     button->setUserObject(info);
     QualityMark::show(button, info->getQuality());
@@ -236,11 +226,11 @@ void RolePanel::clickRoleBtn(Button* button)
     if (m_pBtnRoleTemp) {
         const int quality = infoOf(m_pBtnRoleTemp)->getQuality();
         engine::log("m_pBtnRoleTemp = %d,%d", quality, quality);
-        m_pBtnRoleTemp->loadTextureNormal(heroFrame(quality, false), TextureResType::PLIST);
+        m_pBtnRoleTemp->loadTextureNormal(HeroFrame::pictureOf(quality, false), TextureResType::PLIST);
     }
     const HeroInfo* info = infoOf(button);
     m_pLife->setString(std::to_string(info->getLife()));
-    button->loadTextureNormal(heroFrame(info->getQuality(), true), TextureResType::PLIST);
+    button->loadTextureNormal(HeroFrame::pictureOf(info->getQuality(), true), TextureResType::PLIST);
     m_pAttackMin->setString(std::to_string(info->getAttackMin()));
     m_pAttackMax->setString(std::to_string(info->getAttackMax()));
     m_pName->setString(MapPanelKit::heroText(info->getHeroID(), DBSchema::HeroBasic::kNameEn));
