@@ -383,7 +383,8 @@ void BattleScene::drawHero(Button* button, const HeroInfo* hero, bool selected)
     portrait->setVisible(filled);
     value->setVisible(filled);
     button->getChildByTag(kPlateTag)->setVisible(filled);
-    button->loadTextureNormal(filled ? HeroFrame::pictureOf(hero->getQuality(), selected) : HeroFrame::kEmpty, TextureResType::PLIST);
+    const std::string frame = filled ? HeroFrame::pictureOf(hero->getQuality(), selected) : HeroFrame::kEmpty;
+    button->loadTextureNormal(frame, TextureResType::PLIST);
     QualityMark::show(button, filled ? hero->getQuality() : -1);
 }
 
