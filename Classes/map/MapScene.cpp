@@ -219,8 +219,8 @@ void MapScene::initSceneUI()
     }
     m_pBtnOption->loadTextures("mapScene/btn_option_up.png", "mapScene/btn_option_up.png", "",
                                engine::ui::TextureResType::PLIST);
-    m_pBtnMusic->loadTextureNormal(state()->m_bMusic ? "mapScene/btn_music_open.png" : "mapScene/btn_music_close.png",
-                                   engine::ui::TextureResType::PLIST);
+    // Both switches show what is stored: a player who turned the sound off must see it off.
+    showSwitchPictures();
     m_pMusicVolume = std::make_unique<VolumeRow>(widget("btn_music/img_volume"), MusicUtils::Volume::Music);
     m_pSoundVolume = std::make_unique<VolumeRow>(widget("btn_sound/img_volume"), MusicUtils::Volume::Sound);
 }
@@ -784,12 +784,19 @@ void MapScene::callBackBtnOption()
     m_pBtnOption->loadTextures(picture, picture, "", engine::ui::TextureResType::PLIST);
 }
 
+void MapScene::showSwitchPictures()
+{
+    m_pBtnMusic->loadTextureNormal(state()->m_bMusic ? "mapScene/btn_music_open.png" : "mapScene/btn_music_close.png",
+                                   engine::ui::TextureResType::PLIST);
+    m_pBtnSound->loadTextureNormal(state()->m_bSound ? "mapScene/btn_sound_open.png" : "mapScene/btn_sound_close.png",
+                                   engine::ui::TextureResType::PLIST);
+}
+
 void MapScene::offonMusic()
 {
     GameConst* player = state();
     player->m_bMusic = !player->m_bMusic;
-    m_pBtnMusic->loadTextureNormal(player->m_bMusic ? "mapScene/btn_music_open.png" : "mapScene/btn_music_close.png",
-                                   engine::ui::TextureResType::PLIST);
+    showSwitchPictures();
     engine::UserDefault::getInstance()->setBoolForKey("music", player->m_bMusic);
     engine::UserDefault::getInstance()->flush();
     if (player->m_bMusic) {
@@ -803,8 +810,7 @@ void MapScene::offonSound()
 {
     GameConst* player = state();
     player->m_bSound = !player->m_bSound;
-    m_pBtnSound->loadTextureNormal(player->m_bSound ? "mapScene/btn_sound_open.png" : "mapScene/btn_sound_close.png",
-                                   engine::ui::TextureResType::PLIST);
+    showSwitchPictures();
     engine::UserDefault::getInstance()->setBoolForKey("sound", player->m_bSound);
     engine::UserDefault::getInstance()->flush();
 }

@@ -88,6 +88,7 @@ public:
     void closeEndBound();
 
     void offonOption();
+    void showSwitchPictures();
     void offonMusic();
     void offonSound();
     void callBackBtnOption();

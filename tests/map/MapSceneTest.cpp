@@ -14,10 +14,13 @@
 #include "engine/2d/MenuItemImage.h"
 #include "Classes/state/TalentManager.h"
 #include "engine/2d/Scene.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/LogCapture.h"
 #include "engine/renderer/OffscreenRenderer.h"
 #include "engine/base/UserDefault.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
@@ -239,6 +242,26 @@ TEST_F(MapSceneTest, MusicAndSoundSwitchesAreStoredAndSurviveARestart)
     restart();
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("music", true));
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("sound", true));
+
+}
+
+// A player who turned music and sound off finds both switches showing off at the next start.
+TEST_F(MapSceneTest, TheSwitchesShowWhatIsStored)
+{
+    engine::UserDefault::getInstance()->setBoolForKey("music", false);
+    engine::UserDefault::getInstance()->setBoolForKey("sound", false);
+    engine::UserDefault::getInstance()->flush();
+    enterMap();
+    ASSERT_TRUE(passes(ui().tap("btn_option")));
+    ui().advanceFrames(10);
+    for (const char* name : {"btn_music", "btn_sound"}) {
+        const auto* button = ui().findAs<engine::ui::Button>(name);
+        ASSERT_TRUE(button && button->currentPicture()) << name;
+        const std::string off = std::string("mapScene/") + name + "_close.png";
+        const engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(off);
+        ASSERT_NE(frame, nullptr) << off;
+        EXPECT_EQ(button->currentPicture()->getTextureRect(), frame->getRect()) << name << " shows " << off;
+    }
 }
 
 // The map drawn as the player sees it: every picture found, the tile map under the top bar.
