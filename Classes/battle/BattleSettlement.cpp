@@ -114,7 +114,7 @@ void BattleSettlement::awardFromLevel(int levelId)
     }
     DBHelper::updateLevelStatus(0, levelId, kOccupied);
     if (levelId == kFinalCity) {
-        m_state.m_bGameEndPending = true;
+        m_state.setGameEndPending(true);
     }
 }
 

@@ -536,7 +536,7 @@ int* DBHelper::getHeroMemory()
 
 // ---- recruitment offers ----
 
-void DBHelper::saveTableEmployDate(TABLE_SAVE_EMPLOY record)
+std::string DBHelper::employSavedStatement(const TABLE_SAVE_EMPLOY& record)
 {
     const int heroIds[5] = {record.employ_tab0, record.employ_tab1, record.employ_tab2, record.employ_tab3,
                             record.employ_tab4};
@@ -551,8 +551,13 @@ void DBHelper::saveTableEmployDate(TABLE_SAVE_EMPLOY record)
     }
     values.emplace_back(Employ::kFlag, record.employ_flag);
     values.emplace_back(Employ::kRelist, record.employ_relist);
+    return SqlBuilder::updateWhere(Employ::kTable, values, Employ::kSaveId, 1);
+}
+
+void DBHelper::saveTableEmployDate(TABLE_SAVE_EMPLOY record)
+{
     OpenSaveDB();
-    excute(SqlBuilder::updateWhere(Employ::kTable, values, Employ::kSaveId, 1));
+    excute(employSavedStatement(record));
     CloseDB();
 }
 

@@ -118,6 +118,7 @@ public:
 
     // Recruitment offers.
     static void saveTableEmployDate(TABLE_SAVE_EMPLOY record);
+    static std::string employSavedStatement(const TABLE_SAVE_EMPLOY& record);
     static TABLE_SAVE_EMPLOY getTableEmployDate();
     static int getEmployFlag();
     static EMPLOY_DETAIL_INFO getEmployDetailInfo(int heroId, int quality);

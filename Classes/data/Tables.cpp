@@ -179,20 +179,24 @@ void Tables::saveTalentCityStatus(int talentId, int status)
     DBHelper::CloseDB();
 }
 
-void Tables::addAHeroToPakcage(int heroId, int quality)
+std::string Tables::heroAddedStatement(int heroId, int quality)
 {
-    DBHelper::OpenSaveDB();
     const std::string owned =
         SqlBuilder::selectWhere2(HeroPackage::kTable, HeroPackage::kHeroId, heroId, HeroPackage::kQuality, quality);
     if (DBHelper::GetSingleData(owned) != 0) {
         RowMap row = DBHelper::GetSingleTable(owned);
-        DBHelper::excute(SqlBuilder::updateWhere2(HeroPackage::kTable,
-                                                  {{HeroPackage::kNum, DBHelper::toInt(row, HeroPackage::kNum) + 1}},
-                                                  HeroPackage::kHeroId, heroId, HeroPackage::kQuality, quality));
-    } else {
-        DBHelper::excute(SqlBuilder::insert(
-            HeroPackage::kTable, {{HeroPackage::kHeroId, heroId}, {HeroPackage::kQuality, quality}, {HeroPackage::kNum, 1}}));
+        return SqlBuilder::updateWhere2(HeroPackage::kTable,
+                                        {{HeroPackage::kNum, DBHelper::toInt(row, HeroPackage::kNum) + 1}},
+                                        HeroPackage::kHeroId, heroId, HeroPackage::kQuality, quality);
     }
+    return SqlBuilder::insert(HeroPackage::kTable,
+                              {{HeroPackage::kHeroId, heroId}, {HeroPackage::kQuality, quality}, {HeroPackage::kNum, 1}});
+}
+
+void Tables::addAHeroToPakcage(int heroId, int quality)
+{
+    DBHelper::OpenSaveDB();
+    DBHelper::excute(heroAddedStatement(heroId, quality));
     DBHelper::CloseDB();
     refreshTablePackAllDate();
 }

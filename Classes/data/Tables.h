@@ -48,6 +48,9 @@ public:
     int getTalentCityStatus(int talentId);
     void saveTalentCityStatus(int talentId, int status);
     void addAHeroToPakcage(int heroId, int quality);
+    // The one statement that adds a hero to the roster, for a caller that joins it to others in a
+    // transaction; the save must be open.
+    static std::string heroAddedStatement(int heroId, int quality);
 
     RowList m_vecHeroBasic;
     RowList m_vecHeroPackage;

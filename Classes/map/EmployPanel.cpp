@@ -373,20 +373,29 @@ void EmployPanel::employSelectTouchEvent(Widget* sender, TouchEventType type)
 
 void EmployPanel::hireSelected()
 {
-    if (!state()->expendCoin(m_nCoinPrice)) {
-        m_map.openMapTouch();
-        m_pEmploy->setEnabled(false);
-        m_map.showMsgBound(MSG_NO_COIN);
+    if (state()->getGameCoin() < m_nCoinPrice) {
+        refuseHire(MSG_NO_COIN);
         return;
     }
-    if (!state()->expendDiamond(m_nDiamondPrice)) {
-        m_map.openMapTouch();
-        m_pEmploy->setEnabled(false);
-        m_map.showMsgBound(MSG_NO_DIAMOND);
+    if (state()->getGameDiamond() < m_nDiamondPrice) {
+        refuseHire(MSG_NO_DIAMOND);
         return;
     }
+    // The hero and the offer's removal are stored first and together, the price is taken after:
+    // the price lives in the settings file, which cannot join the save's transaction, and a kill
+    // between the two should cost the player nothing rather than a paid hero (or a paid offer
+    // still on sale, bought a second time).
+    if (!recruitEmployHero()) {
+        return;
+    }
+    state()->expendCoin(m_nCoinPrice);
+    state()->expendDiamond(m_nDiamondPrice);
+    const std::string event =
+        "hero_id = " + std::to_string(m_nSelectedHeroId) + ",hero_quality = " + std::to_string(m_nSelectedQuality);
+    InterFace::shareInterFace()->setTrackEvent("employ_hero", event.c_str());
+    state()->setNewRoleMark(true);
+    m_map.showRoleSign();
     MapPanelKit::playSound(m_nSelectedQuality < 4 ? kSoundEmploy : kSoundEmployRare);
-    recruitEmployHero();
     HeroPackage::sharePackage()->reBulidHeroPackage();
     initEmployHeroBySave();
     m_map.refreshTopUI();
@@ -394,22 +403,34 @@ void EmployPanel::hireSelected()
     m_map.getRolePanel()->rebuildRoleLists();
 }
 
-void EmployPanel::recruitEmployHero()
+void EmployPanel::refuseHire(MSG_TYPE message)
 {
-    Tables::getTables()->addAHeroToPakcage(m_nSelectedHeroId, m_nSelectedQuality);
-    m_employSave = DBHelper::getTableEmployDate();
-    const std::string event =
-        "hero_id = " + std::to_string(m_nSelectedHeroId) + ",hero_quality = " + std::to_string(m_nSelectedQuality);
-    InterFace::shareInterFace()->setTrackEvent("employ_hero", event.c_str());
-    state()->setNewRoleMark(true);
-    m_map.showRoleSign();
+    m_map.openMapTouch();
+    m_pEmploy->setEnabled(false);
+    m_map.showMsgBound(message);
+}
+
+bool EmployPanel::recruitEmployHero()
+{
+    TABLE_SAVE_EMPLOY remaining = DBHelper::getTableEmployDate();
     for (int i = m_nSelectedTab; i < kOffers - 1; ++i) {
-        m_employSave.*kOfferHero[i] = m_employSave.*kOfferHero[i + 1];
-        m_employSave.*kOfferQuality[i] = m_employSave.*kOfferQuality[i + 1];
+        remaining.*kOfferHero[i] = remaining.*kOfferHero[i + 1];
+        remaining.*kOfferQuality[i] = remaining.*kOfferQuality[i + 1];
     }
-    m_employSave.*kOfferHero[kOffers - 1] = -1;
-    m_employSave.*kOfferQuality[kOffers - 1] = -1;
-    DBHelper::saveTableEmployDate(m_employSave);
+    remaining.*kOfferHero[kOffers - 1] = -1;
+    remaining.*kOfferQuality[kOffers - 1] = -1;
+    DBHelper::OpenSaveDB();
+    const int code = DBHelper::excuteTransaction(
+        {Tables::heroAddedStatement(m_nSelectedHeroId, m_nSelectedQuality), DBHelper::employSavedStatement(remaining)});
+    DBHelper::CloseDB();
+    Tables::getTables()->refreshTablePackAllDate();
+    if (code != 0) {
+        engine::log("EmployPanel: the hire of hero %d was not stored (code %d); nothing was charged",
+                    m_nSelectedHeroId, code);
+        return false;
+    }
+    m_employSave = remaining;
+    return true;
 }
 
 void EmployPanel::employTouchEvent(Widget* sender, TouchEventType type)

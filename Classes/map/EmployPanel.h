@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/data/DBHelper.h"
+#include "Classes/shell/CardMessage.h"
 #include "engine/ui/Widget.h"
 
 class MapScene;
@@ -36,7 +37,8 @@ public:
     void initEmployHeroBySave();
     void reListEmplyp(int site);
     void clickEmployTab(int index);
-    void recruitEmployHero();
+    // Whether the hero and the offer's removal were stored.
+    bool recruitEmployHero();
 
     void employSelectTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
     void employTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
@@ -51,6 +53,7 @@ public:
 private:
     void chooseSite(int site);
     void hireSelected();
+    void refuseHire(MSG_TYPE message);
     // The free re-roll: with its talent, not used this month, and only for a chosen site.
     bool canReList() const;
     bool isSiteUnlocked(int site) const;

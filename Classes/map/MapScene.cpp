@@ -531,8 +531,8 @@ bool MapScene::checkPendingEvents()
         if (site != -1) {
             m_pEmployPanel->reListEmplyp(site);
         }
-    } else if (player->m_bGameEndPending) {
-        player->m_bGameEndPending = false;
+    } else if (player->isGameEndPending()) {
+        player->setGameEndPending(false);
         showEndBound();
     } else {
         m_nStatus = STATUS_IDLE;

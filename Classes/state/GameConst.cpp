@@ -28,6 +28,7 @@ constexpr const char* kKeySignTask = "save_sign_task";
 constexpr const char* kKeySignEmploy = "save_sign_employ";
 constexpr const char* kKeySignRole = "save_sign_role";
 constexpr const char* kKeySignTalent = "save_sign_talent";
+constexpr const char* kKeyGameEndPending = "save_game_end_pending";
 
 constexpr const char* kNotificationDay = "notification_day";
 constexpr const char* kNotificationMonth = "notification_month";
@@ -120,6 +121,7 @@ void GameConst::readSettings()
     m_bNewEmployMark = store()->getBoolForKey(kKeySignEmploy, false);
     m_bNewRoleMark = store()->getBoolForKey(kKeySignRole, false);
     m_bNewTalentMark = store()->getBoolForKey(kKeySignTalent, false);
+    m_bGameEndPending = store()->getBoolForKey(kKeyGameEndPending, false);
 }
 
 // ---- economy ----
@@ -294,6 +296,13 @@ void GameConst::setNewRoleMark(bool on)
 {
     m_bNewRoleMark = on;
     store()->setBoolForKey(kKeySignRole, on);
+}
+
+void GameConst::setGameEndPending(bool on)
+{
+    m_bGameEndPending = on;
+    store()->setBoolForKey(kKeyGameEndPending, on);
+    store()->flush();
 }
 
 void GameConst::setNewTalentMark(bool on)

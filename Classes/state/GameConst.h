@@ -55,7 +55,6 @@ public:
     bool m_bQualityUnlock = false;
     bool m_bNewHeroPending = false;
     bool m_bLevelUpPending = false;
-    bool m_bGameEndPending = false;
     bool m_bTeachMap = true;
     bool m_bTeachBattle = true;
 
@@ -102,6 +101,10 @@ public:
     bool isNewRoleMark() const { return m_bNewRoleMark; }
     bool isNewTalentMark() const { return m_bNewTalentMark; }
     bool isFirstPlayGame() const { return m_bFirstPlay; }
+    // The end picture owed after the final conquest, kept on disk so that a kill before the map
+    // shows it does not lose it.
+    void setGameEndPending(bool on);
+    bool isGameEndPending() const { return m_bGameEndPending; }
     void setFirstPlayGame(bool on);
     bool isSystemLoadingRes() const { return m_bSystemLoadingRes; }
     void setSystemLoadingRes(bool on) { m_bSystemLoadingRes = on; }
@@ -153,6 +156,7 @@ private:
     bool m_bNewTaskMark = false;
     bool m_bNewEmployMark = false;
     bool m_bNewRoleMark = false;
+    bool m_bGameEndPending = false;
     bool m_bNewTalentMark = false;
     bool m_bFirstPlay = true;
     std::unique_ptr<engine::BMFontData> m_pMeasureLabel;  // the font text widths are measured with

@@ -115,10 +115,10 @@ TEST_F(BattleSettlementTest, TheQualityCityAndTheFinalCityRaiseTheirFlags)
     BattleSettlement(*state).settle(4, 1);
     EXPECT_TRUE(state->m_bQualityUnlock);
     EXPECT_TRUE(DBHelper::isUnlockHero(999));
-    EXPECT_FALSE(state->m_bGameEndPending);
+    EXPECT_FALSE(state->isGameEndPending());
 
     BattleSettlement(*levelBattle(1140)).settle(3, 2);
-    EXPECT_TRUE(state->m_bGameEndPending);
+    EXPECT_TRUE(state->isGameEndPending());
     EXPECT_EQ(cityState(1140), 5);
 }
 

@@ -363,13 +363,13 @@ TEST_F(BattleWarSceneTest, TheQualityCityAndTheFinalCityRaiseTheirFlags)
         emptyArmy(c.levelId);
         prepareLevelBattle(c.levelId, startingFormation());
         state()->m_bQualityUnlock = false;
-        state()->m_bGameEndPending = false;
+        state()->setGameEndPending(false);
         startBattle();
         ASSERT_TRUE(fightToTheEnd());
         ASSERT_EQ(m_pBattle->getStatus(), BATTLEWAR_WIN) << c.levelId;
         EXPECT_EQ(state()->m_bQualityUnlock, c.quality) << c.levelId;
         EXPECT_EQ(DBHelper::isUnlockHero(999), c.quality || c.levelId == 1140) << c.levelId;
-        EXPECT_EQ(state()->m_bGameEndPending, c.end) << c.levelId;
+        EXPECT_EQ(state()->isGameEndPending(), c.end) << c.levelId;
         EXPECT_EQ(cityState(c.levelId), 5) << c.levelId;
     }
 }

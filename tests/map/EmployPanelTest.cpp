@@ -10,6 +10,7 @@
 #include "Classes/map/EmployPrice.h"
 #include "Classes/map/RolePanel.h"
 #include "Classes/state/GameConst.h"
+#include "data/StatementFailure.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/map/MapPanelFixture.h"
 
@@ -94,6 +95,35 @@ protected:
     }
     EmployPanel& panel() { return *map()->getEmployPanel(); }
 };
+
+// A hire cut short at any one of its writes, as by a kill there: after a restart the hero and the
+// offer's removal are both stored or neither is, and the price is taken only for a stored hero.
+// SQLite asks about an update once per column, so the cuts run past the offers' twelve columns to
+// a hire that finishes.
+class EmployPanelCutHireTest : public EmployPanelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EmployPanelCutHireTest, LeavesTheHeroAndItsOfferTogetherAndChargesOnlyAStoredHero)
+{
+    saveOffers(0, {{100, 1}, {102, 1}});
+    enterMap("UPDATE hero_basic SET price = 1000, price_1_coe = 1.0 WHERE id = 100;");
+    tapAndSettle("btn_employ");
+    const int before = ownedOnSave(100, 1);
+    bool cut = false;
+    {
+        StatementFailure failure(GetParam());
+        tapAndSettle("btn_recruit");
+        cut = StatementFailure::fired();
+    }
+    restart();
+    const bool hired = ownedOnSave(100, 1) == before + 1;
+    const bool offerGone = DBHelper::getTableEmployDate().employ_tab0 == 102;
+    EXPECT_EQ(hired, offerGone) << "write " << GetParam();
+    EXPECT_EQ(hired, !cut) << "write " << GetParam();
+    EXPECT_EQ(state()->getGameCoin(), hired ? 2000 : 3000)
+        << "write " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, EmployPanelCutHireTest, ::testing::Range(1, 16));
 
 TEST_F(EmployPanelTest, ACoinPriceOf1234IsShownAndChargedAs1230)
 {

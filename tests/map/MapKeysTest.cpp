@@ -82,7 +82,7 @@ const OpenThing MapEscapeTest::kThings[] = {
      [](MapEscapeTest& t) { return t.driver().isShown("teach_close"); }},
     {"end picture", [](MapEscapeTest&) {},
      [](MapEscapeTest& t) {
-         GameConst::shareConst()->m_bGameEndPending = true;
+         GameConst::shareConst()->setGameEndPending(true);
          t.scene()->callBackToPreStatus();
          t.driver().advanceFrames(1);
      },

@@ -327,14 +327,27 @@ TEST_F(MapSceneTest, TheTeachingPictureShowsOnTheFirstVisitOnly)
     EXPECT_FALSE(ui().isShown("panel_back"));
 }
 
+// The picture owed survives a kill before the map shows it, and once shown is not owed again.
+TEST_F(MapSceneTest, TheEndPictureOwedSurvivesARestartAndIsShownOnce)
+{
+    enterMap();
+    state()->setGameEndPending(true);
+    for (const bool owed : {true, false}) {
+        restart();
+        startAt([] { return MapScene::scene(); });
+        ui().advanceFrames(2);
+        EXPECT_EQ(ui().isShown("end_close"), owed);
+    }
+}
+
 TEST_F(MapSceneTest, WinningTheFinalCityShowsTheEndPictureAndTheGameGoesOn)
 {
     enterMap();
-    state()->m_bGameEndPending = true;
+    state()->setGameEndPending(true);
     map()->callBackToPreStatus();
     ui().advanceFrames(1);
     EXPECT_TRUE(ui().isShown("end_close"));
-    EXPECT_FALSE(state()->m_bGameEndPending);
+    EXPECT_FALSE(state()->isGameEndPending());
     ASSERT_TRUE(passes(ui().tap("end_close")));
     EXPECT_FALSE(ui().isShown("end_close"));
     const int day = state()->getTimeDay();
