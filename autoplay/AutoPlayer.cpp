@@ -13,10 +13,17 @@
 namespace {
 
 constexpr int kLanes = 5;
+constexpr int kColumns = 4;
 // A board that promises this many lanes is worth the battle without waiting for a better one.
 constexpr double kGoodScore = 3.0;
 constexpr int kWaitFrames = 30;
+// The automatic formation drops its heroes in: their slots look empty for 0.2 s, then settle.
+constexpr int kDropInFrames = 30;
+// The map shows its pending cards one after another (about 2.4 s each) before the end picture.
+constexpr long kEndPictureFrames = 3600;
 constexpr int kSites = 3;
+constexpr const char* kTalentButtons[] = {"city0", "city1", "battle0", "battle1", "coin0", "coin1", "task0", "task1"};
+constexpr const char* kCoinIcon = "public/icon_coin.png";
 constexpr int kOffers = 5;
 constexpr int kTaskTabs = 5;
 constexpr int kFinalCity = 1140;
@@ -83,8 +90,8 @@ bool AutoPlayer::stepFrame()
 
 bool AutoPlayer::act()
 {
-    return actOnEndPicture() || actOnPopups() || actOnRecruitment() || actOnTasks() || actOnMap() || actOnBoard() || actOnBattleEnd() ||
-           actOnFrontEnd();
+    return actOnEndPicture() || actOnPopups() || actOnRecruitment() || actOnTasks() || actOnTalents() || actOnMap() ||
+           actOnBoard() || actOnBattleEnd() || actOnFrontEnd();
 }
 
 bool AutoPlayer::tap(const std::string& name, int framesAfter)
@@ -159,7 +166,7 @@ bool AutoPlayer::actOnEndPicture()
     if (!m_conquered) {
         m_conquered = true;
         writeEnd("conquered");
-        if (m_options.years == 0) {
+        if (m_options.months == 0) {
             stop(kFinished, "the campaign was won on " + m_date.text() + " after " + std::to_string(m_frames) + " frames");
             return true;
         }
@@ -209,12 +216,19 @@ bool AutoPlayer::actOnMap()
     if (m_done) {
         return true;
     }
+    if (m_finalWonAt >= 0 && !m_conquered) {
+        return awaitEndPicture();
+    }
     if (m_screen.text("bound_top/btn_month/fnt_speed") == "X1") {
         return tap("bound_top/btn_month");
     }
     if (m_recruitedMonth != m_date.monthIndex() && coins() >= kSiteFee + battleReserve()) {
         m_recruitedMonth = m_date.monthIndex();
         return tap("btn_employ", 10);
+    }
+    if (m_talentCheckedMonth != m_date.monthIndex() && m_screen.isVisible("btn_talent")) {
+        m_talentCheckedMonth = m_date.monthIndex();
+        return tap("btn_talent", 10);
     }
     bool attack = false;
     const int levelId = chooseCity(attack);
@@ -307,6 +321,20 @@ bool AutoPlayer::bringIntoView(engine::ui::Widget& button)
     return false;
 }
 
+// The final city won in this run: its end picture follows the cards the victory left pending.
+bool AutoPlayer::awaitEndPicture()
+{
+    if (m_frames - m_finalWonAt > kEndPictureFrames) {
+        writeEnd("end picture not shown");
+        stop(kDeadEnd, "the final city was won on " + m_date.text() + " but the end picture did not show within " +
+                           std::to_string(kEndPictureFrames) + " frames");
+        return true;
+    }
+    m_actedThisFrame = true;
+    wait(kWaitFrames);
+    return true;
+}
+
 // The final city found occupied: the campaign was won before this start. Its end picture shows
 // once, on the map after the battle, so a game ended before that map (or closed on the picture)
 // never shows it again; nothing is left to conquer, and it is said.
@@ -318,7 +346,7 @@ void AutoPlayer::noteLostEndPicture()
     }
     m_conquered = true;
     writeEnd("conquered before this start");
-    if (m_options.years == 0) {
+    if (m_options.months == 0) {
         stop(kFinished, "the final city is occupied (" + m_date.text() +
                             "): the campaign was won before this start; its end picture is not shown again");
     }
@@ -429,6 +457,31 @@ bool AutoPlayer::actOnTasks()
     return tap("bound_task2/btn_close", 10);
 }
 
+// ---- talents ----
+
+// Once a month, every talent on sale that the purse pays: coins while keeping the price of the
+// next battle, diamonds as they are. The price's icon tells which of the two it asks.
+bool AutoPlayer::actOnTalents()
+{
+    if (!m_screen.isVisible("bound_talent/btn_close")) {
+        return false;
+    }
+    for (const char* name : kTalentButtons) {
+        if (!m_screen.isVisible(name) || !tap(name, 2) || !m_screen.isVisible("bound_introduce/btn_unlock")) {
+            continue;
+        }
+        const long price = m_screen.number("bound_introduce/btn_unlock/num_talent", -1);
+        const bool inCoins = m_screen.showsPicture("bound_introduce/btn_unlock/sign_money", kCoinIcon);
+        const long purse = inCoins ? coins() - battleReserve() : m_screen.number("bound_top/num_diamond", 0);
+        if (price >= 0 && price <= purse && tap("bound_introduce/btn_unlock", 4)) {
+            ++m_talentsBought;
+            trace(std::string("talent ") + name);
+            return true;
+        }
+    }
+    return tap("bound_talent/btn_close", 10);
+}
+
 // ---- the formation board ----
 
 bool AutoPlayer::actOnBoard()
@@ -440,7 +493,7 @@ bool AutoPlayer::actOnBoard()
         return tap("btn_pop", 10);  // the first visit teaches the roster before anything else
     }
     if (!m_autoFilled) {
-        m_autoFilled = tap("btn_sort_auto", 6);
+        m_autoFilled = tap("btn_sort_auto", kDropInFrames);  // the slots show their heroes again after the drop-in
         return m_autoFilled;
     }
     const double score = boardScore();
@@ -452,6 +505,9 @@ bool AutoPlayer::actOnBoard()
     }
     const bool start = m_target == -1 || m_goal == Goal::Attack ||
                        (score >= kGoodScore && bestAmongKnown(m_target, score));
+    if (start && m_boardTries < 2 && arrangeFronts()) {
+        return true;
+    }
     if (start && m_boardTries < 2) {
         ++m_boardTries;
         // The start refuses a board with an empty lane; a second refusal sends the player back.
@@ -463,6 +519,42 @@ bool AutoPlayer::actOnBoard()
     m_target = -1;
     m_inTask = false;
     return tap("btn_back", 30);
+}
+
+// Within each lane the strongest hero to the front line, the next behind it, and so on (column 3
+// is nearest the enemy; a locked column is skipped). One drag a call; false when all stand right.
+bool AutoPlayer::arrangeFronts()
+{
+    const std::vector<long> values = m_screen.slotValues();
+    for (int lane = 0; lane < kLanes; ++lane) {
+        std::vector<int> places;  // the lane's usable slots, front first
+        std::vector<long> strengths;
+        for (int column = kColumns - 1; column >= 0; --column) {
+            const int slot = lane * kColumns + column;
+            if (values[slot] != ScreenReader::kLockedSlot) {
+                places.push_back(slot);
+                strengths.push_back(values[slot]);
+            }
+        }
+        for (std::size_t place = 0; place < places.size(); ++place) {
+            const auto strongest = std::max_element(strengths.begin() + static_cast<long>(place), strengths.end());
+            if (*strongest <= strengths[place]) {
+                continue;
+            }
+            const int from = places[static_cast<std::size_t>(strongest - strengths.begin())];
+            const int to = places[place];
+            const std::string path = "hero_group/slot";
+            if (const engine::ui::UiCheck check = m_ui.drag(path + std::to_string(from), path + std::to_string(to), 8); !check) {
+                noteRefusal(check);
+                return false;  // the board will not take it now; it starts as it stands
+            }
+            m_actedThisFrame = true;
+            trace("front: slot " + std::to_string(from) + " to " + std::to_string(to));
+            wait(4);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Lanes where our sum beats the enemy's, plus the ratio of the totals as a fraction to break ties.
@@ -509,6 +601,9 @@ bool AutoPlayer::actOnBattleEnd()
     if (won && m_target != -1) {
         m_cities[m_target].occupied = true;
     }
+    if (won && m_target == kFinalCity) {
+        m_finalWonAt = m_frames;
+    }
     m_target = -1;
     ++m_rosterVersion;  // a victory may bring a hero, and either way the map has changed
     return true;
@@ -532,11 +627,15 @@ void AutoPlayer::noteMonth(const ScreenReader::Date& date)
         writeMonth(date);
     }
     m_date = date;
-    const int yearsPlayed = (date.monthIndex() - m_startDate.monthIndex()) / 12;
-    if (m_options.years > 0 && yearsPlayed >= m_options.years) {
-        writeEnd(m_conquered ? "years played" : "years played, campaign not won");
-        stop(kFinished, std::to_string(m_options.years) + " in-game years played, to " + date.text());
-    } else if (m_options.years == 0 && !m_conquered && yearsPlayed >= m_options.giveUpAfterYears) {
+    const int monthsPlayed = date.monthIndex() - m_startDate.monthIndex();
+    const int yearsPlayed = monthsPlayed / 12;
+    if (m_options.months > 0 && monthsPlayed >= m_options.months) {
+        writeEnd(m_conquered ? "time played" : "time played, campaign not won");
+        const bool inYears = m_options.months % 12 == 0;
+        const int count = inYears ? m_options.months / 12 : m_options.months;
+        const std::string unit = std::string(inYears ? " in-game year" : " in-game month") + (count == 1 ? "" : "s");
+        stop(kFinished, std::to_string(count) + unit + " played, to " + date.text());
+    } else if (m_options.months == 0 && !m_conquered && yearsPlayed >= m_options.giveUpAfterYears) {
         writeEnd("dead end");
         stop(kDeadEnd, "no final conquest after " + std::to_string(yearsPlayed) + " in-game years (" + date.text() +
                            "): " + std::to_string(occupiedCount()) + " cities occupied, " + std::to_string(m_won) +
@@ -551,12 +650,12 @@ void AutoPlayer::writeMonth(const ScreenReader::Date& date)
                     {"diamonds", m_screen.number("bound_top/num_diamond", 0)},
                     {"level", m_screen.number("bound_top/bound/fnt_level", 0)},
                     {"cities_occupied", occupiedCount()},
-                    {"roster_kinds_by_quality", m_roster},
+                    {"roster_by_quality", m_roster},
                     {"battles_won", m_won},
                     {"battles_lost", m_lost},
                     {"heroes_hired", m_hired},
                     {"tasks_won", m_tasksWon},
-                    {"talents_bought", 0},
+                    {"talents_bought", m_talentsBought},
                     {"frames", m_frames},
                     {"rss_kb", MonthlyReport::residentKilobytes()}});
 }

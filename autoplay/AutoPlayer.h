@@ -12,15 +12,16 @@
 
 struct AutoPlayOptions {
     std::string reportPath;
-    int years = 0;             // 0: play until the end picture; else this many in-game years
+    int months = 0;            // 0: play until the end picture; else this many in-game months
     int giveUpAfterYears = 30; // a campaign not won by then is a dead end (when playing to the end)
 };
 
 // Plays the game as a person would, through taps, drags and the back key on the running scene,
 // reading only what the screen shows. Its policy: through the front end to the map; keep the
 // clock at X2; close every card and pop-up; once a month choose a recruit site and hire the best
-// offers it can pay; take a god's task when no city is worth attacking; scout each open city's board with the automatic formation and attack the one
-// whose lane sums promise the most lanes; wait for money or the next month when none is worth it.
+// offers it can pay; buy the talents it can pay; take a god's task when no city is worth attacking;
+// scout each open city's board with the automatic formation and attack the one whose lane sums
+// promise the most lanes, its strongest heroes moved to the front line; wait for money or the next month when none is worth it.
 class AutoPlayer {
 public:
     // Exit codes of run().
@@ -45,17 +46,20 @@ private:
     bool actOnFrontEnd();
     bool actOnMap();
     bool actOnPopups();
+    bool awaitEndPicture();
     void noteLostEndPicture();
     bool actOnRecruitment();
     static int qualityNamed(const std::string& name);
     long coins() const;
     long battleReserve() const;
     bool actOnTasks();
+    bool actOnTalents();
     bool actOnBoard();
     bool actOnBattleEnd();
     bool actOnEndPicture();
     int chooseCity(bool& attack);
     bool bringIntoView(engine::ui::Widget& button);
+    bool arrangeFronts();
     double boardScore() const;
     bool bestAmongKnown(int levelId, double score) const;
 
@@ -92,11 +96,14 @@ private:
     ScreenReader::Date m_startDate;
     bool m_haveDate = false;
     bool m_conquered = false;
+    long m_finalWonAt = -1;  // the frame the final city was won in this run
     int m_won = 0;
     int m_lost = 0;
     int m_hired = 0;
     int m_recruitedMonth = -1;
     int m_taskCheckedMonth = -1;
+    int m_talentCheckedMonth = -1;
+    int m_talentsBought = 0;
     int m_tasksWon = 0;
     bool m_inTask = false;
     std::vector<int> m_roster;

@@ -14,6 +14,7 @@
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr int kQualities = 5;
+constexpr int kSlots = 20;
 
 std::string labelText(const engine::Node* node)
 {
@@ -44,6 +46,13 @@ void forEachNode(engine::Node* node, const std::function<void(engine::Node&)>& v
 bool samePicture(const engine::ui::UiPicture& a, const engine::ui::UiPicture& b)
 {
     return a.getTexture() == b.getTexture() && a.getTextureRect() == b.getTextureRect();
+}
+
+const engine::ui::UiPicture* pictureOf(const engine::Node* node)
+{
+    if (const auto* image = dynamic_cast<const engine::ui::ImageView*>(node)) return image->currentPicture();
+    if (const auto* button = dynamic_cast<const engine::ui::Button*>(node)) return button->currentPicture();
+    return nullptr;
 }
 
 } // namespace
@@ -94,6 +103,13 @@ long ScreenReader::number(const std::string& path, long fallback) const
     return fallback;
 }
 
+bool ScreenReader::showsPicture(const std::string& path, const std::string& frame) const
+{
+    const engine::ui::UiPicture* shown = m_ui.isShown(path) ? pictureOf(m_ui.find(path)) : nullptr;
+    const std::optional<engine::ui::UiPicture> wanted = engine::ui::UiPicture::load(frame, engine::ui::TextureResType::PLIST);
+    return shown && wanted && samePicture(*shown, *wanted);
+}
+
 bool ScreenReader::onMap() const
 {
     return m_ui.isShown("bound_top/num_coin") && m_ui.isShown("map");
@@ -134,26 +150,76 @@ std::vector<long> ScreenReader::laneSums(const char* side) const
     return sums;
 }
 
-// A hero's frame is drawn in its quality's colour; the frames are told apart by their picture.
+namespace {
+
+// A hero's frame is drawn in its quality's colour (brighter while selected); the frames are told
+// apart by their picture, 0 when the picture is none of them.
+int qualityOfFrame(const engine::ui::Button& button)
+{
+    static const std::vector<std::optional<engine::ui::UiPicture>> frames = [] {
+        std::vector<std::optional<engine::ui::UiPicture>> loaded;
+        for (const char* pattern : {"heroBound/bound_%d.png", "heroBound/bound_select%d.png"}) {
+            for (int quality = 1; quality <= kQualities; ++quality) {
+                char name[48];
+                std::snprintf(name, sizeof name, pattern, quality);
+                loaded.push_back(engine::ui::UiPicture::load(name, engine::ui::TextureResType::PLIST));
+            }
+        }
+        return loaded;
+    }();
+    const engine::ui::UiPicture* shown = button.currentPicture();
+    for (std::size_t i = 0; shown && i < frames.size(); ++i) {
+        if (frames[i] && samePicture(*frames[i], *shown)) {
+            return static_cast<int>(i % kQualities) + 1;
+        }
+    }
+    return 0;
+}
+
+std::string slotPath(int index)
+{
+    return "hero_group/slot" + std::to_string(index);
+}
+
+} // namespace
+
 std::vector<int> ScreenReader::rosterByQuality() const
 {
     std::vector<int> counts(kQualities, 0);
-    std::vector<std::optional<engine::ui::UiPicture>> frames;
-    for (int quality = 1; quality <= kQualities; ++quality) {
-        frames.push_back(engine::ui::UiPicture::load("heroBound/bound_" + std::to_string(quality) + ".png",
-                                                     engine::ui::TextureResType::PLIST));
-    }
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    forEachNode(scene, [&](engine::Node& node) {
-        auto* button = dynamic_cast<engine::ui::Button*>(&node);
-        if (!button || button->getName().rfind("hero_", 0) != 0 || !button->currentPicture()) return;
-        for (int quality = 0; quality < kQualities; ++quality) {
-            if (frames[quality] && samePicture(*frames[quality], *button->currentPicture())) {
-                ++counts[quality];
+    auto* list = m_ui.isShown("scroll_all") ? m_ui.findAs<engine::ui::ScrollView>("scroll_all") : nullptr;
+    if (list) {
+        for (engine::Node* child : list->getInnerContainer()->getChildren()) {
+            auto* button = dynamic_cast<engine::ui::Button*>(child);
+            const int quality = button ? qualityOfFrame(*button) : 0;
+            auto* count = button ? button->getChildByName("nums_pop") : nullptr;
+            if (quality > 0 && count) {
+                counts[quality - 1] += std::max(0L, std::strtol(labelText(count).c_str(), nullptr, 10));
             }
         }
-    });
+    }
+    for (int slot = 0; slot < kSlots; ++slot) {
+        auto* button = m_ui.isShown(slotPath(slot)) ? m_ui.findAs<engine::ui::Button>(slotPath(slot)) : nullptr;
+        const int quality = button ? qualityOfFrame(*button) : 0;
+        counts[std::max(quality - 1, 0)] += quality > 0 ? 1 : 0;
+    }
     return counts;
+}
+
+std::vector<long> ScreenReader::slotValues() const
+{
+    std::vector<long> values(kSlots, 0);
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (!m_ui.isShown(slotPath(slot)) || !m_ui.find(slotPath(slot))->isTouchEnabled()) {
+            values[slot] = kLockedSlot;
+            continue;
+        }
+        for (engine::Node* child : m_ui.find(slotPath(slot))->getChildren()) {
+            if (child->isVisible() && dynamic_cast<engine::ui::TextAtlas*>(child)) {
+                values[slot] = std::strtol(labelText(child).c_str(), nullptr, 10);
+            }
+        }
+    }
+    return values;
 }
 
 std::string ScreenReader::sceneName() const

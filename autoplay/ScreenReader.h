@@ -43,6 +43,8 @@ public:
     std::string text(const std::string& path) const;
     // The first whole number in a shown label's text, or `fallback`.
     long number(const std::string& path, long fallback = -1) const;
+    // Whether a shown image or button draws the sprite frame `frame` (a price's coin or diamond).
+    bool showsPicture(const std::string& path, const std::string& frame) const;
 
     bool onMap() const;
     Date mapDate() const;
@@ -53,8 +55,13 @@ public:
 
     // The board's lane sums, lanes top to bottom: ours and the enemy's.
     std::vector<long> laneSums(const char* side) const;
-    // The qualities 1..5 of the heroes in the board's roster list, counted.
+    // The heroes of the roster by quality 1..5: those the board's list of all heroes still
+    // counts and those standing on the player's slots.
     std::vector<int> rosterByQuality() const;
+    // The battle value each of the player's 20 slots shows: 0 for an empty slot, kLockedSlot
+    // for a locked one.
+    static constexpr long kLockedSlot = -1;
+    std::vector<long> slotValues() const;
 
     // The class of the layer in front (the scene's first child), for messages.
     std::string sceneName() const;

@@ -373,7 +373,7 @@ int DesktopLoop::playAutomatically()
 {
     AutoPlayOptions autoplay;
     autoplay.reportPath = m_options.reportPath;
-    autoplay.years = static_cast<int>(m_options.autoplayYears);
+    autoplay.months = static_cast<int>(m_options.autoplayYears) * 12;
     return AutoPlayer(autoplay, [this] { return runOneFrame(); }).run();
 }
 

@@ -12,6 +12,8 @@ public:
 
     void loadTexture(const std::string& name, TextureResType type = TextureResType::LOCAL);
     bool hasPicture() const { return m_picture.has_value(); }
+    // The picture drawn now; null before one is loaded.
+    const UiPicture* currentPicture() const { return m_picture ? &*m_picture : nullptr; }
 
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 

@@ -24,19 +24,7 @@ constexpr int kSlideFrames = 35;  // the roster panel slides for half a second
 class BattleSceneTest : public GameFixture {
 protected:
     // Before the launch: a roster of exactly these rows (hero, quality, count), package ids 0, 1, ...
-    void rosterOf(const std::vector<std::array<int, 3>>& rows)
-    {
-        execOnSave("DELETE FROM hero_package");
-        int id = 1;
-        for (const auto& [hero, quality, count] : rows) {
-            execOnSave("INSERT INTO hero_package (id, hero_id, quality, num) VALUES (" + std::to_string(id++) + ", " +
-                       std::to_string(hero) + ", " + std::to_string(quality) + ", " + std::to_string(count) + ")");
-        }
-        // As after any change of the roster: the cache and the hero lists are read again.
-        Tables::getTables()->refreshTablePackAllDate();
-        HeroManager::destroyInstance();
-    }
-
+    void rosterOf(const std::vector<std::array<int, 3>>& rows) { replaceRoster(rows); }
     void teaching(bool on)
     {
         engine::UserDefault::getInstance()->setBoolForKey("save_teach_battle", on);

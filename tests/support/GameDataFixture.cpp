@@ -80,6 +80,18 @@ void GameDataFixture::execOnSave(const std::string& sql)
     DBHelper::CloseDB();
 }
 
+void GameDataFixture::replaceRoster(const std::vector<std::array<int, 3>>& rows)
+{
+    execOnSave("DELETE FROM hero_package");
+    int id = 1;
+    for (const auto& [hero, quality, count] : rows) {
+        execOnSave("INSERT INTO hero_package (id, hero_id, quality, num) VALUES (" + std::to_string(id++) + ", " +
+                   std::to_string(hero) + ", " + std::to_string(quality) + ", " + std::to_string(count) + ")");
+    }
+    Tables::getTables()->refreshTablePackAllDate();
+    HeroManager::destroyInstance();
+}
+
 void GameDataFixture::execOnGame(const std::string& sql)
 {
     DBHelper::OpenDB();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,9 @@ protected:
     static void execOnSave(const std::string& sql);
     static void execOnGame(const std::string& sql);
     static RowMap rowOfSave(const std::string& sql);
+    // A roster of exactly these rows (hero type, quality, count), package ids 0, 1, ..., read again
+    // by the caches as after any change of the roster.
+    static void replaceRoster(const std::vector<std::array<int, 3>>& rows);
     // Forgets every singleton and re-reads the settings file, as a restart of the game would.
     void restart();
 

@@ -1,0 +1,130 @@
+// What the automatic player reads off the formation board, and what its policy leaves stored after
+// a month of play through the real game from a fresh install.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/formation/BattleScene.h"
+#include "Classes/heroes/HeroInfo.h"
+#include "Classes/state/GameConst.h"
+#include "FrameStep.h"
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/ScreenReader.h"
+#include "engine/2d/Director.h"
+#include "engine/2d/Scene.h"
+#include "engine/base/UserDefault.h"
+#include "engine/renderer/NullRenderer.h"
+#include "engine/renderer/OffscreenRenderer.h"
+#include "map/MapPanelFixture.h"
+#include "support/GameFixture.h"
+#include "support/UiExpect.h"
+
+namespace {
+
+constexpr int kLanes = 5;
+constexpr int kColumns = 4;
+constexpr int kDropInFrames = 30;
+
+int battleValueOf(int packageId)
+{
+    if (packageId < 0) return 0;
+    HeroInfo* hero = HeroInfo::create();
+    hero->initVariable(packageId);
+    return hero->getBattleValue();
+}
+
+class AutoPlayerTest : public GameFixture {
+protected:
+    void openLevelBoard(int levelId)
+    {
+        engine::UserDefault::getInstance()->setBoolForKey("save_teach_battle", false);
+        engine::UserDefault::getInstance()->flush();
+        execOnSave("UPDATE hero_war_quene SET hero_packageid = -1");
+        boot();
+        state()->m_nBattleType = 0;
+        state()->m_nBattleLevelId = levelId;
+        startAt(BattleScene::scene());
+    }
+};
+
+// Heroes are counted whether they wait in the list (a count of 3 is three heroes) or stand on the
+// board; a slot shows its hero's battle value, and a locked one says so.
+TEST_F(AutoPlayerTest, ReadsTheRosterAndTheSlotsOffTheBoard)
+{
+    replaceRoster({{100, 1, 3}, {101, 2, 2}, {106, 5, 1}});
+    openLevelBoard(1050);  // column 3 is locked up to this city
+    const ScreenReader screen(ui());
+    const std::vector<int> roster = {3, 2, 0, 0, 1};
+    EXPECT_EQ(screen.rosterByQuality(), roster) << "all in the list";
+    std::vector<long> values = screen.slotValues();
+    for (int slot = 0; slot < kLanes * kColumns; ++slot) {
+        EXPECT_EQ(values[slot], slot % kColumns == 3 ? ScreenReader::kLockedSlot : 0) << "slot " << slot;
+    }
+
+    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    ui().advanceFrames(kDropInFrames);
+    EXPECT_EQ(screen.rosterByQuality(), roster) << "all six on the board";
+    values = screen.slotValues();
+    auto* board = dynamic_cast<BattleScene*>(runningScene()->getChildren().front());
+    ASSERT_NE(board, nullptr);
+    int placed = 0;
+    for (int slot = 0; slot < kLanes * kColumns; ++slot) {
+        if (slot % kColumns == 3) continue;
+        const int package = board->board().packageAt(slot);
+        placed += package >= 0 ? 1 : 0;
+        EXPECT_EQ(values[slot], battleValueOf(package)) << "slot " << slot;
+    }
+    EXPECT_EQ(placed, 6);
+}
+
+class AutoPlayerOnTheMapTest : public MapPanelFixture {};
+
+// The talent panel writes no word for the currency: the price's icon tells coins from diamonds.
+TEST_F(AutoPlayerOnTheMapTest, TellsACoinPriceFromADiamondPrice)
+{
+    execOnSave("UPDATE talent_city_status SET status = 1 WHERE talent_city_id = 1");
+    enterMap();
+    tapAndSettle("btn_talent");
+    const ScreenReader screen(ui());
+    const std::string icon = "bound_introduce/btn_unlock/sign_money";
+    EXPECT_TRUE(screen.showsPicture(icon, "public/icon_coin.png")) << "the first talent costs coins";
+    EXPECT_FALSE(screen.showsPicture(icon, "public/icon_diamond.png"));
+    tapAndSettle("scroll_city/city1");
+    EXPECT_FALSE(screen.showsPicture(icon, "public/icon_coin.png")) << "the second costs diamonds";
+    EXPECT_TRUE(screen.showsPicture(icon, "public/icon_diamond.png"));
+}
+
+// The first month from a fresh install: the player buys what talents its purse allows and fights
+// with each lane's strongest hero nearest the enemy, the next behind it, as the remembered
+// formation of its last battle shows.
+TEST_F(AutoPlayerTest, AMonthOfPlayBuysTalentsAndPutsEachLanesStrongestInFront)
+{
+    boot();
+    engine::NullRenderer nothingDrawn;
+    engine::Director::getInstance()->setRenderer(&nothingDrawn);
+    AutoPlayOptions options;
+    options.months = 1;
+    EXPECT_EQ(AutoPlayer(options, &FrameStep::run).run(), AutoPlayer::kFinished);
+
+    RowMap bought = rowOfSave("SELECT count(*) AS n FROM talent_city_status WHERE status = 2");
+    EXPECT_GE(DBHelper::toInt(bought, "n"), 1);
+    int lanesWithSeveral = 0;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        std::vector<int> frontToBack;
+        for (int column = kColumns - 1; column >= 0; --column) {
+            RowMap row = rowOfSave("SELECT hero_packageid AS p FROM hero_war_quene WHERE ids = " +
+                                         std::to_string(lane * kColumns + column));
+            const int package = DBHelper::toInt(row, "p");
+            if (package >= 0) frontToBack.push_back(battleValueOf(package));
+        }
+        SCOPED_TRACE("lane " + std::to_string(lane));
+        ASSERT_FALSE(frontToBack.empty());
+        lanesWithSeveral += frontToBack.size() > 1 ? 1 : 0;
+        EXPECT_TRUE(std::is_sorted(frontToBack.rbegin(), frontToBack.rend()));
+    }
+    EXPECT_GT(lanesWithSeveral, 0) << "a lane of one hero shows no order";
+    engine::Director::getInstance()->setRenderer(&renderer());
+}
+
+} // namespace
