@@ -9,6 +9,7 @@
 #include "Classes/tasks/TaskManager.h"
 #include "engine/base/LogCapture.h"
 #include "engine/renderer/OffscreenRenderer.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/map/MapPanelFixture.h"
 
 namespace {
@@ -27,6 +28,15 @@ protected:
             std::filesystem::create_directories(folder);
             EXPECT_TRUE(renderer().saveScreenshot(std::string(folder) + "/" + name + ".png"));
         }
+    }
+    void tapCity(int levelId)
+    {
+        auto* scroll = ui().findAs<engine::ui::ScrollView>("map");
+        ASSERT_NE(scroll, nullptr);
+        auto* city = dynamic_cast<engine::ui::Widget*>(scroll->getChildByTag(levelId));
+        ASSERT_TRUE(city && city->isShownAndEnabled()) << levelId;
+        ASSERT_TRUE(passes(ui().tapAt(city->getWorldCenter()))) << levelId;
+        ui().advanceFrames(kPopupFrames);
     }
     engine::LogCapture m_log;
 };
@@ -60,6 +70,14 @@ TEST_F(MapPanelsPicturesTest, EveryPanelDrawsWithEveryPictureFound)
     tapAndSettle("btn_unlock");
     tapAndSettle("scroll_city/city1");
     expectDrawn("panel-talents-next");
+    tapAndSettle("bound_talent/btn_close");
+
+    tapCity(1000);
+    expectDrawn("city-offer");
+    tapAndSettle("bound_level/btn_close");
+    tapCity(9999);  // the home castle, occupied from the start
+    ui().advanceFrames(20);  // it slides in for 0.2 s
+    expectDrawn("city-info");
 }
 
 } // namespace

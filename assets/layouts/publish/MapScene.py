@@ -116,7 +116,8 @@ def city_info():
         "msg_info", "mapPanel/panel_info.png", [-200, 330],
         button("btn_close", "levelScene/btn_close.png", [362, 268]),
         text("fnt_city_name", [200, 262], "Brackenford", scale=0.6, color=DARK),
-        text("fnt_text", [22, 232], "", scale=0.8, anchor=[0, 1], color=DARK),
+        # Wrapped to 420 at full size: at 0.6 the longest text keeps above the tax row, centred.
+        text("fnt_text", [74, 234], "", scale=0.6, anchor=[0, 1], color=DARK),
         caption("fnt_tax", [110, 42], "TAX", scale=0.45),
         image("img_coin", "public/icon_coin.png", [180, 42]),
         digits("num_money", [250, 42], "0"),
