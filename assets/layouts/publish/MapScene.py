@@ -177,7 +177,8 @@ def offer_details():
 
 def recruitment():
     tabs = [button("tab%d" % i, "employPage/tab_1.png", [130, 350 - i * 62],
-                   text("fnt_tab%d" % i, [48, 30], "", scale=0.32, color=CREAM)) for i in range(5)]
+                   # below the quality badge in the top right corner, clear of the star
+                   text("fnt_tab%d" % i, [50, 19], "", scale=0.3, color=CREAM)) for i in range(5)]
     return popup(
         "bound_employ1", [480, 340], [860, 560], "mapPanel/panel_wide.png",
         image("bound_title", "employPage/e_school.png", [130, 470],
