@@ -21,6 +21,8 @@ constexpr int kWaitFrames = 30;
 constexpr int kDropInFrames = 30;
 // The map shows its pending cards one after another (about 2.4 s each) before the end picture.
 constexpr long kEndPictureFrames = 3600;
+// Enough drags to order every lane of the board; a board that will not settle starts as it is.
+constexpr int kMostFrontDrags = kLanes * kColumns;
 constexpr int kSites = 3;
 constexpr const char* kTalentButtons[] = {"city0", "city1", "battle0", "battle1", "coin0", "coin1", "task0", "task1"};
 constexpr const char* kCoinIcon = "public/icon_coin.png";
@@ -197,8 +199,7 @@ bool AutoPlayer::actOnPopups()
         m_cities[m_target].cost = cost;
     }
     if (m_target != -1 && coins >= cost && tap("panel_type1/btn_battle_type1", 10)) {
-        m_boardTries = 0;
-        m_autoFilled = false;
+        boardOpened();
         return true;
     }
     m_target = -1;
@@ -449,8 +450,7 @@ bool AutoPlayer::actOnTasks()
             tap("bound_task2/btn_battle", 10)) {
             m_target = -1;
             m_inTask = true;
-            m_boardTries = 0;
-            m_autoFilled = false;
+            boardOpened();
             return true;
         }
     }
@@ -484,6 +484,13 @@ bool AutoPlayer::actOnTalents()
 
 // ---- the formation board ----
 
+void AutoPlayer::boardOpened()
+{
+    m_boardTries = 0;
+    m_frontDrags = 0;
+    m_autoFilled = false;
+}
+
 bool AutoPlayer::actOnBoard()
 {
     if (!m_screen.isVisible("btn_sort_auto") || !m_screen.isVisible("btn_start")) {
@@ -505,7 +512,8 @@ bool AutoPlayer::actOnBoard()
     }
     const bool start = m_target == -1 || m_goal == Goal::Attack ||
                        (score >= kGoodScore && bestAmongKnown(m_target, score));
-    if (start && m_boardTries < 2 && arrangeFronts()) {
+    if (start && m_boardTries < 2 && m_frontDrags < kMostFrontDrags && arrangeFronts()) {
+        ++m_frontDrags;
         return true;
     }
     if (start && m_boardTries < 2) {

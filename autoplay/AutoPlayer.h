@@ -55,6 +55,7 @@ private:
     bool actOnTasks();
     bool actOnTalents();
     bool actOnBoard();
+    void boardOpened();
     bool actOnBattleEnd();
     bool actOnEndPicture();
     int chooseCity(bool& attack);
@@ -91,6 +92,7 @@ private:
     Goal m_goal = Goal::Scout;
     int m_rosterVersion = 0;
     int m_boardTries = 0;
+    int m_frontDrags = 0;
     bool m_autoFilled = false;
     ScreenReader::Date m_date;
     ScreenReader::Date m_startDate;
