@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays YEARS in-game years with the automatic player and reads the resident memory it reported
 each year: fails when it grew by more than GROWTH from year FROM to the end, when the run did not
-end well, or when a sanitizer reported anything.
+end well, or when a sanitizer reported anything. A sanitized build's memory is shown but not
+judged: its allocator holds freed blocks in quarantine, so it grows for years whatever the game does.
 
   soak.py --zorvanel build-release/zorvanel --assets build/assets --years 100
   soak.py --zorvanel build-asan/zorvanel --assets build/assets --years 10 --sanitized
@@ -59,7 +60,7 @@ def main():
         peak = max(rss for year, rss in yearly if year >= args.from_year)
         growth = peak / base[0] - 1
         print(f"from year {args.from_year} ({base[0]} KB) to the peak ({peak} KB): {growth * 100:+.1f} %")
-        if growth > args.growth:
+        if growth > args.growth and not args.sanitized:
             faults.append(f"resident memory grew {growth * 100:.1f} %, more than {args.growth * 100:.0f} %")
     for fault in faults:
         print("FAIL " + fault)
