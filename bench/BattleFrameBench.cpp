@@ -26,6 +26,7 @@
 
 #include "BenchOutput.h"
 #include "BusyBattle.h"
+#include "Timing.h"
 #include "FrameRecorder.h"
 #include "RawFrame.h"
 #include "Classes/shell/AssetLoader.h"
@@ -44,6 +45,8 @@
 namespace fs = std::filesystem;
 
 using namespace busybattle;
+using bench::median;
+using bench::millisecondsSince;
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BusyBattle.h"
+#include "Timing.h"
 #include "Classes/battle/BattleWarScene.h"
 #include "Classes/shell/AssetLoader.h"
 #include "Classes/state/GameConst.h"
@@ -30,6 +31,8 @@
 
 namespace fs = std::filesystem;
 using namespace busybattle;
+using bench::median;
+using bench::millisecondsSince;
 
 namespace {
 

@@ -23,6 +23,7 @@
 
 #include "BenchOutput.h"
 #include "BusyBattle.h"
+#include "Timing.h"
 #include "Classes/battle/BattleManager.h"
 #include "Classes/battle/BattleWarScene.h"
 #include "Classes/shell/AssetLoader.h"
@@ -46,6 +47,8 @@
 
 namespace fs = std::filesystem;
 using namespace busybattle;
+using bench::median;
+using bench::millisecondsSince;
 
 namespace {
 

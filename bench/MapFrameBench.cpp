@@ -8,7 +8,6 @@
 // the 16.7 ms a frame may take at 60 frames per second (the target is 20 %), split into the
 // update and the drawing; then the cost of one drag step of the map (the move and the frame's
 // update; the roads and cities move with the container).
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +19,8 @@
 #include <vector>
 
 #include "BenchOutput.h"
+#include "FreshInstall.h"
+#include "Timing.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/map/MapScene.h"
 #include "Classes/state/GameConst.h"
@@ -28,13 +29,14 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/LogCapture.h"
 #include "engine/base/UserDefault.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ScrollView.h"
 
 namespace fs = std::filesystem;
+using bench::median;
+using bench::millisecondsSince;
 
 namespace {
 
@@ -43,34 +45,11 @@ constexpr int kHeight = 720;
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr double kTargetShare = 0.20;
 
-double millisecondsSince(std::chrono::steady_clock::time_point start)
+// A fresh install in a folder of this run, with every city open and the first ones occupied; the
+// caller removes the folder.
+fs::path prepareInstall(const fs::path& assets)
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
-// A fresh install in a folder of this run, with every city open and the first ones occupied.
-void prepareInstall(const fs::path& assets)
-{
-    const fs::path folder = fs::temp_directory_path() / ("zorvanel-map-frame-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const char* database : {"game", "save.db"}) {
-        if (!fs::exists(assets / database)) {
-            std::fprintf(stderr, "no database %s in %s: build the assets first\n", database, assets.c_str());
-            std::exit(2);
-        }
-        fs::copy_file(assets / database, folder / database);
-    }
-    auto* files = engine::FileUtils::getInstance();
-    files->setWritablePath(folder.string());
-    files->setSearchPaths({assets.string() + "/"});
-    engine::UserDefault::getInstance()->setFilePath((folder / "settings.xml").string());
+    const fs::path folder = bench::freshInstall(assets, "map-frame");
     engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", false);
     DBHelper::OpenSaveDB();
     DBHelper::excute("UPDATE level_status SET save0_status = CASE WHEN level_id < 1070 OR level_id = 9999 THEN 5 ELSE 2 END");
@@ -79,6 +58,7 @@ void prepareInstall(const fs::path& assets)
                              "Animation/gift/Animation_activity.ExportJson"}) {
         engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path);
     }
+    return folder;
 }
 
 // The frame of Director::mainLoop with its drawing timed apart.
@@ -101,7 +81,7 @@ void frame(engine::Renderer& renderer, double* updateMs, double* drawMs)
 int main(int argc, char** argv)
 {
     const int measured = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
-    prepareInstall(ZORVANEL_ASSET_DIR);
+    const fs::path folder = prepareInstall(ZORVANEL_ASSET_DIR);
     engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>());
     engine::LogCapture logLines;  // the game's log lines stay off the terminal
     auto* director = engine::Director::getInstance();
@@ -154,5 +134,6 @@ int main(int argc, char** argv)
         std::printf("%-18s %9.3f %9.3f %9.3f %7.1f %% %9.3f ms   %s\n", output->name().c_str(), median(totals),
                     median(updates), median(draws), share * 100, median(drags), share <= kTargetShare ? "met" : "MISSED");
     }
+    fs::remove_all(folder);
     return allMet ? 0 : 1;
 }

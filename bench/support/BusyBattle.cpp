@@ -1,18 +1,15 @@
 #include "BusyBattle.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "FreshInstall.h"
 #include "Classes/battle/BattleManager.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/data/Tables.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/UserDefault.h"
 
 namespace fs = std::filesystem;
 
@@ -65,20 +62,7 @@ int packageIdOf(const Recruit& recruit)
 // The databases and settings of a fresh install in a folder of this run, changed as the header says.
 fs::path prepareInstall(const fs::path& assets)
 {
-    const fs::path folder = fs::temp_directory_path() / ("zorvanel-battle-frame-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const char* database : {"game", "save.db"}) {
-        if (!fs::exists(assets / database)) {
-            std::fprintf(stderr, "no database %s in %s: build the assets first\n", database, assets.c_str());
-            std::exit(2);
-        }
-        fs::copy_file(assets / database, folder / database);
-    }
-    auto* files = engine::FileUtils::getInstance();
-    files->setWritablePath(folder.string());
-    files->setSearchPaths({assets.string()});
-    engine::UserDefault::getInstance()->setFilePath((folder / "settings.xml").string());
+    const fs::path folder = bench::freshInstall(assets, "battle-frame");
     const std::string tough = std::to_string(kToughness);
     runSql(DBHelper::OpenDB, "UPDATE hero_basic SET life = life * " + tough + ", life_coe = life_coe * " + tough);
     runSql(DBHelper::OpenDB, "UPDATE hero_basic SET attack_frequency = " + std::to_string(kShooterAimFrames) +
@@ -113,18 +97,6 @@ Census count(const BattleManager* manager)
         census.decidedLanes += line->getResultStatus() != 0 ? 1 : 0;
     }
     return census;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
-}
-
-double millisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void printCensus(const std::vector<Census>& census)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -29,8 +28,5 @@ struct Census {
 };
 Census count(const BattleManager* manager);
 void printCensus(const std::vector<Census>& census);
-
-double median(std::vector<double> values);
-double millisecondsSince(std::chrono::steady_clock::time_point start);
 
 } // namespace busybattle
