@@ -29,6 +29,7 @@
 #include "Timing.h"
 #include "FrameRecorder.h"
 #include "RawFrame.h"
+#include "SceneFrame.h"
 #include "Classes/shell/AssetLoader.h"
 #include "Classes/battle/BattleManager.h"
 #include "Classes/state/GameConst.h"
@@ -46,6 +47,7 @@ namespace fs = std::filesystem;
 
 using namespace busybattle;
 using bench::median;
+using bench::drawRunningScene;
 using bench::millisecondsSince;
 
 namespace {
@@ -103,18 +105,10 @@ public:
         director->mainLoop();
         *updateMs = millisecondsSince(start);
         const auto drawStart = std::chrono::steady_clock::now();
-        draw(renderer);
+        drawRunningScene(renderer);
         BenchOutput::finish(renderer.getSdlRenderer());
         *drawMs = millisecondsSince(drawStart);
         m_logLines.clear();
-    }
-
-    static void draw(engine::Renderer& renderer)
-    {
-        auto* director = engine::Director::getInstance();
-        renderer.beginFrame(director->getClearColor());
-        director->getRunningScene()->visit(renderer, engine::AffineTransform{}, false);
-        renderer.endFrame();
     }
 
     void warmUp(engine::SdlRenderer& renderer, int frames)
@@ -155,12 +149,12 @@ private:
         constexpr int kDraws = 30;
         auto* director = engine::Director::getInstance();
         FrameRecorder recorder(director->getDesignSize());
-        draw(recorder);
+        drawRunningScene(recorder);
         figures.heldQuads = recorder.quads().size();
         figures.quadsOnly = recorder.drewOnlyQuads();
         RawFrame raw(recorder.quads(), director->getDesignSize(), output.rawRenderer(), director->getClearColor());
         raw.draw();
-        draw(output.engineRenderer());
+        drawRunningScene(output.engineRenderer());
         SDL_Renderer* engineSdl = output.engineRenderer().getSdlRenderer();
         BenchOutput::finish(engineSdl);
         BenchOutput::finish(output.rawRenderer());
@@ -171,7 +165,7 @@ private:
             BenchOutput::finish(output.rawRenderer());
             figures.heldRawMs = std::min(figures.heldRawMs, millisecondsSince(start) / kDraws);
             start = std::chrono::steady_clock::now();
-            for (int i = 0; i < kDraws; ++i) draw(output.engineRenderer());
+            for (int i = 0; i < kDraws; ++i) drawRunningScene(output.engineRenderer());
             BenchOutput::finish(engineSdl);
             figures.heldEngineMs = std::min(figures.heldEngineMs, millisecondsSince(start) / kDraws);
         }

@@ -20,6 +20,7 @@
 
 #include "BenchOutput.h"
 #include "FreshInstall.h"
+#include "SceneFrame.h"
 #include "Timing.h"
 #include "Classes/battle/BattleManager.h"
 #include "Classes/battle/BattleWarScene.h"
@@ -81,9 +82,7 @@ double frame(engine::Renderer& renderer, engine::LogCapture& logLines)
     auto* director = engine::Director::getInstance();
     const auto start = std::chrono::steady_clock::now();
     director->mainLoop();
-    renderer.beginFrame(director->getClearColor());
-    director->getRunningScene()->visit(renderer, engine::AffineTransform{}, false);
-    renderer.endFrame();
+    bench::drawRunningScene(renderer);
     logLines.clear();
     return millisecondsSince(start);
 }

@@ -13,7 +13,6 @@
 // The median frame of each is printed with its share of the 16.7 ms a frame may take at 60
 // frames per second, split into the update and the drawing.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +22,7 @@
 
 #include "BenchOutput.h"
 #include "BusyBattle.h"
-#include "Timing.h"
+#include "FrameSamples.h"
 #include "Classes/battle/BattleManager.h"
 #include "Classes/battle/BattleWarScene.h"
 #include "Classes/shell/AssetLoader.h"
@@ -47,8 +46,6 @@
 
 namespace fs = std::filesystem;
 using namespace busybattle;
-using bench::median;
-using bench::millisecondsSince;
 
 namespace {
 
@@ -66,25 +63,12 @@ struct Figures {
     bool met() const { return share() <= kTargetShare; }
 };
 
-void drawRunningScene(engine::Renderer& renderer)
+// A timed frame whose log lines are dropped.
+bench::FrameTimes frame(engine::Renderer& renderer, engine::LogCapture& logLines)
 {
-    auto* director = engine::Director::getInstance();
-    renderer.beginFrame(director->getClearColor());
-    director->getRunningScene()->visit(renderer, engine::AffineTransform{}, false);
-    renderer.endFrame();
-}
-
-// The director's frame with its drawing timed apart: the update runs without a renderer, then
-// the running scene is drawn exactly as the director draws it. The frame's log lines are dropped.
-void frame(engine::Renderer& renderer, engine::LogCapture& logLines, double* updateMs, double* drawMs)
-{
-    const auto start = std::chrono::steady_clock::now();
-    engine::Director::getInstance()->mainLoop();
-    *updateMs = millisecondsSince(start);
-    const auto drawStart = std::chrono::steady_clock::now();
-    drawRunningScene(renderer);
-    *drawMs = millisecondsSince(drawStart);
+    const bench::FrameTimes times = bench::timedFrame(renderer);
     logLines.clear();
+    return times;
 }
 
 engine::ui::Widget* widget(BattleWarScene* battle, const char* name)
@@ -153,15 +137,11 @@ void presentVictory(BattleWarScene* battle, engine::LogCapture& logLines)
 
 Figures measure(engine::Renderer& renderer, engine::LogCapture& logLines, int frames)
 {
-    std::vector<double> totals, updates, draws;
+    FrameSamples samples;
     for (int i = 0; i < frames; ++i) {
-        double updateMs = 0, drawMs = 0;
-        frame(renderer, logLines, &updateMs, &drawMs);
-        updates.push_back(updateMs);
-        draws.push_back(drawMs);
-        totals.push_back(updateMs + drawMs);
+        samples.add(frame(renderer, logLines));
     }
-    return {median(totals), median(updates), median(draws)};
+    return {samples.medianFrameMs(), samples.medianUpdateMs(), samples.medianDrawMs()};
 }
 
 } // namespace
@@ -236,9 +216,8 @@ int main(int argc, char** argv)
         output->engineRenderer().setDesignSize(director->getDesignSize());
         for (const bool defeat : {true, false}) {
             (defeat ? presentDefeat : presentVictory)(battle, logLines);
-            double updateMs = 0, drawMs = 0;
             for (int i = 0; i < kWindowWarmUp; ++i) {
-                frame(output->engineRenderer(), logLines, &updateMs, &drawMs);
+                frame(output->engineRenderer(), logLines);
             }
             const Figures figures = measure(output->engineRenderer(), logLines, measured);
             census.push_back(count(battle->getBattleManager()));

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BenchOutput.h"
+#include "FrameSamples.h"
 #include "FreshInstall.h"
 #include "Timing.h"
 #include "Classes/data/DBHelper.h"
@@ -37,6 +38,7 @@
 namespace fs = std::filesystem;
 using bench::median;
 using bench::millisecondsSince;
+using bench::timedFrame;
 
 namespace {
 
@@ -59,20 +61,6 @@ fs::path prepareInstall(const fs::path& assets)
         engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path);
     }
     return folder;
-}
-
-// The frame of Director::mainLoop with its drawing timed apart.
-void frame(engine::Renderer& renderer, double* updateMs, double* drawMs)
-{
-    auto* director = engine::Director::getInstance();
-    auto start = std::chrono::steady_clock::now();
-    director->mainLoop();
-    *updateMs = millisecondsSince(start);
-    start = std::chrono::steady_clock::now();
-    renderer.beginFrame(director->getClearColor());
-    director->getRunningScene()->visit(renderer, engine::AffineTransform{}, false);
-    renderer.endFrame();
-    *drawMs = millisecondsSince(start);
 }
 
 } // namespace
@@ -109,14 +97,10 @@ int main(int argc, char** argv)
         if (!output) continue;
         engine::Renderer& renderer = output->engineRenderer();
         renderer.setDesignSize(director->getDesignSize());
-        std::vector<double> totals, updates, draws;
-        double updateMs = 0, drawMs = 0;
-        for (int i = 0; i < 60; ++i) frame(renderer, &updateMs, &drawMs);
+        FrameSamples samples;
+        for (int i = 0; i < 60; ++i) timedFrame(renderer);
         for (int i = 0; i < measured; ++i) {
-            frame(renderer, &updateMs, &drawMs);
-            updates.push_back(updateMs);
-            draws.push_back(drawMs);
-            totals.push_back(updateMs + drawMs);
+            samples.add(timedFrame(renderer));
             logLines.clear();
         }
         // A drag step: the inner container moves by a few points and the frame's update runs (the
@@ -129,10 +113,11 @@ int main(int argc, char** argv)
             director->mainLoop();
             drags.push_back(millisecondsSince(start));
         }
-        const double share = median(totals) / kFrameBudgetMs;
+        const double share = samples.medianFrameMs() / kFrameBudgetMs;
         allMet = allMet && share <= kTargetShare;
-        std::printf("%-18s %9.3f %9.3f %9.3f %7.1f %% %9.3f ms   %s\n", output->name().c_str(), median(totals),
-                    median(updates), median(draws), share * 100, median(drags), share <= kTargetShare ? "met" : "MISSED");
+        std::printf("%-18s %9.3f %9.3f %9.3f %7.1f %% %9.3f ms   %s\n", output->name().c_str(), samples.medianFrameMs(),
+                    samples.medianUpdateMs(), samples.medianDrawMs(), share * 100, median(drags),
+                    share <= kTargetShare ? "met" : "MISSED");
     }
     fs::remove_all(folder);
     return allMet ? 0 : 1;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BenchOutput.h"
+#include "FrameSamples.h"
 #include "FreshInstall.h"
 #include "Timing.h"
 #include "Classes/data/DBHelper.h"
@@ -101,19 +102,6 @@ struct Measure {
     std::function<void()> close;    // its close button
 };
 
-void frame(engine::Renderer& renderer, double* updateMs, double* drawMs)
-{
-    auto* director = engine::Director::getInstance();
-    auto start = std::chrono::steady_clock::now();
-    director->mainLoop();
-    *updateMs = millisecondsSince(start);
-    start = std::chrono::steady_clock::now();
-    renderer.beginFrame(director->getClearColor());
-    director->getRunningScene()->visit(renderer, engine::AffineTransform{}, false);
-    renderer.endFrame();
-    *drawMs = millisecondsSince(start);
-}
-
 } // namespace
 
 // bench_MapPanelsBench [repeats]; the asset tree is the build's (ZORVANEL_ASSET_DIR).
@@ -195,22 +183,20 @@ int main(int argc, char** argv)
         if (!output) continue;
         engine::Renderer& renderer = output->engineRenderer();
         renderer.setDesignSize(director->getDesignSize());
-        std::vector<double> totals, updates, draws;
-        double updateMs = 0, drawMs = 0;
+        FrameSamples samples;
         for (int i = 0; i < 60 + repeats * 4; ++i) {
             inner->setPosition(inner->getPosition() + engine::Vec2(0, i % 40 < 20 ? 6.0f : -6.0f));
-            frame(renderer, &updateMs, &drawMs);
+            const bench::FrameTimes frame = bench::timedFrame(renderer);
             if (i >= 60) {
-                updates.push_back(updateMs);
-                draws.push_back(drawMs);
-                totals.push_back(updateMs + drawMs);
+                samples.add(frame);
             }
             logLines.clear();
         }
-        const double share = median(totals) / kFrameBudgetMs;
+        const double share = samples.medianFrameMs() / kFrameBudgetMs;
         allMet = allMet && share <= kScrollShare;
-        std::printf("%-18s %9.3f %9.3f %9.3f %7.1f %%   %s\n", output->name().c_str(), median(totals), median(updates),
-                    median(draws), share * 100, share <= kScrollShare ? "met" : "MISSED");
+        std::printf("%-18s %9.3f %9.3f %9.3f %7.1f %%   %s\n", output->name().c_str(), samples.medianFrameMs(),
+                    samples.medianUpdateMs(), samples.medianDrawMs(), share * 100,
+                    share <= kScrollShare ? "met" : "MISSED");
     }
     fs::remove_all(folder);
     return allMet ? 0 : 1;
