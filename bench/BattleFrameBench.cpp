@@ -32,7 +32,6 @@
 #include "SceneFrame.h"
 #include "Classes/shell/AssetLoader.h"
 #include "Classes/battle/BattleManager.h"
-#include "Classes/state/GameConst.h"
 #include "Classes/shell/MusicUtils.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
@@ -41,20 +40,18 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/LogCapture.h"
-#include "engine/base/Random.h"
 
 namespace fs = std::filesystem;
-
 using namespace busybattle;
-using bench::median;
 using bench::drawRunningScene;
+using bench::kFrameBudgetMs;
+using bench::median;
 using bench::millisecondsSince;
 
 namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 720;
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr double kTargetShare = 0.25;
 constexpr double kTargetRatio = 1.3;
 
@@ -204,9 +201,7 @@ int measureOn(BenchOutput::Kind kind, int measured, int warmUp, const char* scre
     AssetLoader::getInstance()->LoadAnim();
     AssetLoader::getInstance()->loadBg();
     rememberFullFormation();
-    GameConst::shareConst()->m_nBattleType = 0;
-    GameConst::shareConst()->m_nBattleLevelId = kFullArmyLevel;
-    engine::Random::seed(2024);
+    chooseFullArmyBattle();
 
     auto* director = engine::Director::getInstance();
     director->setFrameSize(engine::Size(kWidth, kHeight));

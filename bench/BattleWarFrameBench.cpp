@@ -41,6 +41,7 @@
 #include "engine/base/Random.h"
 
 namespace fs = std::filesystem;
+using bench::kFrameBudgetMs;
 using bench::median;
 using bench::millisecondsSince;
 
@@ -48,7 +49,6 @@ namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 720;
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr double kTargetShare = 0.25;
 constexpr int kLastCity = 1140;
 constexpr int kFightFrames = 240;

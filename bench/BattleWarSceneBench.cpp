@@ -23,14 +23,13 @@
 #include "BenchOutput.h"
 #include "BusyBattle.h"
 #include "FrameSamples.h"
+#include "Timing.h"
 #include "Classes/battle/BattleManager.h"
 #include "Classes/battle/BattleWarScene.h"
 #include "Classes/shell/AssetLoader.h"
 #include "Classes/shell/MusicUtils.h"
-#include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/LayerColor.h"
-#include "engine/2d/Scene.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/RepeatForever.h"
@@ -40,21 +39,19 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/LogCapture.h"
-#include "engine/base/Random.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Widget.h"
 
 namespace fs = std::filesystem;
 using namespace busybattle;
+using bench::kFrameBudgetMs;
 
 namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 720;
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr double kTargetShare = 0.25;
 constexpr int kWindowWarmUp = 60;  // device textures of a new renderer made, caches warm
-constexpr int kFightLimit = 60 * 30;
 constexpr int kPresentationFrames = 120;  // the counters, the banner and the mask's first fade
 
 struct Figures {
@@ -162,9 +159,7 @@ int main(int argc, char** argv)
     while (AssetLoader::getInstance()->loadResSync() < 100) {
     }
     rememberFullFormation();
-    GameConst::shareConst()->m_nBattleType = 0;
-    GameConst::shareConst()->m_nBattleLevelId = kFullArmyLevel;
-    engine::Random::seed(2024);
+    chooseFullArmyBattle();
 
     auto* director = engine::Director::getInstance();
     director->setFrameSize(engine::Size(kWidth, kHeight));
@@ -181,19 +176,8 @@ int main(int argc, char** argv)
 
     // The game's log lines are formatted as on a device but kept off the terminal.
     engine::LogCapture logLines;
-    engine::Scene* scene = BattleWarScene::scene();
-    auto* battle = scene->getChildrenCount() == 1 ? dynamic_cast<BattleWarScene*>(scene->getChildren().front()) : nullptr;
+    BattleWarScene* battle = runUntilFight(logLines);
     if (!battle) {
-        std::fprintf(stderr, "the battle scene could not be made\n");
-        return 2;
-    }
-    director->runWithScene(scene);
-    for (int i = 0; i < kFightLimit && battle->getStatus() != BATTLEWAR_FIGHT; ++i) {
-        director->mainLoop();
-        logLines.clear();
-    }
-    if (battle->getStatus() != BATTLEWAR_FIGHT) {
-        std::fprintf(stderr, "the battle did not start within %d frames\n", kFightLimit);
         return 2;
     }
     for (int i = 0; i < warmUp; ++i) {

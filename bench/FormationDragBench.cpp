@@ -120,7 +120,7 @@ int main(int argc, char** argv)
     std::printf("  drag step (the touch moving the ghost): median %.4f ms (%.1f %% of %.1f ms)\n", step,
                 100.0 * step / kStepBudgetMs, kStepBudgetMs);
     std::printf("  the frame it lands in, updated and drawn: median %.3f ms (%.0f %% of 16.7 ms)\n", frame,
-                100.0 * frame / (1000.0 / 60.0));
+                100.0 * frame / bench::kFrameBudgetMs);
     std::printf("  drop onto an occupied slot: median %.3f ms (%.0f %% of %.1f ms)\n", drop,
                 100.0 * drop / kStepBudgetMs, kStepBudgetMs);
     director->reset();

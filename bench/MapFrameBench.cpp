@@ -36,6 +36,7 @@
 #include "engine/ui/ScrollView.h"
 
 namespace fs = std::filesystem;
+using bench::kFrameBudgetMs;
 using bench::median;
 using bench::millisecondsSince;
 using bench::timedFrame;
@@ -44,7 +45,6 @@ namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 720;
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr double kTargetShare = 0.20;
 
 // A fresh install in a folder of this run, with every city open and the first ones occupied; the

@@ -40,6 +40,7 @@
 #include "engine/ui/ScrollView.h"
 
 namespace fs = std::filesystem;
+using bench::kFrameBudgetMs;
 using bench::median;
 using bench::millisecondsSince;
 
@@ -48,7 +49,6 @@ namespace {
 constexpr int kWidth = 960;
 constexpr int kHeight = 720;
 constexpr int kRoster = 100;
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr double kScrollShare = 0.20;
 
 // Every statement SQLite runs and every connection it opens, through an extension each new

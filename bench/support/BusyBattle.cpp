@@ -8,8 +8,14 @@
 
 #include "FreshInstall.h"
 #include "Classes/battle/BattleManager.h"
+#include "Classes/battle/BattleWarScene.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/data/Tables.h"
+#include "Classes/state/GameConst.h"
+#include "engine/2d/Director.h"
+#include "engine/2d/Scene.h"
+#include "engine/base/LogCapture.h"
+#include "engine/base/Random.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +25,8 @@ namespace {
 
 constexpr int kToughness = 1000;
 constexpr int kShooterAimFrames = 10;
+constexpr long kSeed = 2024;
+constexpr int kFightLimit = 60 * 30;
 
 // Per lane, columns 0..3 from the back: two shooters behind two fighters, qualities spread so
 // that every animation variant of these kinds is on the field.
@@ -86,6 +94,34 @@ void rememberFullFormation()
         }
     }
     DBHelper::saveMemoryQuene(packageIds.data());
+}
+
+void chooseFullArmyBattle()
+{
+    GameConst::shareConst()->m_nBattleType = 0;
+    GameConst::shareConst()->m_nBattleLevelId = kFullArmyLevel;
+    engine::Random::seed(kSeed);
+}
+
+BattleWarScene* runUntilFight(engine::LogCapture& logLines)
+{
+    engine::Scene* scene = BattleWarScene::scene();
+    auto* battle = scene->getChildrenCount() == 1 ? dynamic_cast<BattleWarScene*>(scene->getChildren().front()) : nullptr;
+    if (!battle) {
+        std::fprintf(stderr, "the battle scene could not be made\n");
+        return nullptr;
+    }
+    auto* director = engine::Director::getInstance();
+    director->runWithScene(scene);
+    for (int i = 0; i < kFightLimit && battle->getStatus() != BATTLEWAR_FIGHT; ++i) {
+        director->mainLoop();
+        logLines.clear();
+    }
+    if (battle->getStatus() != BATTLEWAR_FIGHT) {
+        std::fprintf(stderr, "the battle did not start within %d frames\n", kFightLimit);
+        return nullptr;
+    }
+    return battle;
 }
 
 Census count(const BattleManager* manager)
