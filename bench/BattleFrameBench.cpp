@@ -26,11 +26,12 @@
 
 #include "BenchOutput.h"
 #include "BusyBattle.h"
+#include "Timing.h"
 #include "FrameRecorder.h"
 #include "RawFrame.h"
+#include "SceneFrame.h"
 #include "Classes/shell/AssetLoader.h"
 #include "Classes/battle/BattleManager.h"
-#include "Classes/state/GameConst.h"
 #include "Classes/shell/MusicUtils.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
@@ -39,17 +40,18 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/LogCapture.h"
-#include "engine/base/Random.h"
 
 namespace fs = std::filesystem;
-
 using namespace busybattle;
+using bench::drawRunningScene;
+using bench::kFrameBudgetMs;
+using bench::median;
+using bench::millisecondsSince;
 
 namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 720;
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr double kTargetShare = 0.25;
 constexpr double kTargetRatio = 1.3;
 
@@ -100,18 +102,10 @@ public:
         director->mainLoop();
         *updateMs = millisecondsSince(start);
         const auto drawStart = std::chrono::steady_clock::now();
-        draw(renderer);
+        drawRunningScene(renderer);
         BenchOutput::finish(renderer.getSdlRenderer());
         *drawMs = millisecondsSince(drawStart);
         m_logLines.clear();
-    }
-
-    static void draw(engine::Renderer& renderer)
-    {
-        auto* director = engine::Director::getInstance();
-        renderer.beginFrame(director->getClearColor());
-        director->getRunningScene()->visit(renderer, engine::AffineTransform{}, false);
-        renderer.endFrame();
     }
 
     void warmUp(engine::SdlRenderer& renderer, int frames)
@@ -152,12 +146,12 @@ private:
         constexpr int kDraws = 30;
         auto* director = engine::Director::getInstance();
         FrameRecorder recorder(director->getDesignSize());
-        draw(recorder);
+        drawRunningScene(recorder);
         figures.heldQuads = recorder.quads().size();
         figures.quadsOnly = recorder.drewOnlyQuads();
         RawFrame raw(recorder.quads(), director->getDesignSize(), output.rawRenderer(), director->getClearColor());
         raw.draw();
-        draw(output.engineRenderer());
+        drawRunningScene(output.engineRenderer());
         SDL_Renderer* engineSdl = output.engineRenderer().getSdlRenderer();
         BenchOutput::finish(engineSdl);
         BenchOutput::finish(output.rawRenderer());
@@ -168,7 +162,7 @@ private:
             BenchOutput::finish(output.rawRenderer());
             figures.heldRawMs = std::min(figures.heldRawMs, millisecondsSince(start) / kDraws);
             start = std::chrono::steady_clock::now();
-            for (int i = 0; i < kDraws; ++i) draw(output.engineRenderer());
+            for (int i = 0; i < kDraws; ++i) drawRunningScene(output.engineRenderer());
             BenchOutput::finish(engineSdl);
             figures.heldEngineMs = std::min(figures.heldEngineMs, millisecondsSince(start) / kDraws);
         }
@@ -207,9 +201,7 @@ int measureOn(BenchOutput::Kind kind, int measured, int warmUp, const char* scre
     AssetLoader::getInstance()->LoadAnim();
     AssetLoader::getInstance()->loadBg();
     rememberFullFormation();
-    GameConst::shareConst()->m_nBattleType = 0;
-    GameConst::shareConst()->m_nBattleLevelId = kFullArmyLevel;
-    engine::Random::seed(2024);
+    chooseFullArmyBattle();
 
     auto* director = engine::Director::getInstance();
     director->setFrameSize(engine::Size(kWidth, kHeight));

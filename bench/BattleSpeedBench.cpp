@@ -16,28 +16,27 @@
 #include <vector>
 
 #include "BusyBattle.h"
+#include "Timing.h"
 #include "Classes/battle/BattleWarScene.h"
 #include "Classes/shell/AssetLoader.h"
-#include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
-#include "engine/2d/Scene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/LogCapture.h"
-#include "engine/base/Random.h"
 #include "engine/base/UserDefault.h"
 #include "engine/renderer/OffscreenRenderer.h"
 
 namespace fs = std::filesystem;
 using namespace busybattle;
+using bench::kFrameBudgetMs;
+using bench::median;
+using bench::millisecondsSince;
 
 namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 720;
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr double kSkipTargetMs = 1000.0;
-constexpr int kFightLimit = 60 * 30;
 
 void tapSpeedUntil(BattleWarScene* battle, int speed)
 {
@@ -68,10 +67,8 @@ int main(int argc, char** argv)
     while (AssetLoader::getInstance()->loadResSync() < 100) {
     }
     rememberFullFormation();
-    GameConst::shareConst()->m_nBattleType = 0;
-    GameConst::shareConst()->m_nBattleLevelId = kFullArmyLevel;
+    chooseFullArmyBattle();
     engine::UserDefault::getInstance()->setIntegerForKey(BattleWarScene::kSpeedKey, 1);
-    engine::Random::seed(2024);
 
     auto* director = engine::Director::getInstance();
     director->setFrameSize(engine::Size(kWidth, kHeight));
@@ -84,19 +81,8 @@ int main(int argc, char** argv)
     director->setRenderer(renderer.get());
 
     engine::LogCapture logLines;  // the game's log lines, kept off the terminal
-    engine::Scene* scene = BattleWarScene::scene();
-    auto* battle = scene->getChildrenCount() == 1 ? dynamic_cast<BattleWarScene*>(scene->getChildren().front()) : nullptr;
+    BattleWarScene* battle = runUntilFight(logLines);
     if (!battle) {
-        std::fprintf(stderr, "the battle scene could not be made\n");
-        return 2;
-    }
-    director->runWithScene(scene);
-    for (int i = 0; i < kFightLimit && battle->getStatus() != BATTLEWAR_FIGHT; ++i) {
-        director->mainLoop();
-        logLines.clear();
-    }
-    if (battle->getStatus() != BATTLEWAR_FIGHT) {
-        std::fprintf(stderr, "the battle did not start within %d frames\n", kFightLimit);
         return 2;
     }
     medianFrameMs(300, logLines);  // the armies meet

@@ -9,18 +9,19 @@
 // on the field, projectiles in flight, lights coming on) and the first 90 frames of the result.
 // Each frame is timed on its own; medians and the slowest frame are printed with their share of
 // the 16.7 ms a frame may take (the target is 25 %).
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchOutput.h"
+#include "FreshInstall.h"
+#include "SceneFrame.h"
+#include "Timing.h"
 #include "Classes/battle/BattleManager.h"
 #include "Classes/battle/BattleWarScene.h"
 #include "Classes/data/DBHelper.h"
@@ -36,42 +37,23 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/LogCapture.h"
 #include "engine/base/Random.h"
-#include "engine/base/UserDefault.h"
 
 namespace fs = std::filesystem;
+using bench::kFrameBudgetMs;
+using bench::median;
+using bench::millisecondsSince;
 
 namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 720;
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr double kTargetShare = 0.25;
 constexpr int kLastCity = 1140;
 constexpr int kFightFrames = 240;
 constexpr int kResultFrames = 90;
 constexpr int kFrameLimit = 30000;
-
-fs::path prepareInstall(const fs::path& assets)
-{
-    const fs::path folder = fs::temp_directory_path() / ("zorvanel-battle-war-frame-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const char* database : {"game", "save.db"}) {
-        if (!fs::exists(assets / database)) {
-            std::fprintf(stderr, "no database %s in %s: build the assets first\n", database, assets.c_str());
-            std::exit(2);
-        }
-        fs::copy_file(assets / database, folder / database);
-    }
-    auto* files = engine::FileUtils::getInstance();
-    files->setWritablePath(folder.string());
-    files->setSearchPaths({assets.string()});
-    engine::UserDefault::getInstance()->setFilePath((folder / "settings.xml").string());
-    return folder;
-}
 
 // Twenty heroes of quality 1, every type, dealt as the board's automatic formation deals them.
 void rememberWeakFormation()
@@ -87,18 +69,6 @@ void rememberWeakFormation()
         AutoFormation::deal(HeroManager::shareManager()->getArrayAllHeroes(), SlotLocks::forLevel(kLastCity)));
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
-}
-
-double millisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 BattleWarScene* runningBattle()
 {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -112,9 +82,7 @@ double frame(engine::Renderer& renderer, engine::LogCapture& logLines)
     auto* director = engine::Director::getInstance();
     const auto start = std::chrono::steady_clock::now();
     director->mainLoop();
-    renderer.beginFrame(director->getClearColor());
-    director->getRunningScene()->visit(renderer, engine::AffineTransform{}, false);
-    renderer.endFrame();
+    bench::drawRunningScene(renderer);
     logLines.clear();
     return millisecondsSince(start);
 }
@@ -140,7 +108,7 @@ int unitsOnField(const BattleWarScene& battle)
 // The asset tree is the build's (ZORVANEL_ASSET_DIR).
 int main(int argc, char** argv)
 {
-    const fs::path folder = prepareInstall(fs::path(ZORVANEL_ASSET_DIR));
+    const fs::path folder = bench::freshInstall(ZORVANEL_ASSET_DIR, "battle-war-frame");
     engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>());
     engine::LogCapture logLines;
     AssetLoader::getInstance()->LoadAnimation();

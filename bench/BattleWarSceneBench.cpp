@@ -13,7 +13,6 @@
 // The median frame of each is printed with its share of the 16.7 ms a frame may take at 60
 // frames per second, split into the update and the drawing.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,14 +22,14 @@
 
 #include "BenchOutput.h"
 #include "BusyBattle.h"
+#include "FrameSamples.h"
+#include "Timing.h"
 #include "Classes/battle/BattleManager.h"
 #include "Classes/battle/BattleWarScene.h"
 #include "Classes/shell/AssetLoader.h"
 #include "Classes/shell/MusicUtils.h"
-#include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/LayerColor.h"
-#include "engine/2d/Scene.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/RepeatForever.h"
@@ -40,21 +39,19 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/LogCapture.h"
-#include "engine/base/Random.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Widget.h"
 
 namespace fs = std::filesystem;
 using namespace busybattle;
+using bench::kFrameBudgetMs;
 
 namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 720;
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr double kTargetShare = 0.25;
 constexpr int kWindowWarmUp = 60;  // device textures of a new renderer made, caches warm
-constexpr int kFightLimit = 60 * 30;
 constexpr int kPresentationFrames = 120;  // the counters, the banner and the mask's first fade
 
 struct Figures {
@@ -63,25 +60,12 @@ struct Figures {
     bool met() const { return share() <= kTargetShare; }
 };
 
-void drawRunningScene(engine::Renderer& renderer)
+// A timed frame whose log lines are dropped.
+bench::FrameTimes frame(engine::Renderer& renderer, engine::LogCapture& logLines)
 {
-    auto* director = engine::Director::getInstance();
-    renderer.beginFrame(director->getClearColor());
-    director->getRunningScene()->visit(renderer, engine::AffineTransform{}, false);
-    renderer.endFrame();
-}
-
-// The director's frame with its drawing timed apart: the update runs without a renderer, then
-// the running scene is drawn exactly as the director draws it. The frame's log lines are dropped.
-void frame(engine::Renderer& renderer, engine::LogCapture& logLines, double* updateMs, double* drawMs)
-{
-    const auto start = std::chrono::steady_clock::now();
-    engine::Director::getInstance()->mainLoop();
-    *updateMs = millisecondsSince(start);
-    const auto drawStart = std::chrono::steady_clock::now();
-    drawRunningScene(renderer);
-    *drawMs = millisecondsSince(drawStart);
+    const bench::FrameTimes times = bench::timedFrame(renderer);
     logLines.clear();
+    return times;
 }
 
 engine::ui::Widget* widget(BattleWarScene* battle, const char* name)
@@ -150,15 +134,11 @@ void presentVictory(BattleWarScene* battle, engine::LogCapture& logLines)
 
 Figures measure(engine::Renderer& renderer, engine::LogCapture& logLines, int frames)
 {
-    std::vector<double> totals, updates, draws;
+    FrameSamples samples;
     for (int i = 0; i < frames; ++i) {
-        double updateMs = 0, drawMs = 0;
-        frame(renderer, logLines, &updateMs, &drawMs);
-        updates.push_back(updateMs);
-        draws.push_back(drawMs);
-        totals.push_back(updateMs + drawMs);
+        samples.add(frame(renderer, logLines));
     }
-    return {median(totals), median(updates), median(draws)};
+    return {samples.medianFrameMs(), samples.medianUpdateMs(), samples.medianDrawMs()};
 }
 
 } // namespace
@@ -179,9 +159,7 @@ int main(int argc, char** argv)
     while (AssetLoader::getInstance()->loadResSync() < 100) {
     }
     rememberFullFormation();
-    GameConst::shareConst()->m_nBattleType = 0;
-    GameConst::shareConst()->m_nBattleLevelId = kFullArmyLevel;
-    engine::Random::seed(2024);
+    chooseFullArmyBattle();
 
     auto* director = engine::Director::getInstance();
     director->setFrameSize(engine::Size(kWidth, kHeight));
@@ -198,19 +176,8 @@ int main(int argc, char** argv)
 
     // The game's log lines are formatted as on a device but kept off the terminal.
     engine::LogCapture logLines;
-    engine::Scene* scene = BattleWarScene::scene();
-    auto* battle = scene->getChildrenCount() == 1 ? dynamic_cast<BattleWarScene*>(scene->getChildren().front()) : nullptr;
+    BattleWarScene* battle = runUntilFight(logLines);
     if (!battle) {
-        std::fprintf(stderr, "the battle scene could not be made\n");
-        return 2;
-    }
-    director->runWithScene(scene);
-    for (int i = 0; i < kFightLimit && battle->getStatus() != BATTLEWAR_FIGHT; ++i) {
-        director->mainLoop();
-        logLines.clear();
-    }
-    if (battle->getStatus() != BATTLEWAR_FIGHT) {
-        std::fprintf(stderr, "the battle did not start within %d frames\n", kFightLimit);
         return 2;
     }
     for (int i = 0; i < warmUp; ++i) {
@@ -233,9 +200,8 @@ int main(int argc, char** argv)
         output->engineRenderer().setDesignSize(director->getDesignSize());
         for (const bool defeat : {true, false}) {
             (defeat ? presentDefeat : presentVictory)(battle, logLines);
-            double updateMs = 0, drawMs = 0;
             for (int i = 0; i < kWindowWarmUp; ++i) {
-                frame(output->engineRenderer(), logLines, &updateMs, &drawMs);
+                frame(output->engineRenderer(), logLines);
             }
             const Figures figures = measure(output->engineRenderer(), logLines, measured);
             census.push_back(count(battle->getBattleManager()));

@@ -16,15 +16,14 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
+#include "FreshInstall.h"
+#include "Timing.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/shell/GameApp.h"
 #include "Classes/data/Tables.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/LogCapture.h"
-#include "engine/base/UserDefault.h"
 
 namespace fs = std::filesystem;
 
@@ -55,10 +54,9 @@ fs::path takeAssetFolder(int& argc, char** argv)
 // Installs the shipped files into `folder` the way the first launch does.
 bool installShippedFiles(const fs::path& assets, const fs::path& folder)
 {
-    auto* files = engine::FileUtils::getInstance();
-    files->setWritablePath(folder.string());
-    files->setSearchPaths({assets.string()});
-    engine::UserDefault::getInstance()->setFilePath((folder / "settings.xml").string());
+    if (!bench::useFolders(assets, folder)) {
+        return false;
+    }
     GameApp app;
     app.installDatabaseFiles();
     g_savePath = (folder / "save.db").string();
@@ -178,8 +176,7 @@ double medianMicroseconds(F&& run, int samples, int repeat = 1)
         const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
         times.push_back(took.count() / repeat);
     }
-    std::nth_element(times.begin(), times.begin() + samples / 2, times.end());
-    return times[static_cast<std::size_t>(samples / 2)];
+    return bench::median(times);
 }
 
 void printMedians()
@@ -191,10 +188,8 @@ void printMedians()
         bare.push_back(medianMicroseconds(bareCycle, 1, 100));
         named.push_back(medianMicroseconds(namedQuery, 1, 100));
     }
-    std::nth_element(bare.begin(), bare.begin() + 10, bare.end());
-    std::nth_element(named.begin(), named.begin() + 10, named.end());
-    const double bareMedian = bare[10];
-    const double namedMedian = named[10];
+    const double bareMedian = bench::median(bare);
+    const double namedMedian = bench::median(named);
     const double add = medianMicroseconds(addHero, 301);
     const double lookUp = medianMicroseconds(lookUpEveryType, 201, 100) / static_cast<double>(g_heroIds.size());
     std::printf("median bare sqlite cycle        %9.2f us\n", bareMedian);
@@ -210,8 +205,7 @@ void printMedians()
 int main(int argc, char** argv)
 {
     const fs::path assets = takeAssetFolder(argc, argv);
-    const fs::path folder = fs::temp_directory_path() / ("zorvanel-bench-data-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const fs::path folder = bench::runFolder("bench-data");
     if (!installShippedFiles(assets, folder)) {
         std::fprintf(stderr, "the shipped databases are not in %s: build the assets or pass --assets <folder>\n",
                      assets.string().c_str());

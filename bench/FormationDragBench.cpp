@@ -5,7 +5,6 @@
 // (update and drawing), and one drop onto an occupied slot, which places the hero, sends the
 // previous one back and lays the four lists out again. Medians are printed against the 1 ms a
 // drag step may take.
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "FreshInstall.h"
+#include "Timing.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/data/Tables.h"
 #include "Classes/formation/BattleScene.h"
@@ -25,7 +26,6 @@
 #include "engine/2d/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/LogCapture.h"
 #include "engine/base/UserDefault.h"
 #include "engine/renderer/OffscreenRenderer.h"
@@ -33,6 +33,8 @@
 #include "engine/ui/Widget.h"
 
 namespace fs = std::filesystem;
+using bench::median;
+using bench::millisecondsSince;
 
 namespace {
 
@@ -43,20 +45,7 @@ constexpr double kStepBudgetMs = 1.0;
 
 fs::path prepareInstall(const fs::path& assets)
 {
-    const fs::path folder = fs::temp_directory_path() / ("zorvanel-formation-drag-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const char* database : {"game", "save.db"}) {
-        if (!fs::exists(assets / database)) {
-            std::fprintf(stderr, "no database %s in %s: build the assets first\n", database, assets.c_str());
-            std::exit(2);
-        }
-        fs::copy_file(assets / database, folder / database);
-    }
-    auto* files = engine::FileUtils::getInstance();
-    files->setWritablePath(folder.string());
-    files->setSearchPaths({assets.string()});
-    engine::UserDefault::getInstance()->setFilePath((folder / "settings.xml").string());
+    const fs::path folder = bench::freshInstall(assets, "formation-drag");
     engine::UserDefault::getInstance()->setBoolForKey("save_teach_battle", false);
     DBHelper::OpenSaveDB();
     DBHelper::excute("DELETE FROM hero_package");
@@ -66,18 +55,6 @@ fs::path prepareInstall(const fs::path& assets)
     }
     DBHelper::CloseDB();
     return folder;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
-}
-
-double millisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace
@@ -143,7 +120,7 @@ int main(int argc, char** argv)
     std::printf("  drag step (the touch moving the ghost): median %.4f ms (%.1f %% of %.1f ms)\n", step,
                 100.0 * step / kStepBudgetMs, kStepBudgetMs);
     std::printf("  the frame it lands in, updated and drawn: median %.3f ms (%.0f %% of 16.7 ms)\n", frame,
-                100.0 * frame / (1000.0 / 60.0));
+                100.0 * frame / bench::kFrameBudgetMs);
     std::printf("  drop onto an occupied slot: median %.3f ms (%.0f %% of %.1f ms)\n", drop,
                 100.0 * drop / kStepBudgetMs, kStepBudgetMs);
     director->reset();

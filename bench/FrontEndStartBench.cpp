@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "FreshInstall.h"
+#include "Timing.h"
 #include "Classes/shell/AssetLoader.h"
 #include "Classes/shell/GameApp.h"
 #include "Classes/shell/MenuScene.h"
@@ -25,19 +25,13 @@
 #include "engine/2d/Scene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/UserDefault.h"
 #include "engine/renderer/OffscreenRenderer.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using bench::millisecondsSince;
 
 namespace {
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 bool hasFlag(int argc, char** argv, const char* flag)
 {
@@ -67,15 +61,11 @@ int main(int argc, char** argv)
 {
     const Clock::time_point processStart = Clock::now();
     const fs::path assets = assetFolder(argc, argv);
-    const fs::path data = fs::temp_directory_path() / ("zorvanel-bench-start-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    auto* files = engine::FileUtils::getInstance();
-    files->setSearchPaths({assets.string()});
-    if (!files->setWritablePath(data.string())) {
+    const fs::path data = bench::runFolder("bench-start");
+    if (!bench::useFolders(assets, data)) {
         std::fprintf(stderr, "cannot use %s\n", data.c_str());
         return 1;
     }
-    engine::UserDefault::getInstance()->setFilePath((data / "settings.xml").string());
     if (!hasFlag(argc, argv, "--mixer")) {
         engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>());
     }

@@ -8,7 +8,6 @@
 // the 16.7 ms a frame may take at 60 frames per second (the target is 20 %), split into the
 // update and the drawing; then the cost of one drag step of the map (the move and the frame's
 // update; the roads and cities move with the container).
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +19,9 @@
 #include <vector>
 
 #include "BenchOutput.h"
+#include "FrameSamples.h"
+#include "FreshInstall.h"
+#include "Timing.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/map/MapScene.h"
 #include "Classes/state/GameConst.h"
@@ -28,49 +30,28 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/LogCapture.h"
 #include "engine/base/UserDefault.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ScrollView.h"
 
 namespace fs = std::filesystem;
+using bench::kFrameBudgetMs;
+using bench::median;
+using bench::millisecondsSince;
+using bench::timedFrame;
 
 namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 720;
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr double kTargetShare = 0.20;
 
-double millisecondsSince(std::chrono::steady_clock::time_point start)
+// A fresh install in a folder of this run, with every city open and the first ones occupied; the
+// caller removes the folder.
+fs::path prepareInstall(const fs::path& assets)
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
-// A fresh install in a folder of this run, with every city open and the first ones occupied.
-void prepareInstall(const fs::path& assets)
-{
-    const fs::path folder = fs::temp_directory_path() / ("zorvanel-map-frame-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const char* database : {"game", "save.db"}) {
-        if (!fs::exists(assets / database)) {
-            std::fprintf(stderr, "no database %s in %s: build the assets first\n", database, assets.c_str());
-            std::exit(2);
-        }
-        fs::copy_file(assets / database, folder / database);
-    }
-    auto* files = engine::FileUtils::getInstance();
-    files->setWritablePath(folder.string());
-    files->setSearchPaths({assets.string() + "/"});
-    engine::UserDefault::getInstance()->setFilePath((folder / "settings.xml").string());
+    const fs::path folder = bench::freshInstall(assets, "map-frame");
     engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", false);
     DBHelper::OpenSaveDB();
     DBHelper::excute("UPDATE level_status SET save0_status = CASE WHEN level_id < 1070 OR level_id = 9999 THEN 5 ELSE 2 END");
@@ -79,20 +60,7 @@ void prepareInstall(const fs::path& assets)
                              "Animation/gift/Animation_activity.ExportJson"}) {
         engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path);
     }
-}
-
-// The frame of Director::mainLoop with its drawing timed apart.
-void frame(engine::Renderer& renderer, double* updateMs, double* drawMs)
-{
-    auto* director = engine::Director::getInstance();
-    auto start = std::chrono::steady_clock::now();
-    director->mainLoop();
-    *updateMs = millisecondsSince(start);
-    start = std::chrono::steady_clock::now();
-    renderer.beginFrame(director->getClearColor());
-    director->getRunningScene()->visit(renderer, engine::AffineTransform{}, false);
-    renderer.endFrame();
-    *drawMs = millisecondsSince(start);
+    return folder;
 }
 
 } // namespace
@@ -101,7 +69,7 @@ void frame(engine::Renderer& renderer, double* updateMs, double* drawMs)
 int main(int argc, char** argv)
 {
     const int measured = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
-    prepareInstall(ZORVANEL_ASSET_DIR);
+    const fs::path folder = prepareInstall(ZORVANEL_ASSET_DIR);
     engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>());
     engine::LogCapture logLines;  // the game's log lines stay off the terminal
     auto* director = engine::Director::getInstance();
@@ -129,14 +97,10 @@ int main(int argc, char** argv)
         if (!output) continue;
         engine::Renderer& renderer = output->engineRenderer();
         renderer.setDesignSize(director->getDesignSize());
-        std::vector<double> totals, updates, draws;
-        double updateMs = 0, drawMs = 0;
-        for (int i = 0; i < 60; ++i) frame(renderer, &updateMs, &drawMs);
+        FrameSamples samples;
+        for (int i = 0; i < 60; ++i) timedFrame(renderer);
         for (int i = 0; i < measured; ++i) {
-            frame(renderer, &updateMs, &drawMs);
-            updates.push_back(updateMs);
-            draws.push_back(drawMs);
-            totals.push_back(updateMs + drawMs);
+            samples.add(timedFrame(renderer));
             logLines.clear();
         }
         // A drag step: the inner container moves by a few points and the frame's update runs (the
@@ -149,10 +113,12 @@ int main(int argc, char** argv)
             director->mainLoop();
             drags.push_back(millisecondsSince(start));
         }
-        const double share = median(totals) / kFrameBudgetMs;
+        const double share = samples.medianFrameMs() / kFrameBudgetMs;
         allMet = allMet && share <= kTargetShare;
-        std::printf("%-18s %9.3f %9.3f %9.3f %7.1f %% %9.3f ms   %s\n", output->name().c_str(), median(totals),
-                    median(updates), median(draws), share * 100, median(drags), share <= kTargetShare ? "met" : "MISSED");
+        std::printf("%-18s %9.3f %9.3f %9.3f %7.1f %% %9.3f ms   %s\n", output->name().c_str(), samples.medianFrameMs(),
+                    samples.medianUpdateMs(), samples.medianDrawMs(), share * 100, median(drags),
+                    share <= kTargetShare ? "met" : "MISSED");
     }
+    fs::remove_all(folder);
     return allMet ? 0 : 1;
 }

@@ -5,7 +5,6 @@
 // The panels are the game's own, on MapScene with the shipped layout and databases (a copy of them
 // in a folder of this run).
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +17,9 @@
 #include <vector>
 
 #include "BenchOutput.h"
+#include "FrameSamples.h"
+#include "FreshInstall.h"
+#include "Timing.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/data/Tables.h"
 #include "Classes/heroes/HeroManager.h"
@@ -33,19 +35,20 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/LogCapture.h"
 #include "engine/base/UserDefault.h"
 #include "engine/ui/ScrollView.h"
 
 namespace fs = std::filesystem;
+using bench::kFrameBudgetMs;
+using bench::median;
+using bench::millisecondsSince;
 
 namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 720;
 constexpr int kRoster = 100;
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr double kScrollShare = 0.20;
 
 // Every statement SQLite runs and every connection it opens, through an extension each new
@@ -66,34 +69,11 @@ int traceConnection(sqlite3* db, char**, const sqlite3_api_routines*)
     return SQLITE_OK;
 }
 
-double millisecondsSince(std::chrono::steady_clock::time_point start)
+// A fresh install in a folder of this run whose roster holds 100 heroes of every type and quality;
+// the caller removes the folder.
+fs::path prepareInstall(const fs::path& assets)
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
-// A fresh install in a folder of this run whose roster holds 100 heroes of every type and quality.
-void prepareInstall(const fs::path& assets)
-{
-    const fs::path folder = fs::temp_directory_path() / ("zorvanel-map-panels-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const char* database : {"game", "save.db"}) {
-        if (!fs::exists(assets / database)) {
-            std::fprintf(stderr, "no database %s in %s: build the assets first\n", database, assets.c_str());
-            std::exit(2);
-        }
-        fs::copy_file(assets / database, folder / database);
-    }
-    auto* files = engine::FileUtils::getInstance();
-    files->setWritablePath(folder.string());
-    files->setSearchPaths({assets.string() + "/"});
-    engine::UserDefault::getInstance()->setFilePath((folder / "settings.xml").string());
+    const fs::path folder = bench::freshInstall(assets, "map-panels");
     engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", false);
     std::string roster = "DELETE FROM hero_package; INSERT INTO hero_package (id, hero_id, quality, num) VALUES ";
     for (int i = 0; i < kRoster; ++i) {
@@ -112,6 +92,7 @@ void prepareInstall(const fs::path& assets)
                              "Animation/gift/Animation_activity.ExportJson"}) {
         engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path);
     }
+    return folder;
 }
 
 struct Measure {
@@ -121,19 +102,6 @@ struct Measure {
     std::function<void()> close;    // its close button
 };
 
-void frame(engine::Renderer& renderer, double* updateMs, double* drawMs)
-{
-    auto* director = engine::Director::getInstance();
-    auto start = std::chrono::steady_clock::now();
-    director->mainLoop();
-    *updateMs = millisecondsSince(start);
-    start = std::chrono::steady_clock::now();
-    renderer.beginFrame(director->getClearColor());
-    director->getRunningScene()->visit(renderer, engine::AffineTransform{}, false);
-    renderer.endFrame();
-    *drawMs = millisecondsSince(start);
-}
-
 } // namespace
 
 // bench_MapPanelsBench [repeats]; the asset tree is the build's (ZORVANEL_ASSET_DIR).
@@ -141,7 +109,7 @@ int main(int argc, char** argv)
 {
     const int repeats = argc > 1 ? std::max(5, std::atoi(argv[1])) : 50;
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(traceConnection));
-    prepareInstall(ZORVANEL_ASSET_DIR);
+    const fs::path folder = prepareInstall(ZORVANEL_ASSET_DIR);
     engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>());
     engine::LogCapture logLines;  // the game's log lines stay off the terminal
     auto* director = engine::Director::getInstance();
@@ -215,22 +183,21 @@ int main(int argc, char** argv)
         if (!output) continue;
         engine::Renderer& renderer = output->engineRenderer();
         renderer.setDesignSize(director->getDesignSize());
-        std::vector<double> totals, updates, draws;
-        double updateMs = 0, drawMs = 0;
+        FrameSamples samples;
         for (int i = 0; i < 60 + repeats * 4; ++i) {
             inner->setPosition(inner->getPosition() + engine::Vec2(0, i % 40 < 20 ? 6.0f : -6.0f));
-            frame(renderer, &updateMs, &drawMs);
+            const bench::FrameTimes frame = bench::timedFrame(renderer);
             if (i >= 60) {
-                updates.push_back(updateMs);
-                draws.push_back(drawMs);
-                totals.push_back(updateMs + drawMs);
+                samples.add(frame);
             }
             logLines.clear();
         }
-        const double share = median(totals) / kFrameBudgetMs;
+        const double share = samples.medianFrameMs() / kFrameBudgetMs;
         allMet = allMet && share <= kScrollShare;
-        std::printf("%-18s %9.3f %9.3f %9.3f %7.1f %%   %s\n", output->name().c_str(), median(totals), median(updates),
-                    median(draws), share * 100, share <= kScrollShare ? "met" : "MISSED");
+        std::printf("%-18s %9.3f %9.3f %9.3f %7.1f %%   %s\n", output->name().c_str(), samples.medianFrameMs(),
+                    samples.medianUpdateMs(), samples.medianDrawMs(), share * 100,
+                    share <= kScrollShare ? "met" : "MISSED");
     }
+    fs::remove_all(folder);
     return allMet ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "Timing.h"
 #include "Classes/map/MapLine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
@@ -59,7 +60,7 @@ double millisecondsPerFrame(engine::Renderer& renderer, const std::function<void
         drawFrame();
         renderer.endFrame();
     }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+    return bench::millisecondsSince(start) / frames;
 }
 
 } // namespace

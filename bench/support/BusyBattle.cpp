@@ -1,18 +1,21 @@
 #include "BusyBattle.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "FreshInstall.h"
 #include "Classes/battle/BattleManager.h"
+#include "Classes/battle/BattleWarScene.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/data/Tables.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/UserDefault.h"
+#include "Classes/state/GameConst.h"
+#include "engine/2d/Director.h"
+#include "engine/2d/Scene.h"
+#include "engine/base/LogCapture.h"
+#include "engine/base/Random.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +25,8 @@ namespace {
 
 constexpr int kToughness = 1000;
 constexpr int kShooterAimFrames = 10;
+constexpr long kSeed = 2024;
+constexpr int kFightLimit = 60 * 30;
 
 // Per lane, columns 0..3 from the back: two shooters behind two fighters, qualities spread so
 // that every animation variant of these kinds is on the field.
@@ -65,20 +70,7 @@ int packageIdOf(const Recruit& recruit)
 // The databases and settings of a fresh install in a folder of this run, changed as the header says.
 fs::path prepareInstall(const fs::path& assets)
 {
-    const fs::path folder = fs::temp_directory_path() / ("zorvanel-battle-frame-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const char* database : {"game", "save.db"}) {
-        if (!fs::exists(assets / database)) {
-            std::fprintf(stderr, "no database %s in %s: build the assets first\n", database, assets.c_str());
-            std::exit(2);
-        }
-        fs::copy_file(assets / database, folder / database);
-    }
-    auto* files = engine::FileUtils::getInstance();
-    files->setWritablePath(folder.string());
-    files->setSearchPaths({assets.string()});
-    engine::UserDefault::getInstance()->setFilePath((folder / "settings.xml").string());
+    const fs::path folder = bench::freshInstall(assets, "battle-frame");
     const std::string tough = std::to_string(kToughness);
     runSql(DBHelper::OpenDB, "UPDATE hero_basic SET life = life * " + tough + ", life_coe = life_coe * " + tough);
     runSql(DBHelper::OpenDB, "UPDATE hero_basic SET attack_frequency = " + std::to_string(kShooterAimFrames) +
@@ -104,6 +96,34 @@ void rememberFullFormation()
     DBHelper::saveMemoryQuene(packageIds.data());
 }
 
+void chooseFullArmyBattle()
+{
+    GameConst::shareConst()->m_nBattleType = 0;
+    GameConst::shareConst()->m_nBattleLevelId = kFullArmyLevel;
+    engine::Random::seed(kSeed);
+}
+
+BattleWarScene* runUntilFight(engine::LogCapture& logLines)
+{
+    engine::Scene* scene = BattleWarScene::scene();
+    auto* battle = scene->getChildrenCount() == 1 ? dynamic_cast<BattleWarScene*>(scene->getChildren().front()) : nullptr;
+    if (!battle) {
+        std::fprintf(stderr, "the battle scene could not be made\n");
+        return nullptr;
+    }
+    auto* director = engine::Director::getInstance();
+    director->runWithScene(scene);
+    for (int i = 0; i < kFightLimit && battle->getStatus() != BATTLEWAR_FIGHT; ++i) {
+        director->mainLoop();
+        logLines.clear();
+    }
+    if (battle->getStatus() != BATTLEWAR_FIGHT) {
+        std::fprintf(stderr, "the battle did not start within %d frames\n", kFightLimit);
+        return nullptr;
+    }
+    return battle;
+}
+
 Census count(const BattleManager* manager)
 {
     Census census;
@@ -113,18 +133,6 @@ Census count(const BattleManager* manager)
         census.decidedLanes += line->getResultStatus() != 0 ? 1 : 0;
     }
     return census;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
-}
-
-double millisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void printCensus(const std::vector<Census>& census)

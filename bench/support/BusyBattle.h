@@ -1,10 +1,13 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <vector>
 
 class BattleManager;
+class BattleWarScene;
+namespace engine {
+class LogCapture;
+}
 
 // A battle that stays busy for as long as it is measured, shared by the battle benchmarks: a
 // fresh install of the shipped databases in a folder of this run, changed so that every unit is a
@@ -21,6 +24,12 @@ constexpr int kFullArmyLevel = 1140;  // the last city: four units in every lane
 std::filesystem::path prepareInstall(const std::filesystem::path& assets);
 // Recruits the formation into the roster and remembers it as the one to fight with.
 void rememberFullFormation();
+// The next battle is the level battle of the last city, on a fixed seed so that every run fights
+// the same one.
+void chooseFullArmyBattle();
+// Runs the battle scene until its armies march (the frames' log lines dropped); null, with a line
+// on stderr, when the scene could not be made or the fight did not start within 30 s of frames.
+BattleWarScene* runUntilFight(engine::LogCapture& logLines);
 
 struct Census {
     int units = 0;
@@ -29,8 +38,5 @@ struct Census {
 };
 Census count(const BattleManager* manager);
 void printCensus(const std::vector<Census>& census);
-
-double median(std::vector<double> values);
-double millisecondsSince(std::chrono::steady_clock::time_point start);
 
 } // namespace busybattle

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/2d/Director.h"
+#include "engine/2d/PointBounds.h"
 #include "engine/2d/Scheduler.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -193,21 +194,7 @@ AffineTransform Node::getNodeToWorldTransform() const
 
 Rect Node::getBoundingBox() const
 {
-    const AffineTransform t = getNodeToParentTransform();
-    const Vec2 corners[4] = {
-        t.apply(Vec2(0, 0)),
-        t.apply(Vec2(m_contentSize.width, 0)),
-        t.apply(Vec2(0, m_contentSize.height)),
-        t.apply(Vec2(m_contentSize.width, m_contentSize.height)),
-    };
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
+    return PointBounds::ofTransformed(Rect(0, 0, m_contentSize.width, m_contentSize.height), getNodeToParentTransform());
 }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const

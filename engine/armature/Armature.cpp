@@ -5,7 +5,7 @@
 #include "engine/armature/AnimationData.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
-#include "engine/draw/PointBounds.h"
+#include "engine/2d/PointBounds.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/armature/Armature.h"
-#include "engine/draw/PointBounds.h"
+#include "engine/2d/PointBounds.h"
 
 namespace engine {
 

@@ -129,6 +129,16 @@ std::vector<T*> EventDispatcher::collectInDispatchOrder()
     return result;
 }
 
+template <typename T>
+std::vector<RefPtr<T>> EventDispatcher::keptInDispatchOrder()
+{
+    std::vector<RefPtr<T>> kept;
+    for (T* listener : collectInDispatchOrder<T>()) {
+        kept.emplace_back(listener);
+    }
+    return kept;
+}
+
 std::vector<Node*> EventDispatcher::getTouchTargetsInOrder()
 {
     std::vector<Node*> nodes;
@@ -158,12 +168,8 @@ void EventDispatcher::touchBegan(const Vec2& designPoint)
     m_touchActive = true;
     m_claimants.clear();
 
-    std::vector<RefPtr<EventListenerTouchOneByOne>> candidates;
-    for (auto* l : collectInDispatchOrder<EventListenerTouchOneByOne>()) {
-        candidates.emplace_back(l);
-    }
     RefPtr<Touch> touch = m_touch;
-    for (auto& listener : candidates) {
+    for (auto& listener : keptInDispatchOrder<EventListenerTouchOneByOne>()) {
         if (!listener->isRegistered() || !listener->isEnabled() || !listener->onTouchBegan) {
             continue;
         }
@@ -238,41 +244,35 @@ void EventDispatcher::endTouch(bool cancelled, const Vec2* point)
     }
 }
 
-bool EventDispatcher::keyBack()
+template <typename Take>
+bool EventDispatcher::deliverKey(Take take)
 {
     if (!m_enabled || sceneIsChanging()) {
         return false;
     }
-    std::vector<RefPtr<EventListenerKeyboard>> candidates;
-    for (auto* l : collectInDispatchOrder<EventListenerKeyboard>()) {
-        candidates.emplace_back(l);
-    }
-    for (auto& listener : candidates) {
-        if (!listener->isRegistered() || !listener->isEnabled() || !listener->onKeyBack) continue;
+    for (auto& listener : keptInDispatchOrder<EventListenerKeyboard>()) {
+        if (!listener->isRegistered() || !listener->isEnabled()) continue;
         Event event(Event::Type::Keyboard);
         event.setCurrentTarget(listener->getNode());
-        listener->onKeyBack(&event);
-        return true;
+        if (take(*listener, event)) return true;
     }
     return false;
 }
 
+bool EventDispatcher::keyBack()
+{
+    return deliverKey([](EventListenerKeyboard& listener, Event& event) {
+        if (!listener.onKeyBack) return false;
+        listener.onKeyBack(&event);
+        return true;
+    });
+}
+
 bool EventDispatcher::keyPressed(KeyCode key)
 {
-    if (!m_enabled || sceneIsChanging()) {
-        return false;
-    }
-    std::vector<RefPtr<EventListenerKeyboard>> candidates;
-    for (auto* l : collectInDispatchOrder<EventListenerKeyboard>()) {
-        candidates.emplace_back(l);
-    }
-    for (auto& listener : candidates) {
-        if (!listener->isRegistered() || !listener->isEnabled() || !listener->onKeyPressed) continue;
-        Event event(Event::Type::Keyboard);
-        event.setCurrentTarget(listener->getNode());
-        if (listener->onKeyPressed(key, &event)) return true;
-    }
-    return false;
+    return deliverKey([key](EventListenerKeyboard& listener, Event& event) {
+        return listener.onKeyPressed && listener.onKeyPressed(key, &event);
+    });
 }
 
 } // namespace engine

@@ -60,6 +60,13 @@ public:
 private:
     template <typename T>
     std::vector<T*> collectInDispatchOrder();
+    // The same, each held for the delivery: a callback may remove any of them.
+    template <typename T>
+    std::vector<RefPtr<T>> keptInDispatchOrder();
+    // To the keyboard listeners from the top down, each with its event, until `take` says the
+    // listener took the key; nothing while the scene changes.
+    template <typename Take>
+    bool deliverKey(Take take);
     void collect(Node* node, std::vector<Node*>& out);
     void endTouch(bool cancelled, const Vec2* point);
     static bool sceneIsChanging();

@@ -1,6 +1,6 @@
 #include "engine/renderer/ProjectingRenderer.h"
 
-#include <algorithm>
+#include "engine/2d/PointBounds.h"
 
 namespace engine {
 
@@ -50,14 +50,7 @@ void ProjectingRenderer::pushClip(const Rect& worldRect)
                              Vec2(worldRect.getMaxX(), worldRect.getMaxY())};
     Vec2 turned[4];
     project(corners, turned);
-    float minX = turned[0].x, maxX = turned[0].x, minY = turned[0].y, maxY = turned[0].y;
-    for (const Vec2& p : turned) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    m_target.pushClip(Rect(minX, minY, maxX - minX, maxY - minY));
+    m_target.pushClip(PointBounds::of(turned, 4));
 }
 
 } // namespace engine

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/2d/TextureCache.h"
-#include "engine/draw/PointBounds.h"
+#include "engine/2d/PointBounds.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/text/PlacedQuad.h"
 

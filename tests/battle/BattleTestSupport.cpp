@@ -1,7 +1,5 @@
 #include "BattleTestSupport.h"
 
-#include <unistd.h>
-
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/heroes/HeroPackage.h"
 #include "Classes/shell/AssetLoader.h"
@@ -17,6 +15,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/base/UserDefault.h"
+#include "support/TestFolder.h"
 
 namespace battletest {
 
@@ -53,15 +52,7 @@ void BattleTest::dropGameSingletons()
 void BattleTest::SetUp()
 {
     dropGameSingletons();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name) {
-        if (c == '/') {
-            c = '_';
-        }
-    }
-    m_folder = fs::temp_directory_path() / ("zorvanel-battle-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(m_folder);
+    m_folder = testFolder("battle");
     auto* files = engine::FileUtils::getInstance();
     ASSERT_TRUE(files->setWritablePath(m_folder.string()));
     for (const char* database : {"game", "save.db"}) {

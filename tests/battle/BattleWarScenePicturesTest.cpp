@@ -2,10 +2,6 @@
 // panels find every picture they ask for and are not blank. With ZORVANEL_SCREENSHOT_DIR set, the
 // frames are kept there.
 
-#include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,52 +10,27 @@
 #include "Classes/battle/BattleWarScene.h"
 #include "Classes/battle/HeroLine.h"
 #include "Classes/data/DBHelper.h"
-#include "Classes/heroes/HeroManager.h"
-#include "Classes/shell/AssetLoader.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/LogCapture.h"
 #include "engine/renderer/OffscreenRenderer.h"
-#include "support/GameFixture.h"
+#include "battle/BattleSceneFixture.h"
+#include "support/PictureChecks.h"
 #include "support/UiExpect.h"
 
 namespace {
 
-class BattleWarScenePicturesTest : public GameFixture {
+class BattleWarScenePicturesTest : public BattleSceneFixture {
 protected:
-    void SetUp() override
+    // A level battle with the starting heroes, or with nobody on the player's side.
+    void startLevelBattle(int levelId, bool withHeroes)
     {
-        GameFixture::SetUp();
-        boot();
-        while (AssetLoader::getInstance()->loadResSync() < 100) {
-        }
-    }
-    void TearDown() override
-    {
-        HeroManager::destroyInstance();
-        GameFixture::TearDown();
-    }
-
-    // A level battle with the starting heroes on every lane, the archers behind the first two.
-    void startBattle(int levelId, bool withHeroes)
-    {
-        std::array<int, 20> ids;
-        ids.fill(-1);
-        if (withHeroes) {
-            for (int lane = 0; lane < 5; ++lane) {
-                ids[lane * 4 + 3] = lane < 4 ? 0 : 1;
-            }
-            ids[2] = 1;
-            ids[6] = 1;
-        }
-        DBHelper::saveMemoryQuene(ids.data());
+        DBHelper::saveMemoryQuene((withHeroes ? startingFormation() : emptyFormation()).data());
         state()->m_nBattleType = 0;
         state()->m_nBattleLevelId = levelId;
         state()->m_nAwardCoin = 600;
         state()->m_nAwardDiamond = 3;
-        startAt(BattleWarScene::scene());
-        m_pBattle = dynamic_cast<BattleWarScene*>(runningScene()->getChildren().front());
-        ASSERT_NE(m_pBattle, nullptr);
+        startBattle();
         m_log.clear();
     }
     void untilStatus(BATTLEWAR_STATUS status)
@@ -79,31 +50,8 @@ protected:
         }
         return flashing;
     }
-    int colourCount()
-    {
-        std::set<unsigned> colours;
-        for (int y = 4; y < 720; y += 16) {
-            for (int x = 4; x < 960; x += 16) {
-                const engine::Color4B c = renderer().readPixel(x, y);
-                colours.insert((unsigned(c.r) << 16) | (unsigned(c.g) << 8) | c.b);
-            }
-        }
-        return static_cast<int>(colours.size());
-    }
-    void expectDrawn(const std::string& name)
-    {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(m_log.contains("not in any search path")) << m_log.text();
-        EXPECT_FALSE(m_log.contains("no sprite frame named")) << m_log.text();
-        EXPECT_FALSE(m_log.contains("missing")) << m_log.text();
-        EXPECT_GT(colourCount(), 12) << "the frame looks blank";
-        if (const char* folder = std::getenv("ZORVANEL_SCREENSHOT_DIR")) {
-            std::filesystem::create_directories(folder);
-            EXPECT_TRUE(renderer().saveScreenshot(std::string(folder) + "/" + name + ".png"));
-        }
-    }
+    void expectDrawn(const std::string& name) { ::expectDrawn(renderer(), m_log, name); }
 
-    BattleWarScene* m_pBattle = nullptr;
     engine::LogCapture m_log;
 };
 
@@ -111,7 +59,7 @@ protected:
 
 TEST_F(BattleWarScenePicturesTest, TheOpeningTheFightAndTheVictory)
 {
-    startBattle(1000, true);
+    startLevelBattle(1000, true);
     untilStatus(BATTLEWAR_OPENING);
     ui().advanceFrames(30);
     expectDrawn("battle-opening");
@@ -137,7 +85,7 @@ TEST_F(BattleWarScenePicturesTest, TheOpeningTheFightAndTheVictory)
 
 TEST_F(BattleWarScenePicturesTest, TheDefeat)
 {
-    startBattle(1020, false);
+    startLevelBattle(1020, false);
     untilStatus(BATTLEWAR_LOSE);
     ui().advanceFrames(60);
     expectDrawn("battle-defeat-dimming");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,7 +10,6 @@
 #include "Classes/data/LevelInfo.h"
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/map/LevelOffer.h"
-#include "Classes/shell/AssetLoader.h"
 #include "Classes/shell/HostCalls.h"
 #include "Classes/shell/LoadingScene.h"
 #include "Classes/state/GameConst.h"
@@ -35,7 +33,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
-#include "support/GameFixture.h"
+#include "battle/BattleSceneFixture.h"
 #include "support/UiExpect.h"
 
 #include <algorithm>
@@ -49,56 +47,16 @@ int countOf(const std::vector<std::string>& fullPaths, const std::string& assetP
     }));
 }
 
-constexpr int kFootmen = 0;  // package ids of the starting roster: four footmen, three archers
-constexpr int kArchers = 1;
-
-using Formation = std::array<int, 20>;
-
 // A point of the sky beside the result panel, which no unit or widget covers.
 constexpr int kSkyX = 60;
 constexpr int kSkyY = 140;
 
-Formation emptyFormation()
-{
-    Formation ids;
-    ids.fill(-1);
-    return ids;
-}
-
-// One hero on the front line of every lane, archers behind two of them.
-Formation startingFormation()
-{
-    Formation ids = emptyFormation();
-    for (int lane = 0; lane < 5; ++lane) {
-        ids[lane * 4 + 3] = lane < 4 ? kFootmen : kArchers;
-    }
-    ids[0 * 4 + 2] = kArchers;
-    ids[1 * 4 + 2] = kArchers;
-    return ids;
-}
-
-class BattleWarSceneTest : public GameFixture {
+class BattleWarSceneTest : public BattleSceneFixture {
 protected:
     struct Wallet {
         int coins, diamonds, exp, level, day;
         bool operator==(const Wallet&) const = default;
     };
-
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        boot();
-        // What the menu preloads before any battle: the units' animations among the rest.
-        while (AssetLoader::getInstance()->loadResSync() < 100) {
-        }
-    }
-
-    void TearDown() override
-    {
-        // The roster the battle read stays with the hero manager, which the fixture keeps.
-        HeroManager::destroyInstance();
-        GameFixture::TearDown();
-    }
 
     // What the city's pop-up and the board leave behind: the battle cache of the city and the
     // saved formation.
@@ -118,13 +76,6 @@ protected:
         execOnGame("UPDATE human_level_" + std::to_string(levelId) + " SET hero_id = -1, level = -1, quality = -1");
     }
 
-    void startBattle()
-    {
-        startAt(BattleWarScene::scene());
-        ASSERT_FALSE(HasFatalFailure());
-        m_pBattle = dynamic_cast<BattleWarScene*>(runningScene()->getChildren().front());
-        ASSERT_NE(m_pBattle, nullptr);
-    }
     // Frames until the battle is decided; false at the limit.
     bool fightToTheEnd(int limit = 60 * 150)
     {
@@ -188,7 +139,6 @@ protected:
         return after;
     }
 
-    BattleWarScene* m_pBattle = nullptr;
     Wallet m_before{};
     int m_expToNextLevel = 0;
 };

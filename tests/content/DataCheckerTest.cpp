@@ -1,9 +1,9 @@
 // The shipped database files keep every rule, and a copy with one rule broken is caught by name.
 #include "DataChecker.h"
 #include "SqliteFile.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -66,10 +66,7 @@ const BrokenCopy kCases[] = {
 class ContentCopy : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("zorvanel_content_" + std::to_string(::getpid()) + "_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
+        m_dir = testFolder("content");
         fs::create_directories(m_dir);
         fs::copy_file(fs::path(ZORVANEL_ASSET_DIR) / "game", gamePath());
         fs::copy_file(fs::path(ZORVANEL_ASSET_DIR) / "save.db", savePath());

@@ -5,12 +5,11 @@
 #include <string>
 
 #include <sys/resource.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/LogCapture.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,9 +19,7 @@ class FileUtilsFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_root = fs::temp_directory_path() / ("zorvanel-fileutils-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_root);
+        m_root = testFolder("fileutils");
         fs::create_directories(m_root);
         m_savedSearchPaths = engine::FileUtils::getInstance()->getSearchPaths();
     }

@@ -9,6 +9,7 @@
 #include "engine/base/LogCapture.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefault.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
@@ -21,9 +22,7 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = fs::temp_directory_path() / ("zorvanel-settings-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
+        m_folder = testFolder("settings");
         fs::create_directories(m_folder);
         m_file = (m_folder / "settings.xml").string();
         UserDefault::getInstance()->setFilePath(m_file);

@@ -18,6 +18,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 #include "support/GameFixture.h"
+#include "support/PictureChecks.h"
 #include "support/ShownRank.h"
 #include "support/UiExpect.h"
 
@@ -109,10 +110,10 @@ TEST_F(QualityMarksTest, EveryFrameOfAHeroOnTheBoardShowsItsRank)
         filled += quality != 0;
     }
     EXPECT_EQ(filled, 1);
-    if (const char* keep = std::getenv("ZORVANEL_SCREENSHOT_DIR")) {
+    if (std::getenv("ZORVANEL_SCREENSHOT_DIR")) {
         ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
         ui().advanceFrames(60);
-        renderer().saveScreenshot(std::string(keep) + "/board-ranks.png");
+        keepScreenshot(renderer(), "board-ranks");
     }
 }
 

@@ -30,14 +30,6 @@ protected:
         engine::Scene* scene = runningScene();
         return scene && !scene->getChildren().empty() && dynamic_cast<MenuScene*>(scene->getChildren().front());
     }
-    void tapCity(int levelId)
-    {
-        auto* scroll = ui().findAs<engine::ui::ScrollView>("map");
-        ASSERT_NE(scroll, nullptr);
-        auto* city = dynamic_cast<engine::ui::Widget*>(scroll->getChildByTag(levelId));
-        ASSERT_TRUE(city && city->isShownAndEnabled());
-        ASSERT_TRUE(passes(ui().tapAt(city->getWorldCenter())));
-    }
     std::string speedLabel() { return label("btn_month/fnt_speed"); }
     std::size_t closeSounds() const
     {

@@ -9,6 +9,7 @@
 #include "engine/base/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "support/GameFixture.h"
@@ -58,6 +59,15 @@ protected:
         if (auto* atlas = ui().findAs<engine::ui::TextAtlas>(path)) return atlas->getString();
         if (auto* font = ui().findAs<engine::ui::TextBMFont>(path)) return font->getString();
         return "<no label " + path + ">";
+    }
+    // A tap on a city's button, where the map shows it.
+    void tapCity(int levelId)
+    {
+        auto* scroll = ui().findAs<engine::ui::ScrollView>("map");
+        ASSERT_NE(scroll, nullptr);
+        auto* city = dynamic_cast<engine::ui::Widget*>(scroll->getChildByTag(levelId));
+        ASSERT_TRUE(city && city->isShownAndEnabled()) << "city " << levelId;
+        ASSERT_TRUE(passes(ui().tapAt(city->getWorldCenter()))) << "city " << levelId;
     }
     void tapAndSettle(const std::string& path)
     {

@@ -1,15 +1,13 @@
-// Every panel of the map drawn offscreen as the player sees it: each picture it asks for is found.
-// With ZORVANEL_SCREENSHOT_DIR set, the frames are kept there.
+// Every panel of the map drawn offscreen as the player sees it: each picture it asks for is found
+// and the frame is not blank. With ZORVANEL_SCREENSHOT_DIR set, the frames are kept there.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "Classes/tasks/TaskManager.h"
 #include "engine/base/LogCapture.h"
 #include "engine/renderer/OffscreenRenderer.h"
-#include "engine/ui/ScrollView.h"
+#include "support/PictureChecks.h"
 #include "tests/map/MapPanelFixture.h"
 
 namespace {
@@ -18,25 +16,8 @@ class MapPanelsPicturesTest : public MapPanelFixture {
 protected:
     void expectDrawn(const std::string& name)
     {
-        SCOPED_TRACE(name);
         ui().advanceFrames(1);
-        EXPECT_FALSE(m_log.contains("TextureCache")) << m_log.text();
-        EXPECT_FALSE(m_log.contains("SpriteFrameCache")) << m_log.text();
-        EXPECT_FALSE(m_log.contains("not found")) << m_log.text();
-        EXPECT_FALSE(m_log.contains("ArmatureDataManager")) << m_log.text();
-        if (const char* folder = std::getenv("ZORVANEL_SCREENSHOT_DIR")) {
-            std::filesystem::create_directories(folder);
-            EXPECT_TRUE(renderer().saveScreenshot(std::string(folder) + "/" + name + ".png"));
-        }
-    }
-    void tapCity(int levelId)
-    {
-        auto* scroll = ui().findAs<engine::ui::ScrollView>("map");
-        ASSERT_NE(scroll, nullptr);
-        auto* city = dynamic_cast<engine::ui::Widget*>(scroll->getChildByTag(levelId));
-        ASSERT_TRUE(city && city->isShownAndEnabled()) << levelId;
-        ASSERT_TRUE(passes(ui().tapAt(city->getWorldCenter()))) << levelId;
-        ui().advanceFrames(kPopupFrames);
+        ::expectDrawn(renderer(), m_log, name);
     }
     engine::LogCapture m_log;
 };
@@ -73,6 +54,7 @@ TEST_F(MapPanelsPicturesTest, EveryPanelDrawsWithEveryPictureFound)
     tapAndSettle("bound_talent/btn_close");
 
     tapCity(1000);
+    ui().advanceFrames(kPopupFrames);
     expectDrawn("city-offer");
     tapAndSettle("bound_level/btn_close");
     tapCity(9999);  // the home castle, occupied from the start

@@ -3,7 +3,6 @@
 // their meaning.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "Classes/shell/MusicUtils.h"
@@ -11,6 +10,7 @@
 #include "engine/base/UserDefault.h"
 #include "engine/renderer/OffscreenRenderer.h"
 #include "map/MapPanelFixture.h"
+#include "support/PictureChecks.h"
 
 namespace {
 
@@ -45,9 +45,7 @@ TEST_F(MapVolumeTest, StepsChangeTheLevelWithinBoundsStoreItAndTheAudioEngineApp
     EXPECT_EQ(label("btn_music/img_volume/num_volume"), "100");
     EXPECT_EQ(label("btn_sound/img_volume/num_volume"), "100");
 
-    if (const char* keep = std::getenv("ZORVANEL_SCREENSHOT_DIR")) {
-        renderer().saveScreenshot(std::string(keep) + "/map-options.png");
-    }
+    keepScreenshot(renderer(), "map-options");
     tapTimes("btn_music/img_volume/btn_volume_down", 3);
     EXPECT_EQ(label("btn_music/img_volume/num_volume"), "70");
     EXPECT_EQ(stored("music_volume"), 70);

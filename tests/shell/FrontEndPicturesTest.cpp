@@ -1,10 +1,7 @@
 // Every front-end screen, drawn offscreen as the player sees it: each picture it asks for is
 // found and the frame is not blank. With ZORVANEL_SCREENSHOT_DIR set, the frames are kept there.
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,35 +20,13 @@
 #include "engine/base/LogCapture.h"
 #include "engine/renderer/OffscreenRenderer.h"
 #include "support/GameFixture.h"
+#include "support/PictureChecks.h"
 
 namespace {
 
 class FrontEndPicturesTest : public GameFixture {
 protected:
-    // Distinct colours on a coarse grid of the frame.
-    int colourCount()
-    {
-        std::set<unsigned> colours;
-        for (int y = 4; y < 720; y += 16) {
-            for (int x = 4; x < 960; x += 16) {
-                const engine::Color4B c = renderer().readPixel(x, y);
-                colours.insert((unsigned(c.r) << 16) | (unsigned(c.g) << 8) | c.b);
-            }
-        }
-        return static_cast<int>(colours.size());
-    }
-    void expectDrawn(const std::string& name)
-    {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(m_log.contains("not in any search path")) << m_log.text();
-        EXPECT_FALSE(m_log.contains("no sprite frame named")) << m_log.text();
-        EXPECT_FALSE(m_log.contains("missing")) << m_log.text();
-        EXPECT_GT(colourCount(), 12) << "the frame looks blank";
-        if (const char* folder = std::getenv("ZORVANEL_SCREENSHOT_DIR")) {
-            std::filesystem::create_directories(folder);
-            EXPECT_TRUE(renderer().saveScreenshot(std::string(folder) + "/" + name + ".png"));
-        }
-    }
+    void expectDrawn(const std::string& name) { ::expectDrawn(renderer(), m_log, name); }
     void reachReadyMenu()
     {
         startAt([] { return MenuScene::scene(); });

@@ -12,6 +12,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/LogCapture.h"
 #include "engine/base/UserDefault.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -57,10 +58,7 @@ class GameAppInstallTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_root = fs::temp_directory_path() /
-                 ("zorvanel-install-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_root);
+        m_root = testFolder("install");
         fs::create_directories(m_root / "shipped");
         fs::create_directories(m_root / "data");
         m_game = databaseBytes("game");

@@ -1,7 +1,5 @@
 #include "support/GameDataFixture.h"
 
-#include <unistd.h>
-
 #include "Classes/state/GameConst.h"
 #include "Classes/data/Tables.h"
 #include "Classes/heroes/HeroManager.h"
@@ -11,20 +9,13 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/base/UserDefault.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
 void GameDataFixture::SetUp()
 {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name) {
-        if (c == '/') {
-            c = '_';
-        }
-    }
-    m_folder = fs::temp_directory_path() / ("zorvanel-game-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(m_folder);
+    m_folder = testFolder("game");
     ASSERT_TRUE(engine::FileUtils::getInstance()->setWritablePath(m_folder.string()));
     installDatabases();
     if (HasFatalFailure()) {

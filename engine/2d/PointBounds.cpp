@@ -1,4 +1,4 @@
-#include "engine/draw/PointBounds.h"
+#include "engine/2d/PointBounds.h"
 
 #include <algorithm>
 
