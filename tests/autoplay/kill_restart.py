@@ -16,7 +16,7 @@ neither its date nor such an end within RUN_LIMIT seconds is killed and counted 
   kill_restart.py --zorvanel build/zorvanel --kills 20 --span 5
       the CI form: 20 moments over the first 5 in-game years (half of the quickest campaign:
       the early conquests, recruitments and tasks, the first taxes); about half a minute.
-      The sanitized build plays about five times slower and takes --span 2 in its tests.
+      The sanitized build plays about seven times slower and takes --span 1 in its tests.
   kill_restart.py --zorvanel build/zorvanel --kills 200
       the long form: 200 moments over 23 in-game years, a whole campaign from a fresh install
       (9.5 to 22.5 years with seeds 1..10) with its final conquest and the play after it;
