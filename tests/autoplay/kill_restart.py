@@ -10,8 +10,9 @@ and sorted. Each run plays on from the folder the last one left; once the date t
 reaches the run's date, the run is killed after a random delay of up to DELAY seconds, so that the
 kill falls anywhere inside a day, a battle or a write. A run that ends by itself before its date
 has won the campaign (exit 0) or given it up (exit 4); from then on the player is started with
---years, to play on after the campaign, and the same date is tried again. A run that reaches
-neither its date nor such an end within RUN_LIMIT seconds is killed and counted as a failure.
+--years, to play on after the campaign, and the same date is tried again. Any other end is a
+failure, and so is a run that reaches neither its date nor such an end within RUN_LIMIT seconds
+(it is killed, with a message). The end prints the span of in-game dates the kills covered.
 
   kill_restart.py --zorvanel build/zorvanel --kills 20 --span 5
       the CI form: 20 moments over the first 5 in-game years (half of the quickest campaign:
