@@ -22,6 +22,9 @@ MAX_LEVEL = 15
 # recruitment panel's page comes before the fee of the site chosen on it.
 SPENDING_EVENTS = {"level_victoy", "level_fail", "task_victoy", "task_fail", "employ_hero", "talent_select"}
 SPENDING_PAGES = {"employ", "talent"}
+# The date the game reads before its first write; every month has 30 days.
+CALENDAR_START = {"time_year": 1700, "time_month": 1, "time_day": 1}
+DAYS_PER_MONTH = 30
 
 
 def integrity(path, faults, work):
@@ -140,10 +143,17 @@ def spent_since(lines, before):
     return any(is_spending(line) for line in later)
 
 
+def day_number(values):
+    """Days since the first day of year 0, for ordering and spacing in-game dates."""
+    return ((values["time_year"] * 12 + values["time_month"] - 1) * DAYS_PER_MONTH) + values["time_day"] - 1
+
+
+def date_text(values):
+    return f"{values['time_year']}-{values['time_month']:02}-{values['time_day']:02}"
+
+
 def check_progress(now, before, faults):
-    def day(figures):
-        return (figures["time_year"] * 12 + figures["time_month"]) * 30 + figures["time_day"]
-    if day(now) < day(before):
+    if day_number(now) < day_number(before):
         faults.append(f"the calendar went back from {before['date']} to {now['date']}")
     spent = spent_since(now["events"], before)
     # At the last level the experience of a won battle still takes a level's worth off: it wraps.
@@ -174,7 +184,7 @@ def main():
     check_values(settings, faults)
     figures = {key: settings.get(key, 0) if isinstance(settings.get(key, 0), int) else 0
                for key in ("coin", "diamond", "exp", "level", "time_day", "time_month", "time_year")}
-    figures["date"] = f"{figures['time_year']}-{figures['time_month']:02}-{figures['time_day']:02}"
+    figures["date"] = date_text(figures)
     figures["occupied"] = figures["roster"] = 0
     if game and save:
         try:
