@@ -71,9 +71,7 @@ bool ScreenReader::isVisible(const std::string& path) const
 
 bool ScreenReader::isOnScreen(const engine::ui::Widget& widget)
 {
-    const engine::Size size = engine::Director::getInstance()->getDesignSize();
-    const engine::Vec2 centre = widget.getWorldCenter();
-    return centre.x >= 0 && centre.y >= 0 && centre.x <= size.width && centre.y <= size.height;
+    return engine::Director::getInstance()->isOnScreen(widget.getWorldCenter());
 }
 
 bool ScreenReader::hasArrowOn(const std::string& path) const

@@ -114,6 +114,14 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
     }
 }
 
+bool Director::isOnScreen(const Vec2& point) const
+{
+    const Vec2 origin = getVisibleOrigin();
+    const Size size = getVisibleSize();
+    return point.x >= origin.x && point.y >= origin.y && point.x < origin.x + size.width &&
+           point.y < origin.y + size.height;
+}
+
 void Director::setRenderer(Renderer* renderer)
 {
     m_renderer = renderer;

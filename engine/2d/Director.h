@@ -56,6 +56,10 @@ public:
     Size getWinSize() const { return m_designSize; }
     Size getVisibleSize() const { return m_designSize; }
     Vec2 getVisibleOrigin() const { return Vec2(0, 0); }
+    // Whether a design point lies on what the player sees, the only place a touch can start. The
+    // platform shows the whole visible area at any window shape (the design height already
+    // follows it), so nothing inside is cut off. The right and top edges are outside.
+    bool isOnScreen(const Vec2& point) const;
     float getContentScale() const { return m_contentScale; }  // pixels per design unit
     ResolutionPolicy getResolutionPolicy() const { return m_policy; }
 

@@ -18,14 +18,6 @@ EventDispatcher* dispatcher()
     return Director::getInstance()->getEventDispatcher();
 }
 
-bool isOnScreen(const Vec2& point)
-{
-    const Vec2 origin = Director::getInstance()->getVisibleOrigin();
-    const Size size = Director::getInstance()->getVisibleSize();
-    return point.x >= origin.x && point.y >= origin.y && point.x < origin.x + size.width &&
-           point.y < origin.y + size.height;
-}
-
 bool isShownUpToTheTop(const Node& node)
 {
     for (const Node* up = &node; up != nullptr; up = up->getParent()) {
@@ -82,8 +74,8 @@ bool pressAndRelease(const Node& intended, const Vec2& point, const std::functio
 bool canTapNow(const Node& intended, const Node* owner, const Vec2& centre)
 {
     return owner != nullptr && dispatcher()->isEnabled() && !dispatcher()->isTouchActive() &&
-           !Director::getInstance()->isChangingScene() && isShownUpToTheTop(intended) && isOnScreen(centre) &&
-           !isCovered(intended, *owner, centre);
+           !Director::getInstance()->isChangingScene() && isShownUpToTheTop(intended) &&
+           Director::getInstance()->isOnScreen(centre) && !isCovered(intended, *owner, centre);
 }
 
 } // namespace

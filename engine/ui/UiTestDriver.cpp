@@ -41,6 +41,22 @@ std::string describe(const Vec2& point)
     return out.str();
 }
 
+std::string describe(const Size& size)
+{
+    std::ostringstream out;
+    out << size.width << " x " << size.height;
+    return out.str();
+}
+
+// A finger can only be where the screen shows the game; `what` names the point in the reason.
+UiCheck onTheScreen(const Vec2& point, const std::string& what)
+{
+    const Director* director = Director::getInstance();
+    if (director->isOnScreen(point)) return UiCheck::passed();
+    return fail(what + " at " + describe(point) + " is off the screen (the player sees " +
+                describe(director->getVisibleSize()) + "): no player can touch there");
+}
+
 std::vector<std::string> splitPath(const std::string& path)
 {
     std::vector<std::string> parts;
@@ -227,6 +243,7 @@ UiCheck UiTestDriver::tapItem(MenuItem& item)
     if (auto why = whyItemUnusable(item)) return fail("menu item " + quoted(name) + " cannot be used: " + *why);
     Menu* menu = menuOf(item);
     const Vec2 centre = item.convertToWorldSpace(Vec2(item.getContentSize().width * 0.5f, item.getContentSize().height * 0.5f));
+    if (UiCheck shown = onTheScreen(centre, "the centre of menu item " + quoted(name)); !shown) return shown;
     if (UiCheck pressed = pressOn(item, menu, centre, name, [menu]() -> Node* { return menu->getTouchedItem(); });
         !pressed) {
         return pressed;
@@ -249,7 +266,8 @@ UiCheck UiTestDriver::centreOf(const std::string& nameOrPath, Widget*& widget, V
     if (!found) return found;
     placeFromTheTop(*widget);
     centre = widget->getWorldCenter();
-    return UiCheck::passed();
+    // Only the point pressed counts: a widget half past the edge is touched at its centre.
+    return onTheScreen(centre, "the centre of " + quoted(nameOrPath));
 }
 
 UiCheck UiTestDriver::touchesRefused() const
@@ -326,6 +344,7 @@ UiCheck UiTestDriver::drag(const std::string& fromName, const std::string& toNam
 
 UiCheck UiTestDriver::drag(const std::string& fromName, const Vec2& to, int steps)
 {
+    if (UiCheck end = onTheScreen(to, "the drag's end"); !end) return end;
     Widget* widget = nullptr;
     Vec2 from;
     if (UiCheck found = centreOf(fromName, widget, from); !found) return found;
@@ -335,6 +354,7 @@ UiCheck UiTestDriver::drag(const std::string& fromName, const Vec2& to, int step
 
 UiCheck UiTestDriver::drag(const Vec2& from, const Vec2& to, int steps)
 {
+    if (UiCheck end = onTheScreen(to, "the drag's end"); !end) return end;
     if (!m_fingerDown || !(m_finger == from)) {
         if (UiCheck pressed = press(from); !pressed) return pressed;
     }
@@ -359,6 +379,7 @@ UiCheck UiTestDriver::press(const std::string& nameOrPath)
 UiCheck UiTestDriver::press(const Vec2& point)
 {
     if (UiCheck open = touchesRefused(); !open) return open;
+    if (UiCheck shown = onTheScreen(point, "the touch"); !shown) return shown;
     dispatcher()->touchBegan(point);
     m_finger = point;
     m_fingerDown = dispatcher()->isTouchActive();

@@ -31,7 +31,10 @@ class Widget;
 // ambiguous, and one that matches only hidden or disabled widgets says so. Every step that can go
 // wrong returns a UiCheck, logs its reason when it fails and then touches nothing; a touch that a
 // different widget or node would take (one on top of the intended widget) is cancelled and
-// reported, so no handler runs on a miss.
+// reported, so no handler runs on a miss. A touch no player could make is refused the same way:
+// one that would start, or a drag that would end, off the screen (outside the director's visible
+// area, see Director::isOnScreen). For a widget or item, the point pressed is its centre, so one
+// slid half past the edge can be tapped only while its centre shows.
 class UiTestDriver {
 public:
     // One frame of the game; false when none ran (the game is in the background or has ended).

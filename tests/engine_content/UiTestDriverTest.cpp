@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,108 @@ TEST_F(UiTestDriverMenuTest, ReleaseOffTheItemIsReportedAndDoesNotActivateIt)
     const UiCheck off = m_driver.release(Vec2(480, 600));
     EXPECT_NE(off.reason().find("off 'item_gift'"), std::string::npos) << off;
     EXPECT_TRUE(heard.empty());
+}
+
+// A button and the gift item slid about the screen: every touch at a point that the screen does
+// not show is refused before anything hears it, whichever way the test asks for it.
+TEST_F(UiTestDriverMenuTest, RefusesEveryTouchAPlayerCouldNotMakeOffTheScreen)
+{
+    Widget* slide = makeWidget<Widget>(m_driver.find("root"), "btn_slide", Rect(0, 0, 100, 50), true);
+    listen(slide);
+    struct Place {
+        const char* what;
+        Size frame;    // the window; the design height follows its shape
+        Vec2 centre;   // of the button or the item
+        bool onScreen;
+    };
+    const Place places[] = {
+        {"inside", {960, 720}, {700, 600}, true},
+        {"half past the right edge, centre in", {960, 720}, {940, 600}, true},
+        {"half past the right edge, centre out", {960, 720}, {990, 600}, false},
+        {"slid out past the right edge", {960, 720}, {1100, 600}, false},
+        {"below the bottom", {960, 720}, {700, -20}, false},
+        {"past the left edge", {960, 720}, {-1, 600}, false},
+        {"on the left edge", {960, 720}, {0, 600}, true},
+        {"on the right edge", {960, 720}, {960, 600}, false},
+        {"above the top of a wide window", {1280, 720}, {700, 600}, false},
+        {"under the top of a wide window", {1280, 720}, {700, 500}, true},
+    };
+    struct Touch {
+        const char* how;
+        const char* name;  // named in the reason; empty for a raw point
+        bool onItem;
+        std::function<UiCheck(UiTestDriver&, const Vec2&)> run;
+    };
+    const Vec2 middle(480, 360);
+    const Touch touches[] = {
+        {"tap", "'btn_slide'", false, [](UiTestDriver& d, const Vec2&) { return d.tap("btn_slide"); }},
+        {"press", "'btn_slide'", false,
+         [](UiTestDriver& d, const Vec2&) {
+             UiCheck check = d.press("btn_slide");
+             if (check) d.release();
+             return check;
+         }},
+        {"drag from it", "'btn_slide'", false,
+         [&](UiTestDriver& d, const Vec2&) { return d.drag("btn_slide", middle, 2); }},
+        {"tap at the point", "", false, [](UiTestDriver& d, const Vec2& at) { return d.tapAt(at); }},
+        {"drag from the point", "", false, [&](UiTestDriver& d, const Vec2& at) { return d.drag(at, middle, 2); }},
+        {"tap the item", "menu item 'item_gift'", true,
+         [](UiTestDriver& d, const Vec2&) { return d.tapItem("item_gift"); }},
+    };
+    for (const Place& place : places) {
+        Director::getInstance()->setFrameSize(place.frame);
+        for (const Touch& touch : touches) {
+            SCOPED_TRACE(std::string(place.what) + ", " + touch.how);
+            // The one touched sits at the point; the other is hidden out of the way.
+            slide->setPosition(place.centre - Vec2(50, 25));
+            slide->setVisible(!touch.onItem);
+            m_item->setPosition(place.centre - Vec2(480, 360) - Vec2(50, 25));
+            m_menu->setVisible(touch.onItem);
+            heard.clear();
+            LogCapture log;
+            const UiCheck check = touch.run(m_driver, place.centre);
+            EXPECT_EQ(static_cast<bool>(check), place.onScreen) << check;
+            if (place.onScreen) {
+                EXPECT_FALSE(heard.empty()) << "the button or the item took the touch";
+                continue;
+            }
+            const std::string point = "(" + std::to_string(static_cast<int>(place.centre.x)) + ", " +
+                                      std::to_string(static_cast<int>(place.centre.y)) + ")";
+            EXPECT_NE(check.reason().find(std::string(touch.name) + " at " + point + " is off the screen"),
+                      std::string::npos)
+                << check;
+            EXPECT_TRUE(log.contains("off the screen"));
+            EXPECT_TRUE(heard.empty()) << "nothing heard the refused touch";
+            EXPECT_FALSE(Director::getInstance()->getEventDispatcher()->isTouchActive());
+        }
+    }
+}
+
+TEST_F(UiTestDriverTest, RefusesADragThatWouldEndOffTheScreen)
+{
+    Widget* away = makeWidget<Widget>(m_driver.find("root"), "btn_away", Rect(1000, 100, 100, 50), true);
+    listen(away);
+    struct Case {
+        const char* how;
+        std::function<UiCheck()> run;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"to a point", [&] { return m_driver.drag("btn_close", Vec2(980, 325), 2); },
+         "the drag's end at (980, 325) is off the screen"},
+        {"between points", [&] { return m_driver.drag(Vec2(630, 325), Vec2(630, 725), 2); },
+         "the drag's end at (630, 725) is off the screen"},
+        {"to a widget", [&] { return m_driver.drag("btn_close", "btn_away", 2); },
+         "the centre of 'btn_away' at (1050, 125) is off the screen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const UiCheck check = c.run();
+        EXPECT_NE(check.reason().find(c.reason), std::string::npos) << check;
+        EXPECT_TRUE(heard.empty());
+        EXPECT_FALSE(Director::getInstance()->getEventDispatcher()->isTouchActive());
+    }
+    EXPECT_TRUE(m_driver.drag("btn_close", Vec2(959, 0), 2)) << "the last point the screen shows";
 }
 
 } // namespace
