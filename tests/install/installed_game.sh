@@ -49,11 +49,11 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" || fai
 cd "$work"
 "$prefix/bin/zorvanel" --headless --frames 60 --data-dir "$work/data" || fail "the installed game did not run"
 [ -s "$work/data/game" ] && [ -s "$work/data/save.db" ] || fail "the installed game did not set up its data folder"
-# In a window on a virtual display, the installed game finds its icon: a missing or unreadable
-# one is the only thing that names icon.png in its log.
+# In a window on a virtual display, the installed game finds its icon: only a missing or
+# unreadable one makes a line from WindowIcon or one naming icon.png.
 if command -v xvfb-run > /dev/null; then
   xvfb-run -a -s "-screen 0 1280x800x24" "$prefix/bin/zorvanel" --frames 30 --window 320x240 --data-dir "$work/data" \
     > "$work/window.log" 2>&1 || { cat "$work/window.log"; fail "the installed game did not run in a window"; }
-  if grep icon.png "$work/window.log"; then fail "the installed game's window has no icon"; fi
+  if grep -E 'WindowIcon|icon\.png' "$work/window.log"; then fail "the installed game's window has no icon"; fi
 fi
 echo "installed game ($kind) works"

@@ -1,6 +1,6 @@
 // The desktop window on a virtual display: each test is its own process (the game launches once
 // per process), started by ctest under xvfb-run.
-#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -134,26 +134,34 @@ bool onX11()
     return driver != nullptr && std::string(driver) == "x11";
 }
 
-// The size of the shipped icon as its file holds it.
-PictureSize shippedIconSize()
+// The shipped icon as its file holds it, in the property's pixel layout.
+NetWmIcon shippedIcon()
 {
-    SDL_Surface* picture = IMG_Load((fs::path(ZORVANEL_ASSET_DIR) / WindowIcon::kFileName).c_str());
-    if (!picture) return {};
-    const PictureSize size{picture->w, picture->h};
-    SDL_FreeSurface(picture);
-    return size;
+    SDL_Surface* loaded = IMG_Load((fs::path(ZORVANEL_ASSET_DIR) / WindowIcon::kFileName).c_str());
+    if (!loaded) return {};
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return {};
+    NetWmIcon icon{argb->w, argb->h, {}};
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        icon.argb.insert(icon.argb.end(), row, row + argb->w);
+    }
+    SDL_FreeSurface(argb);
+    return icon;
 }
 
 TEST_F(DesktopWindowTest, TheWindowShowsTheShippedIconFromItsFirstAppearance)
 {
     if (!onX11()) GTEST_SKIP() << "the icon is read back from the X server";
-    const PictureSize shipped = shippedIconSize();
+    const NetWmIcon shipped = shippedIcon();
     ASSERT_EQ(shipped.width, 128) << "the shipped " << WindowIcon::kFileName;
     ASSERT_EQ(shipped.height, 128);
     const IconWhenShown seen = runGameWatchingTheIcon();
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.icon.width, shipped.width);
     EXPECT_EQ(seen.icon.height, shipped.height);
+    EXPECT_TRUE(seen.icon.argb == shipped.argb) << "the window shows the shipped picture, colours and all";
 }
 
 // The shipped tree with the icon replaced: links to everything else, so the game runs as usual.
