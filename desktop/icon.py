@@ -5,6 +5,7 @@ on a stone tile, drawn with the figures' vector pen so it has their light and da
 
 writes OUT_DIR/zorvanel.svg and OUT_DIR/<size>/zorvanel.png for every size given (the ones the
 build installs). The same paths make every file, so the small pictures are the large one scaled.
+The asset pipeline ships one more size of it for the window itself (`picture`).
 """
 
 import os
@@ -50,6 +51,13 @@ def draw(pen):
     pen.shine([(20, 26), (24, 23.5), (28, 22.5)], width=1.2, alpha=170)
 
 
+def picture(size):
+    """The icon as a PIL RGBA picture of size x size pixels."""
+    pen = Pen(CANVAS, CANVAS, zoom=size / CANVAS)
+    draw(pen)
+    return pen.finish()
+
+
 def main():
     out, sizes = sys.argv[1], [int(size) for size in sys.argv[2:]]
     os.makedirs(out, exist_ok=True)
@@ -57,11 +65,9 @@ def main():
     draw(svg)
     svg.surface.finish()
     for size in sizes:
-        pen = Pen(CANVAS, CANVAS, zoom=size / CANVAS)
-        draw(pen)
         folder = os.path.join(out, str(size))
         os.makedirs(folder, exist_ok=True)
-        pen.finish().save(os.path.join(folder, "zorvanel.png"), optimize=True)
+        picture(size).save(os.path.join(folder, "zorvanel.png"), optimize=True)
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 #include "GameSurface.h"
 #include "NativeEntryPoints.h"
 #include "ScreenshotFile.h"
+#include "WindowIcon.h"
 #include "engine/2d/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -66,7 +67,7 @@ std::string DesktopLoop::dataFolder() const
     return m_options.dataDir.empty() ? engine::FileUtils::defaultWritableFolder(kAppName) : m_options.dataDir;
 }
 
-bool DesktopLoop::setUpFolders()
+bool DesktopLoop::findGameFiles()
 {
     const std::string exe = engine::FileUtils::executableFolder();
     const std::string assets = m_options.assetsDir.empty()
@@ -77,13 +78,17 @@ bool DesktopLoop::setUpFolders()
                      m_options.assetsDir.empty() ? (exe + "assets/").c_str() : m_options.assetsDir.c_str());
         return false;
     }
-    auto* files = engine::FileUtils::getInstance();
-    files->setSearchPaths({assets});
+    engine::FileUtils::getInstance()->setSearchPaths({assets});
+    return true;
+}
+
+bool DesktopLoop::setUpDataFolder()
+{
     if (!m_options.demo.empty()) {
         return true;  // a demo stores nothing, so it makes no folder for progress
     }
     const std::string data = dataFolder();
-    if (!files->setWritablePath(data)) {
+    if (!engine::FileUtils::getInstance()->setWritablePath(data)) {
         std::fprintf(stderr, "zorvanel: cannot use %s as the folder for progress; pass --data-dir DIR\n", data.c_str());
         return false;
     }
@@ -134,13 +139,16 @@ bool DesktopLoop::openWindow()
     const bool placed = m_placement.x != WindowPlacement::kCentred && isOnSomeDisplay(m_placement);
     const int x = placed ? m_placement.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     const int y = placed ? m_placement.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | (m_placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Hidden until it has its icon: a window manager reads the icon when the window first shows.
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (m_placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     m_window = SDL_CreateWindow("Zorvanel", x, y, m_placement.width, m_placement.height, flags);
     if (!m_window) {
         std::fprintf(stderr, "zorvanel: cannot create the window (%s); try --headless\n", SDL_GetError());
         return false;
     }
     SDL_SetWindowMinimumSize(m_window, WindowPlacement::kSmallest, WindowPlacement::kSmallest);
+    WindowIcon::apply(m_window);
+    SDL_ShowWindow(m_window);
     return true;
 }
 
@@ -170,8 +178,9 @@ bool DesktopLoop::hasDisplay()
 
 int DesktopLoop::run()
 {
-    // The output first: a launch that cannot show anything leaves no folder behind.
-    if (!setUpOutput() || !setUpFolders()) {
+    // The shipped files first, for the window's icon; the data folder after the output, so a
+    // launch that cannot show anything leaves no folder behind.
+    if (!findGameFiles() || !setUpOutput() || !setUpDataFolder()) {
         return 1;
     }
     if (m_options.seed) {

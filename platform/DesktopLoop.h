@@ -15,8 +15,9 @@ struct SDL_Window;
 // into touches, the back key and background/foreground changes and runs one frame step
 // (FrameStep) per display refresh (as fast as possible when headless). A windowed run that finds
 // no display stops with a message rather than drawing where nobody sees it.
-// The window opens as the player left it (WindowPlacement), resizes freely and goes full screen
-// on F11 / Alt+Enter; the game keeps the picture shape it launched with (LetterboxRenderer).
+// The window opens as the player left it (WindowPlacement) with the game's icon (WindowIcon),
+// resizes freely and goes full screen on F11 / Alt+Enter; the game keeps the picture shape it
+// launched with (LetterboxRenderer).
 class DesktopLoop {
 public:
     explicit DesktopLoop(LaunchOptions options);
@@ -29,7 +30,8 @@ public:
 
 private:
     std::string dataFolder() const;
-    bool setUpFolders();
+    bool findGameFiles();
+    bool setUpDataFolder();
     bool setUpOutput();
     bool openWindow();
     static bool hasDisplay();

@@ -102,7 +102,7 @@ const std::vector<std::string>& musicNames()
     return names;
 }
 
-// Every file the loader preloads and the scenes open by path.
+// Every file the loader preloads, the scenes open by path and the window shows as its icon.
 std::vector<std::string> namedFiles()
 {
     std::vector<std::string> files = {"Animation/11.plist", "Animation/22.plist", "Map/map.tmx",
@@ -124,7 +124,7 @@ std::vector<std::string> namedFiles()
                              "new/btn_receive.png", "new/btn_receive_down.png", "UI/logo0.png", "UI/logo1.png",
                              "UI/t1.png", "UI/t2.png", "UI/t3.png", "UI/dialog/bound0.png", "UI/dialog/bound1.png",
                              "UI/dialog/bound2.png", "shanbi.png", "baoji.png", "sence/god0.png", "sence/god1.png",
-                             "dialog/btn_close.png", "levelScene/btn_close.png"}) {
+                             "dialog/btn_close.png", "levelScene/btn_close.png", "icon.png"}) {
         files.push_back(name);
     }
     for (int i = 0; i < 4; ++i) {
@@ -272,7 +272,7 @@ std::map<std::string, std::string> AssetTree::s_frameSheet;
 TEST_F(AssetTree, EveryNamedFileIsInTheManifestAndShipped)
 {
     const std::vector<std::string> files = namedFiles();
-    EXPECT_EQ(files.size(), 2u + 1u + 2u + 49u + 8u + 6u + 30u + 4u + 32u + 12u + 4u + 31u);
+    EXPECT_EQ(files.size(), 2u + 1u + 2u + 49u + 8u + 6u + 31u + 4u + 32u + 12u + 4u + 31u);
     for (const std::string& file : files) {
         EXPECT_TRUE(s_manifest.count(file)) << file << " is not in the manifest";
         EXPECT_TRUE(fs::is_regular_file(fs::path(kAssets) / file)) << file << " was not built";

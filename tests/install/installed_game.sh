@@ -40,6 +40,8 @@ for size in 16 24 32 48 64 128 256 512; do
   png="$prefix/share/icons/hicolor/${size}x${size}/apps/zorvanel.png"
   file "$png" | grep -q "PNG image data, $size x $size" || fail "$png is not a $size x $size PNG"
 done
+# The window's own icon ships with the game's files, where the installed game looks for it.
+file "$prefix/share/zorvanel/icon.png" | grep -q "PNG image data, 128 x 128" || fail "share/zorvanel/icon.png is not a 128 x 128 PNG"
 desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" || fail "appstreamcli validate"
 
@@ -47,4 +49,11 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" || fai
 cd "$work"
 "$prefix/bin/zorvanel" --headless --frames 60 --data-dir "$work/data" || fail "the installed game did not run"
 [ -s "$work/data/game" ] && [ -s "$work/data/save.db" ] || fail "the installed game did not set up its data folder"
+# In a window on a virtual display, the installed game finds its icon: only a missing or
+# unreadable one makes a line from WindowIcon or one naming icon.png.
+if command -v xvfb-run > /dev/null; then
+  xvfb-run -a -s "-screen 0 1280x800x24" "$prefix/bin/zorvanel" --frames 30 --window 320x240 --data-dir "$work/data" \
+    > "$work/window.log" 2>&1 || { cat "$work/window.log"; fail "the installed game did not run in a window"; }
+  if grep -E 'WindowIcon|icon\.png' "$work/window.log"; then fail "the installed game's window has no icon"; fi
+fi
 echo "installed game ($kind) works"

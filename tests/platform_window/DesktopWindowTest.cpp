@@ -1,6 +1,9 @@
 // The desktop window on a virtual display: each test is its own process (the game launches once
 // per process), started by ctest under xvfb-run.
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,8 @@
 
 #include "DesktopLoop.h"
 #include "LetterboxRenderer.h"
+#include "NetWmIcon.h"
+#include "WindowIcon.h"
 #include "WindowPlacement.h"
 #include "engine/base/LogCapture.h"
 #include "engine/base/UserDefault.h"
@@ -26,6 +31,25 @@ constexpr int kScreenHeight = 1024;
 struct PictureSize {
     int width = 0;
     int height = 0;
+};
+
+// The icon the game's window had at the moment it was first shown, noted from SDL's event watch
+// while the game runs.
+struct IconWhenShown {
+    bool shown = false;
+    NetWmIcon icon;
+
+    static int SDLCALL note(void* self, SDL_Event* event)
+    {
+        auto* seen = static_cast<IconWhenShown*>(self);
+        if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SHOWN && !seen->shown) {
+            if (SDL_Window* window = SDL_GetWindowFromID(event->window.windowID)) {
+                seen->shown = true;
+                seen->icon = NetWmIcon::of(window);
+            }
+        }
+        return 1;
+    }
 };
 
 class DesktopWindowTest : public ::testing::Test {
@@ -55,9 +79,9 @@ protected:
         placement.remember();
     }
 
-    int runGame(std::vector<std::string> extra)
+    int runGame(std::vector<std::string> extra, const std::string& assets = ZORVANEL_ASSET_DIR)
     {
-        std::vector<std::string> args = {"--frames", "8", "--data-dir", m_data.string(), "--assets", ZORVANEL_ASSET_DIR};
+        std::vector<std::string> args = {"--frames", "8", "--data-dir", m_data.string(), "--assets", assets};
         args.insert(args.end(), extra.begin(), extra.end());
         std::string error;
         const auto options = LaunchOptions::parse(args, error);
@@ -91,8 +115,117 @@ protected:
         return WindowPlacement::restore(LaunchOptions{});
     }
 
+    // The game run in a window, with the icon the window had when it was first shown.
+    IconWhenShown runGameWatchingTheIcon(const std::string& assets = ZORVANEL_ASSET_DIR)
+    {
+        IconWhenShown seen;
+        SDL_AddEventWatch(&IconWhenShown::note, &seen);
+        EXPECT_EQ(runGame({"--window", "640x480"}, assets), 0) << "the window still opens and the game runs";
+        SDL_DelEventWatch(&IconWhenShown::note, &seen);
+        return seen;
+    }
+
     fs::path m_data;
 };
+
+bool onX11()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::string(driver) == "x11";
+}
+
+// The shipped icon as its file holds it, in the property's pixel layout.
+NetWmIcon shippedIcon()
+{
+    SDL_Surface* loaded = IMG_Load((fs::path(ZORVANEL_ASSET_DIR) / WindowIcon::kFileName).c_str());
+    if (!loaded) return {};
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return {};
+    NetWmIcon icon{argb->w, argb->h, {}};
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        icon.argb.insert(icon.argb.end(), row, row + argb->w);
+    }
+    SDL_FreeSurface(argb);
+    return icon;
+}
+
+TEST_F(DesktopWindowTest, TheWindowShowsTheShippedIconFromItsFirstAppearance)
+{
+    if (!onX11()) GTEST_SKIP() << "the icon is read back from the X server";
+    const NetWmIcon shipped = shippedIcon();
+    ASSERT_EQ(shipped.width, 128) << "the shipped " << WindowIcon::kFileName;
+    ASSERT_EQ(shipped.height, 128);
+    const IconWhenShown seen = runGameWatchingTheIcon();
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.icon.width, shipped.width);
+    EXPECT_EQ(seen.icon.height, shipped.height);
+    EXPECT_TRUE(seen.icon.argb == shipped.argb) << "the window shows the shipped picture, colours and all";
+}
+
+// The shipped tree with the icon replaced: links to everything else, so the game runs as usual.
+struct IconFileCase {
+    const char* name;
+    std::string (*content)();  // null: no icon file at all
+};
+
+class BrokenIconTest : public DesktopWindowTest, public ::testing::WithParamInterface<IconFileCase> {
+protected:
+    fs::path assetsWithTheIcon(const IconFileCase& icon) const
+    {
+        const fs::path assets = m_data / "assets";
+        fs::create_directories(assets);
+        for (const auto& entry : fs::directory_iterator(ZORVANEL_ASSET_DIR)) {
+            if (entry.path().filename() != WindowIcon::kFileName) {
+                fs::create_symlink(entry.path(), assets / entry.path().filename());
+            }
+        }
+        if (icon.content) {
+            std::ofstream(assets / WindowIcon::kFileName, std::ios::binary) << icon.content();
+        }
+        return assets;
+    }
+};
+
+std::string notAPicture()
+{
+    return "no picture here\n";
+}
+
+// A download or copy cut short: the picture's header and the start of its pixels.
+std::string theShippedIconCutShort()
+{
+    std::ifstream in(fs::path(ZORVANEL_ASSET_DIR) / WindowIcon::kFileName, std::ios::binary);
+    std::string bytes(200, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_EQ(in.gcount(), 200) << "the shipped icon is larger than the cut";
+    return bytes;
+}
+
+TEST_P(BrokenIconTest, TheWindowOpensWithoutAnIconAndOneLogLineNamesTheFile)
+{
+    if (!onX11()) GTEST_SKIP() << "the icon is read back from the X server";
+    const fs::path assets = assetsWithTheIcon(GetParam());
+    engine::LogCapture log;
+    const IconWhenShown seen = runGameWatchingTheIcon(assets.string());
+    ASSERT_TRUE(seen.shown) << log.text();
+    EXPECT_EQ(seen.icon.width, 0);
+    std::istringstream lines(log.text());
+    std::vector<std::string> aboutTheIcon;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(WindowIcon::kFileName) != std::string::npos) aboutTheIcon.push_back(line);
+    }
+    ASSERT_EQ(aboutTheIcon.size(), 1u) << log.text();
+    const std::string named = GetParam().content ? (assets / WindowIcon::kFileName).string() : assets.string();
+    EXPECT_NE(aboutTheIcon.front().find(named), std::string::npos) << aboutTheIcon.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IconFiles, BrokenIconTest,
+    ::testing::Values(IconFileCase{"Missing", nullptr}, IconFileCase{"NotAPicture", notAPicture},
+                      IconFileCase{"CutShort", theShippedIconCutShort}),
+    [](const ::testing::TestParamInfo<IconFileCase>& named) { return std::string(named.param.name); });
 
 TEST_F(DesktopWindowTest, F12SavesTheWindowsPictureInScreenshotsAndTheLogNamesTheFile)
 {

@@ -1,7 +1,9 @@
 """Draws every plain picture of the catalogue (files loaded by path, not from a sheet)."""
 
 import math
+import os
 import random
+import sys
 
 import draw
 import shapes
@@ -13,6 +15,10 @@ import catalog
 import battle_art
 import frontend
 import map_pictures
+
+# The desktop entry's icon is drawn once, in desktop/icon.py; the window shows the same picture.
+sys.path.insert(0, os.path.join(os.path.dirname(catalog.ASSETS), "desktop"))
+import icon  # noqa: E402
 
 LANDS = catalog.load_json("art", "pictures.json")["landscapes"]
 CITIES = catalog.load_json("map", "campaign.json")["cities"]
@@ -267,10 +273,15 @@ def projectile(p):
     return c.finish()
 
 
+def game_icon(p):
+    """The icon a window manager shows for the window where it does not look the desktop entry up."""
+    return icon.picture(p["size"])
+
+
 DRAWERS = {f.__name__: f for f in (
     battlefield, backdrop, logo_studio, logo_game, end_picture, banner_text, light_rays, shadow, door,
     emblem, close_button, text_button, teach, arrow, card, badge_frame, float_text, god,
-    city_button, projectile)}
+    city_button, projectile, game_icon)}
 DRAWERS.update(frontend.DRAWERS)
 DRAWERS.update(battle_art.PICTURE_DRAWERS)
 DRAWERS.update(map_pictures.DRAWERS)
