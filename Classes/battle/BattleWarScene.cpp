@@ -1,3 +1,4 @@
+#include "Classes/shell/ScreenFit.h"
 #include "Classes/battle/BattleWarScene.h"
 
 #include <algorithm>
@@ -102,6 +103,7 @@ bool BattleWarScene::init()
     if (!engine::Layer::init() || !initBattlefield()) {
         return false;
     }
+    ScreenFit::fitScene(this);
     m_pBattleManager = BattleManager::create();
     if (!m_pBattleManager) {
         return false;

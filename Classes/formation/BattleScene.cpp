@@ -1,3 +1,4 @@
+#include "Classes/shell/ScreenFit.h"
 #include "Classes/formation/BattleScene.h"
 
 #include <cstdio>
@@ -135,6 +136,7 @@ bool BattleScene::init()
     if (!initLayoutUI()) {
         return false;
     }
+    ScreenFit::fitScene(this);
     createHeroBound();
     m_pBoard->readRoster();
     m_pBoard->restore();

@@ -1,3 +1,4 @@
+#include "Classes/shell/ScreenFit.h"
 #include "Classes/map/MapScene.h"
 
 #include <cstdlib>
@@ -121,6 +122,7 @@ bool MapScene::init()
     if (!m_pMapScen) {
         return false;
     }
+    ScreenFit::fitScene(this);
     initVariable();
     m_pLevelInfo = LevelInfo::create();
     initHumanLevel();
@@ -239,7 +241,7 @@ void MapScene::initMapUI()
     m_pScrollMap->setDirection(engine::ScrollDirection::Both);
     m_pScrollMap->setTouchEnabled(true);
     m_pScrollMap->setBounceEnabled(false);
-    m_pScrollMap->setContentSize(engine::Size(state()->m_nDesignWidth, state()->m_nDesignHeight));
+    m_pScrollMap->setContentSize(engine::Size(state()->m_nDesignWidth, ScreenFit::sceneHeight()));
     m_pScrollMap->addChild(m_pTiledMap, 0, -1);
     m_pScrollMap->scrollToLeft(0.000001f, false);
     m_pScrollMap->scrollToBottom(0.000001f, false);
@@ -858,7 +860,7 @@ void MapScene::initGiftDialog()
     m_pGiftMenu = engine::Menu::create({item});
     m_pGiftMenu->setName("gift");
     m_pGiftMenu->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    m_pGiftMenu->setPosition(130, state()->m_nDesignHeight - 150.0f);
+    m_pGiftMenu->setPosition(130, ScreenFit::sceneHeight() - 150.0f);
     m_pMapScen->addChild(m_pGiftMenu);
     m_pVideoDialog = VideoDialog::create();
     if (m_pVideoDialog) {

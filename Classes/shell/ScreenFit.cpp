@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/shell/ScreenBars.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Node.h"
 
@@ -22,4 +23,19 @@ void ScreenFit::fitFromCorner(engine::Node* node)
 void ScreenFit::fitAtCentre(engine::Node* node)
 {
     node->setScale(scale());
+}
+
+void ScreenFit::fitScene(engine::Node* layer)
+{
+    const float s = scale();
+    layer->setAnchorPoint(engine::Vec2(0, 0));  // a layer turns and scales about its centre otherwise
+    layer->setScale(s);
+    const float offset = (GameConst::shareConst()->m_nDesignWidth - kLayoutWidth * s) / 2;
+    layer->setPosition(offset, 0);
+    ScreenBars::addBeside(layer, kLayoutWidth, offset / s, sceneHeight());
+}
+
+float ScreenFit::sceneHeight()
+{
+    return GameConst::shareConst()->m_nDesignHeight / scale();
 }

@@ -17,4 +17,9 @@ public:
     static void fitFromCorner(engine::Node* node);
     // For a node already placed at the centre of the screen (a background picture).
     static void fitAtCentre(engine::Node* node);
+    // For a whole scene laid out for 960 x 720 (the map, the board, the battle): shrunk and centred
+    // across like a front-end screen, but kept on the bottom edge, so that inside it the screen is
+    // 960 wide and sceneHeight() high.
+    static void fitScene(engine::Node* layer);
+    static float sceneHeight();
 };

@@ -1,3 +1,4 @@
+#include "Classes/shell/ScreenFit.h"
 #include "Classes/shell/VideoDialog.h"
 
 #include "Classes/shell/InterFace.h"
@@ -29,8 +30,11 @@ bool VideoDialog::init()
 bool VideoDialog::initDialogUI()
 {
     const GameConst* state = GameConst::shareConst();
-    const float halfHeight = state->m_nDesignHeight / 2.0f;
-    addChild(TouchShade::create(engine::Color4B{0, 0, 0, 200}));
+    // The dialog lies in the map, which keeps its 960 x 720 layout on a wide screen.
+    const float halfHeight = ScreenFit::sceneHeight() / 2.0f;
+    TouchShade* shade = TouchShade::create(engine::Color4B{0, 0, 0, 200});
+    shade->setContentSize(engine::Size(static_cast<float>(state->m_nDesignWidth), ScreenFit::sceneHeight()));
+    addChild(shade);
     // The menu has preloaded the pictures; the cache loads one only when it has not.
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(kDialogPicture);
     m_pCloseItem = engine::MenuItemImage::create("new/btn_close.png", "new/btn_close.png",

@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        boot();
+        boot(m_frameWidth, 720);
         while (AssetLoader::getInstance()->loadResSync() < 100) {
         }
     }
@@ -60,4 +60,5 @@ protected:
     }
 
     BattleWarScene* m_pBattle = nullptr;
+    int m_frameWidth = 960;  // a test of another screen shape sets it in its constructor
 };

@@ -92,3 +92,28 @@ TEST_F(BattleWarScenePicturesTest, TheDefeat)
     ui().advanceFrames(120);
     expectDrawn("battle-defeat");
 }
+
+namespace {
+
+// On a 16:9 screen (design height 540) the battle keeps its 960 x 720 field, shrunk to fit: the
+// speed button and the result's OK lie on the screen and work.
+class BattleWarSceneWideScreenTest : public BattleWarScenePicturesTest {
+protected:
+    BattleWarSceneWideScreenTest() { m_frameWidth = 1280; }
+};
+
+TEST_F(BattleWarSceneWideScreenTest, TheFieldFitsAndItsButtonsWork)
+{
+    ASSERT_EQ(state()->m_nDesignHeight, 540);
+    startLevelBattle(1000, true);
+    untilStatus(BATTLEWAR_FIGHT);
+    ui().advanceFrames(120);
+    expectDrawn("wide-battle-fight");
+    ASSERT_TRUE(passes(ui().tap("btn_speed")));
+    untilStatus(BATTLEWAR_WIN);
+    ui().advanceFrames(140);
+    expectDrawn("wide-battle-victory");
+    EXPECT_TRUE(passes(ui().tap("vectory_bound/btn_ok")));
+}
+
+} // namespace

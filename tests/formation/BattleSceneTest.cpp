@@ -9,12 +9,14 @@
 #include "Classes/formation/BattleScene.h"
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/state/GameConst.h"
+#include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/TextAtlas.h"
 #include "support/GameFixture.h"
+#include "support/PictureChecks.h"
 #include "support/UiExpect.h"
 
 namespace {
@@ -363,3 +365,37 @@ TEST_F(BattleSceneTest, EscapeClosesTheTeachingPictureThenTheRosterThenGoesBack)
     ui().advanceFrames(2);
     EXPECT_EQ(board(), nullptr) << "the back button left the board";
 }
+
+namespace {
+
+// On a 16:9 screen (design height 540) the board keeps its 960 x 720 layout, shrunk to fit: its
+// buttons and slots lie on the screen and work, and the roster waiting at the side is out of reach
+// until it slides in.
+TEST_F(BattleSceneTest, OnAWideScreenTheBoardFitsAndWorks)
+{
+    teaching(false);
+    rosterOf({{100, 1, 1}, {106, 5, 1}});
+    boot(1280, 720);
+    ASSERT_EQ(state()->m_nDesignHeight, 540);
+    state()->m_nBattleType = 0;
+    state()->m_nBattleLevelId = 1060;
+    startAt(BattleScene::scene());
+    ASSERT_NE(board(), nullptr);
+    keepScreenshot(renderer(), "wide-board");
+    EXPECT_FALSE(passes(ui().tap(hero(0)))) << "the roster's heroes wait out of sight";
+    openRoster();
+    ASSERT_TRUE(passes(ui().drag(hero(0), slot(0), 8)));
+    ui().advanceFrames(1);
+    EXPECT_EQ(board()->board().packageAt(0), 0);
+    for (const char* name : {"btn_sort_auto", "btn_sort_memory", "btn_back", "btn_start"}) {
+        engine::ui::Widget* button = ui().find(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(engine::Director::getInstance()->isOnScreen(button->getWorldCenter())) << name;
+    }
+    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    ui().advanceFrames(30);
+    EXPECT_NE(board()->board().packageAt(formation::slotAt(0, 0)), -1) << "both heroes placed, one a lane";
+    EXPECT_NE(board()->board().packageAt(formation::slotAt(1, 0)), -1);
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+// On a 16:9 screen (the design height is 540) the map keeps its 960 x 720 layout, shrunk to the
+// screen's height: every button the player needs lies on the screen and works.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/2d/Director.h"
+#include "support/PictureChecks.h"
+#include "tests/map/MapPanelFixture.h"
+
+namespace {
+
+class MapWideScreenTest : public MapPanelFixture {
+protected:
+    void SetUp() override
+    {
+        MapPanelFixture::SetUp();
+        boot(1280, 720);
+        ASSERT_EQ(state()->m_nDesignHeight, 540);
+        enterMap();
+    }
+};
+
+TEST_F(MapWideScreenTest, EveryButtonOfTheMapAndItsPanelsCanBeTapped)
+{
+    keepScreenshot(renderer(), "wide-map");
+    EXPECT_FALSE(passes(ui().tap("msg_info/btn_close"))) << "the city info waits out of sight, under the black strip";
+    const struct {
+        const char* open;
+        const char* close;
+    } panels[] = {{"btn_role", "bound_role/btn_close"},
+                  {"btn_task", "bound_task1/btn_close"},
+                  {"btn_talent", "bound_talent/btn_close"},
+                  {"btn_employ", "bound_employ0/btn_close"}};
+    for (const auto& panel : panels) {
+        SCOPED_TRACE(panel.open);
+        tapAndSettle(panel.open);
+        if (std::string(panel.open) == "btn_talent") keepScreenshot(renderer(), "wide-talents");
+        tapAndSettle(panel.close);
+    }
+    const std::string before = label("btn_month/fnt_speed");
+    tapAndSettle("btn_month");
+    EXPECT_NE(label("btn_month/fnt_speed"), before);
+    tapAndSettle("btn_option");
+    ui().advanceFrames(kPopupFrames);
+    for (const char* name : {"btn_music", "btn_sound", "btn_home"}) {
+        engine::ui::Widget* button = ui().find(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(engine::Director::getInstance()->isOnScreen(button->getWorldCenter())) << name;
+    }
+    tapAndSettle("btn_sound");
+    tapAndSettle("btn_sound");
+
+    tapCity(1000);
+    ui().advanceFrames(kPopupFrames);
+    keepScreenshot(renderer(), "wide-city-offer");
+    EXPECT_TRUE(ui().isShown("panel_type1/btn_battle_type1"));
+    tapAndSettle("bound_level/btn_close");
+}
+
+} // namespace
