@@ -7,6 +7,7 @@
 #include "Classes/map/TalentPanel.h"
 #include "Classes/state/TalentManager.h"
 #include "Classes/tasks/TaskManager.h"
+#include "data/StatementFailure.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/map/MapPanelFixture.h"
 
@@ -129,6 +130,34 @@ TEST_F(TalentPanelTest, BuyingATalentNeverTakesBackTheNextOneAlreadyBought)
     EXPECT_TRUE(TalentManager::shareManager()->isEmployShouldListAgain());
     EXPECT_FALSE(ui().find("scroll_city/city1")->isGray());
 }
+
+// A purchase cut short at any one of its writes, as by a kill there: the talent and the next of
+// its chain are stored together or not at all, the price is taken only for a stored talent, and a
+// talent not stored is still for sale. The cuts run past the eight states to a purchase that
+// finishes.
+class TalentPanelCutTest : public TalentPanelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TalentPanelCutTest, StoresTheTalentWithTheNextOfItsChainAndChargesOnlyAStoredOne)
+{
+    enterMap();
+    openTalents();
+    ASSERT_TRUE(ui().isShown("btn_unlock"));
+    bool cut = false;
+    {
+        StatementFailure failure(GetParam());
+        tapAndSettle("btn_unlock");
+        cut = StatementFailure::fired();
+    }
+    EXPECT_EQ(stateOf(0) == TalentManager::kUnlocked, !cut) << "write " << GetParam();
+    EXPECT_EQ(ui().isShown("btn_unlock"), cut) << "write " << GetParam();
+    restart();
+    const bool bought = savedStateOf(0) == TalentManager::kUnlocked;
+    EXPECT_EQ(bought, savedStateOf(1) == TalentPanel::kAvailable) << "write " << GetParam();
+    EXPECT_EQ(bought, !cut) << "write " << GetParam();
+    EXPECT_EQ(state()->getGameCoin(), bought ? 3000 - 1500 : 3000) << "write " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, TalentPanelCutTest, ::testing::Range(1, 11));
 
 TEST_F(TalentPanelTest, TooFewCoinsShowTheCardCloseThePanelAndChangeNothing)
 {
