@@ -159,18 +159,33 @@ TEST_P(TalentPanelCutTest, StoresTheTalentWithTheNextOfItsChainAndChargesOnlyASt
 
 INSTANTIATE_TEST_SUITE_P(EveryWrite, TalentPanelCutTest, ::testing::Range(1, 11));
 
-TEST_F(TalentPanelTest, TooFewCoinsShowTheCardCloseThePanelAndChangeNothing)
+// A price the purse cannot pay: the card of the currency that is short, the panel closed, and
+// nothing bought or paid.
+TEST_F(TalentPanelTest, APriceThePurseCannotPayShowsItsCardClosesThePanelAndChangesNothing)
 {
-    engine::UserDefault::getInstance()->setIntegerForKey("coin", 1000);
-    engine::UserDefault::getInstance()->flush();
-    enterMap();
-    openTalents();
-    tapAndSettle("btn_unlock");
-    EXPECT_TRUE(cardShown());
-    EXPECT_FALSE(ui().isShown("bound_talent"));
-    EXPECT_EQ(state()->getGameCoin(), 1000);
-    EXPECT_EQ(savedStateOf(0), TalentPanel::kAvailable);
-    EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"msg", "coin_noenough"}));
+    struct Case {
+        const char* button;
+        int index, coins, diamonds;
+        const char* event;
+    } const cases[] = {{"city0", 0, 1000, 30, "coin_noenough"}, {"city1", 1, 3000, 19, "diamond_noenough"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        setStates("(0, 1), (1, 1), (2, 1), (3, 0), (4, 1), (5, 0), (6, 1), (7, 0)");
+        engine::UserDefault::getInstance()->setIntegerForKey("coin", c.coins);
+        engine::UserDefault::getInstance()->setIntegerForKey("diamond", c.diamonds);
+        engine::UserDefault::getInstance()->flush();
+        restart();
+        enterMap();
+        openTalents();
+        buy(c.button);
+        EXPECT_TRUE(cardShown());
+        EXPECT_FALSE(ui().isShown("bound_talent"));
+        EXPECT_EQ(state()->getGameCoin(), c.coins);
+        EXPECT_EQ(state()->getGameDiamond(), c.diamonds);
+        EXPECT_EQ(savedStateOf(c.index), TalentPanel::kAvailable);
+        EXPECT_EQ(stateOf(c.index), TalentPanel::kAvailable);
+        EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"msg", c.event}));
+    }
 }
 
 TEST_F(TalentPanelTest, PrometheusTasksComeAtOnceWithTheTaskSign)
