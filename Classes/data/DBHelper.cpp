@@ -554,11 +554,12 @@ std::string DBHelper::employSavedStatement(const TABLE_SAVE_EMPLOY& record)
     return SqlBuilder::updateWhere(Employ::kTable, values, Employ::kSaveId, 1);
 }
 
-void DBHelper::saveTableEmployDate(TABLE_SAVE_EMPLOY record)
+bool DBHelper::saveTableEmployDate(TABLE_SAVE_EMPLOY record)
 {
     OpenSaveDB();
-    excute(employSavedStatement(record));
+    const int code = excute(employSavedStatement(record));
     CloseDB();
+    return code == SQLITE_OK;
 }
 
 TABLE_SAVE_EMPLOY DBHelper::getTableEmployDate()

@@ -117,7 +117,8 @@ public:
     static int* getHeroMemory();  // 20 ids; static storage
 
     // Recruitment offers.
-    static void saveTableEmployDate(TABLE_SAVE_EMPLOY record);
+    // Whether the record was stored.
+    static bool saveTableEmployDate(TABLE_SAVE_EMPLOY record);
     static std::string employSavedStatement(const TABLE_SAVE_EMPLOY& record);
     static TABLE_SAVE_EMPLOY getTableEmployDate();
     static int getEmployFlag();

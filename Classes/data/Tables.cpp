@@ -174,9 +174,14 @@ int Tables::getTalentCityStatus(int talentId)
 void Tables::saveTalentCityStatus(int talentId, int status)
 {
     DBHelper::OpenSaveDB();
-    DBHelper::excute(SqlBuilder::updateWhere(TalentCityStatus::kTable, {{TalentCityStatus::kStatus, status}},
-                                             TalentCityStatus::kTalentId, talentId));
+    DBHelper::excute(talentStatusSavedStatement(talentId, status));
     DBHelper::CloseDB();
+}
+
+std::string Tables::talentStatusSavedStatement(int talentId, int status)
+{
+    return SqlBuilder::updateWhere(TalentCityStatus::kTable, {{TalentCityStatus::kStatus, status}},
+                                   TalentCityStatus::kTalentId, talentId);
 }
 
 std::string Tables::heroAddedStatement(int heroId, int quality)

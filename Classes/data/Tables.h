@@ -47,6 +47,9 @@ public:
     TABLE_TALENT_CITY getTableTalentCity(int talentId);
     int getTalentCityStatus(int talentId);
     void saveTalentCityStatus(int talentId, int status);
+    // The one statement that stores a talent's state, for a caller that joins it to others in a
+    // transaction; the save must be open.
+    static std::string talentStatusSavedStatement(int talentId, int status);
     void addAHeroToPakcage(int heroId, int quality);
     // The one statement that adds a hero to the roster, for a caller that joins it to others in a
     // transaction; the save must be open.

@@ -221,7 +221,7 @@ void EmployPanel::callBackCloseEmployBound()
     m_pEmploy->setEnabled(false);
 }
 
-void EmployPanel::reListEmplyp(int site)
+bool EmployPanel::reListEmplyp(int site)
 {
     int types[kOffers];
     drawOfferTypes(site, types);
@@ -232,8 +232,12 @@ void EmployPanel::reListEmplyp(int site)
         record.*kOfferHero[i] = types[i];
         record.*kOfferQuality[i] = state()->m_bQualityUnlock ? GameConst::getRandom5Quality() : GameConst::getRandom3Quality();
     }
-    DBHelper::saveTableEmployDate(record);
+    if (!DBHelper::saveTableEmployDate(record)) {
+        engine::log("EmployPanel: the offers of site %d were not stored", site);
+        return false;
+    }
     m_employSave = record;
+    return true;
 }
 
 bool EmployPanel::canReList() const
@@ -329,13 +333,19 @@ void EmployPanel::showPrice()
 
 void EmployPanel::chooseSite(int site)
 {
-    if (!state()->expendCoin(siteFee(site))) {
+    if (state()->getGameCoin() < siteFee(site)) {
         MapPanelKit::playSound(kSoundNone);
         m_pSiteChoice->setEnabled(false);
         m_map.showMsgBound(MSG_NO_COIN);
         return;
     }
-    reListEmplyp(site);
+    // As with a hire, the chosen site and its offers are stored before the fee is taken: a kill
+    // between the two should leave a site chosen for free rather than a fee paid for nothing.
+    if (!reListEmplyp(site)) {
+        engine::log("EmployPanel: site %d was not chosen; nothing was charged", site);
+        return;
+    }
+    state()->expendCoin(siteFee(site));
     goToEmploy();
     initEmployHeroBySave();
     clickEmployTab(0);

@@ -35,7 +35,8 @@ public:
     void callBackCloseEmployBound();
 
     void initEmployHeroBySave();
-    void reListEmplyp(int site);
+    // Draws and stores new offers of a site and makes it the chosen one; whether they were stored.
+    bool reListEmplyp(int site);
     void clickEmployTab(int index);
     // Whether the hero and the offer's removal were stored.
     bool recruitEmployHero();

@@ -1,5 +1,6 @@
 #include "Classes/map/TalentPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Classes/map/MapPanelKit.h"
@@ -7,6 +8,7 @@
 #include "Classes/shell/InterFace.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/tasks/TaskManager.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -124,17 +126,23 @@ void TalentPanel::clickBtnTalentCity(int index)
         ->setString(GameConst::shareConst()->getStringMultiline(m_talents[index].description_en, kDescriptionWidth, kWrapRoom));
 }
 
-void TalentPanel::unlockTalent()
+bool TalentPanel::unlockTalent()
 {
     const int index = m_nSelectedTalent;
     int* states = talentStates();
+    int before[kTalents];
+    std::copy(states, states + kTalents, before);
     states[index] = TalentManager::kUnlocked;
     const int next = m_talents[index].next_talent;
     // Only a locked talent becomes available: one already bought keeps its effect.
     if (next >= 0 && next < kTalents && states[next] != TalentManager::kUnlocked && states[next] != kAvailable) {
         states[next] = kAvailable;
     }
-    TalentManager::shareManager()->saveTalentCityDate();
+    if (!TalentManager::shareManager()->saveTalentCityDate()) {
+        std::copy(before, before + kTalents, states);
+        engine::log("TalentPanel: talent %d was not stored; nothing was charged", index);
+        return false;
+    }
     initCityTalent();
     clickBtnTalentCity(index);
     if (index == kPrometheus) {
@@ -144,23 +152,30 @@ void TalentPanel::unlockTalent()
         m_map.showTaskSign();
     }
     InterFace::shareInterFace()->setTrackEvent("talent_select", kTrackTexts[index]);
+    return true;
 }
 
 void TalentPanel::buySelected()
 {
     GameConst* state = GameConst::shareConst();
-    if (m_nCoinPrice == 0) {
-        if (!state->expendDiamond(m_nDiamondPrice)) {
-            m_map.showMsgBound(MSG_NO_DIAMOND);
-            m_pBound->setEnabled(false);
-            return;
-        }
-    } else if (!state->expendCoin(m_nCoinPrice)) {
-        m_map.showMsgBound(MSG_NO_COIN);
+    const bool inDiamonds = m_nCoinPrice == 0;
+    const int price = inDiamonds ? m_nDiamondPrice : m_nCoinPrice;
+    if ((inDiamonds ? state->getGameDiamond() : state->getGameCoin()) < price) {
+        m_map.showMsgBound(inDiamonds ? MSG_NO_DIAMOND : MSG_NO_COIN);
         m_pBound->setEnabled(false);
         return;
     }
-    unlockTalent();
+    // As with a hire, the talent is stored before its price is taken: the price lives in the
+    // settings file, outside the save's transaction, and a kill between the two should leave a
+    // talent unpaid rather than a price paid for nothing.
+    if (!unlockTalent()) {
+        return;
+    }
+    if (inDiamonds) {
+        state->expendDiamond(price);
+    } else {
+        state->expendCoin(price);
+    }
     MapPanelKit::playSound(kSoundTalent);
     m_map.refreshTopUI();
 }

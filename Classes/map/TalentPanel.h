@@ -24,7 +24,8 @@ public:
     void goToTalent();
     void clickTalentTab(int tab);
     void clickBtnTalentCity(int index);
-    void unlockTalent();
+    // Whether the new states were stored (when not, they stay as they were).
+    bool unlockTalent();
     void closeTalentBound();
     void callBackCloseTalentBound();
 

@@ -1,5 +1,9 @@
 #include "Classes/state/TalentManager.h"
 
+#include <string>
+#include <vector>
+
+#include "Classes/data/DBHelper.h"
 #include "Classes/data/Tables.h"
 
 namespace {
@@ -31,9 +35,14 @@ bool TalentManager::init()
     return true;
 }
 
-void TalentManager::saveTalentCityDate()
+bool TalentManager::saveTalentCityDate()
 {
+    std::vector<std::string> statements;
     for (int i = 0; i < kTalentCount; ++i) {
-        Tables::getTables()->saveTalentCityStatus(i, m_nTalentStatus[i]);
+        statements.push_back(Tables::talentStatusSavedStatement(i, m_nTalentStatus[i]));
     }
+    DBHelper::OpenSaveDB();
+    const int code = DBHelper::excuteTransaction(statements);
+    DBHelper::CloseDB();
+    return code == 0;
 }

@@ -23,7 +23,9 @@ public:
     bool isTaskPrometheusUnlock() const { return isUnlocked(6); }
     bool isMoreTask() const { return isUnlocked(7); }
 
-    void saveTalentCityDate();
+    // All eight states in one transaction (a talent bought and the next of its chain opened are
+    // stored together or not at all); whether they were stored.
+    bool saveTalentCityDate();
 
     int m_nTalentStatus[kTalentCount] = {};
 

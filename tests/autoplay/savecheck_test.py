@@ -34,6 +34,22 @@ CASES = [
      "formation slot 3 names package 9"),
     ("negative coins", "", -5, None, "coin = -5 is out of range"),
     ("coins lower with no spending logged", "", 2000, {"coin": 3000}, "coin went back from 3000 to 2000"),
+    # What the save shows bought stands for the event a kill kept from being written; the fresh
+    # save holds 7 heroes in 2 rows, no site chosen, no talent unlocked.
+    ("coins lower with a new hero and no event", "UPDATE hero_package SET num = num + 1 WHERE hero_id = 100", 2000,
+     {"coin": 3000, "heroes": 7, "site": -1, "talents": 0}, None),
+    ("coins lower with nothing bought", "", 2000, {"coin": 3000, "heroes": 7, "site": -1, "talents": 0},
+     "coin went back from 3000 to 2000"),
+    ("coins lower with a site chosen", "UPDATE employ SET employ_flag = 0", 2600, {"coin": 3000, "site": -1}, None),
+    ("coins lower with the site chosen before", "UPDATE employ SET employ_flag = 0", 2600, {"coin": 3000, "site": 0},
+     "coin went back from 3000 to 2600"),
+    ("coins lower with the same site chosen in a later month", "UPDATE employ SET employ_flag = 0", 2600,
+     {"coin": 3000, "site": 0, "time_year": 1699, "time_month": 12}, None),
+    ("diamonds lower with a talent unlocked", "UPDATE talent_city_status SET status = 2 WHERE talent_city_id = 1", 3000,
+     {"diamond": 50, "talents": 0}, None),
+    ("coins lower with a new hero after an older check that kept no hero count",
+     "UPDATE hero_package SET num = num + 1 WHERE hero_id = 100", 2000, {"coin": 3000},
+     "coin went back from 3000 to 2000"),
     ("the calendar back", "", 3000, {"time_year": 1701}, "the calendar went back"),
     ("experience lower with no battle", "", 3000, {"exp": 50}, "level and experience went back"),
 ]

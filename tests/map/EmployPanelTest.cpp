@@ -125,6 +125,32 @@ TEST_P(EmployPanelCutHireTest, LeavesTheHeroAndItsOfferTogetherAndChargesOnlyASt
 
 INSTANTIATE_TEST_SUITE_P(EveryWrite, EmployPanelCutHireTest, ::testing::Range(1, 16));
 
+// A site choice cut short at any one of its writes, as by a kill there: after a restart the fee
+// is taken only for a site stored as chosen with its offers. The one update of the record asks
+// about each of its twelve columns; the cuts run past them to a choice that finishes.
+class EmployPanelCutSiteTest : public EmployPanelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EmployPanelCutSiteTest, ChargesTheFeeOnlyForASiteStoredAsChosenWithItsOffers)
+{
+    enterMap();
+    tapAndSettle("btn_employ");
+    ASSERT_EQ(DBHelper::getTableEmployDate().employ_tab0, -1);
+    bool cut = false;
+    {
+        StatementFailure failure(GetParam());
+        tapAndSettle("select_0");
+        cut = StatementFailure::fired();
+    }
+    restart();
+    const TABLE_SAVE_EMPLOY saved = DBHelper::getTableEmployDate();
+    const bool chosen = saved.employ_flag == 0;
+    EXPECT_EQ(chosen, saved.employ_tab4 != -1) << "write " << GetParam();
+    EXPECT_EQ(chosen, !cut) << "write " << GetParam();
+    EXPECT_EQ(state()->getGameCoin(), chosen ? 3000 - 400 : 3000) << "write " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, EmployPanelCutSiteTest, ::testing::Range(1, 15));
+
 TEST_F(EmployPanelTest, ACoinPriceOf1234IsShownAndChargedAs1230)
 {
     saveOffers(0, {{100, 1}, {102, 1}});

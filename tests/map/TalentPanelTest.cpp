@@ -7,6 +7,7 @@
 #include "Classes/map/TalentPanel.h"
 #include "Classes/state/TalentManager.h"
 #include "Classes/tasks/TaskManager.h"
+#include "data/StatementFailure.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/map/MapPanelFixture.h"
 
@@ -130,18 +131,61 @@ TEST_F(TalentPanelTest, BuyingATalentNeverTakesBackTheNextOneAlreadyBought)
     EXPECT_FALSE(ui().find("scroll_city/city1")->isGray());
 }
 
-TEST_F(TalentPanelTest, TooFewCoinsShowTheCardCloseThePanelAndChangeNothing)
+// A purchase cut short at any one of its writes, as by a kill there: the talent and the next of
+// its chain are stored together or not at all, the price is taken only for a stored talent, and a
+// talent not stored is still for sale. The cuts run past the eight states to a purchase that
+// finishes.
+class TalentPanelCutTest : public TalentPanelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TalentPanelCutTest, StoresTheTalentWithTheNextOfItsChainAndChargesOnlyAStoredOne)
 {
-    engine::UserDefault::getInstance()->setIntegerForKey("coin", 1000);
-    engine::UserDefault::getInstance()->flush();
     enterMap();
     openTalents();
-    tapAndSettle("btn_unlock");
-    EXPECT_TRUE(cardShown());
-    EXPECT_FALSE(ui().isShown("bound_talent"));
-    EXPECT_EQ(state()->getGameCoin(), 1000);
-    EXPECT_EQ(savedStateOf(0), TalentPanel::kAvailable);
-    EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"msg", "coin_noenough"}));
+    ASSERT_TRUE(ui().isShown("btn_unlock"));
+    bool cut = false;
+    {
+        StatementFailure failure(GetParam());
+        tapAndSettle("btn_unlock");
+        cut = StatementFailure::fired();
+    }
+    EXPECT_EQ(stateOf(0) == TalentManager::kUnlocked, !cut) << "write " << GetParam();
+    EXPECT_EQ(ui().isShown("btn_unlock"), cut) << "write " << GetParam();
+    restart();
+    const bool bought = savedStateOf(0) == TalentManager::kUnlocked;
+    EXPECT_EQ(bought, savedStateOf(1) == TalentPanel::kAvailable) << "write " << GetParam();
+    EXPECT_EQ(bought, !cut) << "write " << GetParam();
+    EXPECT_EQ(state()->getGameCoin(), bought ? 3000 - 1500 : 3000) << "write " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, TalentPanelCutTest, ::testing::Range(1, 11));
+
+// A price the purse cannot pay: the card of the currency that is short, the panel closed, and
+// nothing bought or paid.
+TEST_F(TalentPanelTest, APriceThePurseCannotPayShowsItsCardClosesThePanelAndChangesNothing)
+{
+    struct Case {
+        const char* button;
+        int index, coins, diamonds;
+        const char* event;
+    } const cases[] = {{"city0", 0, 1000, 30, "coin_noenough"}, {"city1", 1, 3000, 19, "diamond_noenough"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        setStates("(0, 1), (1, 1), (2, 1), (3, 0), (4, 1), (5, 0), (6, 1), (7, 0)");
+        engine::UserDefault::getInstance()->setIntegerForKey("coin", c.coins);
+        engine::UserDefault::getInstance()->setIntegerForKey("diamond", c.diamonds);
+        engine::UserDefault::getInstance()->flush();
+        restart();
+        enterMap();
+        openTalents();
+        buy(c.button);
+        EXPECT_TRUE(cardShown());
+        EXPECT_FALSE(ui().isShown("bound_talent"));
+        EXPECT_EQ(state()->getGameCoin(), c.coins);
+        EXPECT_EQ(state()->getGameDiamond(), c.diamonds);
+        EXPECT_EQ(savedStateOf(c.index), TalentPanel::kAvailable);
+        EXPECT_EQ(stateOf(c.index), TalentPanel::kAvailable);
+        EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"msg", c.event}));
+    }
 }
 
 TEST_F(TalentPanelTest, PrometheusTasksComeAtOnceWithTheTaskSign)

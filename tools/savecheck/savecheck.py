@@ -2,7 +2,7 @@
 """Checks a player's data folder after a crash or a kill: both databases whole, the settings file
 readable, city states and roads consistent, the roster and the remembered formation naming heroes
 that exist, values in range. Given the figures of an earlier check (--previous), also that nothing
-went backwards except by spending that events.jsonl records since then.
+went backwards except by spending that events.jsonl records, or that the save shows, since then.
 
 Prints one line per fault and exits 1 when there is any; --snapshot FILE writes the figures for the
 next check."""
@@ -22,6 +22,9 @@ MAX_LEVEL = 15
 # recruitment panel's page comes before the fee of the site chosen on it.
 SPENDING_EVENTS = {"level_victoy", "level_fail", "task_victoy", "task_fail", "employ_hero", "talent_select"}
 SPENDING_PAGES = {"employ", "talent"}
+# The recruit sites a month's chosen site can name (-1: none chosen yet this month).
+RECRUIT_SITES = {0, 1, 2}
+TALENT_UNLOCKED = 2
 # The date the game reads before its first write; every month has 30 days.
 CALENDAR_START = {"time_year": 1700, "time_month": 1, "time_day": 1}
 DAYS_PER_MONTH = 30
@@ -103,6 +106,17 @@ def check_heroes(save, game, faults):
     return len(roster)
 
 
+def purchases(save):
+    """What the save shows bought so far: heroes (a row counts each copy it holds), the chosen
+    recruit site of this month and the talents unlocked. A site's fee has no event of its own, and
+    a kill can fall after a price is taken and before the event of what it bought is written."""
+    record = save.execute("SELECT employ_flag FROM employ WHERE save_id = 1").fetchone()
+    return {"heroes": save.execute("SELECT COALESCE(SUM(num), 0) FROM hero_package").fetchone()[0],
+            "site": record[0] if record else None,
+            "talents": save.execute("SELECT COUNT(*) FROM talent_city_status WHERE status = ?",
+                                    (TALENT_UNLOCKED,)).fetchone()[0]}
+
+
 def check_values(settings, faults):
     ranges = {"coin": (0, None), "diamond": (0, None), "exp": (0, None), "level": (1, MAX_LEVEL),
               "time_day": (1, 30), "time_month": (1, 12), "time_year": (1700, None)}
@@ -143,6 +157,24 @@ def spent_since(lines, before):
     return any(is_spending(line) for line in later)
 
 
+def bought_since(now, before):
+    """Whether the save shows a purchase since the earlier check: more heroes, a recruit site chosen
+    anew, more talents unlocked. Every month starts with no site chosen, so a site of a later month
+    was chosen again even when it is the same one. A figure the earlier check did not keep (an older
+    snapshot, a save that did not read) proves nothing."""
+    def known(key):
+        return isinstance(now.get(key), int) and isinstance(before.get(key), int)
+
+    if known("heroes") and now["heroes"] > before["heroes"]:
+        return True
+    if known("talents") and now["talents"] > before["talents"]:
+        return True
+    if known("site") and now["site"] in RECRUIT_SITES:
+        later_month = (now["time_year"], now["time_month"]) != (before["time_year"], before["time_month"])
+        return now["site"] != before["site"] or later_month
+    return False
+
+
 def day_number(values):
     """Days since the first day of year 0, for ordering and spacing in-game dates."""
     return ((values["time_year"] * 12 + values["time_month"] - 1) * DAYS_PER_MONTH) + values["time_day"] - 1
@@ -164,9 +196,11 @@ def check_progress(now, before, faults):
         faults.append(f"occupied cities went back from {before['occupied']} to {now['occupied']}")
     if now["roster"] < before["roster"]:
         faults.append(f"the roster shrank from {before['roster']} to {now['roster']} rows")
+    paid_for = spent or bought_since(now, before)
     for key in ("coin", "diamond"):
-        if now[key] < before[key] and not spent:
-            faults.append(f"{key} went back from {before[key]} to {now[key]} with no spending in the event log")
+        if now[key] < before[key] and not paid_for:
+            faults.append(f"{key} went back from {before[key]} to {now[key]} with no spending in the event log "
+                          "and nothing bought in the save")
 
 
 def main():
@@ -190,6 +224,7 @@ def main():
         try:
             figures["occupied"] = check_cities(save, game, faults)
             figures["roster"] = check_heroes(save, game, faults)
+            figures.update(purchases(save))
         except sqlite3.DatabaseError as error:
             faults.append(f"save.db: a table the game needs does not read ({error})")
     events = event_lines(os.path.join(args.data_dir, "events.jsonl"))
