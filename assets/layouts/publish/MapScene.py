@@ -245,7 +245,8 @@ def task_panel():
         image("bound_contr", "mapPanel/inset_task.png", [630, 340],
               text("fnt_task_title", [210, 304], "", scale=0.6, color=DARK),
               *stars,
-              text("fnt_controduce", [14, 236], "", scale=0.7, anchor=[0, 1], color=DARK),
+              # wrapped to 550 at full size: at 0.66 the longest line keeps inside the inset
+              text("fnt_controduce", [14, 236], "", scale=0.66, anchor=[0, 1], color=DARK),
               caption("fnt_days", [250, 30], "DAYS", scale=0.45),
               digits("task_expend_day", [340, 30], "0")),
         image("bound_award", "mapPanel/inset_award.png", [630, 110],
@@ -320,8 +321,9 @@ def role_panel():
         caption("fnt_attack", [745, 336], "ATK"),
         digits("attack_min_nums", [770, 306], "0", scale=0.55),
         digits("attack_max_nums", [830, 306], "0", scale=0.55),
-        text("txt", [500, 252], "", scale=0.55, anchor=[0, 1], color=DARK),
-        image("bound_realiton", "mapPanel/inset_relation.png", [660, 70],
+        # wrapped to 350 at full size: at 0.52 the longest introduction ends above the relations
+        text("txt", [500, 252], "", scale=0.52, anchor=[0, 1], color=DARK),
+        image("bound_realiton", "mapPanel/inset_relation.png", [660, 50],
               image("sign0", "preScene/icon_pierce.png", [50, 30]),
               image("sign1", "preScene/icon_leather.png", [150, 30]),
               image("sign2", "preScene/icon_magic.png", [250, 30])),
