@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "Classes/shell/VideoDialog.h"
 #include "engine/2d/Director.h"
+#include "engine/2d/MenuItemImage.h"
+#include "engine/renderer/OffscreenRenderer.h"
 #include "support/PictureChecks.h"
 #include "tests/map/MapPanelFixture.h"
 
@@ -56,6 +59,25 @@ TEST_F(MapWideScreenTest, EveryButtonOfTheMapAndItsPanelsCanBeTapped)
     keepScreenshot(renderer(), "wide-city-offer");
     EXPECT_TRUE(ui().isShown("panel_type1/btn_battle_type1"));
     tapAndSettle("bound_level/btn_close");
+}
+
+// The reward dialog is centred on the shrunk map and its shade covers all of it.
+TEST_F(MapWideScreenTest, TheRewardDialogIsCentredAndShadesTheWholeMap)
+{
+    ASSERT_TRUE(passes(ui().tapItem("btn_gift")));
+    ui().advanceFrames(1);
+    keepScreenshot(renderer(), "wide-reward");
+    VideoDialog* dialog = map()->getVideoDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    const engine::Vec2 receive = dialog->getReceiveItem()->convertToWorldSpace(engine::Vec2(0, 0));
+    EXPECT_TRUE(engine::Director::getInstance()->isOnScreen(receive));
+    // The shade darkens the map from its top bar down to its bottom edge.
+    for (const int y : {10, 360, 710}) {
+        const engine::Color4B pixel = renderer().readPixel(200, y);  // the map beside the dialog
+        EXPECT_LT(pixel.r + pixel.g + pixel.b, 200) << "row " << y << " shows through undimmed";
+    }
+    EXPECT_TRUE(passes(ui().tapItem(*dialog->getCloseItem())));
 }
 
 } // namespace
