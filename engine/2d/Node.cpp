@@ -207,6 +207,11 @@ Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const
     return getNodeToWorldTransform().apply(nodePoint);
 }
 
+Vec2 Node::getWorldCenter() const
+{
+    return convertToWorldSpace(Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
+}
+
 // Appearance.
 
 void Node::setVisible(bool visible)

@@ -71,6 +71,8 @@ public:
     AffineTransform getNodeToWorldTransform() const;
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    // The centre of the node's rectangle in world coordinates (where a finger taps it).
+    Vec2 getWorldCenter() const;
 
     // Appearance. Opacity and colour cascade to children when cascading is on (it is by default).
     virtual void setVisible(bool visible);

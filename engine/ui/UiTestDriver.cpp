@@ -10,6 +10,7 @@
 #include "engine/2d/Scene.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/ui/TouchReach.h"
 #include "engine/ui/UiLayer.h"
 #include "engine/ui/Widget.h"
 
@@ -119,15 +120,6 @@ std::optional<std::string> whyItemUnusable(const MenuItem& item)
         if (widget && !widget->isEnabled()) return who + " is disabled";
     }
     return std::nullopt;
-}
-
-template <typename T>
-T* nearestAbove(Node& node)
-{
-    for (Node* up = node.getParent(); up != nullptr; up = up->getParent()) {
-        if (auto* found = dynamic_cast<T*>(up)) return found;
-    }
-    return nullptr;
 }
 
 // Aligned widgets are placed by their parents when drawn or touched; place the widget's ancestors
@@ -242,7 +234,7 @@ UiCheck UiTestDriver::tapItem(MenuItem& item)
     const std::string name = item.getName();
     if (auto why = whyItemUnusable(item)) return fail("menu item " + quoted(name) + " cannot be used: " + *why);
     Menu* menu = menuOf(item);
-    const Vec2 centre = item.convertToWorldSpace(Vec2(item.getContentSize().width * 0.5f, item.getContentSize().height * 0.5f));
+    const Vec2 centre = item.getWorldCenter();
     if (UiCheck shown = onTheScreen(centre, "the centre of menu item " + quoted(name)); !shown) return shown;
     if (UiCheck pressed = pressOn(item, menu, centre, name, [menu]() -> Node* { return menu->getTouchedItem(); });
         !pressed) {
@@ -286,21 +278,12 @@ UiCheck UiTestDriver::pressOn(Node& intended, Node* owner, const Vec2& point, co
     if (owner == nullptr) return fail(quoted(name) + " is not on a UI layer, so no touch reaches it");
     // The layers and menus drawn above the intended one's owner would take the touch first; so
     // would the owner itself for a widget or item drawn over it. Nothing is touched then.
-    for (Node* target : dispatcher()->getTouchTargetsInOrder()) {
-        Node* taker = nullptr;
-        if (auto* layer = dynamic_cast<UiLayer*>(target)) {
-            taker = layer->widgetAt(point);
-        } else if (auto* menu = dynamic_cast<Menu*>(target)) {
-            taker = menu->isEnabled() ? menu->itemAt(point) : nullptr;
-        } else {
-            break;  // a listener of another kind: only delivering shows what it does
-        }
-        if (target == owner && taker == &intended) break;
-        if (target == owner || taker != nullptr) {
-            const auto* widget = dynamic_cast<const Widget*>(&intended);
-            return fail("a tap on " + quoted(name) + " at " + describe(point) + " would go to " + describe(taker) +
-                        (widget && !widget->isTouchEnabled() ? ": it is not touch enabled" : ""));
-        }
+    // A listener of another kind on the way shows what it does only when the touch is delivered.
+    const TouchReach::Taker taker = TouchReach::firstTaker(*owner, point);
+    if (taker.known && taker.target != nullptr && taker.node != &intended) {
+        const auto* widget = dynamic_cast<const Widget*>(&intended);
+        return fail("a tap on " + quoted(name) + " at " + describe(point) + " would go to " + describe(taker.node) +
+                    (widget && !widget->isTouchEnabled() ? ": it is not touch enabled" : ""));
     }
     press(point);
     if (holder() != &intended) {
@@ -314,7 +297,7 @@ UiCheck UiTestDriver::pressOn(Node& intended, Node* owner, const Vec2& point, co
 
 UiCheck UiTestDriver::pressOnWidget(Widget& widget, const Vec2& point, const std::string& nameOrPath)
 {
-    auto* layer = nearestAbove<UiLayer>(widget);
+    auto* layer = TouchReach::nearestAbove<UiLayer>(widget);
     return pressOn(widget, layer, point, nameOrPath, [layer]() -> Node* { return layer->getTouchedWidget(); });
 }
 

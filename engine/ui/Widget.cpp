@@ -132,11 +132,6 @@ bool Widget::hitTest(const Vec2& worldPoint) const
     return containsLocalPoint(convertToNodeSpace(worldPoint));
 }
 
-Vec2 Widget::getWorldCenter() const
-{
-    return convertToWorldSpace(Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
-}
-
 bool Widget::isShownAndEnabled() const
 {
     for (const Node* node = this; node != nullptr; node = node->getParent()) {

@@ -78,8 +78,6 @@ public:
     bool hitTest(const Vec2& worldPoint) const;
     // The same for a point in the widget's own coordinates.
     bool containsLocalPoint(const Vec2& point) const { return localRect().containsPoint(point); }
-    // The centre of the widget's rectangle in world coordinates.
-    Vec2 getWorldCenter() const;
     // Whether children are cut to the widget's rectangle, for drawing and for touches.
     virtual bool clipsChildren() const { return false; }
     // Enabled and visible, and so are all widgets and nodes above it.

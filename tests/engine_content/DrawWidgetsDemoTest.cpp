@@ -139,7 +139,7 @@ TEST_F(DrawWidgetsDemoTest, MenuItemFlipsTheCardOverWithItsText)
     Node* front = scene->getChildByName("card_front");
     ASSERT_TRUE(back && front);
     ASSERT_EQ(front->getChildrenCount(), 1u);  // the text on the face
-    const Vec2 centre = flip->convertToWorldSpace(Vec2(flip->getContentSize().width / 2, flip->getContentSize().height / 2));
+    const Vec2 centre = flip->getWorldCenter();
     EventDispatcher* touches = Director::getInstance()->getEventDispatcher();
     touches->touchBegan(centre);
     touches->touchEnded(centre);

@@ -70,8 +70,7 @@ TEST_F(MapWideScreenTest, TheRewardDialogIsCentredAndShadesTheWholeMap)
     VideoDialog* dialog = map()->getVideoDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->isVisible());
-    const engine::Vec2 receive = dialog->getReceiveItem()->convertToWorldSpace(engine::Vec2(0, 0));
-    EXPECT_TRUE(engine::Director::getInstance()->isOnScreen(receive));
+    EXPECT_TRUE(engine::Director::getInstance()->isOnScreen(dialog->getReceiveItem()->getWorldCenter()));
     // The shade darkens the map from its top bar down to its bottom edge.
     for (const int y : {10, 360, 710}) {
         const engine::Color4B pixel = renderer().readPixel(200, y);  // the map beside the dialog

@@ -54,11 +54,6 @@ protected:
         engine::NotificationCenter::getInstance()->removeAllObservers(this);
         GameFixture::TearDown();
     }
-    static engine::Vec2 centreOf(engine::Node* item)
-    {
-        const engine::Size size = item->getContentSize();
-        return item->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    }
     static bool videoShowing()
     {
         return engine::Director::getInstance()->getRunningScene()->getChildByName(RewardVideoOverlay::kName) != nullptr;
@@ -76,9 +71,9 @@ TEST_F(VideoDialogTest, ReceivingPlaysTheVideoAndTheWatchedVideoPaysOnce)
     m_pDialog->showDialog();
     EXPECT_TRUE(m_pDialog->isVisible());
     EXPECT_TRUE(m_pDialog->getReceiveItem()->isEnabled());
-    EXPECT_NEAR(centreOf(m_pDialog->getReceiveItem()).x, 480, 1) << "the receive button sits under the panel's middle";
+    EXPECT_NEAR(m_pDialog->getReceiveItem()->getWorldCenter().x, 480, 1) << "the receive button sits under the panel's middle";
 
-    const auto check = ui().tapAt(centreOf(m_pDialog->getReceiveItem()));
+    const auto check = ui().tapAt(m_pDialog->getReceiveItem()->getWorldCenter());
     ASSERT_TRUE(check) << check;
     EXPECT_EQ(countOf(effectsPlayed(), "Sound/btn_touch.mp3"), 1);
     EXPECT_TRUE(videoShowing()) << "the host plays its video";
@@ -92,7 +87,7 @@ TEST_F(VideoDialogTest, ReceivingPlaysTheVideoAndTheWatchedVideoPaysOnce)
     EXPECT_EQ(m_nRewards, 1);
 
     // A second press before the next video is due plays nothing and pays nothing.
-    ASSERT_TRUE(ui().tapAt(centreOf(m_pDialog->getReceiveItem())));
+    ASSERT_TRUE(ui().tapAt(m_pDialog->getReceiveItem()->getWorldCenter()));
     ui().advanceFrames(DesktopHost::kVideoFrames + 1);
     EXPECT_EQ(state()->getGameCoin(), coins + 100);
     EXPECT_EQ(m_nRewards, 1);
@@ -105,7 +100,7 @@ TEST_F(VideoDialogTest, TheShadeKeepsTouchesFromTheMapAndCloseHidesTheDialog)
     ASSERT_TRUE(ui().tapAt(engine::Vec2(20, 20)));
     EXPECT_EQ(m_pUnder->touches, 0) << "the shade takes a touch beside the dialog";
 
-    const auto check = ui().tapAt(centreOf(m_pDialog->getCloseItem()));
+    const auto check = ui().tapAt(m_pDialog->getCloseItem()->getWorldCenter());
     ASSERT_TRUE(check) << check;
     EXPECT_FALSE(m_pDialog->isVisible());
     EXPECT_FALSE(m_pDialog->getReceiveItem()->isEnabled());
