@@ -194,11 +194,10 @@ bool AutoPlayer::actOnPopups()
         return false;
     }
     const long cost = m_screen.number("bound_level/bound2/expend_coin", 0);
-    const long coins = m_screen.number("bound_top/num_coin", 0);
     if (m_target != -1) {
         m_cities[m_target].cost = cost;
     }
-    if (m_target != -1 && coins >= cost && tap("panel_type1/btn_battle_type1", 10)) {
+    if (m_target != -1 && coins() >= cost && tap("panel_type1/btn_battle_type1", 10)) {
         boardOpened();
         return true;
     }
@@ -260,13 +259,13 @@ bool AutoPlayer::actOnMap()
 // enough or has waited a month for something better.
 int AutoPlayer::chooseCity(bool& attack)
 {
-    const long coins = m_screen.number("bound_top/num_coin", 0);
+    const long purse = coins();
     const int month = m_date.monthIndex();
     int best = -1;
     double bestScore = -1.0;
     for (const ScreenReader::City& city : m_screen.enabledCities()) {
         const CityNote& note = m_cities[city.levelId];
-        if (note.occupied || note.cost > coins) {
+        if (note.occupied || note.cost > purse) {
             continue;
         }
         if (note.scoredVersion != m_rosterVersion) {
@@ -385,7 +384,7 @@ bool AutoPlayer::actOnRecruitment()
         const int quality = qualityNamed(m_screen.text("bound_fnt/fnt_quality"));
         const long price = m_screen.number("btn_recruit/nums_recruit", -1);
         const bool paidInDiamonds = quality >= kFirstDiamondQuality;
-        const long purse = paidInDiamonds ? m_screen.number("bound_top/num_diamond", 0) : coins() - battleReserve();
+        const long purse = paidInDiamonds ? diamonds() : coins() - battleReserve();
         if (m_screen.isVisible("btn_recruit") && price >= 0 && price <= purse && quality > bestQuality) {
             bestTab = tab;
             bestQuality = quality;
@@ -416,6 +415,11 @@ int AutoPlayer::qualityNamed(const std::string& name)
 long AutoPlayer::coins() const
 {
     return m_screen.number("bound_top/num_coin", 0);
+}
+
+long AutoPlayer::diamonds() const
+{
+    return m_screen.number("bound_top/num_diamond", 0);
 }
 
 // What the dearest open city the player has looked at asks for a battle.
@@ -472,7 +476,7 @@ bool AutoPlayer::actOnTalents()
         }
         const long price = m_screen.number("bound_introduce/btn_unlock/num_talent", -1);
         const bool inCoins = m_screen.showsPicture("bound_introduce/btn_unlock/sign_money", kCoinIcon);
-        const long purse = inCoins ? coins() - battleReserve() : m_screen.number("bound_top/num_diamond", 0);
+        const long purse = inCoins ? coins() - battleReserve() : diamonds();
         if (price >= 0 && price <= purse && tap("bound_introduce/btn_unlock", 4)) {
             ++m_talentsBought;
             trace(std::string("talent ") + name);
@@ -654,8 +658,8 @@ void AutoPlayer::noteMonth(const ScreenReader::Date& date)
 void AutoPlayer::writeMonth(const ScreenReader::Date& date)
 {
     m_report.write({{"date", date.text()},
-                    {"coins", m_screen.number("bound_top/num_coin", 0)},
-                    {"diamonds", m_screen.number("bound_top/num_diamond", 0)},
+                    {"coins", coins()},
+                    {"diamonds", diamonds()},
                     {"level", m_screen.number("bound_top/bound/fnt_level", 0)},
                     {"cities_occupied", occupiedCount()},
                     {"roster_by_quality", m_roster},

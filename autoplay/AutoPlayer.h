@@ -50,7 +50,9 @@ private:
     void noteLostEndPicture();
     bool actOnRecruitment();
     static int qualityNamed(const std::string& name);
+    // What the top bar shows.
     long coins() const;
+    long diamonds() const;
     long battleReserve() const;
     bool actOnTasks();
     bool actOnTalents();
