@@ -12,12 +12,17 @@ float ScreenFit::scale()
     return std::min({1.0f, state->m_nDesignHeight / kLayoutHeight, state->m_nDesignWidth / kLayoutWidth});
 }
 
+// The room left beside a shrunk layout on each side, in screen units.
+float ScreenFit::sideMargin()
+{
+    return (GameConst::shareConst()->m_nDesignWidth - kLayoutWidth * scale()) / 2;
+}
+
 void ScreenFit::fitFromCorner(engine::Node* node)
 {
-    const GameConst* state = GameConst::shareConst();
     const float s = scale();
     node->setScale(s);
-    node->setPosition((state->m_nDesignWidth - kLayoutWidth * s) / 2, (state->m_nDesignHeight - kLayoutHeight * s) / 2);
+    node->setPosition(sideMargin(), (GameConst::shareConst()->m_nDesignHeight - kLayoutHeight * s) / 2);
 }
 
 void ScreenFit::fitAtCentre(engine::Node* node)
@@ -30,9 +35,8 @@ void ScreenFit::fitScene(engine::Node* layer)
     const float s = scale();
     layer->setAnchorPoint(engine::Vec2(0, 0));  // a layer turns and scales about its centre otherwise
     layer->setScale(s);
-    const float offset = (GameConst::shareConst()->m_nDesignWidth - kLayoutWidth * s) / 2;
-    layer->setPosition(offset, 0);
-    ScreenBars::addBeside(layer, kLayoutWidth, offset / s, sceneHeight());
+    layer->setPosition(sideMargin(), 0);
+    ScreenBars::addBeside(layer, kLayoutWidth, sideMargin() / s, sceneHeight());
 }
 
 float ScreenFit::sceneHeight()

@@ -22,4 +22,7 @@ public:
     // 960 wide and sceneHeight() high.
     static void fitScene(engine::Node* layer);
     static float sceneHeight();
+
+private:
+    static float sideMargin();
 };

@@ -9,7 +9,6 @@
 #include "Classes/formation/BattleScene.h"
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/state/GameConst.h"
-#include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/UserDefault.h"
 #include "engine/ui/Button.h"
@@ -388,9 +387,7 @@ TEST_F(BattleSceneTest, OnAWideScreenTheBoardFitsAndWorks)
     ui().advanceFrames(1);
     EXPECT_EQ(board()->board().packageAt(0), 0);
     for (const char* name : {"btn_sort_auto", "btn_sort_memory", "btn_back", "btn_start"}) {
-        engine::ui::Widget* button = ui().find(name);
-        ASSERT_NE(button, nullptr) << name;
-        EXPECT_TRUE(engine::Director::getInstance()->isOnScreen(button->getWorldCenter())) << name;
+        ASSERT_TRUE(isOnTheScreen(ui().find(name))) << name;
     }
     ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
     ui().advanceFrames(30);

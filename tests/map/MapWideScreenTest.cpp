@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Classes/shell/VideoDialog.h"
-#include "engine/2d/Director.h"
 #include "engine/2d/MenuItemImage.h"
 #include "engine/renderer/OffscreenRenderer.h"
 #include "support/PictureChecks.h"
@@ -47,9 +46,7 @@ TEST_F(MapWideScreenTest, EveryButtonOfTheMapAndItsPanelsCanBeTapped)
     tapAndSettle("btn_option");
     ui().advanceFrames(kPopupFrames);
     for (const char* name : {"btn_music", "btn_sound", "btn_home"}) {
-        engine::ui::Widget* button = ui().find(name);
-        ASSERT_NE(button, nullptr) << name;
-        EXPECT_TRUE(engine::Director::getInstance()->isOnScreen(button->getWorldCenter())) << name;
+        ASSERT_TRUE(isOnTheScreen(ui().find(name))) << name;
     }
     tapAndSettle("btn_sound");
     tapAndSettle("btn_sound");
@@ -70,7 +67,7 @@ TEST_F(MapWideScreenTest, TheRewardDialogIsCentredAndShadesTheWholeMap)
     VideoDialog* dialog = map()->getVideoDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(engine::Director::getInstance()->isOnScreen(dialog->getReceiveItem()->getWorldCenter()));
+    EXPECT_TRUE(isOnTheScreen(dialog->getReceiveItem()));
     // The shade darkens the map from its top bar down to its bottom edge.
     for (const int y : {10, 360, 710}) {
         const engine::Color4B pixel = renderer().readPixel(200, y);  // the map beside the dialog
