@@ -450,7 +450,7 @@ bool AutoPlayer::actOnTasks()
     }
     for (int tab = 1; tab <= kTaskTabs; ++tab) {
         const std::string name = "tab_" + std::to_string(tab);
-        if (m_screen.isVisible(name) && m_ui.find(name)->isTouchEnabled() && tap(name, 2) &&
+        if (m_screen.isVisible(name) && m_ui.findShown(name)->isTouchEnabled() && tap(name, 2) &&
             tap("bound_task2/btn_battle", 10)) {
             m_target = -1;
             m_inTask = true;

@@ -66,7 +66,8 @@ std::string ScreenReader::Date::text() const
 
 bool ScreenReader::isVisible(const std::string& path) const
 {
-    return m_ui.isShown(path) && isOnScreen(*m_ui.find(path));
+    const engine::ui::Widget* widget = m_ui.findShown(path);
+    return widget != nullptr && isOnScreen(*widget);
 }
 
 bool ScreenReader::isOnScreen(const engine::ui::Widget& widget)
@@ -77,7 +78,7 @@ bool ScreenReader::isOnScreen(const engine::ui::Widget& widget)
 bool ScreenReader::hasArrowOn(const std::string& path) const
 {
     if (!isVisible(path)) return false;
-    for (engine::Node* child : m_ui.find(path)->getChildren()) {
+    for (engine::Node* child : m_ui.findShown(path)->getChildren()) {
         if (child->isVisible() && dynamic_cast<engine::Sprite*>(child) && !dynamic_cast<engine::ui::Widget*>(child)) {
             return true;
         }
@@ -87,7 +88,7 @@ bool ScreenReader::hasArrowOn(const std::string& path) const
 
 std::string ScreenReader::text(const std::string& path) const
 {
-    return m_ui.isShown(path) ? labelText(m_ui.find(path)) : std::string();
+    return labelText(m_ui.findShown(path));
 }
 
 long ScreenReader::number(const std::string& path, long fallback) const
@@ -103,7 +104,7 @@ long ScreenReader::number(const std::string& path, long fallback) const
 
 bool ScreenReader::showsPicture(const std::string& path, const std::string& frame) const
 {
-    const engine::ui::UiPicture* shown = m_ui.isShown(path) ? pictureOf(m_ui.find(path)) : nullptr;
+    const engine::ui::UiPicture* shown = pictureOf(m_ui.findShown(path));
     const std::optional<engine::ui::UiPicture> wanted = engine::ui::UiPicture::load(frame, engine::ui::TextureResType::PLIST);
     return shown && wanted && samePicture(*shown, *wanted);
 }
@@ -122,7 +123,7 @@ ScreenReader::Date ScreenReader::mapDate() const
 std::vector<ScreenReader::City> ScreenReader::enabledCities() const
 {
     std::vector<City> cities;
-    auto* scroll = m_ui.isShown("map") ? m_ui.findAs<engine::ui::ScrollView>("map") : nullptr;
+    auto* scroll = m_ui.findShownAs<engine::ui::ScrollView>("map");
     if (!scroll) return cities;
     for (engine::Node* child : scroll->getInnerContainer()->getChildren()) {
         auto* button = dynamic_cast<engine::ui::Widget*>(child);
@@ -184,7 +185,7 @@ std::string slotPath(int index)
 std::vector<int> ScreenReader::rosterByQuality() const
 {
     std::vector<int> counts(kQualities, 0);
-    auto* list = m_ui.isShown("scroll_all") ? m_ui.findAs<engine::ui::ScrollView>("scroll_all") : nullptr;
+    auto* list = m_ui.findShownAs<engine::ui::ScrollView>("scroll_all");
     if (list) {
         for (engine::Node* child : list->getInnerContainer()->getChildren()) {
             auto* button = dynamic_cast<engine::ui::Button*>(child);
@@ -196,7 +197,7 @@ std::vector<int> ScreenReader::rosterByQuality() const
         }
     }
     for (int slot = 0; slot < kSlots; ++slot) {
-        auto* button = m_ui.isShown(slotPath(slot)) ? m_ui.findAs<engine::ui::Button>(slotPath(slot)) : nullptr;
+        auto* button = m_ui.findShownAs<engine::ui::Button>(slotPath(slot));
         const int quality = button ? qualityOfFrame(*button) : 0;
         counts[std::max(quality - 1, 0)] += quality > 0 ? 1 : 0;
     }
@@ -207,11 +208,12 @@ std::vector<long> ScreenReader::slotValues() const
 {
     std::vector<long> values(kSlots, 0);
     for (int slot = 0; slot < kSlots; ++slot) {
-        if (!m_ui.isShown(slotPath(slot)) || !m_ui.find(slotPath(slot))->isTouchEnabled()) {
+        const engine::ui::Widget* button = m_ui.findShown(slotPath(slot));
+        if (button == nullptr || !button->isTouchEnabled()) {
             values[slot] = kLockedSlot;
             continue;
         }
-        for (engine::Node* child : m_ui.find(slotPath(slot))->getChildren()) {
+        for (engine::Node* child : button->getChildren()) {
             if (child->isVisible() && dynamic_cast<engine::ui::TextAtlas*>(child)) {
                 values[slot] = std::strtol(labelText(child).c_str(), nullptr, 10);
             }

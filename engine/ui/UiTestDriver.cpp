@@ -194,6 +194,17 @@ bool UiTestDriver::isShown(const std::string& nameOrPath) const
     return false;
 }
 
+Widget* UiTestDriver::findShown(const std::string& nameOrPath) const
+{
+    Widget* found = nullptr;
+    for (Widget* candidate : candidates(nameOrPath)) {
+        if (!candidate->isShownAndEnabled()) continue;
+        if (found != nullptr) return nullptr;  // ambiguous
+        found = candidate;
+    }
+    return found;
+}
+
 UiCheck UiTestDriver::lookUpItem(const std::string& name, MenuItem*& item) const
 {
     item = nullptr;

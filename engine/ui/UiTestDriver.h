@@ -56,6 +56,14 @@ public:
     UiCheck lookUp(const std::string& nameOrPath, Widget*& widget) const;
     // Whether a shown and enabled widget has that name or path, without a log line.
     bool isShown(const std::string& nameOrPath) const;
+    // The one shown and enabled widget of that name or path, or null, without a log line: for code
+    // that reads the screen on every frame and expects most names to be absent.
+    Widget* findShown(const std::string& nameOrPath) const;
+    template <typename T>
+    T* findShownAs(const std::string& nameOrPath) const
+    {
+        return dynamic_cast<T*>(findShown(nameOrPath));
+    }
 
     // Menu items (engine::MenuItem in an engine::Menu) by their node's name, with the same rules:
     // an item counts when it, its menu and everything above are visible, the item and its menu

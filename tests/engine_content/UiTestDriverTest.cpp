@@ -95,6 +95,7 @@ TEST_F(UiTestDriverTest, FindsByNameOrPathAndSaysWhyNot)
         Widget* widget = nullptr;
         const UiCheck check = m_driver.lookUp(c.name, widget);
         EXPECT_EQ(static_cast<bool>(check), c.found) << check;
+        EXPECT_EQ(m_driver.findShown(c.name), widget) << "the quiet look-up finds the same";
         if (c.found) {
             Widget* expected = nullptr;
             ASSERT_TRUE(m_driver.lookUp(c.expected, expected));
