@@ -91,7 +91,8 @@ public:
     static int getNextUnlockLevelId1(int levelId);
     static int getCurrLevelMapId(int levelId);
     static int getLevelSaveStatus(int slot, int levelId);
-    // Always writes save slot 0; the first argument is not looked at.
+    // Always writes save slot 0; the first argument is not looked at. This and the other writes
+    // of progress below join the step of play that is open (SaveStep), if any.
     static void updateLevelStatus(int slot, int levelId, int status);
 
     // Heroes. unlockHeroByLevelId takes a hero id (a won level's unlock_hero, or the marker 999).
@@ -121,6 +122,8 @@ public:
     static bool saveTableEmployDate(TABLE_SAVE_EMPLOY record);
     static std::string employSavedStatement(const TABLE_SAVE_EMPLOY& record);
     static TABLE_SAVE_EMPLOY getTableEmployDate();
+    // A new month: no site chosen and the re-roll available again; the offers stay.
+    static bool resetEmployChoice();
     static int getEmployFlag();
     static EMPLOY_DETAIL_INFO getEmployDetailInfo(int heroId, int quality);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/data/DBSchema.h"
+#include "Classes/data/SaveStep.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/data/SqlBuilder.h"
 #include "engine/base/Log.h"
@@ -173,9 +174,7 @@ int Tables::getTalentCityStatus(int talentId)
 
 void Tables::saveTalentCityStatus(int talentId, int status)
 {
-    DBHelper::OpenSaveDB();
-    DBHelper::excute(talentStatusSavedStatement(talentId, status));
-    DBHelper::CloseDB();
+    SaveStep::write({talentStatusSavedStatement(talentId, status)});
 }
 
 std::string Tables::talentStatusSavedStatement(int talentId, int status)
@@ -201,7 +200,8 @@ std::string Tables::heroAddedStatement(int heroId, int quality)
 void Tables::addAHeroToPakcage(int heroId, int quality)
 {
     DBHelper::OpenSaveDB();
-    DBHelper::excute(heroAddedStatement(heroId, quality));
+    const std::string added = heroAddedStatement(heroId, quality);
     DBHelper::CloseDB();
+    SaveStep::write({added});
     refreshTablePackAllDate();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/formation/BattleScene.h"
+#include "Classes/data/SaveStep.h"
 #include "Classes/map/EmployPanel.h"
 #include "Classes/map/MapRoadReader.h"
 #include "Classes/map/RolePanel.h"
@@ -545,11 +546,14 @@ bool MapScene::checkPendingEvents()
 }
 
 // Months that began and taxes that fell due while no map was shown, oldest first: a month is
-// handled at once, a tax shows its card and waits for it like the other pending events.
+// handled at once, a tax shows its card and waits for it like the other pending events. An
+// entry leaves the backlog in the same stored step as what it brings.
 bool MapScene::takeCalendarBacklog()
 {
     CalendarBacklog& backlog = state()->getCalendarBacklog();
-    while (std::optional<CALENDAR_ENTRY> entry = backlog.takeFirst()) {
+    while (!backlog.isEmpty()) {
+        SaveStep step;
+        const std::optional<CALENDAR_ENTRY> entry = backlog.takeFirst();
         if (entry->kind == CALENDAR_TAX) {
             payTax();
             return true;
@@ -590,10 +594,9 @@ void MapScene::refreshMonth()
     if (TalentManager::shareManager()->isTaskPrometheusUnlock()) {
         TaskManager::shareManager()->refreshTask(TASK_PROMETHEUS);
     }
-    TABLE_SAVE_EMPLOY employ = DBHelper::getTableEmployDate();
-    employ.employ_flag = -1;
-    employ.employ_relist = -1;
-    DBHelper::saveTableEmployDate(employ);
+    // Written without reading the row first: inside a step (a site's six days) the row read
+    // would not hold the offers the same step has just chosen.
+    DBHelper::resetEmployChoice();
     refreshTopUI();
     playSound(kSoundMonth);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/data/SaveAudit.h"
+#include "Classes/data/SaveStep.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/shell/LogoScene.h"
 #include "engine/2d/Director.h"
@@ -53,6 +54,7 @@ bool GameApp::installDatabaseFiles()
     const bool saveInstalled = installUnlessDatabase(kSaveFile);
     if (gameInstalled && saveInstalled) {
         SaveAudit::run();
+        SaveStep::completeUnfinished();
     }
     return gameInstalled && saveInstalled;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Classes/data/DBHelper.h"
+#include "Classes/data/SaveStep.h"
 #include "engine/base/Log.h"
 #include "engine/formats/BMFontReader.h"
 #include "engine/base/NotificationCenter.h"
@@ -92,9 +93,17 @@ GameConst::GameConst()
     readUnlockFlags();
     readSettings();
     m_pMeasureLabel = std::make_unique<engine::BMFontData>(engine::BMFontReader::readFile(kMeasureFont));
+    // A step that could not be stored takes the settings back; the values here follow them.
+    SaveStep::setOnGivenUp([this] {
+        readSettings();
+        m_calendarBacklog = CalendarBacklog();
+    });
 }
 
-GameConst::~GameConst() = default;
+GameConst::~GameConst()
+{
+    SaveStep::setOnGivenUp(nullptr);
+}
 
 void GameConst::readUnlockFlags()
 {
@@ -236,6 +245,8 @@ void GameConst::storeDate()
 
 void GameConst::expendDay(int n)
 {
+    // The days with what a month they end brings (its tasks, offers and tax) are one stored step.
+    SaveStep step;
     m_nTimeDay += n;
     if (m_nTimeDay > kDaysPerMonth) {
         expendMonth();
@@ -245,6 +256,7 @@ void GameConst::expendDay(int n)
 
 void GameConst::expendMonth()
 {
+    SaveStep step;
     const bool monthHandled = isObserved(kNotificationMonth);
     post(kNotificationMonth);
     const int oldMonth = m_nTimeMonth;
