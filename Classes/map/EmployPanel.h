@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/campaign/Recruitment.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/shell/CardMessage.h"
 #include "engine/ui/Widget.h"
@@ -18,9 +19,9 @@ class TextBMFont;
 // is hired or replaced.
 class EmployPanel {
 public:
-    static constexpr int kSites = 3;
-    static constexpr int kOffers = 5;
-    static constexpr int kSiteDays = 6;
+    static constexpr int kSites = Recruitment::kSites;
+    static constexpr int kOffers = Recruitment::kOffers;
+    static constexpr int kSiteDays = Recruitment::kSiteDays;
 
     // The fee of a site in coins.
     static int siteFee(int site);
@@ -38,8 +39,8 @@ public:
     // Draws and stores new offers of a site and makes it the chosen one; whether they were stored.
     bool reListEmplyp(int site);
     void clickEmployTab(int index);
-    // Whether the hero and the offer's removal were stored.
-    bool recruitEmployHero();
+    // Hires the selected offer (Recruitment::hire).
+    Recruitment::Hire recruitEmployHero();
 
     void employSelectTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
     void employTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
@@ -53,11 +54,11 @@ public:
 
 private:
     void chooseSite(int site);
+    void showOffers(const TABLE_SAVE_EMPLOY& offers);
     void hireSelected();
     void refuseHire(MSG_TYPE message);
     // The free re-roll: with its talent, not used this month, and only for a chosen site.
     bool canReList() const;
-    bool isSiteUnlocked(int site) const;
     void showLocks(int site, bool locked);
     void showPrice();
 

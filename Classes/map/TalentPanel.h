@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/campaign/TalentPurchase.h"
 #include "Classes/data/Tables.h"
 #include "Classes/state/TalentManager.h"
 #include "engine/ui/Widget.h"
@@ -15,7 +16,7 @@ class Button;
 class TalentPanel {
 public:
     static constexpr int kTalents = TalentManager::kTalentCount;
-    static constexpr int kAvailable = 1;
+    static constexpr int kAvailable = TalentPurchase::kAvailable;
 
     TalentPanel(MapScene& map, engine::ui::Widget* bound);
 
@@ -24,8 +25,8 @@ public:
     void goToTalent();
     void clickTalentTab(int tab);
     void clickBtnTalentCity(int index);
-    // Whether the new states were stored (when not, they stay as they were).
-    bool unlockTalent();
+    // Buys the selected talent (TalentPurchase::buy) and shows it bought.
+    TalentPurchase::Outcome unlockTalent();
     void closeTalentBound();
     void callBackCloseTalentBound();
 

@@ -123,7 +123,7 @@ TEST_P(EmployPanelCutHireTest, LeavesTheHeroAndItsOfferTogetherAndChargesOnlyASt
         << "write " << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWrite, EmployPanelCutHireTest, ::testing::Range(1, 16));
+INSTANTIATE_TEST_SUITE_P(EveryWrite, EmployPanelCutHireTest, ::testing::Range(1, 17));
 
 // A site choice cut short at any one of its writes, as by a kill there: after a restart the fee
 // is taken only for a site stored as chosen with its offers. The one update of the record asks
@@ -149,7 +149,7 @@ TEST_P(EmployPanelCutSiteTest, ChargesTheFeeOnlyForASiteStoredAsChosenWithItsOff
     EXPECT_EQ(state()->getGameCoin(), chosen ? 3000 - 400 : 3000) << "write " << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWrite, EmployPanelCutSiteTest, ::testing::Range(1, 15));
+INSTANTIATE_TEST_SUITE_P(EveryWrite, EmployPanelCutSiteTest, ::testing::Range(1, 16));
 
 TEST_F(EmployPanelTest, ACoinPriceOf1234IsShownAndChargedAs1230)
 {
