@@ -102,9 +102,12 @@ bool SaveStep::close()
     }
     const int step = store->getIntegerForKey(kStepKey, 0) + 1;
     store->setIntegerForKey(kStepKey, step);
-    statements.insert(statements.begin(), tableCreation());
     statements.push_back(intentRow(step, store->document()));
     DBHelper::OpenSaveDB();
+    if (!DBHelper::tableIsExist(kTable)) {
+        // Made before the step's transaction: an empty table is harmless if a kill comes next.
+        DBHelper::excute(tableCreation());
+    }
     const int code = DBHelper::excuteTransaction(statements);
     DBHelper::CloseDB();
     store->holdFlushes(false);

@@ -51,8 +51,8 @@ public:
     static bool isOpen();
 
     // At launch, before the first scene: completes a step that a stop cut between its two writes.
-    // Whether a step was completed. The intent's table is made by the first step stored (and by
-    // any step after, should it have gone), so a launch leaves save.db as it found it.
+    // Whether a step was completed. The intent's table is made by the first step that finds it
+    // missing, so a launch leaves save.db as it found it.
     static bool completeUnfinished();
 
     // Called after a step was given up, so that the player state reads the settings again.

@@ -16,12 +16,12 @@ using SaveStepTest = GameDataFixture;
 
 engine::UserDefault* settings() { return engine::UserDefault::getInstance(); }
 
-constexpr const char* kOccupy = "update level_status set save0_status = 5 where level_id = 1000";
+constexpr const char* kOccupy = "update level_status set save0_status = 5 where level_id = 1090";
 
 int cityState()
 {
     DBHelper::OpenSaveDB();
-    const int state = DBHelper::GetSingleData("select save0_status from level_status where level_id = 1000");
+    const int state = DBHelper::GetSingleData("select save0_status from level_status where level_id = 1090");
     DBHelper::CloseDB();
     return state;
 }
@@ -88,8 +88,13 @@ TEST_F(SaveStepTest, AStepCutAtItsFlushIsCompletedAtTheNextLaunchOnce)
 // player state reads the settings again.
 TEST_F(SaveStepTest, AStepCutAtAnyStatementIsGivenUpInBothStores)
 {
+    {
+        SaveStep first;  // the intent's table made by an earlier step
+        SaveStep::write({"update level_status set save1_status = 1 where level_id = 1020"});
+    }
+    restart();
     engine::LogCapture log;
-    for (int failing = 1; failing <= 3; ++failing) {
+    for (int failing = 1; failing <= 2; ++failing) {
         GameConst::shareConst();
         {
             StatementFailure failure(failing);
