@@ -69,7 +69,7 @@ const BattleSettlement::Result& BattleSettlement::settle(int lanesWon, int lanes
     result.lanesLost = lanesLost;
     {
         // The awards, the city's or the task's consequences and the costs are one stored step.
-        SaveStep step;
+        SaveStep step(SaveStep::OnFailure::KEEP_GOING);
         if (result.won) {
             payAwards(result);
         } else {

@@ -34,7 +34,7 @@ std::string hexLiteral(const std::string& text)
 
 } // namespace
 
-SaveStep::SaveStep() : m_bOutermost(g_depth == 0)
+SaveStep::SaveStep(OnFailure onFailure) : m_bOutermost(g_depth == 0), m_eOnFailure(onFailure)
 {
     ++g_depth;
     if (m_bOutermost) {
@@ -112,6 +112,17 @@ bool SaveStep::close()
     DBHelper::CloseDB();
     store->holdFlushes(false);
     if (code != 0) {
+        statements.pop_back();
+        return fail(step, code, statements);
+    }
+    store->flush();
+    return true;
+}
+
+bool SaveStep::fail(int step, int code, const std::vector<std::string>& statements)
+{
+    engine::UserDefault* store = settings();
+    if (m_eOnFailure == OnFailure::UNDO) {
         engine::log("SaveStep: step %d was not stored in save.db (code %d); it is given up and the player's "
                     "coins, diamonds, experience and date stay as they were", step, code);
         store->readDocument(g_settingsBefore);
@@ -120,8 +131,16 @@ bool SaveStep::close()
         }
         return false;
     }
+    engine::log("SaveStep: step %d could not be stored whole in save.db (code %d); what can be stored is, one "
+                "statement at a time, and the game goes on", step, code);
+    DBHelper::OpenSaveDB();
+    for (const std::string& statement : statements) {
+        DBHelper::excute(statement);
+    }
+    DBHelper::CloseDB();
+    store->setIntegerForKey(kStepKey, step - 1);
     store->flush();
-    return true;
+    return false;
 }
 
 bool SaveStep::completeUnfinished()

@@ -24,9 +24,15 @@
 //
 // A step opened while another is open joins it, and the outermost one closes them all: a month
 // that begins inside a day's advance is stored with that day. A step that changed only settings
-// writes no intent, since its one flush is whole by itself. A step whose transaction fails is
-// given up: the settings store takes back what it held when the step opened, and whoever mirrors
-// the settings in memory reads them again (setOnGivenUp).
+// writes no intent, since its one flush is whole by itself.
+//
+// When the transaction fails (save.db locked, full, or missing a table), what happens depends on
+// the step. A purchase (UNDO) is given up: the settings store takes back what it held when the
+// step opened and whoever mirrors the settings in memory reads them again (setOnGivenUp), so
+// nothing is paid for what was not stored. The passing of time and a battle's result (KEEP_GOING)
+// go on as the game always did with a progress file it cannot fully write: each statement runs
+// on its own, what can be stored is, and the settings are flushed, so a damaged save never stops
+// the calendar.
 //
 // Statements gathered are not seen by reads inside the same step: a step reads what it needs
 // before it writes, and refreshes its caches after it closes.
@@ -35,8 +41,10 @@ public:
     static constexpr const char* kTable = "save_step";
     static constexpr const char* kStepKey = "save_step";
 
-    // Opens a step, or joins the one already open.
-    SaveStep();
+    enum class OnFailure { UNDO, KEEP_GOING };
+
+    // Opens a step, or joins the one already open (whose own choice on failure holds).
+    explicit SaveStep(OnFailure onFailure = OnFailure::UNDO);
     // Closes the step when close() was not called.
     ~SaveStep();
     SaveStep(const SaveStep&) = delete;
@@ -61,7 +69,9 @@ public:
 private:
     static std::string intentRow(int step, const std::string& settings);
     static std::string tableCreation();
+    bool fail(int step, int code, const std::vector<std::string>& statements);
 
     bool m_bOutermost;
+    OnFailure m_eOnFailure;
     bool m_bClosed = false;
 };

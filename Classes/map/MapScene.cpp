@@ -552,7 +552,7 @@ bool MapScene::takeCalendarBacklog()
 {
     CalendarBacklog& backlog = state()->getCalendarBacklog();
     while (!backlog.isEmpty()) {
-        SaveStep step;
+        SaveStep step(SaveStep::OnFailure::KEEP_GOING);
         const std::optional<CALENDAR_ENTRY> entry = backlog.takeFirst();
         if (entry->kind == CALENDAR_TAX) {
             payTax();

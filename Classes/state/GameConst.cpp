@@ -246,7 +246,7 @@ void GameConst::storeDate()
 void GameConst::expendDay(int n)
 {
     // The days with what a month they end brings (its tasks, offers and tax) are one stored step.
-    SaveStep step;
+    SaveStep step(SaveStep::OnFailure::KEEP_GOING);
     m_nTimeDay += n;
     if (m_nTimeDay > kDaysPerMonth) {
         expendMonth();
@@ -256,7 +256,7 @@ void GameConst::expendDay(int n)
 
 void GameConst::expendMonth()
 {
-    SaveStep step;
+    SaveStep step(SaveStep::OnFailure::KEEP_GOING);
     const bool monthHandled = isObserved(kNotificationMonth);
     post(kNotificationMonth);
     const int oldMonth = m_nTimeMonth;

@@ -169,3 +169,29 @@ TEST_F(SaveStepTest, TheLastDayOfAMonthReachesTheSettingsInOneFlush)
 }
 
 } // namespace
+
+namespace {
+
+// A progress file that cannot take a month (a table of it gone) never stops the calendar: what
+// can be stored is, and the days pass.
+TEST_F(SaveStepTest, ASaveThatCannotTakeTheMonthNeverStopsTheCalendar)
+{
+    execOnSave("drop table employ");
+    settings()->setIntegerForKey("time_day", 30);
+    settings()->setIntegerForKey("time_month", 2);
+    settings()->flush();
+    restart();
+    engine::NotificationCenter::getInstance()->addObserver(this, "notification_month", [](engine::Ref*) {
+        SaveStep::write({kOccupy});
+        DBHelper::resetEmployChoice();
+    });
+    engine::LogCapture log;
+    GameConst::shareConst()->expendDay(1);
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    EXPECT_TRUE(log.contains("goes on"));
+    restart();
+    EXPECT_EQ(GameConst::shareConst()->getTimeMonth(), 3);
+    EXPECT_EQ(cityState(), 5) << "the month's other writes are stored";
+}
+
+} // namespace
