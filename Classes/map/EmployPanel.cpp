@@ -78,8 +78,6 @@ T* child(Widget* root, const std::string& path)
 
 } // namespace
 
-int EmployPanel::siteFee(int site) { return Recruitment::site(site).fee; }
-
 EmployPanel::EmployPanel(MapScene& map, Widget* siteChoice, Widget* recruitment)
     : m_map(map), m_pSiteChoice(siteChoice), m_pEmploy(recruitment)
 {
@@ -94,7 +92,7 @@ void EmployPanel::initEmploySelectUI()
     for (int site = 0; site < kSites; ++site) {
         const std::string card = "select_" + std::to_string(site) + "/img_select" + std::to_string(site);
         child<TextAtlas>(m_pSiteChoice, card + "/bound_contr/nums_day")->setString(std::to_string(kSiteDays));
-        child<TextAtlas>(m_pSiteChoice, card + "/bound_contr/nums_coin")->setString(std::to_string(siteFee(site)));
+        child<TextAtlas>(m_pSiteChoice, card + "/bound_contr/nums_coin")->setString(std::to_string(Recruitment::site(site).fee));
         child(m_pSiteChoice, "select_" + std::to_string(site))->addTouchEventListener(listener);
     }
     child(m_pSiteChoice, "btn_close")->addTouchEventListener(listener);

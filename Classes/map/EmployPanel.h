@@ -16,15 +16,13 @@ class TextBMFont;
 // Recruitment: the choice of this month's site (its fee in coins and six days), the site's five
 // offers with their details and prices, hiring, and the talent's free re-roll once a month. The
 // offers and the chosen site live in the save, so the panel shows what it showed until an offer
-// is hired or replaced.
+// is hired or replaced. The rules themselves (sites, rolls, prices, the stored steps) are
+// Recruitment's and RecruitSiteChoice's; the panel shows them and passes the player's taps on.
 class EmployPanel {
 public:
     static constexpr int kSites = Recruitment::kSites;
     static constexpr int kOffers = Recruitment::kOffers;
     static constexpr int kSiteDays = Recruitment::kSiteDays;
-
-    // The fee of a site in coins.
-    static int siteFee(int site);
 
     EmployPanel(MapScene& map, engine::ui::Widget* siteChoice, engine::ui::Widget* recruitment);
 

@@ -12,7 +12,8 @@ class Button;
 
 // The eight talents in their chains: each shown in colour once bought and gray before, the
 // selected one's picture, description and price, and buying it, which makes the next talent of
-// its chain available. What a talent does is asked of TalentManager by the rest of the game.
+// its chain available (the purchase itself is TalentPurchase's). What a talent does is asked of
+// TalentManager by the rest of the game.
 class TalentPanel {
 public:
     static constexpr int kTalents = TalentManager::kTalentCount;
