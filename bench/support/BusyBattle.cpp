@@ -68,9 +68,9 @@ int packageIdOf(const Recruit& recruit)
 } // namespace
 
 // The databases and settings of a fresh install in a folder of this run, changed as the header says.
-fs::path prepareInstall(const fs::path& assets)
+std::unique_ptr<bench::FreshInstall> prepareInstall(const fs::path& assets)
 {
-    const fs::path folder = bench::freshInstall(assets, "battle-frame");
+    auto install = std::make_unique<bench::FreshInstall>(assets, "busy-battle");
     const std::string tough = std::to_string(kToughness);
     runSql(DBHelper::OpenDB, "UPDATE hero_basic SET life = life * " + tough + ", life_coe = life_coe * " + tough);
     runSql(DBHelper::OpenDB, "UPDATE hero_basic SET attack_frequency = " + std::to_string(kShooterAimFrames) +
@@ -79,7 +79,7 @@ fs::path prepareInstall(const fs::path& assets)
     runSql(DBHelper::OpenDB, "UPDATE human_level_" + std::to_string(kFullArmyLevel) +
                                  " SET hero_id = CASE id % 4 WHEN 0 THEN 403 WHEN 1 THEN 401 WHEN 2 THEN 404 ELSE 405 END,"
                                  " quality = 3 + (id / 4) % 3, level = MAX(level, 1)");
-    return folder;
+    return install;
 }
 
 // Recruits the formation into the roster and remembers it as the one to fight with.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
+
+#include "FreshInstall.h"
 
 class BattleManager;
 class BattleWarScene;
@@ -19,9 +22,9 @@ namespace busybattle {
 
 constexpr int kFullArmyLevel = 1140;  // the last city: four units in every lane
 
-// Installs the changed databases and points the file utilities and settings at that folder;
-// the caller removes the folder. Ends the process when the build has no databases.
-std::filesystem::path prepareInstall(const std::filesystem::path& assets);
+// Installs the changed databases and points the file utilities and settings at that folder,
+// which goes with the install. Ends the process when the build has no databases.
+std::unique_ptr<bench::FreshInstall> prepareInstall(const std::filesystem::path& assets);
 // Recruits the formation into the roster and remembers it as the one to fight with.
 void rememberFullFormation();
 // The next battle is the level battle of the last city, on a fixed seed so that every run fights

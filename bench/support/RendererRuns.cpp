@@ -1,0 +1,33 @@
+#include "RendererRuns.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Goal.h"
+
+namespace bench {
+
+int runOnEveryRenderer(int argc, char** argv, const std::function<void()>& header,
+                       const std::function<int(BenchOutput::Kind, const std::vector<std::string>&)>& measure)
+{
+    std::optional<BenchOutput::Kind> kind;
+    if (!BenchOutput::takeKind(argc, argv, kind)) {
+        return 2;
+    }
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (kind) {
+        return measure(*kind, args);
+    }
+    header();
+    const int result = BenchOutput::runEachKind(argv[0], args);
+    std::printf("every goal on every renderer: %s%s\n", verdict(result == 0),
+                result == 2 ? " (a renderer could not be measured)" : "");
+    return result;
+}
+
+int intArgument(const std::vector<std::string>& args, std::size_t index, int fallback)
+{
+    return index < args.size() && args[index] != "-" ? std::atoi(args[index].c_str()) : fallback;
+}
+
+} // namespace bench
