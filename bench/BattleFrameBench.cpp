@@ -114,12 +114,10 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
     AssetLoader::getInstance()->loadBg();
     rememberFullFormation();
     chooseFullArmyBattle();
-    std::unique_ptr<BenchOutput> output =
-        BenchOutput::create(kind, BenchGame::kWidth, BenchGame::kHeight, BenchOutput::Raw::Beside);
+    std::unique_ptr<BenchOutput> output = game.openOutput(kind, BenchOutput::Raw::Beside);
     if (!output) {
         return 2;
     }
-    game.fit(output->engineRenderer());
 
     engine::Scene* scene = engine::Scene::create();
     if (engine::Sprite* field = engine::Sprite::create("UI/scene0.png")) {
@@ -161,12 +159,5 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
 // Without a renderer, every available one is measured, each by a run of this program of its own.
 int main(int argc, char** argv)
 {
-    return bench::runOnEveryRenderer(
-        argc, argv,
-        [] {
-            std::printf("busy battle, %dx%d, after a warm-up, each renderer in a process of its own\n", BenchGame::kWidth,
-                        BenchGame::kHeight);
-            bench::printFrameHeader();
-        },
-        measureOn);
+    return bench::runFrameBench(argc, argv, "busy battle, 960x720, after a warm-up", measureOn);
 }

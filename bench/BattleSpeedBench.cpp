@@ -22,7 +22,6 @@
 #include "RendererRuns.h"
 #include "Report.h"
 #include "Classes/battle/BattleWarScene.h"
-#include "Classes/shell/AssetLoader.h"
 #include "engine/2d/Director.h"
 #include "engine/base/UserDefault.h"
 
@@ -45,18 +44,10 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
 {
     const int measured = std::max(1, bench::intArgument(args, 0, 300));
     BenchGame game(prepareInstall(ZORVANEL_ASSET_DIR));
-    while (AssetLoader::getInstance()->loadResSync() < 100) {
-    }
-    rememberFullFormation();
-    chooseFullArmyBattle();
     engine::UserDefault::getInstance()->setIntegerForKey(BattleWarScene::kSpeedKey, 1);
-    std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, BenchGame::kWidth, BenchGame::kHeight);
-    if (!output) {
-        return 2;
-    }
-    game.fit(output->engineRenderer());
-    BattleWarScene* battle = runUntilFight(game.logLines());
-    if (!battle) {
+    BattleWarScene* battle = startFightingScene(game);
+    std::unique_ptr<BenchOutput> output = game.openOutput(kind);
+    if (!battle || !output) {
         return 2;
     }
     game.advance(kMeetingFrames);
@@ -94,12 +85,5 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
 //                        [--renderer offscreen|window-software|window-default: that renderer only]
 int main(int argc, char** argv)
 {
-    return bench::runOnEveryRenderer(
-        argc, argv,
-        [] {
-            std::printf("battle speeds on a busy fight, %dx%d, each renderer in a process of its own\n",
-                        BenchGame::kWidth, BenchGame::kHeight);
-            bench::printFrameHeader();
-        },
-        measureOn);
+    return bench::runFrameBench(argc, argv, "battle speeds on a busy fight, 960x720", measureOn);
 }

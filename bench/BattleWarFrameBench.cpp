@@ -129,12 +129,11 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>&)
     }
     rememberWeakFormation();
     chooseLastCityBattle();
-    std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, BenchGame::kWidth, BenchGame::kHeight);
+    std::unique_ptr<BenchOutput> output = game.openOutput(kind);
     if (!output) {
         return 2;
     }
     engine::SdlRenderer& renderer = output->engineRenderer();
-    game.fit(renderer);
 
     engine::Director::getInstance()->runWithScene(BattleScene::scene());
     for (int i = 0; i < 30; ++i) {
@@ -183,13 +182,6 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>&)
 // bench_BattleWarFrameBench [--renderer offscreen|window-software|window-default: that renderer only]
 int main(int argc, char** argv)
 {
-    return bench::runOnEveryRenderer(
-        argc, argv,
-        [] {
-            std::printf("a battle from the formation board to its result, %dx%d, every frame of each phase (the "
-                        "fight's first %d, the result's first %d), each renderer in a process of its own\n",
-                        BenchGame::kWidth, BenchGame::kHeight, kFightFrames, kResultFrames);
-            bench::printFrameHeader();
-        },
-        measureOn);
+    return bench::runFrameBench(argc, argv, "a battle from the formation board to its result, 960x720, every frame of each phase (the fight's first " +
+                                    std::to_string(kFightFrames) + ", the result's first " + std::to_string(kResultFrames) + ")", measureOn);
 }

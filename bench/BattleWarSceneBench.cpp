@@ -28,7 +28,6 @@
 #include "Report.h"
 #include "Classes/battle/BattleManager.h"
 #include "Classes/battle/BattleWarScene.h"
-#include "Classes/shell/AssetLoader.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/LayerColor.h"
 #include "engine/actions/CallFunc.h"
@@ -113,17 +112,9 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
     const std::string victoryScreenshot = args.size() > 3 ? args[3] : "-";
 
     BenchGame game(prepareInstall(ZORVANEL_ASSET_DIR));
-    while (AssetLoader::getInstance()->loadResSync() < 100) {
-    }
-    rememberFullFormation();
-    chooseFullArmyBattle();
-    std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, BenchGame::kWidth, BenchGame::kHeight);
-    if (!output) {
-        return 2;
-    }
-    game.fit(output->engineRenderer());
-    BattleWarScene* battle = runUntilFight(game.logLines());
-    if (!battle) {
+    BattleWarScene* battle = startFightingScene(game);
+    std::unique_ptr<BenchOutput> output = game.openOutput(kind);
+    if (!battle || !output) {
         return 2;
     }
     game.advance(warmUp);  // the armies meet
@@ -160,12 +151,5 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
 //                           [--renderer offscreen|window-software|window-default: that renderer only]
 int main(int argc, char** argv)
 {
-    return bench::runOnEveryRenderer(
-        argc, argv,
-        [] {
-            std::printf("battle scene, result panel over a busy fight, %dx%d, each renderer in a process of its own\n",
-                        BenchGame::kWidth, BenchGame::kHeight);
-            bench::printFrameHeader();
-        },
-        measureOn);
+    return bench::runFrameBench(argc, argv, "battle scene, result panel over a busy fight, 960x720", measureOn);
 }

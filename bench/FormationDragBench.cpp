@@ -60,12 +60,11 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
     Tables::getTables()->refreshTablePackAllDate();
     GameConst::shareConst()->m_nBattleType = 0;
     GameConst::shareConst()->m_nBattleLevelId = 1060;
-    std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, BenchGame::kWidth, BenchGame::kHeight);
+    std::unique_ptr<BenchOutput> output = game.openOutput(kind);
     if (!output) {
         return 2;
     }
     engine::SdlRenderer& renderer = output->engineRenderer();
-    game.fit(renderer);
     engine::Director::getInstance()->runWithScene(BattleScene::scene());
     engine::ui::UiTestDriver ui;
     game.frame(renderer);
@@ -110,12 +109,5 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
 //                          [--renderer offscreen|window-software|window-default: that renderer only]
 int main(int argc, char** argv)
 {
-    return bench::runOnEveryRenderer(
-        argc, argv,
-        [] {
-            std::printf("drags on the formation board, %dx%d, each renderer in a process of its own\n",
-                        BenchGame::kWidth, BenchGame::kHeight);
-            bench::printFrameHeader();
-        },
-        measureOn);
+    return bench::runFrameBench(argc, argv, "drags on the formation board, 960x720", measureOn);
 }

@@ -142,12 +142,5 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
 int main(int argc, char** argv)
 {
     g_processStart = Clock::now();
-    return bench::runOnEveryRenderer(
-        argc, argv,
-        [] {
-            std::printf("start-up and menu, %dx%d, each renderer in a process of its own\n", GameApp::kDesignWidth,
-                        GameApp::kDesignHeight);
-            bench::printFrameHeader();
-        },
-        measureOn);
+    return bench::runFrameBench(argc, argv, "start-up and menu, 960x720", measureOn);
 }

@@ -57,12 +57,11 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
         std::fprintf(stderr, "the map was not built: %s\n", game.logLines().text().c_str());
         return 2;
     }
-    std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, BenchGame::kWidth, BenchGame::kHeight);
+    std::unique_ptr<BenchOutput> output = game.openOutput(kind);
     if (!output) {
         return 2;
     }
     engine::SdlRenderer& renderer = output->engineRenderer();
-    game.fit(renderer);
     auto* director = engine::Director::getInstance();
     director->runWithScene(scene);
     director->mainLoop();
@@ -94,12 +93,5 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
 // bench_MapFrameBench [measured frames] [--renderer offscreen|window-software|window-default]
 int main(int argc, char** argv)
 {
-    return bench::runOnEveryRenderer(
-        argc, argv,
-        [] {
-            std::printf("busiest map frame, %dx%d, each renderer in a process of its own\n", BenchGame::kWidth,
-                        BenchGame::kHeight);
-            bench::printFrameHeader();
-        },
-        measureOn);
+    return bench::runFrameBench(argc, argv, "busiest map frame, 960x720", measureOn);
 }

@@ -104,12 +104,11 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
         std::fprintf(stderr, "the map was not built: %s\n", game.logLines().text().c_str());
         return 2;
     }
-    std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, BenchGame::kWidth, BenchGame::kHeight);
+    std::unique_ptr<BenchOutput> output = game.openOutput(kind);
     if (!output) {
         return 2;
     }
     engine::SdlRenderer& renderer = output->engineRenderer();
-    game.fit(renderer);
     auto* director = engine::Director::getInstance();
     director->runWithScene(scene);
     for (int i = 0; i < kWarmUpFrames; ++i) {
@@ -175,12 +174,5 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
 // bench_MapPanelsBench [repeats] [--renderer offscreen|window-software|window-default: that renderer only]
 int main(int argc, char** argv)
 {
-    return bench::runOnEveryRenderer(
-        argc, argv,
-        [] {
-            std::printf("the map's panels, %dx%d, each renderer in a process of its own\n", BenchGame::kWidth,
-                        BenchGame::kHeight);
-            bench::printFrameHeader();
-        },
-        measureOn);
+    return bench::runFrameBench(argc, argv, "the map's panels, 960x720", measureOn);
 }

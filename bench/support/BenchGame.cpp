@@ -32,9 +32,13 @@ BenchGame::~BenchGame()
     MusicUtils::destroyInstance();
 }
 
-void BenchGame::fit(engine::SdlRenderer& renderer) const
+std::unique_ptr<BenchOutput> BenchGame::openOutput(BenchOutput::Kind kind, BenchOutput::Raw raw) const
 {
-    renderer.setDesignSize(engine::Director::getInstance()->getDesignSize());
+    std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, kWidth, kHeight, raw);
+    if (output) {
+        output->engineRenderer().setDesignSize(engine::Director::getInstance()->getDesignSize());
+    }
+    return output;
 }
 
 void BenchGame::advance(int frames)

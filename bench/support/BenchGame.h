@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchOutput.h"
 #include "FreshInstall.h"
 #include "SceneFrame.h"
 #include "engine/base/LogCapture.h"
@@ -35,8 +36,9 @@ public:
 
     const FreshInstall& install() const { return *m_install; }
     engine::LogCapture& logLines() { return m_logLines; }
-    // Sets the renderer to the director's design size.
-    void fit(engine::SdlRenderer& renderer) const;
+    // Where the frames are drawn, at the director's design size; null (with a line on stderr)
+    // when this kind cannot be made here.
+    std::unique_ptr<BenchOutput> openOutput(BenchOutput::Kind kind, BenchOutput::Raw raw = BenchOutput::Raw::None) const;
     // Frames that are not measured (a warm-up, a fade running out): updated only.
     void advance(int frames);
     // One measured frame on `renderer` (see timedFrame).

@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "BenchGame.h"
 #include "FreshInstall.h"
 #include "Classes/battle/BattleManager.h"
 #include "Classes/battle/BattleWarScene.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/data/Tables.h"
+#include "Classes/shell/AssetLoader.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
@@ -122,6 +124,15 @@ BattleWarScene* runUntilFight(engine::LogCapture& logLines)
         return nullptr;
     }
     return battle;
+}
+
+BattleWarScene* startFightingScene(bench::BenchGame& game)
+{
+    while (AssetLoader::getInstance()->loadResSync() < 100) {
+    }
+    rememberFullFormation();
+    chooseFullArmyBattle();
+    return runUntilFight(game.logLines());
 }
 
 Census count(const BattleManager* manager)

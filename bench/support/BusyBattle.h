@@ -8,6 +8,9 @@
 
 class BattleManager;
 class BattleWarScene;
+namespace bench {
+class BenchGame;
+}
 namespace engine {
 class LogCapture;
 }
@@ -33,6 +36,10 @@ void chooseFullArmyBattle();
 // Runs the battle scene until its armies march (the frames' log lines dropped); null, with a line
 // on stderr, when the scene could not be made or the fight did not start within 30 s of frames.
 BattleWarScene* runUntilFight(engine::LogCapture& logLines);
+
+// Everything the menu preloads loaded, the formation remembered, the battle chosen and its scene
+// run until the armies march: runUntilFight on the game's log lines.
+BattleWarScene* startFightingScene(bench::BenchGame& game);
 
 struct Census {
     int units = 0;

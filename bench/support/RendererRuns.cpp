@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Goal.h"
+#include "Report.h"
 
 namespace bench {
 
@@ -23,6 +24,16 @@ int runOnEveryRenderer(int argc, char** argv, const std::function<void()>& heade
     std::printf("every goal on every renderer: %s%s\n", verdict(result == 0),
                 result == 2 ? " (a renderer could not be measured)" : "");
     return result;
+}
+
+int runFrameBench(int argc, char** argv, const std::string& title,
+                  const std::function<int(BenchOutput::Kind, const std::vector<std::string>&)>& measure)
+{
+    const auto header = [&title] {
+        std::printf("%s; each renderer in a process of its own\n", title.c_str());
+        printFrameHeader();
+    };
+    return runOnEveryRenderer(argc, argv, header, measure);
 }
 
 int intArgument(const std::vector<std::string>& args, std::size_t index, int fallback)

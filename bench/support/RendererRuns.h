@@ -17,6 +17,11 @@ namespace bench {
 int runOnEveryRenderer(int argc, char** argv, const std::function<void()>& header,
                        const std::function<int(BenchOutput::Kind, const std::vector<std::string>&)>& measure);
 
+// runOnEveryRenderer for a benchmark that prints the frame table: its header is `title` and the
+// table's columns.
+int runFrameBench(int argc, char** argv, const std::string& title,
+                  const std::function<int(BenchOutput::Kind, const std::vector<std::string>&)>& measure);
+
 // The positional argument `index` (0 the first after the program's name) as a number, or
 // `fallback` when there is none or it is "-".
 int intArgument(const std::vector<std::string>& args, std::size_t index, int fallback);
