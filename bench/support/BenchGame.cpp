@@ -27,7 +27,6 @@ BenchGame::~BenchGame()
 {
     auto* director = engine::Director::getInstance();
     director->reset();
-    director->setRenderer(nullptr);
     engine::AutoreleasePool::current().drain();
     MusicUtils::destroyInstance();
 }

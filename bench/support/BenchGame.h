@@ -10,10 +10,6 @@
 #include "SceneFrame.h"
 #include "engine/base/LogCapture.h"
 
-namespace engine {
-class SdlRenderer;
-}
-
 namespace bench {
 
 // The game as a benchmark measures it: on a fresh install of its own (or one prepared for the

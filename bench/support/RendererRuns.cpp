@@ -9,7 +9,8 @@
 namespace bench {
 
 int runOnEveryRenderer(int argc, char** argv, const std::function<void()>& header,
-                       const std::function<int(BenchOutput::Kind, const std::vector<std::string>&)>& measure)
+                       const std::function<int(BenchOutput::Kind, const std::vector<std::string>&)>& measure,
+                       Judged judged)
 {
     std::optional<BenchOutput::Kind> kind;
     if (!BenchOutput::takeKind(argc, argv, kind)) {
@@ -21,8 +22,12 @@ int runOnEveryRenderer(int argc, char** argv, const std::function<void()>& heade
     }
     header();
     const int result = BenchOutput::runEachKind(argv[0], args);
-    std::printf("every goal on every renderer: %s%s\n", verdict(result == 0),
-                result == 2 ? " (a renderer could not be measured)" : "");
+    if (judged == Judged::Goals) {
+        std::printf("every goal on every renderer: %s\n", verdict(result == 0));
+    }
+    if (result == 2) {
+        std::printf("a renderer could not be measured\n");
+    }
     return result;
 }
 
