@@ -310,6 +310,34 @@ TEST_F(TaskArmyTest, ArmiesFollowTheirDifficultyRow)
     }
 }
 
+// The largest draw gives every army its largest size and its highest level, and the deal its
+// last task text.
+TEST_F(TaskArmyTest, TheLargestDrawKeepsEveryArmyInsideItsRow)
+{
+    TaskManager* tasks = TaskManager::shareManager();
+    const engine::Random::FixedDraws largest(engine::Random::kLargestDraw);
+    for (TASK_KIND kind : {TASK_MINOTAUR, TASK_PROMETHEUS}) {
+        for (int difficulty = 1; difficulty <= 8; ++difficulty) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " difficulty " << difficulty);
+            const TASK_BASIC row = tasks->getTaskBaisc(difficulty);
+            RowList army = generate(kind, difficulty);
+            int heroes = 0;
+            for (RowMap& slot : army) {
+                if (DBHelper::toInt(slot, "hero_id") == -1) {
+                    continue;
+                }
+                ++heroes;
+                EXPECT_EQ(DBHelper::toInt(slot, "level"), row.level_max);
+            }
+            EXPECT_EQ(heroes, std::min(row.hero_nums_max, 20));
+        }
+    }
+    tasks->refreshTask(TASK_MINOTAUR);
+    for (int tab = 0; tab < 3; ++tab) {
+        EXPECT_EQ(tasks->m_nTabDetailId[TASK_MINOTAUR][tab], 164) << "tab " << tab;
+    }
+}
+
 TEST_F(TaskArmyTest, SameSeedSameArmyAndUnstartedKindsBuildNothing)
 {
     TaskManager::shareManager();  // its first deal draws too
