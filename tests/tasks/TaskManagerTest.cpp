@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/data/DBHelper.h"
 #include "Classes/state/GameConst.h"
 #include "support/ShippedDataFixture.h"
 #include "Classes/state/TalentManager.h"
@@ -182,6 +183,20 @@ TEST_F(TaskManagerTest, PrometheusStartsTwoTiersBelowMinotaur)
     tasks->m_nLevel0[0] = 1;
     tasks->setTaskBegin(TASK_MINOTAUR);
     EXPECT_EQ(tasks->m_nLevel0[0], 1);
+}
+
+// Starting Prometheus only sets his tiers up; the deal that follows it is what stores them.
+TEST_F(TaskManagerTest, StartingPrometheusStoresNothingUntilHisDeal)
+{
+    TaskManager* tasks = TaskManager::shareManager();
+    const RowMap stored = DBHelper::getTaskSave(TASK_PROMETHEUS);
+    tasks->m_nLevel0[TASK_MINOTAUR] = 6;
+    tasks->setTaskBegin(TASK_PROMETHEUS);
+    EXPECT_EQ(DBHelper::getTaskSave(TASK_PROMETHEUS), stored);
+    tasks->refreshTask(TASK_PROMETHEUS);
+    RowMap saved = DBHelper::getTaskSave(TASK_PROMETHEUS);
+    EXPECT_EQ(DBHelper::toInt(saved, "level0"), 4);
+    EXPECT_EQ(DBHelper::toInt(saved, "level1"), 5);
 }
 
 TEST_F(TaskManagerTest, TaskDetailTabReadsItsRows)
