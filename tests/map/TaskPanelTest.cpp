@@ -39,6 +39,18 @@ protected:
         engine::Scene* scene = runningScene();
         return scene && !scene->getChildren().empty() ? dynamic_cast<BattleScene*>(scene->getChildren().front()) : nullptr;
     }
+    // From the map: the Minotaur's tasks, the tab (none: the one the panel opens on), its battle.
+    void openMinotaurTaskOnTheBoard(const std::string& tab)
+    {
+        tapAndSettle("btn_task");
+        tapAndSettle("god_0");
+        if (!tab.empty()) {
+            tapAndSettle(tab);
+        }
+        ASSERT_TRUE(passes(ui().tap("btn_battle")));
+        ui().advanceFrames(2);
+        ASSERT_NE(board(), nullptr) << "the formation board is in front";
+    }
     // The battle in front, once the doors have opened.
     BattleWarScene* battleScene()
     {
@@ -156,11 +168,8 @@ TEST_F(TaskPanelTest, ATaskBattleAfterACityPopupChargesNoCoins)
     ui().advanceFrames(kPopupFrames);
     ASSERT_GT(state()->m_nExpendCoin, 0) << "the city's cost is in the cache";
     tapAndSettle("bound_level/btn_close");
-    tapAndSettle("btn_task");
-    tapAndSettle("god_0");
-    ASSERT_TRUE(passes(ui().tap("btn_battle")));
-    ui().advanceFrames(2);
-    ASSERT_NE(board(), nullptr);
+    openMinotaurTaskOnTheBoard("");
+    ASSERT_FALSE(HasFatalFailure());
     const int coinsBefore = state()->getGameCoin();
     ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
     ASSERT_TRUE(passes(ui().tap("btn_start")));
@@ -190,12 +199,8 @@ TEST_F(TaskPanelTest, TheTaskBattleTakesTheDifficultyOfTheChosenTab)
     ASSERT_EQ(tasks->getTaskDetailTab(TASK_MINOTAUR, 0).difficulty, 2);
     ASSERT_EQ(tasks->getTaskDetailTab(TASK_MINOTAUR, 2).difficulty, 3);
     enterMap();
-    tapAndSettle("btn_task");
-    tapAndSettle("god_0");
-    tapAndSettle("tab_3");
-    ASSERT_TRUE(passes(ui().tap("btn_battle")));
-    ui().advanceFrames(2);
-    ASSERT_NE(board(), nullptr);
+    openMinotaurTaskOnTheBoard("tab_3");
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(state()->m_nTaskDifficulty, 3);
     EXPECT_EQ(state()->m_nTaskIndex, 2);
     const SlotLocks chosen = SlotLocks::forTask(3);
