@@ -68,7 +68,7 @@ const Tip kTips[] = {
 // Index 0 or 1 from a fresh uniform draw, as the battlefield and the tip choose.
 int randomOfTwo()
 {
-    return static_cast<int>(2.0f * engine::Random::uniform());
+    return engine::Random::index(engine::Random::uniform(), 2);
 }
 
 // To 1.5 in 0.4 s and back to 1 in 0.2 s: how every number of the result panels appears.

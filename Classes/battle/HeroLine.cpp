@@ -449,6 +449,14 @@ void HeroLine::setLoseSign()
     MusicUtils::shareMusicUtil()->playSound("Sound/lose_line.mp3");
 }
 
+void HeroLine::setHitLabels(HitLabels* labels)
+{
+    m_pHitLabels = labels;
+    if (labels && m_pWinLose) {
+        labels->addResultWord(m_pWinLose);
+    }
+}
+
 void HeroLine::addDodgeSign(const engine::Vec2& point)
 {
     addSign("shanbi.png", point);
@@ -467,6 +475,9 @@ void HeroLine::addSign(const char* picture, const engine::Vec2& point)
     }
     sign->setPosition(point.x, point.y + 30);
     addChild(sign);
+    if (m_pHitLabels) {
+        m_pHitLabels->add(sign);
+    }
     // Removed once faded, so that a long fight does not pile up invisible signs.
     sign->runAction(engine::Sequence::create(engine::MoveBy::create(1.0f, engine::Vec2(0, 40)),
                                              engine::FadeOut::create(1.0f), engine::RemoveSelf::create()));

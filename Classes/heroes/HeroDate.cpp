@@ -144,9 +144,7 @@ void HeroDate::setBattleValue()
 
 int HeroDate::getAttack() const
 {
-    const float r = engine::Random::uniform();
-    return static_cast<int>(r * static_cast<float>(m_nAttackMax - m_nAttackMin + 1) +
-                            static_cast<float>(m_nAttackMin));
+    return engine::Random::scaled(engine::Random::uniform(), m_nAttackMin, m_nAttackMax);
 }
 
 float HeroDate::getQualityCoe(int quality) const

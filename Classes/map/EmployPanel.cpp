@@ -68,8 +68,8 @@ constexpr int kWrapRoom = 10;
 
 GameConst* state() { return GameConst::shareConst(); }
 bool isHeroUnlocked(int heroId) { return state()->m_bHeroUnlock[heroId - 100]; }
-int r2() { return static_cast<int>(2.0f * engine::Random::uniform()); }
-int r3() { return static_cast<int>(3.0f * engine::Random::uniform()); }
+int r2() { return engine::Random::index(engine::Random::uniform(), 2); }
+int r3() { return engine::Random::index(engine::Random::uniform(), 3); }
 
 // The five hero types a site offers this time.
 void drawOfferTypes(int site, int (&types)[EmployPanel::kOffers])

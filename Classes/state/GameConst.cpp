@@ -504,13 +504,13 @@ int GameConst::getBattleValue(int level, int quality) const
 
 int GameConst::getRandom3Quality()
 {
-    const int v = static_cast<int>(engine::Random::uniform() * 10.0f);
+    const int v = engine::Random::index(engine::Random::uniform(), 10);
     return v <= 4 ? 1 : (v <= 8 ? 2 : 3);
 }
 
 int GameConst::getRandom5Quality()
 {
-    const int v = static_cast<int>(engine::Random::uniform() * 100.0f);
+    const int v = engine::Random::index(engine::Random::uniform(), 100);
     if (v <= 24) {
         return 1;
     }

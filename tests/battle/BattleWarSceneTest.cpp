@@ -24,6 +24,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/renderer/OffscreenRenderer.h"
 #include "engine/base/HostBridge.h"
+#include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/UserDefault.h"
 #include "Classes/battle/ArmatureSprite.h"
@@ -195,6 +196,22 @@ TEST_F(BattleWarSceneTest, TheBattlefieldFollowsTheCityOrTheGod)
             matches += field->getTexture() == engine::TextureCache::getInstance()->getTextureForKey(picture) ? 1 : 0;
         }
         EXPECT_EQ(matches, 1) << c.pictures.front();
+    }
+}
+
+TEST_F(BattleWarSceneTest, TheLargestDrawTakesTheGodsSecondBattlefield)
+{
+    state()->m_nBattleType = 1;
+    state()->m_nBattleLevelId = 1000;
+    for (const auto& [taskType, picture] : {std::pair{0, "UI/m1.png"}, std::pair{1, "UI/p1.png"}}) {
+        state()->m_nTaskType = taskType;
+        {
+            const engine::Random::FixedDraws largest(engine::Random::kLargestDraw);
+            startBattle();
+        }
+        auto* field = dynamic_cast<engine::Sprite*>(m_pBattle->getBattlefield());
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->getTexture(), engine::TextureCache::getInstance()->getTextureForKey(picture)) << picture;
     }
 }
 

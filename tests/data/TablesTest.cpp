@@ -9,6 +9,7 @@
 #include "Classes/state/GameConst.h"
 #include "Classes/heroes/HeroDate.h"
 #include "Classes/data/LevelInfo.h"
+#include "engine/base/Random.h"
 #include "support/ShippedDataFixture.h"
 #include "Classes/data/Tables.h"
 #include "engine/base/LogCapture.h"
@@ -327,6 +328,19 @@ TEST_F(TablesTest, AttackRollStaysWithinItsRange)
         sawMax = sawMax || roll == hero->getAttackMax();
     }
     EXPECT_TRUE(sawMin && sawMax);
+
+    // The largest draw is the top of the range, for heroes of every quality and many levels.
+    {
+        const engine::Random::FixedDraws largest(engine::Random::kLargestDraw);
+        for (int heroId : {100, 101, 104, 106}) {
+            for (int quality = 1; quality <= 5; ++quality) {
+                for (int level = 1; level <= 15; level += 7) {
+                    HeroDate* top = HeroDate::createDateByTask(heroId, level, quality);
+                    EXPECT_EQ(top->getAttack(), top->getAttackMax()) << heroId << " level " << level << " quality " << quality;
+                }
+            }
+        }
+    }
 
     hero->setAttackMinBasic(9);
     hero->setAttackMaxBasic(9);

@@ -202,4 +202,22 @@ TEST_F(TalentPanelTest, PrometheusTasksComeAtOnceWithTheTaskSign)
     EXPECT_TRUE(ui().isShown("god_1/img_god1"));
 }
 
+// Bought while the Minotaur is at his sixth tier, Prometheus starts two tiers lower, and the deal
+// that follows stores his tiers: they hold after a restart.
+TEST_F(TalentPanelTest, PrometheusStartsTwoTiersBelowTheMinotaurAndKeepsThatOverARestart)
+{
+    execOnSave("UPDATE task_save SET level0 = 6, level0_cnt = 0, level1 = 7, level1_cnt = 0 WHERE task_type = 0;");
+    enterMap();
+    openTalents();
+    buy("task0");
+    RowMap saved = DBHelper::getTaskSave(TASK_PROMETHEUS);
+    EXPECT_EQ(DBHelper::toInt(saved, "level0"), 4);
+    EXPECT_EQ(DBHelper::toInt(saved, "level1"), 5);
+    TaskManager::destroyInstance();
+    TaskManager* again = TaskManager::shareManager();
+    EXPECT_EQ(again->m_nLevel0[TASK_PROMETHEUS], 4);
+    EXPECT_EQ(again->m_nLevel1[TASK_PROMETHEUS], 5);
+    EXPECT_EQ(again->getTaskDetailTab(TASK_PROMETHEUS, 0).difficulty, 4);
+}
+
 } // namespace

@@ -2,12 +2,17 @@
 // and a task battle started on the formation board.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "Classes/battle/BattleWarScene.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/formation/BattleScene.h"
 #include "Classes/formation/SlotLocks.h"
 #include "Classes/map/TaskPanel.h"
 #include "Classes/state/TalentManager.h"
 #include "Classes/tasks/TaskManager.h"
+#include "engine/2d/TransitionScene.h"
+#include "engine/base/UserDefault.h"
 #include "tests/map/MapPanelFixture.h"
 
 namespace {
@@ -34,6 +39,32 @@ protected:
         engine::Scene* scene = runningScene();
         return scene && !scene->getChildren().empty() ? dynamic_cast<BattleScene*>(scene->getChildren().front()) : nullptr;
     }
+    // From the map: the Minotaur's tasks, the tab (none: the one the panel opens on), its battle.
+    void openMinotaurTaskOnTheBoard(const std::string& tab)
+    {
+        tapAndSettle("btn_task");
+        tapAndSettle("god_0");
+        if (!tab.empty()) {
+            tapAndSettle(tab);
+        }
+        ASSERT_TRUE(passes(ui().tap("btn_battle")));
+        ui().advanceFrames(2);
+        ASSERT_NE(board(), nullptr) << "the formation board is in front";
+    }
+    // The battle in front, once the doors have opened.
+    BattleWarScene* battleScene()
+    {
+        engine::Scene* scene = runningScene();
+        if (!scene || dynamic_cast<engine::TransitionScene*>(scene) || scene->getChildren().empty()) {
+            return nullptr;
+        }
+        return dynamic_cast<BattleWarScene*>(scene->getChildren().front());
+    }
+    static bool isOver(const BattleWarScene* battle)
+    {
+        return battle && (battle->getStatus() == BATTLEWAR_WIN || battle->getStatus() == BATTLEWAR_LOSE);
+    }
+    static constexpr int kBattleFrameLimit = 20000;
 };
 
 TEST_F(TaskPanelTest, WithoutItsTalentPrometheusKeepsHisLocksAndCannotBeEntered)
@@ -123,6 +154,69 @@ TEST_F(TaskPanelTest, ATaskShowsItsTextsAwardsAndDaysAndItsBattleReachesTheBoard
     const SlotLocks locks = SlotLocks::forTask(task.difficulty);
     for (int slot = 0; slot < 20; ++slot) {
         EXPECT_EQ(board()->board().isLocked(slot), locks.isLocked(slot)) << "slot " << slot;
+    }
+}
+
+// A city looked at first leaves its coin cost in the battle cache; choosing a task replaces the
+// cache, so the task battle, fought to its end, charges no coins.
+TEST_F(TaskPanelTest, ATaskBattleAfterACityPopupChargesNoCoins)
+{
+    engine::UserDefault::getInstance()->setBoolForKey("save_teach_battle", false);
+    engine::UserDefault::getInstance()->flush();
+    enterMapWithTasks(false);
+    tapCity(1000);
+    ui().advanceFrames(kPopupFrames);
+    ASSERT_GT(state()->m_nExpendCoin, 0) << "the city's cost is in the cache";
+    tapAndSettle("bound_level/btn_close");
+    openMinotaurTaskOnTheBoard("");
+    ASSERT_FALSE(HasFatalFailure());
+    const int coinsBefore = state()->getGameCoin();
+    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    ASSERT_TRUE(passes(ui().tap("btn_start")));
+    BattleWarScene* battle = nullptr;
+    for (int frame = 0; frame < kBattleFrameLimit && !isOver(battle); ++frame) {
+        ui().advanceFrames(1);
+        battle = battleScene();
+    }
+    ASSERT_TRUE(isOver(battle));
+    ui().advanceFrames(90);  // the counters grow, the panel settles
+    const bool won = battle->getStatus() == BATTLEWAR_WIN;
+    const int paid = won ? std::stoi(label("vectory_bound/num_coin")) : 0;
+    EXPECT_EQ(state()->getGameCoin(), coinsBefore + paid) << (won ? "won" : "lost");
+}
+
+// Tabs of two difficulties: the battle is fought at the difficulty of the tab chosen, with its
+// locks on the board, not at the first tab's.
+TEST_F(TaskPanelTest, TheTaskBattleTakesTheDifficultyOfTheChosenTab)
+{
+    boot();
+    TaskManager* tasks = TaskManager::shareManager();
+    tasks->m_nLevel0[TASK_MINOTAUR] = 2;
+    tasks->m_nLevel0Cnt[TASK_MINOTAUR] = 0;
+    tasks->m_nLevel1[TASK_MINOTAUR] = 3;
+    tasks->m_nLevel1Cnt[TASK_MINOTAUR] = 0;
+    tasks->refreshTask(TASK_MINOTAUR);
+    ASSERT_EQ(tasks->getTaskDetailTab(TASK_MINOTAUR, 0).difficulty, 2);
+    ASSERT_EQ(tasks->getTaskDetailTab(TASK_MINOTAUR, 2).difficulty, 3);
+    enterMap();
+    openMinotaurTaskOnTheBoard("tab_3");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(state()->m_nTaskDifficulty, 3);
+    EXPECT_EQ(state()->m_nTaskIndex, 2);
+    const SlotLocks chosen = SlotLocks::forTask(3);
+    const SlotLocks first = SlotLocks::forTask(2);
+    int differ = 0;
+    for (int slot = 0; slot < 20; ++slot) {
+        EXPECT_EQ(board()->board().isLocked(slot), chosen.isLocked(slot)) << "slot " << slot;
+        differ += chosen.isLocked(slot) != first.isLocked(slot) ? 1 : 0;
+    }
+    EXPECT_GT(differ, 0) << "the two difficulties lock different slots";
+    const TASK_BASIC row = tasks->getTaskBaisc(3);
+    for (RowMap& slot : DBHelper::getTaskEnemyDate()) {
+        if (DBHelper::toInt(slot, "hero_id") != -1) {
+            EXPECT_GE(DBHelper::toInt(slot, "level"), row.level_min);
+            EXPECT_LE(DBHelper::toInt(slot, "level"), row.level_max);
+        }
     }
 }
 

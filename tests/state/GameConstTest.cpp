@@ -226,6 +226,13 @@ TEST_F(GameConstTest, QualityDrawsFollowTheirBoundaries)
     EXPECT_NEAR(counts[3], 1000, 200);
 }
 
+TEST_F(GameConstTest, TheLargestDrawGivesTheBestQuality)
+{
+    const engine::Random::FixedDraws largest(engine::Random::kLargestDraw);
+    EXPECT_EQ(GameConst::getRandom5Quality(), 5);
+    EXPECT_EQ(GameConst::getRandom3Quality(), 3);
+}
+
 TEST_F(GameConstTest, SelectionKeepsOrderAndRotationCoversEverySlot)
 {
     GameConst* state = GameConst::shareConst();
