@@ -1,0 +1,38 @@
+"""Writes the AppStream file from its template: every release of the changelog with its date
+and notes, and the address the screenshots are published under.
+
+  python3 desktop/metainfo.py TEMPLATE CHANGELOG SCREENSHOT_URL OUT
+"""
+
+import sys
+from xml.sax.saxutils import escape, quoteattr
+
+import changelog
+
+
+def releases_xml(releases):
+    out = []
+    for release in releases:
+        out.append("    <release version=%s date=%s>" % (quoteattr(release.version), quoteattr(release.date)))
+        out.append("      <description>")
+        out.append("        <ul>")
+        out.extend("          <li>%s</li>" % escape(item) for item in release.items)
+        out.append("        </ul>")
+        out.append("      </description>")
+        out.append("    </release>")
+    return "\n".join(out)
+
+
+def main(template_path, changelog_path, screenshot_url, out_path):
+    with open(template_path, encoding="utf-8") as f:
+        text = f.read()
+    text = (text.replace("@RELEASES@", releases_xml(changelog.read(changelog_path)))
+            .replace("@SCREENSHOT_URL@", escape(screenshot_url)))
+    with open(out_path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 5:
+        raise SystemExit(__doc__)
+    main(*sys.argv[1:])
