@@ -35,25 +35,36 @@ def roff_term(cell):
 
 
 def tables(readme_path):
-    """The rows of each table under the README's options heading, by the name of its first column."""
+    """The rows of each table under the README's options heading, by the name of its first
+    column, and under "notes" the paragraph that follows each table."""
     with open(readme_path, encoding="utf-8") as f:
         lines = f.read().splitlines()
     if SECTION not in lines:
         raise SystemExit("%s: no section '%s' to take the options from" % (readme_path, SECTION))
-    found, header = {}, None
+    found, header, notes = {}, None, None
     for line in lines[lines.index(SECTION) + 1:]:
         if line.startswith("## "):
             break
-        if not line.startswith("|"):
+        if line.startswith("|"):
+            cells = [c.strip() for c in line.strip().strip("|").split("|")]
+            if header is None:
+                header, notes = cells[0], None
+                found[header] = []
+            elif not set(cells[0]) <= set("-:"):
+                found[header].append(cells)
+        elif header is not None and not line.strip():
+            notes = []
+            found[header + " notes"] = notes
             header = None
-            continue
-        cells = [c.strip() for c in line.strip().strip("|").split("|")]
-        if header is None:
-            header = cells[0]
-            found[header] = []
-        elif not set(cells[0]) <= set("-:"):
-            found[header].append(cells)
+        elif notes is not None and line.strip():
+            notes.append(line)
+        else:
+            notes = None
     return found
+
+
+def roff_paragraph(lines):
+    return ".PP\n" + roff_text(" ".join(lines)) if lines else ""
 
 
 def roff_rows(rows):
@@ -69,7 +80,8 @@ def main(template_path, readme_path, changelog_path, out_path):
     with open(template_path, encoding="utf-8") as f:
         page = f.read()
     page = (page.replace("@VERSION@", release.version).replace("@DATE@", release.date)
-            .replace("@OPTIONS@", roff_rows(found["option"])).replace("@KEYS@", roff_rows(found["key"])))
+            .replace("@OPTIONS@", roff_rows(found["option"]))
+            .replace("@KEYS@", roff_rows(found["key"]) + "\n" + roff_paragraph(found.get("key notes", []))))
     with open(out_path, "w", encoding="utf-8") as f:
         f.write(page)
 
