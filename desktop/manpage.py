@@ -6,9 +6,9 @@ says and names the version it ships with.
 """
 
 import re
-import sys
 
 import changelog
+import template
 
 SECTION = "## Options of `zorvanel`"
 CODE = re.compile(r"`([^`]*)`")
@@ -77,16 +77,10 @@ def main(template_path, readme_path, changelog_path, out_path):
         if not found.get(column):
             raise SystemExit("%s: no table of the %ss under '%s'" % (readme_path, column, SECTION))
     release = changelog.read(changelog_path)[0]
-    with open(template_path, encoding="utf-8") as f:
-        page = f.read()
-    page = (page.replace("@VERSION@", release.version).replace("@DATE@", release.date)
-            .replace("@OPTIONS@", roff_rows(found["option"]))
-            .replace("@KEYS@", roff_rows(found["key"]) + "\n" + roff_paragraph(found.get("key notes", []))))
-    with open(out_path, "w", encoding="utf-8") as f:
-        f.write(page)
+    keys = roff_rows(found["key"]) + "\n" + roff_paragraph(found.get("key notes", []))
+    template.fill(template_path, out_path, {"VERSION": release.version, "DATE": release.date,
+                                            "OPTIONS": roff_rows(found["option"]), "KEYS": keys})
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
-        raise SystemExit(__doc__)
-    main(*sys.argv[1:])
+    template.run(main, __doc__)

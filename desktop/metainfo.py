@@ -4,10 +4,10 @@ and notes, and the address the screenshots are published under.
   python3 desktop/metainfo.py TEMPLATE CHANGELOG SCREENSHOT_URL OUT
 """
 
-import sys
 from xml.sax.saxutils import escape, quoteattr
 
 import changelog
+import template
 
 
 def releases_xml(releases):
@@ -24,15 +24,9 @@ def releases_xml(releases):
 
 
 def main(template_path, changelog_path, screenshot_url, out_path):
-    with open(template_path, encoding="utf-8") as f:
-        text = f.read()
-    text = (text.replace("@RELEASES@", releases_xml(changelog.read(changelog_path)))
-            .replace("@SCREENSHOT_URL@", escape(screenshot_url)))
-    with open(out_path, "w", encoding="utf-8") as f:
-        f.write(text)
+    template.fill(template_path, out_path, {"RELEASES": releases_xml(changelog.read(changelog_path)),
+                                            "SCREENSHOT_URL": escape(screenshot_url)})
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
-        raise SystemExit(__doc__)
-    main(*sys.argv[1:])
+    template.run(main, __doc__)
