@@ -73,7 +73,7 @@ MANWIDTH=200 man --warnings -E ascii -l "$prefix/share/man/man6/zorvanel.6.gz" >
 [ ! -s "$work/man.log" ] || { cat "$work/man.log"; fail "the manual page has warnings"; }
 man_section() { awk -v name="$1" '/^[A-Z]/ { on = ($0 == name) } on' "$work/man.txt" > "$work/man.$1"; }
 # Whether the section's list has TERM as the tag of an entry.
-tags() {
+has_tag() {
   awk -v tag="       $2" 'index($0, tag) == 1 && (length($0) == length(tag) || substr($0, length(tag) + 1, 1) == " ") { found = 1 }
                            END { exit !found }' "$work/man.$1"
 }
@@ -84,10 +84,10 @@ sed -n '/^Keys:/q; s/^  \(--[a-z-]*\).*/\1/p' "$work/help.txt" > "$work/help.opt
 sed -n '/^Keys:/,$ s/^  \([^ ]\([^ ]\| [^ ]\)*\)  .*/\1/p' "$work/help.txt" > "$work/help.keys"
 [ -s "$work/help.options" ] && [ -s "$work/help.keys" ] || fail "found no options or no keys in zorvanel --help"
 while read -r option; do
-  tags OPTIONS "$option" || fail "the manual page's OPTIONS do not name $option"
+  has_tag OPTIONS "$option" || fail "the manual page's OPTIONS do not name $option"
 done < "$work/help.options"
 while read -r key; do
-  tags KEYS "$key" || fail "the manual page's KEYS do not name $key"
+  has_tag KEYS "$key" || fail "the manual page's KEYS do not name $key"
 done < "$work/help.keys"
 sed -n 's/^       \(--[a-z-]*\).*/\1/p' "$work/man.OPTIONS" > "$work/man.options"
 while read -r option; do
