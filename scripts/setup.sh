@@ -18,6 +18,7 @@ PACKAGES=(
   linux-perf  # profiles of the benchmarks and the battle simulator
   xvfb  # a virtual display for the window renderers of the benchmarks and the window tests
   desktop-file-utils appstream file  # the installed desktop entry, AppStream file and icons are checked
+  lintian man-db  # the Debian package is checked, and its manual page read as man shows it
 )
 
 missing=()
