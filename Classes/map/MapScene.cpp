@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/data/SaveTrouble.h"
 #include "Classes/formation/BattleScene.h"
 #include "Classes/map/EmployPanel.h"
 #include "Classes/map/MapRoadReader.h"
@@ -511,6 +512,12 @@ void MapScene::cityInfoTouchEvent(Widget* sender, TouchEventType type)
 void MapScene::update(float)
 {
     if (m_nStatus == STATUS_CHECK && checkPendingEvents()) {
+        return;
+    }
+    // Told when nothing is open, like the other cards.
+    if (m_nStatus != STATUS_CARD && m_bTimeRun && SaveTrouble::takeUntold()) {
+        showMsgBound(MSG_SAVE_FAILED);
+        m_nStatus = STATUS_CARD;
         return;
     }
     advanceClock();

@@ -34,6 +34,7 @@ const MessageKind kKinds[] = {
     {"Earned %d coins \n within  6 months", {115, 55}},
     {" The hero must be\n\n in the formation", {105, 55}},
     {"Get 100 coins、2 gems.", {120, 45}},
+    {"  Progress cannot \n  be saved: disk full \n or folder read-only", {105, 65}},
 };
 constexpr int kKindCount = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
 
