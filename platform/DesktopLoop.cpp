@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 
 #include "DesktopHost.h"
 #include "autoplay/AutoPlayer.h"
+#include "Classes/map/MapScene.h"
 #include "Classes/shell/GameApp.h"
+#include "Classes/state/GameConst.h"
 #include "DesktopKeys.h"
 #include "FrameStep.h"
 #include "GameSurface.h"
@@ -383,6 +386,8 @@ int DesktopLoop::playAutomatically()
     AutoPlayOptions autoplay;
     autoplay.reportPath = m_options.reportPath;
     autoplay.months = static_cast<int>(m_options.autoplayYears) * 12;
+    autoplay.monthFrames =
+        GameConst::kDaysPerMonth * static_cast<long>(std::ceil(GameConst::kDayComplete / MapScene::kDayStepX1));
     return AutoPlayer(autoplay, [this] { return runOneFrame(); }).run();
 }
 
