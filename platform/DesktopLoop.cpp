@@ -225,7 +225,7 @@ int DesktopLoop::run()
         std::fprintf(stderr, "zorvanel: could not write the screenshot %s\n", m_options.screenshot.c_str());
         return 1;
     }
-    return 0;
+    return director->getExitCode();
 }
 
 // A demo runs instead of the game, on the game's screen geometry, so it shows the engine the way

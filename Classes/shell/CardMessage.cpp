@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Classes/shell/DamagedInstall.h"
 #include "Classes/state/GameConst.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Hide.h"
@@ -75,6 +76,7 @@ bool CardMessage::init(const std::string& frontPicture, const std::string& backP
     if (!m_pFront || !m_pBack || !m_pFrame || !m_pText) {
         engine::log("CardMessage: the card needs the pictures %s, %s, %s and the font %s", frontPicture.c_str(),
                     backPicture.c_str(), kFramePicture, kFont);
+        DamagedInstall::stop(!m_pFront ? frontPicture : !m_pBack ? backPicture : !m_pFrame ? kFramePicture : kFont);
         return false;
     }
     m_pFront->setVisible(false);
