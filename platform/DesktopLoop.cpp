@@ -21,6 +21,7 @@
 #include "engine/2d/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/base/AssetManifest.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -82,7 +83,21 @@ bool DesktopLoop::findGameFiles()
         return false;
     }
     engine::FileUtils::getInstance()->setSearchPaths({assets});
-    return true;
+    return areGameFilesWhole(assets);
+}
+
+// Checked against the manifest the build wrote: a file missing, cut short or changed would show
+// as an empty scene or a crash much later, far from its cause.
+bool DesktopLoop::areGameFilesWhole(const std::string& assets)
+{
+    const std::vector<std::string> problems = engine::AssetManifest::problems(assets);
+    for (const std::string& problem : problems) {
+        std::fprintf(stderr, "zorvanel: the game's files in %s are not whole: %s\n", assets.c_str(), problem.c_str());
+    }
+    if (!problems.empty()) {
+        std::fprintf(stderr, "zorvanel: please reinstall the game\n");
+    }
+    return problems.empty();
 }
 
 bool DesktopLoop::setUpDataFolder()
