@@ -8,6 +8,16 @@
 
 namespace {
 
+// A case's words as the name of its test.
+std::string testNameOf(const char* what)
+{
+    std::string name = what;
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+}
+
 struct Spell {
     const char* what;
     long frames;
@@ -41,13 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
               false, false, false},
         Spell{"acting on a picture still for ten seconds", StuckWatch::kStillFrames + StuckWatch::kSampleEvery, true,
               false, false, true}),
-    [](const ::testing::TestParamInfo<Spell>& spell) {
-        std::string name = spell.param.what;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    [](const ::testing::TestParamInfo<Spell>& spell) { return testNameOf(spell.param.what); });
 
 TEST(StuckWatch, OneActionStartsTheIdleSpellAgain)
 {
@@ -57,10 +61,6 @@ TEST(StuckWatch, OneActionStartsTheIdleSpellAgain)
     for (long frame = 0; frame < StuckWatch::kIdleFrames - 1; ++frame) watch.frame(false, false, frame);
     EXPECT_TRUE(watch.reason().empty()) << watch.reason();
 }
-
-} // namespace
-
-namespace {
 
 // A date that stands still for a month of frames is stuck even while the player keeps acting
 // (tapping again a button whose step cannot be saved); one that moves, however slowly, is not.
@@ -96,13 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateSpell{"a day a month long", 3 * kMonthFrames, kMonthFrames + 1, true},
                       DateSpell{"a day a frame short of a month", 3 * kMonthFrames, kMonthFrames - 1, false},
                       DateSpell{"moving every few frames for long", 50 * kMonthFrames, 7, false}),
-    [](const ::testing::TestParamInfo<DateSpell>& spell) {
-        std::string name = spell.param.what;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    [](const ::testing::TestParamInfo<DateSpell>& spell) { return testNameOf(spell.param.what); });
 
 TEST(StuckWatch, WithoutAMonthTheDateIsNotWatched)
 {

@@ -31,7 +31,7 @@ deb)
 esac
 
 app=com.quillfen.ZorvanelFree
-for f in bin/zorvanel share/zorvanel/game share/zorvanel/save.db share/zorvanel/manifest.txt \
+for f in bin/zorvanel share/zorvanel/game share/zorvanel/save.db share/zorvanel/manifest.txt share/zorvanel/asset-manifest.txt \
          share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
          share/icons/hicolor/scalable/apps/zorvanel.svg; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
