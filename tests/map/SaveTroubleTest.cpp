@@ -88,6 +88,24 @@ TEST_F(SaveTroubleTest, ASiteChoiceThatCannotBeStoredShutsChargesNothingTellsOnc
     EXPECT_GE(daysIn(2 * 300), 1);
 }
 
+TEST_F(SaveTroubleTest, AHireThatCannotBeStoredShutsThePanelChargesNothingAndTellsOnce)
+{
+    execOnSave("UPDATE employ SET employ_flag = 0, employ_tab0 = 100, employ_tab0_quality = 1;");
+    enterMap();
+    tapAndSettle("btn_employ");
+    ASSERT_TRUE(ui().isShown("bound_employ1"));
+    {
+        ReadOnlyDatabases readOnly;
+        tapAndSettle("btn_recruit");
+    }
+    EXPECT_FALSE(ui().isShown("bound_employ1")) << "the panel waits for no retry";
+    EXPECT_EQ(state()->getGameCoin(), 3000);
+    EXPECT_EQ(DBHelper::getTableEmployDate().employ_tab0, 100) << "the offer is still there";
+    EXPECT_TRUE(saveCardWithin(2)) << "card: " << cardText();
+    ui().advanceFrames(150);
+    EXPECT_TRUE(map()->isTimeRun());
+}
+
 TEST_F(SaveTroubleTest, SettingsThatCannotBeWrittenAreToldOnceAndTheCalendarKeepsItsDaysInMemory)
 {
     enterMap();
