@@ -30,11 +30,12 @@ std::string LogRepeats::flush()
     return printed;
 }
 
+// A line held back once is simply printed again: a count would only make the log longer.
 std::string LogRepeats::summaryOf(Recent& recent)
 {
     const long times = recent.heldBack;
     recent.heldBack = 0;
-    return "… repeated " + std::to_string(times) + (times == 1 ? " time: " : " times: ") + recent.line;
+    return times == 1 ? recent.line : "… repeated " + std::to_string(times) + " times: " + recent.line;
 }
 
 } // namespace engine

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Logged{"different lines", {"a", "b", "c"}, "a\nb\nc\n"},
         Logged{"one line three times, then another", {"a", "a", "a", "b"}, "a\n… repeated 2 times: a\nb\n"},
-        Logged{"one repeat at the end", {"a", "a"}, "a\n… repeated 1 time: a\n"},
+        Logged{"one repeat is printed again", {"a", "a", "b"}, "a\na\nb\n"},
         Logged{"a failure and its consequences in a loop", times({"fail", "not stored", "not chosen"}, 4),
             "fail\nnot stored\nnot chosen\n… repeated 3 times: fail\n… repeated 3 times: not stored\n"
             "… repeated 3 times: not chosen\n"},
