@@ -43,6 +43,7 @@ AutoPlayer::AutoPlayer(AutoPlayOptions options, engine::ui::UiTestDriver::FrameS
     : m_options(std::move(options))
     , m_frameStep(std::move(frameStep))
     , m_screen(m_ui)
+    , m_watch(m_options.monthFrames)
     , m_report(m_options.reportPath)
 {
     m_ui.setFrameStep([this] { return stepFrame(); });
@@ -628,6 +629,7 @@ void AutoPlayer::noteMonth(const ScreenReader::Date& date)
     if (date.year == 0) {
         return;
     }
+    m_watch.dateSeen(date.dayIndex());
     if (!m_haveDate) {
         m_haveDate = true;
         m_startDate = date;

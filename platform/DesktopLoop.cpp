@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 
 #include "DesktopHost.h"
 #include "autoplay/AutoPlayer.h"
+#include "Classes/map/MapScene.h"
 #include "Classes/shell/GameApp.h"
+#include "Classes/state/GameConst.h"
 #include "DesktopKeys.h"
 #include "FrameStep.h"
 #include "GameSurface.h"
@@ -18,6 +21,7 @@
 #include "engine/2d/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/base/AssetManifest.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -79,7 +83,21 @@ bool DesktopLoop::findGameFiles()
         return false;
     }
     engine::FileUtils::getInstance()->setSearchPaths({assets});
-    return true;
+    return areGameFilesWhole(assets);
+}
+
+// Checked against the manifest the build wrote: a file missing, cut short or changed would show
+// as an empty scene or a crash much later, far from its cause.
+bool DesktopLoop::areGameFilesWhole(const std::string& assets)
+{
+    const std::vector<std::string> problems = engine::AssetManifest::problems(assets);
+    for (const std::string& problem : problems) {
+        std::fprintf(stderr, "zorvanel: the game's files in %s are not whole: %s\n", assets.c_str(), problem.c_str());
+    }
+    if (!problems.empty()) {
+        std::fprintf(stderr, "zorvanel: please reinstall the game\n");
+    }
+    return problems.empty();
 }
 
 bool DesktopLoop::setUpDataFolder()
@@ -222,7 +240,7 @@ int DesktopLoop::run()
         std::fprintf(stderr, "zorvanel: could not write the screenshot %s\n", m_options.screenshot.c_str());
         return 1;
     }
-    return 0;
+    return director->getExitCode();
 }
 
 // A demo runs instead of the game, on the game's screen geometry, so it shows the engine the way
@@ -383,6 +401,8 @@ int DesktopLoop::playAutomatically()
     AutoPlayOptions autoplay;
     autoplay.reportPath = m_options.reportPath;
     autoplay.months = static_cast<int>(m_options.autoplayYears) * 12;
+    autoplay.monthFrames =
+        GameConst::kDaysPerMonth * static_cast<long>(std::ceil(GameConst::kDayComplete / MapScene::kDayStepX1));
     return AutoPlayer(autoplay, [this] { return runOneFrame(); }).run();
 }
 

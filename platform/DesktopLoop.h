@@ -31,6 +31,7 @@ public:
 private:
     std::string dataFolder() const;
     bool findGameFiles();
+    static bool areGameFilesWhole(const std::string& assets);
     bool setUpDataFolder();
     bool setUpOutput();
     bool openWindow();

@@ -8,6 +8,7 @@
 #include "Classes/data/DBHelper.h"
 #include "Classes/formation/SlotLocks.h"
 #include "Classes/heroes/HeroManager.h"
+#include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/SceneFlow.h"
@@ -164,6 +165,7 @@ bool BattleWarScene::initLayoutUI()
         !initLights("bule_panel", "blue", m_pBlueLights, m_pBluePanel) ||
         !initLights("red_panel", "red", m_pRedLights, m_pRedPanel)) {
         engine::log("BattleWarScene: the battle cannot be shown without %s and every widget it names", kLayoutFile);
+        DamagedInstall::stop(kLayoutFile);
         return false;
     }
     m_pNumCoin = engine::ui::Helper::seekWidgetByName<engine::ui::TextAtlas>(m_victory.bound, "num_coin");

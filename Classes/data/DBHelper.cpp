@@ -1,4 +1,5 @@
 #include "Classes/data/DBHelper.h"
+#include "Classes/data/SaveTrouble.h"
 
 #include <algorithm>
 #include <climits>
@@ -115,6 +116,9 @@ void DBHelper::logFailure(int code)
 {
     // Two files share one connection slot: without the file a line cannot be acted on.
     engine::log("失败，错误码:%d ，错误原因:%s (file %s)\n", code, textOrEmpty(errMsg), constr.c_str());
+    if (isRefusedWriteCode(code)) {
+        SaveTrouble::noteDatabaseRefused();
+    }
 }
 
 int DBHelper::excute(const std::string& sql)
@@ -159,6 +163,12 @@ RowList DBHelper::GetTable(const std::string& sql)
 bool DBHelper::isDamageCode(int code)
 {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+bool DBHelper::isRefusedWriteCode(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_IOERR || primary == SQLITE_PERM;
 }
 
 RowMap DBHelper::GetSingleTable(const std::string& sql)

@@ -78,6 +78,8 @@ public:
     static bool tableIsExist(const std::string& name);
     // Whether a result code says the file's pages are damaged (not busy, locked or missing).
     static bool isDamageCode(int code);
+    // Whether a result code says the disk or the folder refuses writes (full, read-only, failing).
+    static bool isRefusedWriteCode(int code);
 
     // Asked by the player state from its creation on.
     static bool isUnlockHero(int heroId);

@@ -8,6 +8,7 @@
 #include "Classes/battle/BattleWarScene.h"
 #include "Classes/formation/RosterListLayout.h"
 #include "Classes/heroes/HeroFrame.h"
+#include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/QualityMark.h"
@@ -176,6 +177,7 @@ bool BattleScene::initLayoutUI()
     m_pHeroPanel = m_pPackage ? Helper::findWidgetByName(m_pPackage, "hero_panel") : nullptr;
     if (!m_pHeroGroup || !m_pBtnPop || !m_pHeroPanel || !Helper::findWidgetByName(m_pRoot, "enemy_group")) {
         engine::log("BattleScene: the board cannot be shown without %s and its slot panels and roster", kLayoutFile);
+        DamagedInstall::stop(kLayoutFile);
         return false;
     }
     addChild(tree, 0);

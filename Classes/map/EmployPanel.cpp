@@ -342,7 +342,12 @@ void EmployPanel::chooseSite(int site)
     // As with a hire, the chosen site and its offers are stored before the fee is taken: a kill
     // between the two should leave a site chosen for free rather than a fee paid for nothing.
     if (!reListEmplyp(site)) {
+        // The choice stays shut rather than open for a retry that would fail the same way; the
+        // map tells the player once that progress is not being saved.
         engine::log("EmployPanel: site %d was not chosen; nothing was charged", site);
+        MapPanelKit::playSound(kSoundNone);
+        m_pSiteChoice->setEnabled(false);
+        m_map.openMapTouch();
         return;
     }
     state()->expendCoin(siteFee(site));
@@ -396,6 +401,8 @@ void EmployPanel::hireSelected()
     // between the two should cost the player nothing rather than a paid hero (or a paid offer
     // still on sale, bought a second time).
     if (!recruitEmployHero()) {
+        m_map.openMapTouch();
+        m_pEmploy->setEnabled(false);
         return;
     }
     state()->expendCoin(m_nCoinPrice);

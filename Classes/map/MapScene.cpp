@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/data/SaveTrouble.h"
 #include "Classes/formation/BattleScene.h"
 #include "Classes/map/EmployPanel.h"
 #include "Classes/map/MapRoadReader.h"
 #include "Classes/map/RolePanel.h"
 #include "Classes/map/TalentPanel.h"
 #include "Classes/map/TaskPanel.h"
+#include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MenuScene.h"
 #include "Classes/shell/MusicUtils.h"
@@ -160,6 +162,7 @@ void MapScene::initLayoutUI()
     m_pMapScen = layer ? Helper::seekWidgetByName(layer->getRootWidget(), "mapScen") : nullptr;
     if (!m_pMapScen) {
         engine::log("MapScene: the map cannot be shown without %s", kLayoutFile);
+        DamagedInstall::stop(kLayoutFile);
         return;
     }
     addChild(root, 0);
@@ -172,6 +175,10 @@ void MapScene::initLayoutUI()
     initMapLine();
 
     m_pMsgBound = CardMessage::create("UI/dialog/bound0.png", "UI/dialog/bound1.png", 0.5f);
+    if (!m_pMsgBound) {
+        m_pMapScen = nullptr;  // every message of the map needs its card: the map is not made
+        return;
+    }
     m_pMsgBound->setPosition(state()->m_nDesignWidth / 2.0f, 100.0f);
     addChild(m_pMsgBound, 10);
     m_pMsgBound->setCascadeOpacityEnabled(true);
@@ -511,6 +518,12 @@ void MapScene::cityInfoTouchEvent(Widget* sender, TouchEventType type)
 void MapScene::update(float)
 {
     if (m_nStatus == STATUS_CHECK && checkPendingEvents()) {
+        return;
+    }
+    // Told when nothing is open, like the other cards.
+    if (m_nStatus != STATUS_CARD && m_bTimeRun && SaveTrouble::takeUntold()) {
+        showMsgBound(MSG_SAVE_FAILED);
+        m_nStatus = STATUS_CARD;
         return;
     }
     advanceClock();

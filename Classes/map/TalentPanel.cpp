@@ -169,6 +169,9 @@ void TalentPanel::buySelected()
     // settings file, outside the save's transaction, and a kill between the two should leave a
     // talent unpaid rather than a price paid for nothing.
     if (!unlockTalent()) {
+        // Shut, as when the price is short: a retry would fail the same way.
+        m_pBound->setEnabled(false);
+        m_map.openMapTouch();
         return;
     }
     if (inDiamonds) {

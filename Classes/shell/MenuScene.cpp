@@ -1,6 +1,7 @@
 #include "Classes/shell/MenuScene.h"
 
 #include "Classes/shell/AssetLoader.h"
+#include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/SceneFlow.h"
@@ -63,6 +64,7 @@ bool MenuScene::initLayoutUI()
     m_pUiLayer = root ? engine::ui::SceneReader::getUiLayer(root) : nullptr;
     if (!m_pUiLayer) {
         engine::log("MenuScene: the menu cannot be shown without %s", kLayoutFile);
+        DamagedInstall::stop(kLayoutFile);
         return false;
     }
     ScreenFit::fitFromCorner(root);

@@ -1,5 +1,6 @@
 #include "Classes/shell/SelectCampScene.h"
 
+#include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/SceneFlow.h"
@@ -80,6 +81,7 @@ bool SelectCampScene::initLayoutUI()
     auto* campScene = m_pUiLayer ? engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(root, "campScene") : nullptr;
     if (!campScene) {
         engine::log("SelectCampScene: the camp selection cannot be shown without %s and its \"campScene\"", kLayoutFile);
+        DamagedInstall::stop(kLayoutFile);
         return false;
     }
     ScreenFit::fitFromCorner(root);

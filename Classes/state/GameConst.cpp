@@ -34,9 +34,7 @@ constexpr const char* kNotificationDay = "notification_day";
 constexpr const char* kNotificationMonth = "notification_month";
 constexpr const char* kNotificationTax = "notification_tax";
 
-constexpr int kDaysPerMonth = 30;
 constexpr int kMonthsPerYear = 12;
-constexpr float kDayComplete = 100.0f;
 
 constexpr int kFirstPlayerHeroId = 100;
 constexpr int kQualityMarkerId = 999;

@@ -28,6 +28,10 @@ inline constexpr int kMaxGameLevel = 15;
 // and the hero formulas. What must survive a restart is mirrored in the settings store.
 class GameConst {
 public:
+    static constexpr int kDaysPerMonth = 30;
+    // The day progress at which a day passes.
+    static constexpr float kDayComplete = 100.0f;
+
     static GameConst* shareConst();
     // Drops the instance so that the next shareConst() builds it again from the settings store
     // and the database, as a restart of the game would.

@@ -36,6 +36,7 @@ void UserDefault::setFilePath(const std::string& path)
 {
     m_filePath = path;
     m_loaded = false;
+    m_unwritten = false;
     m_values.clear();
 }
 
@@ -81,7 +82,8 @@ bool UserDefault::flush()
     }
     std::ostringstream text;
     document.save(text, "  ");
-    return FileUtils::getInstance()->writeFileAtomically(getFilePath(), text.str());
+    m_unwritten = !FileUtils::getInstance()->writeFileAtomically(getFilePath(), text.str());
+    return !m_unwritten;
 }
 
 void UserDefault::ensureLoaded()

@@ -18,6 +18,8 @@ public:
     void setBoolForKey(const std::string& key, bool value);
     void setIntegerForKey(const std::string& key, int value);
     bool flush();
+    // Whether the last flush failed: the file is behind the values in memory.
+    bool hasUnwrittenValues() const { return m_unwritten; }
 
     // The file in use; by default "settings.xml" in the writable folder at the time of first use.
     std::string getFilePath();
@@ -41,6 +43,7 @@ private:
 
     std::string m_filePath;
     bool m_loaded = false;
+    bool m_unwritten = false;
     std::map<std::string, Value> m_values;
 };
 

@@ -41,7 +41,7 @@ esac
 
 app=com.quillfen.ZorvanelFree
 [ -x "$game" ] || fail "${game#"$prefix"/} is not installed"
-for f in share/zorvanel/game share/zorvanel/save.db share/zorvanel/manifest.txt \
+for f in share/zorvanel/game share/zorvanel/save.db share/zorvanel/manifest.txt share/zorvanel/asset-manifest.txt \
          share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
          share/icons/hicolor/scalable/apps/zorvanel.svg share/man/man6/zorvanel.6.gz \
          share/doc/zorvanel/copyright share/doc/zorvanel/changelog.gz; do

@@ -149,7 +149,9 @@ TEST_P(TalentPanelCutTest, StoresTheTalentWithTheNextOfItsChainAndChargesOnlyASt
         cut = StatementFailure::fired();
     }
     EXPECT_EQ(stateOf(0) == TalentManager::kUnlocked, !cut) << "write " << GetParam();
-    EXPECT_EQ(ui().isShown("btn_unlock"), cut) << "write " << GetParam();
+    // A talent that was not stored shuts the panel, as a short purse does, rather than wait for a
+    // retry that would fail the same way.
+    EXPECT_EQ(ui().isShown("bound_talent"), !cut) << "write " << GetParam();
     restart();
     const bool bought = savedStateOf(0) == TalentManager::kUnlocked;
     EXPECT_EQ(bought, savedStateOf(1) == TalentPanel::kAvailable) << "write " << GetParam();
