@@ -164,10 +164,24 @@ bool DBHelper::isDamageCode(int code)
 RowMap DBHelper::GetSingleTable(const std::string& sql)
 {
     RowMap row;
-    const int code = runExec(sql, loadSingleRecord, &row);
-    if (code != SQLITE_OK) {
-        logFailure(code);
+    result = runExec(sql, loadSingleRecord, &row);
+    if (result != SQLITE_OK) {
+        logFailure(result);
     }
+    return row;
+}
+
+std::optional<RowMap> DBHelper::readRow(void (*open)(), const std::string& sql)
+{
+    open();
+    std::optional<RowMap> row;
+    if (result == SQLITE_OK) {
+        RowMap read = GetSingleTable(sql);
+        if (result == SQLITE_OK) {
+            row = std::move(read);
+        }
+    }
+    CloseDB();
     return row;
 }
 
@@ -562,36 +576,38 @@ bool DBHelper::saveTableEmployDate(TABLE_SAVE_EMPLOY record)
     return code == SQLITE_OK;
 }
 
-TABLE_SAVE_EMPLOY DBHelper::getTableEmployDate()
+std::optional<TABLE_SAVE_EMPLOY> DBHelper::getTableEmployDate()
 {
-    OpenSaveDB();
-    RowMap row = GetSingleTable(SqlBuilder::selectWhere(Employ::kTable, Employ::kSaveId, 1));
+    std::optional<RowMap> row = readRow(&OpenSaveDB, SqlBuilder::selectWhere(Employ::kTable, Employ::kSaveId, 1));
+    if (!row) {
+        return std::nullopt;
+    }
     TABLE_SAVE_EMPLOY record{};
     record.save_id = 1;
-    record.employ_relist = toInt(row, Employ::kRelist);
-    record.employ_flag = toInt(row, Employ::kFlag);
+    record.employ_relist = toInt(*row, Employ::kRelist);
+    record.employ_flag = toInt(*row, Employ::kFlag);
     int* offers[5][2] = {{&record.employ_tab0, &record.employ_tab0_quality},
                          {&record.employ_tab1, &record.employ_tab1_quality},
                          {&record.employ_tab2, &record.employ_tab2_quality},
                          {&record.employ_tab3, &record.employ_tab3_quality},
                          {&record.employ_tab4, &record.employ_tab4_quality}};
     for (int tab = 0; tab < 5; ++tab) {
-        *offers[tab][0] = toInt(row, Employ::kTab[tab]);
-        *offers[tab][1] = toInt(row, Employ::kTabQuality[tab]);
+        *offers[tab][0] = toInt(*row, Employ::kTab[tab]);
+        *offers[tab][1] = toInt(*row, Employ::kTabQuality[tab]);
     }
-    CloseDB();
     return record;
 }
 
-int DBHelper::getEmployFlag()
+std::optional<int> DBHelper::getEmployFlag()
 {
-    OpenSaveDB();
-    RowMap row = GetSingleTable(SqlBuilder::selectAll(Employ::kTable));
-    CloseDB();
-    return toInt(row, Employ::kFlag);
+    std::optional<RowMap> row = readRow(&OpenSaveDB, SqlBuilder::selectAll(Employ::kTable));
+    if (!row) {
+        return std::nullopt;
+    }
+    return toInt(*row, Employ::kFlag);
 }
 
-EMPLOY_DETAIL_INFO DBHelper::getEmployDetailInfo(int heroId, int quality)
+std::optional<EMPLOY_DETAIL_INFO> DBHelper::getEmployDetailInfo(int heroId, int quality)
 {
     EMPLOY_DETAIL_INFO info{};
     info.hero_id = heroId;
@@ -599,8 +615,11 @@ EMPLOY_DETAIL_INFO DBHelper::getEmployDetailInfo(int heroId, int quality)
     // The player state is reached before the open: its first creation reads "save.db" itself.
     GameConst* state = GameConst::shareConst();
     const int level = state->getTheGameLevel();
-    OpenDB();
-    RowMap row = GetSingleTable(SqlBuilder::selectWhere(HeroBasic::kTable, HeroBasic::kId, heroId));
+    std::optional<RowMap> read = readRow(&OpenDB, SqlBuilder::selectWhere(HeroBasic::kTable, HeroBasic::kId, heroId));
+    if (!read) {
+        return std::nullopt;
+    }
+    RowMap& row = *read;
     info.level = level;
     info.attack_type = toInt(row, HeroBasic::kAttackType);
     info.defense_type = toInt(row, HeroBasic::kDefenseType);
@@ -618,6 +637,5 @@ EMPLOY_DETAIL_INFO DBHelper::getEmployDetailInfo(int heroId, int quality)
     copyText(info.hero_name_cn, sizeof info.hero_name_cn, row[HeroBasic::kNameCn]);
     copyText(info.hero_name_en, sizeof info.hero_name_en, row[HeroBasic::kNameEn]);
     copyText(info.hero_introduce_en, sizeof info.hero_introduce_en, row[HeroBasic::kIntroduceEn]);
-    CloseDB();
     return info;
 }

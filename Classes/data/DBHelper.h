@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ struct EMPLOY_DETAIL_INFO {
 class DBHelper {
 public:
     static std::string constr;    // full path of the file opened last
-    static int result;            // code of the last open, excute, GetTable and tableIsExist
+    static int result;            // code of the last open, excute, GetTable, GetSingleTable and tableIsExist
     static char* errMsg;          // error text of the last failed statement, null while none failed
     static sqlite3* pDB;          // the open connection, null while closed
 
@@ -120,9 +121,11 @@ public:
     // Whether the record was stored.
     static bool saveTableEmployDate(TABLE_SAVE_EMPLOY record);
     static std::string employSavedStatement(const TABLE_SAVE_EMPLOY& record);
-    static TABLE_SAVE_EMPLOY getTableEmployDate();
-    static int getEmployFlag();
-    static EMPLOY_DETAIL_INFO getEmployDetailInfo(int heroId, int quality);
+    // Each of these is empty when the file could not be read (busy, locked, damaged): a failed
+    // read is never taken for stored zeros. A missing row still reads as zeros.
+    static std::optional<TABLE_SAVE_EMPLOY> getTableEmployDate();
+    static std::optional<int> getEmployFlag();
+    static std::optional<EMPLOY_DETAIL_INFO> getEmployDetailInfo(int heroId, int quality);
 
     // Text helpers every row reader shares: atoi / strtod of a column (missing or NULL gives 0),
     // and a copy cut to fit a fixed buffer, always zero-terminated.
@@ -132,6 +135,9 @@ public:
 
 private:
     static void openFile(const char* fileName);
+    // The first row of a query on the file opened by `open`, or nothing when the open or the
+    // query failed (logged).
+    static std::optional<RowMap> readRow(void (*open)(), const std::string& sql);
     static int runExec(const std::string& sql, int (*callback)(void*, int, char**, char**), void* context);
     static void logFailure(int code);
     static int readLevelManagerColumn(int levelId, const char* column);
