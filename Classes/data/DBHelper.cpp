@@ -156,6 +156,22 @@ RowList DBHelper::GetTable(const std::string& sql)
     return rows;
 }
 
+RowList DBHelper::getStartingRows(const char* table)
+{
+    RowList rows;
+    const std::string shipped = engine::FileUtils::getInstance()->fullPathForFilename(kSaveFile);
+    sqlite3* db = nullptr;
+    if (!shipped.empty() && sqlite3_open_v2(shipped.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        char* message = nullptr;
+        if (sqlite3_exec(db, SqlBuilder::selectAll(table).c_str(), loadRecord, &rows, &message) != SQLITE_OK) {
+            engine::log("the shipped %s cannot be read (%s): %s", shipped.c_str(), textOrEmpty(message), table);
+        }
+        sqlite3_free(message);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
 bool DBHelper::isDamageCode(int code)
 {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
@@ -212,7 +228,7 @@ const char* columnText(const RowMap& row, const char* column)
 }
 } // namespace
 
-int DBHelper::toInt(RowMap& row, const char* column)
+int DBHelper::toInt(const RowMap& row, const char* column)
 {
     // atoi's reading of the decimal digits, held at the ends of the int range: atoi itself is
     // undefined for a number that does not fit, which a damaged file can hold.
@@ -220,7 +236,7 @@ int DBHelper::toInt(RowMap& row, const char* column)
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-float DBHelper::toFloat(RowMap& row, const char* column)
+float DBHelper::toFloat(const RowMap& row, const char* column)
 {
     return static_cast<float>(std::strtod(columnText(row, column), nullptr));
 }

@@ -77,6 +77,9 @@ public:
     static RowMap GetSingleTable(const std::string& sql);
     static int GetSingleData(const std::string& sql);
     static bool tableIsExist(const std::string& name);
+    // The rows a table of the progress file starts with, as the shipped "save.db" holds them, read
+    // without touching the installed copy; empty when the shipped file cannot be read.
+    static RowList getStartingRows(const char* table);
     // Whether a result code says the file's pages are damaged (not busy, locked or missing).
     static bool isDamageCode(int code);
 
@@ -129,8 +132,8 @@ public:
 
     // Text helpers every row reader shares: atoi / strtod of a column (missing or NULL gives 0),
     // and a copy cut to fit a fixed buffer, always zero-terminated.
-    static int toInt(RowMap& row, const char* column);
-    static float toFloat(RowMap& row, const char* column);
+    static int toInt(const RowMap& row, const char* column);
+    static float toFloat(const RowMap& row, const char* column);
     static void copyText(char* buffer, std::size_t size, const std::string& text);
 
 private:

@@ -14,13 +14,6 @@
 namespace {
 GameConst* g_instance = nullptr;
 
-constexpr const char* kKeyExp = "exp";
-constexpr const char* kKeyLevel = "level";
-constexpr const char* kKeyCoin = "coin";
-constexpr const char* kKeyDiamond = "diamond";
-constexpr const char* kKeyDay = "time_day";
-constexpr const char* kKeyMonth = "time_month";
-constexpr const char* kKeyYear = "time_year";
 constexpr const char* kKeyFirstPlay = "fisrt";
 constexpr const char* kKeyTeachBattle = "save_teach_battle";
 constexpr const char* kKeyTeachMap = "save_teach_map";
@@ -34,8 +27,6 @@ constexpr const char* kNotificationDay = "notification_day";
 constexpr const char* kNotificationMonth = "notification_month";
 constexpr const char* kNotificationTax = "notification_tax";
 
-constexpr int kDaysPerMonth = 30;
-constexpr int kMonthsPerYear = 12;
 constexpr float kDayComplete = 100.0f;
 
 constexpr int kFirstPlayerHeroId = 100;
@@ -112,7 +103,7 @@ void GameConst::readSettings()
     m_nGameDiamond = store()->getIntegerForKey(kKeyDiamond, 30);
     m_nTimeDay = store()->getIntegerForKey(kKeyDay, 1);
     m_nTimeMonth = store()->getIntegerForKey(kKeyMonth, 1);
-    m_nTimeYear = store()->getIntegerForKey(kKeyYear, 1700);
+    m_nTimeYear = store()->getIntegerForKey(kKeyYear, kFirstYear);
     m_bFirstPlay = store()->getBoolForKey(kKeyFirstPlay, true);
     engine::log("user date = %s", store()->getFilePath().c_str());
     m_bTeachBattle = store()->getBoolForKey(kKeyTeachBattle, true);
