@@ -1,7 +1,8 @@
 // Costs of the data store on fresh copies of the shipped "game" and "save.db": one named query
 // cycle (open, one statement, close) against the same cycle written directly on SQLite, adding a
-// hero to the roster with its cache refresh, and a hero-type look-up on the table cache. Prints
-// medians and the ratio to the bare cycle.
+// hero to the roster with its cache refresh, a hero-type look-up on the table cache, and the look
+// over the progress and the settings that every launch makes. Prints medians and the ratio to the
+// bare cycle.
 //
 //   bench_DataStoreBench [--assets <folder of the built asset tree>] [Google Benchmark flags]
 //
@@ -21,7 +22,9 @@
 #include "Timing.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/shell/GameApp.h"
+#include "Classes/data/SaveAudit.h"
 #include "Classes/data/Tables.h"
+#include "Classes/state/SettingsAudit.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/LogCapture.h"
 
@@ -121,6 +124,20 @@ void saveFormation()
     DBHelper::saveMemoryQuene(slots);
 }
 
+// What every launch runs before the first scene, on a sound save: nothing to mend.
+void launchAudit()
+{
+    benchmark::DoNotOptimize(SaveAudit::run());
+    benchmark::DoNotOptimize(SettingsAudit::run());
+}
+
+void BM_LaunchAudit(benchmark::State& state)
+{
+    for (auto _ : state) {
+        launchAudit();
+    }
+}
+
 void BM_SaveFormation(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -162,6 +179,7 @@ BENCHMARK(BM_NamedQueryCycle)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_AddHeroToPackage)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GetHeroBasic)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SaveFormation)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LaunchAudit)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Median over `samples` timings of `repeat` runs each, per run, in microseconds.
 template <typename F>
@@ -192,12 +210,15 @@ void printMedians()
     const double namedMedian = bench::median(named);
     const double add = medianMicroseconds(addHero, 301);
     const double lookUp = medianMicroseconds(lookUpEveryType, 201, 100) / static_cast<double>(g_heroIds.size());
+    const double audit = medianMicroseconds(launchAudit, 101);
     std::printf("median bare sqlite cycle        %9.2f us\n", bareMedian);
     std::printf("median named query cycle        %9.2f us  (ratio %.2f, target <= 2.00: %s)\n", namedMedian,
                 namedMedian / bareMedian, namedMedian <= 2.0 * bareMedian ? "met" : "MISSED");
     std::printf("median addAHeroToPakcage        %9.2f us  (with the roster cache refresh)\n", add);
     std::printf("median getHeroBasic on the cache %8.0f ns  (%zu ids, target < 5000 ns: %s)\n", lookUp * 1000.0,
                 g_heroIds.size(), lookUp < 5.0 ? "met" : "MISSED");
+    std::printf("median launch audit             %9.2f us  (save.db and settings, target <= 5000 us: %s)\n", audit,
+                audit <= 5000.0 ? "met" : "MISSED");
 }
 
 } // namespace

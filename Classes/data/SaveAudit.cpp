@@ -107,23 +107,32 @@ std::vector<TableRule> progressTables(int rosterSize)
         {HeroPackage::kTable, nullptr, false,
          {{HeroPackage::kHeroId, 0, 0, true, false, 0, kNone, {}, true},
           {HeroPackage::kQuality, 1, kQualities, false, true, 1, 1},
-          count(HeroPackage::kNum, 1, false, 2, 1)}},
+          // 0 is no hero of that row left to place: the lists hide the row.
+          count(HeroPackage::kNum, 0, false, 2, 1)}},
     };
 }
 
-RowList readSave(const std::string& sql)
+// The rows of a query of save.db, or nothing when the file cannot be read now (a busy file is
+// not a damaged one, and a failed read must not pass for an empty table).
+std::optional<RowList> readSave(const std::string& sql)
 {
     DBHelper::OpenSaveDB();
     RowList rows = DBHelper::GetTable(sql);
+    const bool read = DBHelper::result == 0;
     DBHelper::CloseDB();
-    return rows;
+    return read ? std::optional<RowList>(std::move(rows)) : std::nullopt;
 }
 
-std::set<int> gameHeroTypes()
+// The game's hero types, or nothing when they cannot be read: then no hero id is judged.
+std::optional<std::set<int>> gameHeroTypes()
 {
     DBHelper::OpenDB();
     RowList rows = DBHelper::GetTable(SqlBuilder::selectAll(HeroBasic::kTable));
+    const bool read = DBHelper::result == 0;
     DBHelper::CloseDB();
+    if (!read || rows.empty()) {
+        return std::nullopt;
+    }
     std::set<int> ids;
     for (RowMap& row : rows) {
         ids.insert(DBHelper::toInt(row, HeroBasic::kId));
@@ -132,7 +141,7 @@ std::set<int> gameHeroTypes()
 }
 
 // Every row of a table with its row id and, per ruled cell, SQLite's type of the stored value.
-RowList storedRows(const TableRule& rule)
+std::optional<RowList> storedRows(const TableRule& rule)
 {
     std::string sql = std::string("SELECT rowid AS ") + kRowId + ", *";
     for (const CellRule& cell : rule.cells) {
@@ -145,7 +154,7 @@ RowList storedRows(const TableRule& rule)
 // log line tells it.
 class TableMending {
 public:
-    TableMending(const TableRule& rule, const std::set<int>& heroTypes)
+    TableMending(const TableRule& rule, const std::optional<std::set<int>>& heroTypes)
         : m_rule(rule)
         , m_heroTypes(heroTypes)
     {
@@ -158,11 +167,14 @@ public:
 
     void check()
     {
-        RowList rows = storedRows(m_rule);
+        std::optional<RowList> rows = storedRows(m_rule);
+        if (!rows) {
+            return;
+        }
         if (m_rule.bySlot) {
-            checkSlots(rows);
+            checkSlots(*rows);
         } else {
-            checkRows(rows);
+            checkRows(*rows);
         }
     }
 
@@ -178,7 +190,10 @@ private:
         if ((value == kNone && cell.noneAllowed) || std::count(cell.alsoAllowed.begin(), cell.alsoAllowed.end(), value)) {
             return true;
         }
-        return cell.heroType ? m_heroTypes.count(value) > 0 : value >= cell.lowest && value <= cell.highest;
+        if (cell.heroType) {
+            return !m_heroTypes || m_heroTypes->count(value) > 0;
+        }
+        return value >= cell.lowest && value <= cell.highest;
     }
 
     int startingValue(const CellRule& cell, std::optional<int> key)
@@ -308,7 +323,7 @@ private:
     }
 
     const TableRule& m_rule;
-    const std::set<int>& m_heroTypes;
+    const std::optional<std::set<int>>& m_heroTypes;
     std::map<int, RowMap> m_starting;
     std::vector<std::string> m_statements;
     std::vector<std::string> m_told;
@@ -344,8 +359,23 @@ std::vector<std::string> SaveAudit::run()
     std::vector<std::string> faults;
     const std::set<std::string> missing = missingTables(faults);
     checkRosterHoldsAHero(faults);
-    const std::set<int> heroTypes = gameHeroTypes();
-    const int rosterSize = static_cast<int>(readSave(SqlBuilder::selectAll(HeroPackage::kTable)).size());
+    const std::optional<RowList> roster = missing.count(HeroPackage::kTable)
+                                              ? std::optional<RowList>(RowList{})
+                                              : readSave(SqlBuilder::selectAll(HeroPackage::kTable));
+    if (roster) {
+        mendTables(missing, static_cast<int>(roster->size()), faults);
+    } else {
+        engine::log("SaveAudit: \"%s\" cannot be read now; it is looked over at the next start", savePath().c_str());
+    }
+    for (const std::string& fault : faults) {
+        engine::log("SaveAudit: \"%s\": %s", savePath().c_str(), fault.c_str());
+    }
+    return faults;
+}
+
+void SaveAudit::mendTables(const std::set<std::string>& missing, int rosterSize, std::vector<std::string>& faults)
+{
+    const std::optional<std::set<int>> heroTypes = gameHeroTypes();
     std::vector<std::string> statements;
     std::vector<std::string> mended;
     for (const TableRule& rule : progressTables(rosterSize)) {
@@ -359,23 +389,21 @@ std::vector<std::string> SaveAudit::run()
             mended.push_back(table.fault());
         }
     }
-    if (!statements.empty()) {
-        std::string failure;
-        const std::optional<std::string> copy = engine::FileUtils::getInstance()->keepCopy(savePath(), failure);
-        DBHelper::OpenSaveDB();
-        const int code = copy ? DBHelper::excuteTransaction(statements) : -1;
-        DBHelper::CloseDB();
-        const std::string outcome = !copy ? " (not mended: no copy could be kept: " + failure + ")"
-                                    : code != 0 ? " (not mended: the file refused the change, code " + std::to_string(code) + ")"
-                                                : " (the file before was kept as \"" + *copy + "\")";
-        for (std::string& line : mended) {
-            faults.push_back(line + outcome);
-        }
+    if (statements.empty()) {
+        return;
     }
-    for (const std::string& fault : faults) {
-        engine::log("SaveAudit: \"%s\": %s", savePath().c_str(), fault.c_str());
+    std::string failure;
+    const std::optional<std::string> copy = engine::FileUtils::getInstance()->keepCopy(savePath(), failure);
+    DBHelper::OpenSaveDB();
+    const int code = copy ? DBHelper::excuteTransaction(statements) : -1;
+    DBHelper::CloseDB();
+    const std::string outcome =
+        !copy       ? " (not mended: no copy could be kept: " + failure + ")"
+        : code != 0 ? " (not mended: the file refused the change, code " + std::to_string(code) + ")"
+                    : " (the file before was kept as \"" + *copy + "\")";
+    for (const std::string& line : mended) {
+        faults.push_back(line + outcome);
     }
-    return faults;
 }
 
 std::set<std::string> SaveAudit::missingTables(std::vector<std::string>& faults)
@@ -398,8 +426,9 @@ std::set<std::string> SaveAudit::missingTables(std::vector<std::string>& faults)
 
 void SaveAudit::checkRosterHoldsAHero(std::vector<std::string>& faults)
 {
-    if (readSave(std::string("SELECT 1 FROM ") + HeroPackage::kTable + " WHERE " + HeroPackage::kHeroId + " != -1 LIMIT 1")
-            .empty()) {
+    const std::optional<RowList> anyHero =
+        readSave(std::string("SELECT 1 FROM ") + HeroPackage::kTable + " WHERE " + HeroPackage::kHeroId + " != -1 LIMIT 1");
+    if (anyHero && anyHero->empty()) {
         faults.push_back(std::string(HeroPackage::kTable) + " holds no hero: the board has none to place until some are recruited");
     }
 }

@@ -22,5 +22,8 @@ private:
     // The progress tables the file lacks, told in one fault.
     static std::set<std::string> missingTables(std::vector<std::string>& faults);
     static void checkRosterHoldsAHero(std::vector<std::string>& faults);
+    // Checks the tables the file holds, mends them in one transaction after keeping a copy, and
+    // adds one fault per table mended.
+    static void mendTables(const std::set<std::string>& missing, int rosterSize, std::vector<std::string>& faults);
     static std::string savePath();
 };

@@ -10,6 +10,7 @@
 #include "Classes/data/SaveAudit.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/LogCapture.h"
+#include "data/ReadFailure.h"
 #include "support/ShippedDataFixture.h"
 
 namespace {
@@ -105,8 +106,8 @@ TEST_F(SaveAuditTest, EachDamageIsOneLineNamingTheFileTableAndFaultAndIsMendedOn
          "SELECT hero_id || '|' || quality || '|' || num AS r FROM hero_package WHERE id = 3", "-1|1|1"},
         {"a roster quality out of range", "UPDATE hero_package SET quality = 6 WHERE id = 1",
          "row 0 (quality \"6\" held at 5)", "SELECT quality AS r FROM hero_package WHERE id = 1", "5"},
-        {"a roster count below one", "UPDATE hero_package SET num = -3 WHERE id = 2", "row 1 (num \"-3\" held at 1)",
-         "SELECT num AS r FROM hero_package WHERE id = 2", "1"},
+        {"a roster count below one", "UPDATE hero_package SET num = -3 WHERE id = 2", "row 1 (num \"-3\" held at 0)",
+         "SELECT num AS r FROM hero_package WHERE id = 2", "0"},
         {"a city row missing", "DELETE FROM level_status WHERE level_id = 1010", "the row level_id 1010 was missing",
          "SELECT save0_status AS r FROM level_status WHERE level_id = 1010", "0"},
         {"a city state that is none", "UPDATE level_status SET save0_status = 3 WHERE level_id = 1000",
@@ -143,6 +144,25 @@ TEST_F(SaveAuditTest, EachDamageIsOneLineNamingTheFileTableAndFaultAndIsMendedOn
             EXPECT_EQ(SaveAudit::run(), std::vector<std::string>{}) << "mended once, sound at the next start";
         }
     }
+}
+
+// A read that fails is no empty table: nothing is judged on it and nothing is mended.
+TEST_F(SaveAuditTest, WhatCannotBeReadNowIsLeftAsItIs)
+{
+    execOnSave("UPDATE hero_package SET quality = 9 WHERE id = 1");
+    {
+        ReadFailure refusal("hero_basic");
+        const std::vector<std::string> faults = SaveAudit::run();
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults.front().find("hero_id"), std::string::npos) << "no hero judged unknown: " << faults.front();
+    }
+    EXPECT_EQ(rowOfSave("SELECT group_concat(hero_id || ':' || quality) AS r FROM hero_package")["r"], "100:5,102:1");
+    execOnSave("UPDATE hero_package SET quality = 9 WHERE id = 1");
+    ReadFailure refusal("hero_package");
+    engine::LogCapture capture;
+    SaveAudit::run();
+    EXPECT_TRUE(capture.contains("cannot be read now"));
+    EXPECT_EQ(keptCopies(), 1) << "only the first run mended";
 }
 
 TEST_F(SaveAuditTest, AFileCutShortIsNoWholeDatabase)
