@@ -592,6 +592,15 @@ bool DBHelper::saveTableEmployDate(TABLE_SAVE_EMPLOY record)
     return code == SQLITE_OK;
 }
 
+bool DBHelper::forgetMonthSite()
+{
+    OpenSaveDB();
+    const int code =
+        excute(SqlBuilder::updateWhere(Employ::kTable, {{Employ::kFlag, -1}, {Employ::kRelist, -1}}, Employ::kSaveId, 1));
+    CloseDB();
+    return code == SQLITE_OK;
+}
+
 std::optional<TABLE_SAVE_EMPLOY> DBHelper::getTableEmployDate()
 {
     std::optional<RowMap> row = readRow(&OpenSaveDB, SqlBuilder::selectWhere(Employ::kTable, Employ::kSaveId, 1));

@@ -124,6 +124,9 @@ public:
     // Whether the record was stored.
     static bool saveTableEmployDate(TABLE_SAVE_EMPLOY record);
     static std::string employSavedStatement(const TABLE_SAVE_EMPLOY& record);
+    // A new month: no site chosen and the re-list unused again, the offers kept. Whether it was
+    // stored.
+    static bool forgetMonthSite();
     // Each of these is empty when the file could not be read (busy, locked, damaged): a failed
     // read is never taken for stored zeros. A missing row still reads as zeros.
     static std::optional<TABLE_SAVE_EMPLOY> getTableEmployDate();

@@ -994,11 +994,5 @@ void BattleScene::notificationExpendMonthCallBack()
     if (TalentManager::shareManager()->isTaskPrometheusUnlock()) {
         TaskManager::shareManager()->refreshTask(TASK_PROMETHEUS);
     }
-    if (std::optional<TABLE_SAVE_EMPLOY> offers = DBHelper::getTableEmployDate()) {
-        offers->employ_relist = -1;
-        offers->employ_flag = -1;
-        DBHelper::saveTableEmployDate(*offers);
-    } else {
-        engine::log("BattleScene: the offers could not be read; the month's site stays as it was");
-    }
+    DBHelper::forgetMonthSite();
 }

@@ -590,13 +590,7 @@ void MapScene::refreshMonth()
     if (TalentManager::shareManager()->isTaskPrometheusUnlock()) {
         TaskManager::shareManager()->refreshTask(TASK_PROMETHEUS);
     }
-    if (std::optional<TABLE_SAVE_EMPLOY> employ = DBHelper::getTableEmployDate()) {
-        employ->employ_flag = -1;
-        employ->employ_relist = -1;
-        DBHelper::saveTableEmployDate(*employ);
-    } else {
-        engine::log("MapScene: the offers could not be read; the month's site stays as it was");
-    }
+    DBHelper::forgetMonthSite();
     refreshTopUI();
     playSound(kSoundMonth);
 }
