@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,6 +22,12 @@ constexpr std::size_t kShownAtMost = 5;
 constexpr int kNone = -1;
 constexpr int kQualities = 5;
 constexpr int kLastTier = kTaskDifficulties;
+constexpr int kLastSite = 2;         // ACADEMY 0, UNION 1, TAVERN 2
+constexpr int kRelisted = 1;         // the month's re-list used (-1 while it is not)
+constexpr int kLastOpenState = 2;    // cities: 0 locked, 1 just opened, 2 open ...
+constexpr int kOccupied = 5;         // ... and 5 occupied
+constexpr int kLastTalentState = 2;  // talents: 0 locked, 1 available, 2 unlocked
+constexpr int kHeroLockOpen = 1;     // -1 locked
 constexpr const char* kRowId = "_rowid";
 
 // What one stored cell may hold: -1 ("none") where that is allowed, a number from `lowest` to
@@ -75,8 +82,9 @@ CellRule count(const char* column, int lowest, bool noneAllowed, int group, int 
 std::vector<TableRule> progressTables(int rosterSize)
 {
     TableRule employ{Employ::kTable, Employ::kSaveId, false,
-                     {{Employ::kFlag, 0, 2, true, false, 0, kNone}, {Employ::kRelist, 1, 1, true, false, 1, kNone}}};
-    for (int tab = 0; tab < 5; ++tab) {
+                     {{Employ::kFlag, 0, kLastSite, true, false, 0, kNone},
+                      {Employ::kRelist, kRelisted, kRelisted, true, false, 1, kNone}}};
+    for (int tab = 0; tab < static_cast<int>(std::size(Employ::kTab)); ++tab) {
         employ.cells.push_back({Employ::kTab[tab], 0, 0, true, false, 2 + tab, kNone, {}, true});
         employ.cells.push_back({Employ::kTabQuality[tab], 1, kQualities, true, false, 2 + tab, kNone});
     }
@@ -92,12 +100,13 @@ std::vector<TableRule> progressTables(int rosterSize)
     tasks.cells.push_back(count(TaskSave::kLevel1Cnt, 0, true, kTaskTabs + 2, kNone));
     return {
         {LevelStatus::kTable, LevelStatus::kLevelId, false,
-         {{LevelStatus::kSlotStatus[0], 0, 2, false, false, 0, 0, {5}}}},
-        {HeroLock::kTable, HeroLock::kHeroId, false, {{HeroLock::kStatus, 1, 1, true, false, 0, kNone}}},
+         {{LevelStatus::kSlotStatus[0], 0, kLastOpenState, false, false, 0, 0, {kOccupied}}}},
+        {HeroLock::kTable, HeroLock::kHeroId, false,
+         {{HeroLock::kStatus, kHeroLockOpen, kHeroLockOpen, true, false, 0, kNone}}},
         employ,
         tasks,
         {TalentCityStatus::kTable, TalentCityStatus::kTalentId, false,
-         {{TalentCityStatus::kStatus, 0, 2, false, false, 0, 0}}},
+         {{TalentCityStatus::kStatus, 0, kLastTalentState, false, false, 0, 0}}},
         {EnemyTask::kTable, EnemyTask::kIds, true,
          {{EnemyTask::kHeroId, 0, 0, true, false, 0, kNone, {}, true},
           {EnemyTask::kLevel, 1, INT_MAX, true, false, 0, kNone},
