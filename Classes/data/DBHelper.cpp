@@ -156,20 +156,33 @@ RowList DBHelper::GetTable(const std::string& sql)
     return rows;
 }
 
-RowList DBHelper::getStartingRows(const char* table)
+RowList DBHelper::readShippedSave(const std::string& sql)
 {
     RowList rows;
     const std::string shipped = engine::FileUtils::getInstance()->fullPathForFilename(kSaveFile);
     sqlite3* db = nullptr;
     if (!shipped.empty() && sqlite3_open_v2(shipped.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         char* message = nullptr;
-        if (sqlite3_exec(db, SqlBuilder::selectAll(table).c_str(), loadRecord, &rows, &message) != SQLITE_OK) {
-            engine::log("the shipped %s cannot be read (%s): %s", shipped.c_str(), textOrEmpty(message), table);
+        if (sqlite3_exec(db, sql.c_str(), loadRecord, &rows, &message) != SQLITE_OK) {
+            engine::log("the shipped %s cannot be read (%s)", shipped.c_str(), textOrEmpty(message));
         }
         sqlite3_free(message);
     }
     sqlite3_close(db);
     return rows;
+}
+
+RowList DBHelper::getStartingRows(const char* table)
+{
+    return readShippedSave(SqlBuilder::selectAll(table));
+}
+
+std::string DBHelper::getStartingDeclaration(const char* table)
+{
+    // The name is a constant of the game's schema, never a stored or typed text.
+    RowList rows = readShippedSave(std::string("select sql from sqlite_master where type = 'table' and name = '") +
+                                   table + "'");
+    return rows.empty() ? std::string() : rows.front()["sql"];
 }
 
 bool DBHelper::isDamageCode(int code)

@@ -80,6 +80,8 @@ public:
     // The rows a table of the progress file starts with, as the shipped "save.db" holds them, read
     // without touching the installed copy; empty when the shipped file cannot be read.
     static RowList getStartingRows(const char* table);
+    // The statement that makes that table in the shipped "save.db" (empty when it has none).
+    static std::string getStartingDeclaration(const char* table);
     // Whether a result code says the file's pages are damaged (not busy, locked or missing).
     static bool isDamageCode(int code);
 
@@ -141,6 +143,8 @@ public:
 
 private:
     static void openFile(const char* fileName);
+    // A query of the shipped "save.db", opened read-only on a connection of its own.
+    static RowList readShippedSave(const std::string& sql);
     // The first row of a query on the file opened by `open`, or nothing when the open or the
     // query failed (logged).
     static std::optional<RowMap> readRow(void (*open)(), const std::string& sql);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -366,23 +367,62 @@ bool SaveAudit::isWholeDatabase(std::string& problem)
 std::vector<std::string> SaveAudit::run()
 {
     std::vector<std::string> faults;
-    const std::set<std::string> missing = missingTables(faults);
+    std::optional<std::string> copy;
+    std::string failure;
+    // One dated copy of the file, before the first change of this look-over.
+    const auto keptCopy = [&]() {
+        if (!copy && failure.empty()) {
+            copy = engine::FileUtils::getInstance()->keepCopy(savePath(), failure);
+        }
+        return copy.has_value();
+    };
+    std::set<std::string> missing = missingTables();
+    putBackTables(missing, keptCopy, faults);
+    if (!missing.empty()) {
+        const std::vector<std::string> names(missing.begin(), missing.end());
+        faults.push_back("the table" + std::string(names.size() > 1 ? "s " : " ") + listed(names) +
+                         (names.size() > 1 ? " are missing; what they held" : " is missing; what it held") +
+                         " reads as 0");
+    }
     checkRosterHoldsAHero(faults);
     const std::optional<RowList> roster = missing.count(HeroPackage::kTable)
                                               ? std::optional<RowList>(RowList{})
                                               : readSave(SqlBuilder::selectAll(HeroPackage::kTable));
     if (roster) {
-        mendTables(missing, static_cast<int>(roster->size()), faults);
+        mendTables(missing, static_cast<int>(roster->size()), keptCopy, faults);
     } else {
         engine::log("SaveAudit: \"%s\" cannot be read now; it is looked over at the next start", savePath().c_str());
     }
-    for (const std::string& fault : faults) {
+    for (std::string& fault : faults) {
+        fault += copy ? " (the file before was kept as \"" + *copy + "\")" : "";
         engine::log("SaveAudit: \"%s\": %s", savePath().c_str(), fault.c_str());
     }
     return faults;
 }
 
-void SaveAudit::mendTables(const std::set<std::string>& missing, int rosterSize, std::vector<std::string>& faults)
+void SaveAudit::putBackTables(std::set<std::string>& missing, const std::function<bool()>& keptCopy,
+                              std::vector<std::string>& faults)
+{
+    for (auto table = missing.begin(); table != missing.end();) {
+        const std::string declaration = DBHelper::getStartingDeclaration(table->c_str());
+        if (declaration.empty() || !keptCopy()) {
+            ++table;
+            continue;
+        }
+        DBHelper::OpenSaveDB();
+        const int code = DBHelper::excute(declaration);
+        DBHelper::CloseDB();
+        if (code != 0) {
+            ++table;
+            continue;
+        }
+        faults.push_back("the table " + *table + " was missing: made again as the shipped save.db declares it");
+        table = missing.erase(table);
+    }
+}
+
+void SaveAudit::mendTables(const std::set<std::string>& missing, int rosterSize, const std::function<bool()>& keptCopy,
+                           std::vector<std::string>& faults)
 {
     const std::optional<std::set<int>> heroTypes = gameHeroTypes();
     std::vector<std::string> statements;
@@ -401,36 +441,31 @@ void SaveAudit::mendTables(const std::set<std::string>& missing, int rosterSize,
     if (statements.empty()) {
         return;
     }
-    std::string failure;
-    const std::optional<std::string> copy = engine::FileUtils::getInstance()->keepCopy(savePath(), failure);
+    const bool copied = keptCopy();
     DBHelper::OpenSaveDB();
-    const int code = copy ? DBHelper::excuteTransaction(statements) : -1;
+    const int code = copied ? DBHelper::excuteTransaction(statements) : -1;
     DBHelper::CloseDB();
-    const std::string outcome =
-        !copy       ? " (not mended: no copy could be kept: " + failure + ")"
-        : code != 0 ? " (not mended: the file refused the change, code " + std::to_string(code) + ")"
-                    : " (the file before was kept as \"" + *copy + "\")";
+    const std::string outcome = !copied      ? " (not mended: no copy of the file could be kept)"
+                                : code != 0 ? " (not mended: the file refused the change, code " + std::to_string(code) + ")"
+                                            : "";
     for (const std::string& line : mended) {
         faults.push_back(line + outcome);
     }
 }
 
-std::set<std::string> SaveAudit::missingTables(std::vector<std::string>& faults)
+std::set<std::string> SaveAudit::missingTables()
 {
-    std::vector<std::string> missing;
+    std::set<std::string> missing;
     DBHelper::OpenSaveDB();
     for (const char* table : {HeroPackage::kTable, HeroLock::kTable, LevelStatus::kTable, Employ::kTable,
                               TaskSave::kTable, EnemyTask::kTable, HeroWarQuene::kTable, TalentCityStatus::kTable}) {
-        if (!DBHelper::tableIsExist(table)) {
-            missing.push_back(table);
+        // A look-up that fails (a busy file) says nothing of the table.
+        if (!DBHelper::tableIsExist(table) && DBHelper::result == 0) {
+            missing.insert(table);
         }
     }
     DBHelper::CloseDB();
-    if (!missing.empty()) {
-        faults.push_back("the table" + std::string(missing.size() > 1 ? "s " : " ") + listed(missing) +
-                         (missing.size() > 1 ? " are missing; what they held" : " is missing; what it held") + " reads as 0");
-    }
-    return {missing.begin(), missing.end()};
+    return missing;
 }
 
 void SaveAudit::checkRosterHoldsAHero(std::vector<std::string>& faults)

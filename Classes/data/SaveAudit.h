@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,7 +11,8 @@
 // number outside its range is held at the nearest end, a NULL, a text or an id that names nothing
 // takes its starting value. A copy of the file is kept under a dated name before the first
 // change. Each table's faults make one log line naming the file, the table, the cells and what
-// was done. A missing table or an empty roster is only told: nothing says what it held.
+// was done. A table that is gone is made again as the shipped file declares it; an empty roster
+// is only told: nothing says what it held.
 class SaveAudit {
 public:
     // Whether save.db passes SQLite's own check of its pages; `problem` says what it found.
@@ -19,11 +21,18 @@ public:
     static std::vector<std::string> run();
 
 private:
-    // The progress tables the file lacks, told in one fault.
-    static std::set<std::string> missingTables(std::vector<std::string>& faults);
+    // The progress tables the file lacks.
+    static std::set<std::string> missingTables();
+    // Makes the missing tables again as the shipped file declares them (the mending then puts
+    // their starting rows back) and takes them out of `missing`.
+    static void putBackTables(std::set<std::string>& missing, const std::function<bool()>& keptCopy,
+                              std::vector<std::string>& faults);
     static void checkRosterHoldsAHero(std::vector<std::string>& faults);
     // Checks the tables the file holds, mends them in one transaction after keeping a copy, and
     // adds one fault per table mended.
-    static void mendTables(const std::set<std::string>& missing, int rosterSize, std::vector<std::string>& faults);
+    // `keptCopy` keeps the one dated copy of the file before the first change, and says whether
+    // it could.
+    static void mendTables(const std::set<std::string>& missing, int rosterSize, const std::function<bool()>& keptCopy,
+                           std::vector<std::string>& faults);
     static std::string savePath();
 };

@@ -121,8 +121,9 @@ TEST_F(SaveAuditTest, EachDamageIsOneLineNamingTheFileTableAndFaultAndIsMendedOn
          "ids 7 (hero_packageid \"2\")", "SELECT hero_packageid AS r FROM hero_war_quene WHERE ids = 7", "-1"},
         {"the roster empty", "DELETE FROM hero_package; UPDATE hero_war_quene SET hero_packageid = -1",
          "hero_package holds no hero", "SELECT count(*) AS r FROM hero_package", "0"},
-        {"a table dropped", "DROP TABLE talent_city_status", "the table talent_city_status is missing",
-         "SELECT count(*) AS r FROM sqlite_master WHERE name = 'talent_city_status'", "0"},
+        {"a table dropped", "DROP TABLE talent_city_status",
+         "the table talent_city_status was missing: made again as the shipped save.db declares it",
+         "SELECT group_concat(talent_city_id || ':' || status) AS r FROM talent_city_status", "0:1,1:0,2:1,3:0,4:1,5:0,6:1,7:0"},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
@@ -130,11 +131,12 @@ TEST_F(SaveAuditTest, EachDamageIsOneLineNamingTheFileTableAndFaultAndIsMendedOn
         fs::create_directories(m_folder);
         installDatabases();
         execOnSave(damage.sql);
-        const bool mendable = std::string(damage.says).find("holds no hero") == std::string::npos &&
-                              std::string(damage.says).find("is missing") == std::string::npos;
+        const bool mendable = std::string(damage.says).find("holds no hero") == std::string::npos;
+        // A table made again is one line, and the starting rows put back into it are another.
+        const bool tableMadeAgain = std::string(damage.says).find("made again as") != std::string::npos;
         engine::LogCapture capture;
         const std::vector<std::string> faults = SaveAudit::run();
-        ASSERT_EQ(faults.size(), 1u) << "one line for one fault";
+        ASSERT_EQ(faults.size(), tableMadeAgain ? 2u : 1u) << "one line for one fault";
         EXPECT_NE(faults.front().find(damage.says), std::string::npos) << faults.front();
         EXPECT_TRUE(capture.contains("save.db\": ")) << "the line names the file";
         EXPECT_EQ(rowOfSave(damage.query)["r"], damage.mended);
