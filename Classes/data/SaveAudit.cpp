@@ -217,30 +217,37 @@ private:
         return row["type " + std::string(cell.column)] == "null" ? "NULL" : "\"" + row[cell.column] + "\"";
     }
 
-    // The row's cells as they should be; what was wrong is told in `told`.
+    // The row's cells as they should be; what was wrong and what it became is told in `told`.
     SqlBuilder::Assignments mendedCells(RowMap& row, std::optional<int> key, std::vector<std::string>& told)
     {
         std::set<int> resetGroups;
         SqlBuilder::Assignments values;
+        std::vector<bool> bad;
         for (const CellRule& cell : m_rule.cells) {
             const std::string& text = row[cell.column];
             const int value = DBHelper::toInt(row, cell.column);
             const bool whole = row["type " + std::string(cell.column)] == "integer" && text == std::to_string(value);
-            if (whole && isAllowed(cell, value)) {
-                values.emplace_back(cell.column, value);
-            } else if (whole && cell.clamped) {
-                const int held = value < cell.lowest ? cell.lowest : cell.highest;
-                told.push_back(std::string(cell.column) + " " + shown(row, cell) + " held at " + std::to_string(held));
-                values.emplace_back(cell.column, held);
-            } else {
-                told.push_back(std::string(cell.column) + " " + shown(row, cell));
+            const bool allowed = whole && isAllowed(cell, value);
+            bad.push_back(!allowed);
+            if (!allowed && !(whole && cell.clamped)) {
                 resetGroups.insert(cell.group);
-                values.emplace_back(cell.column, 0);
             }
+            values.emplace_back(cell.column, !allowed && whole && cell.clamped
+                                                 ? (value < cell.lowest ? cell.lowest : cell.highest)
+                                                 : value);
         }
         for (std::size_t i = 0; i < values.size(); ++i) {
-            if (resetGroups.count(m_rule.cells[i].group)) {
-                values[i].second = startingValue(m_rule.cells[i], key);
+            const CellRule& cell = m_rule.cells[i];
+            const bool reset = resetGroups.count(cell.group) > 0;
+            const int before = values[i].second;
+            if (reset) {
+                values[i].second = startingValue(cell, key);
+            }
+            // A good cell reset with its group is told too: it changes.
+            if (bad[i] || (reset && values[i].second != before)) {
+                told.push_back(std::string(cell.column) + " " + shown(row, cell) +
+                               (resetGroups.count(cell.group) ? " set to " : " held at ") +
+                               std::to_string(values[i].second));
             }
         }
         return values;
@@ -271,7 +278,7 @@ private:
         }
         if (!mended.empty()) {
             m_told.push_back("cells out of range, NULL or text in " + listed(mended) +
-                             ": held in range, the others set to their starting values");
+                             ": numbers held in their range, the others set to their starting values");
         }
         std::vector<std::string> missing;
         for (auto& [key, row] : m_starting) {
