@@ -63,6 +63,7 @@ def linked_out(name):
         else:
             with open(target, "w") as out:
                 out.write("not the game's\n")
+        os.symlink(target, path)
         with open(target, "rb") as whole:
             before = whole.read()
 
@@ -184,6 +185,7 @@ def main():
     parser.add_argument("--only", help="run only the cases whose name holds this text")
     args = parser.parse_args()
     failures = 0
+    tried = 0
     with tempfile.TemporaryDirectory() as work:
         fresh = os.path.join(work, "fresh")
         # A played folder to damage: the first launch's copies and a settings file.
@@ -193,6 +195,7 @@ def main():
         for what, damage, name, words, moved in CASES:
             if args.only and args.only not in what:
                 continue
+            tried += 1
             folder = os.path.join(work, what.replace(" ", "-"))
             shutil.copytree(fresh, folder)
             check = damage(folder)
@@ -224,7 +227,7 @@ def main():
                 print(f"FAIL {what}: " + "; ".join(faults))
             else:
                 print(f"ok   {what}: {lines[0].strip() if lines else 'plays on, nothing to say'}")
-    print(f"{len(CASES)} damaged folders, {failures} failures")
+    print(f"{tried} damaged folders, {failures} failures")
     return 1 if failures else 0
 
 
