@@ -1,7 +1,8 @@
 // Costs of the data store on fresh copies of the shipped "game" and "save.db": one named query
 // cycle (open, one statement, close) against the same cycle written directly on SQLite, adding a
-// hero to the roster with its cache refresh, and a hero-type look-up on the table cache. Prints
-// medians, the named cycle judged against the bare one and the look-up against its goal.
+// hero to the roster with its cache refresh, a hero-type look-up on the table cache, and the look
+// over the progress and the settings that every launch makes. Prints medians, the named cycle
+// judged against the bare one, the look-up and the launch's look against their goals.
 //
 //   bench_DataStoreBench [--assets <folder of the built asset tree>] [Google Benchmark flags]
 //
@@ -19,7 +20,9 @@
 #include "Samples.h"
 #include "Timing.h"
 #include "Classes/data/DBHelper.h"
+#include "Classes/data/SaveAudit.h"
 #include "Classes/data/Tables.h"
+#include "Classes/state/SettingsAudit.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/LogCapture.h"
 
@@ -91,6 +94,20 @@ void saveFormation()
     DBHelper::saveMemoryQuene(slots);
 }
 
+// What every launch runs before the first scene, on a sound save: nothing to mend.
+void launchAudit()
+{
+    benchmark::DoNotOptimize(SaveAudit::run());
+    benchmark::DoNotOptimize(SettingsAudit::run());
+}
+
+void BM_LaunchAudit(benchmark::State& state)
+{
+    for (auto _ : state) {
+        launchAudit();
+    }
+}
+
 void BM_SaveFormation(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -132,6 +149,7 @@ BENCHMARK(BM_NamedQueryCycle)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_AddHeroToPackage)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GetHeroBasic)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SaveFormation)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LaunchAudit)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Median over `samples` timings of `repeat` runs each, per run, in microseconds.
 template <typename F>
@@ -159,13 +177,16 @@ bool printMedians()
     }
     const double add = medianMicroseconds(addHero, 301);
     const double lookUp = medianMicroseconds(lookUpEveryType, 201, 100) / static_cast<double>(g_heroIds.size());
+    const double audit = medianMicroseconds(launchAudit, 101);
     std::printf("median bare sqlite cycle         %9.2f us\n", bare.median());
     std::printf("median named query cycle         %9.2f us\n", named.median());
     std::printf("median addAHeroToPakcage         %9.2f us  (with the roster cache refresh)\n", add);
     std::printf("median getHeroBasic on the cache %9.3f us  (%zu ids)\n", lookUp, g_heroIds.size());
+    std::printf("median launch audit              %9.2f us  (save.db and settings)\n", audit);
     bool met = bench::printFigure("named query cycle over the bare one", named.median() / bare.median(),
                                   bench::goals::kNamedQueryOverBare);
     met = bench::printFigure("getHeroBasic on the cache", lookUp, bench::goals::kCachedLookUp) && met;
+    met = bench::printFigure("launch audit", audit, bench::goals::kLaunchAudit) && met;
     return met;
 }
 

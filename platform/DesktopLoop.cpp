@@ -402,7 +402,7 @@ int DesktopLoop::playAutomatically()
     autoplay.reportPath = m_options.reportPath;
     autoplay.months = static_cast<int>(m_options.autoplayYears) * 12;
     autoplay.monthFrames =
-        GameConst::kDaysPerMonth * static_cast<long>(std::ceil(GameConst::kDayComplete / MapScene::kDayStepX1));
+        kDaysPerMonth * static_cast<long>(std::ceil(GameConst::kDayComplete / MapScene::kDayStepX1));
     return AutoPlayer(autoplay, [this] { return runOneFrame(); }).run();
 }
 

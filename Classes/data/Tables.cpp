@@ -184,24 +184,36 @@ std::string Tables::talentStatusSavedStatement(int talentId, int status)
                                    TalentCityStatus::kTalentId, talentId);
 }
 
-std::string Tables::heroAddedStatement(int heroId, int quality)
+std::optional<std::string> Tables::heroAddedStatement(int heroId, int quality)
 {
     const std::string owned =
         SqlBuilder::selectWhere2(HeroPackage::kTable, HeroPackage::kHeroId, heroId, HeroPackage::kQuality, quality);
-    if (DBHelper::GetSingleData(owned) != 0) {
-        RowMap row = DBHelper::GetSingleTable(owned);
-        return SqlBuilder::updateWhere2(HeroPackage::kTable,
-                                        {{HeroPackage::kNum, DBHelper::toInt(row, HeroPackage::kNum) + 1}},
+    RowMap row = DBHelper::GetSingleTable(owned);
+    if (DBHelper::result != 0) {
+        return std::nullopt;  // a failed read is no "not owned yet": a second row would split the count
+    }
+    if (!row.empty()) {
+        return SqlBuilder::updateWhere2(HeroPackage::kTable, {{HeroPackage::kNum, oneMore(DBHelper::toInt(row, HeroPackage::kNum))}},
                                         HeroPackage::kHeroId, heroId, HeroPackage::kQuality, quality);
     }
     return SqlBuilder::insert(HeroPackage::kTable,
                               {{HeroPackage::kHeroId, heroId}, {HeroPackage::kQuality, quality}, {HeroPackage::kNum, 1}});
 }
 
-void Tables::addAHeroToPakcage(int heroId, int quality)
+int Tables::oneMore(int count)
+{
+    return count < INT_MAX ? count + 1 : INT_MAX;
+}
+
+bool Tables::addAHeroToPakcage(int heroId, int quality)
 {
     DBHelper::OpenSaveDB();
-    DBHelper::excute(heroAddedStatement(heroId, quality));
+    const std::optional<std::string> statement = heroAddedStatement(heroId, quality);
+    const bool stored = statement && DBHelper::excute(*statement) == 0;
     DBHelper::CloseDB();
     refreshTablePackAllDate();
+    if (!stored) {
+        engine::log("hero %d of quality %d was not added to the roster of %s", heroId, quality, DBHelper::constr.c_str());
+    }
+    return stored;
 }

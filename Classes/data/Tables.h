@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Classes/data/DBHelper.h"
@@ -50,10 +52,13 @@ public:
     // The one statement that stores a talent's state, for a caller that joins it to others in a
     // transaction; the save must be open.
     static std::string talentStatusSavedStatement(int talentId, int status);
-    void addAHeroToPakcage(int heroId, int quality);
+    // Whether the hero was stored.
+    bool addAHeroToPakcage(int heroId, int quality);
     // The one statement that adds a hero to the roster, for a caller that joins it to others in a
-    // transaction; the save must be open.
-    static std::string heroAddedStatement(int heroId, int quality);
+    // transaction; the save must be open. Nothing when the roster could not be read.
+    static std::optional<std::string> heroAddedStatement(int heroId, int quality);
+    // A hero count one higher, held at the largest int rather than wrapping to a negative one.
+    static int oneMore(int count);
 
     RowList m_vecHeroBasic;
     RowList m_vecHeroPackage;

@@ -996,8 +996,5 @@ void BattleScene::notificationExpendMonthCallBack()
     if (TalentManager::shareManager()->isTaskPrometheusUnlock()) {
         TaskManager::shareManager()->refreshTask(TASK_PROMETHEUS);
     }
-    TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
-    offers.employ_relist = -1;
-    offers.employ_flag = -1;
-    DBHelper::saveTableEmployDate(offers);
+    DBHelper::forgetMonthSite();
 }

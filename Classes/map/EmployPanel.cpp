@@ -223,9 +223,14 @@ void EmployPanel::callBackCloseEmployBound()
 
 bool EmployPanel::reListEmplyp(int site)
 {
+    std::optional<TABLE_SAVE_EMPLOY> saved = DBHelper::getTableEmployDate();
+    if (!saved) {
+        engine::log("EmployPanel: the offers could not be read; site %d was not listed", site);
+        return false;
+    }
     int types[kOffers];
     drawOfferTypes(site, types);
-    TABLE_SAVE_EMPLOY record = DBHelper::getTableEmployDate();
+    TABLE_SAVE_EMPLOY record = *saved;
     record.save_id = 1;
     record.employ_flag = site;
     for (int i = 0; i < kOffers; ++i) {
@@ -246,14 +251,34 @@ bool EmployPanel::canReList() const
            m_employSave.employ_flag >= 0 && m_employSave.employ_flag < kSites;
 }
 
+bool EmployPanel::readOfferDetails()
+{
+    for (int i = 0; i < kOffers; ++i) {
+        m_details[i] = EMPLOY_DETAIL_INFO{};
+        const int heroId = m_employSave.*kOfferHero[i];
+        if (heroId == -1) {
+            continue;
+        }
+        std::optional<EMPLOY_DETAIL_INFO> detail = DBHelper::getEmployDetailInfo(heroId, m_employSave.*kOfferQuality[i]);
+        if (!detail) {
+            return false;
+        }
+        m_details[i] = *detail;
+    }
+    return true;
+}
+
 void EmployPanel::initEmployHeroBySave()
 {
-    m_employSave = DBHelper::getTableEmployDate();
+    // Offers that cannot be read are shown as none, so nothing can be hired on figures of 0.
+    m_employSave = DBHelper::getTableEmployDate().value_or(kNoOffers);
+    if (!readOfferDetails()) {
+        engine::log("EmployPanel: the offers' heroes could not be read; none is shown");
+        m_employSave = kNoOffers;
+    }
     bool anyOffer = false;
     for (int i = 0; i < kOffers; ++i) {
-        const int heroId = m_employSave.*kOfferHero[i];
-        const bool offered = heroId != -1;
-        m_details[i] = offered ? DBHelper::getEmployDetailInfo(heroId, m_employSave.*kOfferQuality[i]) : EMPLOY_DETAIL_INFO{};
+        const bool offered = m_employSave.*kOfferHero[i] != -1;
         m_pTabNames[i]->setString(m_details[i].hero_name_en);
         QualityMark::show(m_pTabs[i], offered ? m_details[i].quality : -1);
         m_pTabs[i]->setVisible(offered);
@@ -359,7 +384,7 @@ void EmployPanel::chooseSite(int site)
     state()->expendDay(kSiteDays);
     m_map.refreshTopUI();
     // The six days may have ended the month, which forgets the site: no re-roll for it then.
-    m_employSave = DBHelper::getTableEmployDate();
+    m_employSave = DBHelper::getTableEmployDate().value_or(m_employSave);
     m_pBtnEnlist->setEnabled(canReList());
 }
 
@@ -429,7 +454,13 @@ void EmployPanel::refuseHire(MSG_TYPE message)
 
 bool EmployPanel::recruitEmployHero()
 {
-    TABLE_SAVE_EMPLOY remaining = DBHelper::getTableEmployDate();
+    std::optional<TABLE_SAVE_EMPLOY> saved = DBHelper::getTableEmployDate();
+    if (!saved) {
+        engine::log("EmployPanel: the offers could not be read; hero %d was not hired and nothing was charged",
+                    m_nSelectedHeroId);
+        return false;
+    }
+    TABLE_SAVE_EMPLOY remaining = *saved;
     for (int i = m_nSelectedTab; i < kOffers - 1; ++i) {
         remaining.*kOfferHero[i] = remaining.*kOfferHero[i + 1];
         remaining.*kOfferQuality[i] = remaining.*kOfferQuality[i + 1];
@@ -437,8 +468,9 @@ bool EmployPanel::recruitEmployHero()
     remaining.*kOfferHero[kOffers - 1] = -1;
     remaining.*kOfferQuality[kOffers - 1] = -1;
     DBHelper::OpenSaveDB();
-    const int code = DBHelper::excuteTransaction(
-        {Tables::heroAddedStatement(m_nSelectedHeroId, m_nSelectedQuality), DBHelper::employSavedStatement(remaining)});
+    const std::optional<std::string> added = Tables::heroAddedStatement(m_nSelectedHeroId, m_nSelectedQuality);
+    const int code = added ? DBHelper::excuteTransaction({*added, DBHelper::employSavedStatement(remaining)})
+                           : DBHelper::result;
     DBHelper::CloseDB();
     Tables::getTables()->refreshTablePackAllDate();
     if (code != 0) {

@@ -21,6 +21,7 @@ public:
     static constexpr int kSites = 3;
     static constexpr int kOffers = 5;
     static constexpr int kSiteDays = 6;
+    static constexpr TABLE_SAVE_EMPLOY kNoOffers = {1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
     // The fee of a site in coins.
     static int siteFee(int site);
@@ -45,7 +46,7 @@ public:
     void employTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
 
     // Makes the saved site of this month current, for the map's recruitment button.
-    void useSavedSite() { m_nCurrentSite = DBHelper::getEmployFlag(); }
+    void useSavedSite() { m_nCurrentSite = DBHelper::getEmployFlag().value_or(-1); }
     int getCurrentSite() const { return m_nCurrentSite; }
     int getSelectedTab() const { return m_nSelectedTab; }
     int getCoinPrice() const { return m_nCoinPrice; }
@@ -60,6 +61,8 @@ private:
     bool isSiteUnlocked(int site) const;
     void showLocks(int site, bool locked);
     void showPrice();
+    // The details of the saved offers; false when one could not be read.
+    bool readOfferDetails();
 
     MapScene& m_map;
     engine::ui::Widget* m_pSiteChoice;

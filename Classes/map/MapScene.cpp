@@ -542,9 +542,9 @@ bool MapScene::checkPendingEvents()
     } else if (player->m_bNewHeroPending) {
         player->m_bNewHeroPending = false;
         showMsgBound(MSG_GET_HERO);
-        const int site = DBHelper::getEmployFlag();
-        if (site != -1) {
-            m_pEmployPanel->reListEmplyp(site);
+        const std::optional<int> site = DBHelper::getEmployFlag();
+        if (site && *site != -1) {
+            m_pEmployPanel->reListEmplyp(*site);
         }
     } else if (player->isGameEndPending()) {
         player->setGameEndPending(false);
@@ -603,10 +603,7 @@ void MapScene::refreshMonth()
     if (TalentManager::shareManager()->isTaskPrometheusUnlock()) {
         TaskManager::shareManager()->refreshTask(TASK_PROMETHEUS);
     }
-    TABLE_SAVE_EMPLOY employ = DBHelper::getTableEmployDate();
-    employ.employ_flag = -1;
-    employ.employ_relist = -1;
-    DBHelper::saveTableEmployDate(employ);
+    DBHelper::forgetMonthSite();
     refreshTopUI();
     playSound(kSoundMonth);
 }
@@ -918,7 +915,7 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
         m_pTaskPanel->initTaskSelectByTalentAndSave();
         InterFace::shareInterFace()->setTrackEvent("page", "task");
     } else if (name == "btn_employ") {
-        if (DBHelper::getEmployFlag() == -1) {
+        if (DBHelper::getEmployFlag().value_or(-1) == -1) {
             m_pEmployPanel->goToEmploySelect();
         } else {
             m_pEmployPanel->useSavedSite();

@@ -14,13 +14,6 @@
 namespace {
 GameConst* g_instance = nullptr;
 
-constexpr const char* kKeyExp = "exp";
-constexpr const char* kKeyLevel = "level";
-constexpr const char* kKeyCoin = "coin";
-constexpr const char* kKeyDiamond = "diamond";
-constexpr const char* kKeyDay = "time_day";
-constexpr const char* kKeyMonth = "time_month";
-constexpr const char* kKeyYear = "time_year";
 constexpr const char* kKeyFirstPlay = "fisrt";
 constexpr const char* kKeyTeachBattle = "save_teach_battle";
 constexpr const char* kKeyTeachMap = "save_teach_map";
@@ -33,8 +26,6 @@ constexpr const char* kKeyGameEndPending = "save_game_end_pending";
 constexpr const char* kNotificationDay = "notification_day";
 constexpr const char* kNotificationMonth = "notification_month";
 constexpr const char* kNotificationTax = "notification_tax";
-
-constexpr int kMonthsPerYear = 12;
 
 constexpr int kFirstPlayerHeroId = 100;
 constexpr int kQualityMarkerId = 999;
@@ -110,7 +101,7 @@ void GameConst::readSettings()
     m_nGameDiamond = store()->getIntegerForKey(kKeyDiamond, 30);
     m_nTimeDay = store()->getIntegerForKey(kKeyDay, 1);
     m_nTimeMonth = store()->getIntegerForKey(kKeyMonth, 1);
-    m_nTimeYear = store()->getIntegerForKey(kKeyYear, 1700);
+    m_nTimeYear = store()->getIntegerForKey(kKeyYear, kFirstYear);
     m_bFirstPlay = store()->getBoolForKey(kKeyFirstPlay, true);
     engine::log("user date = %s", store()->getFilePath().c_str());
     m_bTeachBattle = store()->getBoolForKey(kKeyTeachBattle, true);

@@ -22,13 +22,24 @@ inline constexpr int EXP_TABLE[20] = {0,    100,  350,   788,   1444,  2346,  35
                                       11347, 14184, 17407, 21034, 25079, 29586, 34574, 40061, 46065, 52601};
 
 inline constexpr int kMaxGameLevel = 15;
+inline constexpr int kDaysPerMonth = 30;
+inline constexpr int kMonthsPerYear = 12;
+inline constexpr int kFirstYear = 1700;
+
+// The settings keys of the numbers the player state keeps.
+inline constexpr const char* kKeyExp = "exp";
+inline constexpr const char* kKeyLevel = "level";
+inline constexpr const char* kKeyCoin = "coin";
+inline constexpr const char* kKeyDiamond = "diamond";
+inline constexpr const char* kKeyDay = "time_day";
+inline constexpr const char* kKeyMonth = "time_month";
+inline constexpr const char* kKeyYear = "time_year";
 
 // The one player-state object: economy, experience and level, calendar, marks and pending flags,
 // hero unlocks, the battle cache that carries a battle from the map to the board and the battle,
 // and the hero formulas. What must survive a restart is mirrored in the settings store.
 class GameConst {
 public:
-    static constexpr int kDaysPerMonth = 30;
     // The day progress at which a day passes.
     static constexpr float kDayComplete = 100.0f;
 
@@ -170,7 +181,7 @@ private:
     int m_nGameDiamond = 30;
     int m_nTimeDay = 1;
     int m_nTimeMonth = 1;
-    int m_nTimeYear = 1700;
+    int m_nTimeYear = kFirstYear;
     SPEED_UP m_eSpeedUp = SPEED_UP_X1;
     float m_fTimeLoadingPre = 0.0f;
     bool m_bShowLevelUpMsgBound = false;

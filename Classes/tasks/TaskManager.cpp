@@ -13,7 +13,6 @@ using namespace DBSchema;
 namespace {
 TaskManager* g_manager = nullptr;
 
-constexpr int kTaskTexts = 165;
 constexpr int kTopTier = 8;
 constexpr int kHeroListSize = 7;
 

@@ -31,5 +31,7 @@ inline constexpr Goal kEngineOverRaw{1.3, Goal::Bound::AtMost, "x"};
 inline constexpr Goal kNamedQueryOverBare{2.0, Goal::Bound::AtMost, "x"};
 // A hero-type look-up on the table cache.
 inline constexpr Goal kCachedLookUp{5.0, Goal::Bound::AtMost, "us"};
+// The look over the progress and the settings that every launch makes before the first scene.
+inline constexpr Goal kLaunchAudit{5000.0, Goal::Bound::AtMost, "us"};
 
 } // namespace bench::goals

@@ -2,13 +2,15 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 // The settings store: bools and ints by key, kept in an XML file in the writable folder.
 // Values change in memory at once and reach the file on `flush`, which writes a temporary file
 // and renames it over the old one. A file that cannot be parsed reads as defaults and is moved
-// aside (to "<file>.damaged") with a log line, never silently overwritten.
+// aside (to "<file>.damaged-<date>") with a log line, never silently overwritten; so is a file
+// that is a link leading out of its folder, which is never read or written through.
 class UserDefault {
 public:
     static UserDefault* getInstance();
@@ -28,11 +30,16 @@ public:
 
     static constexpr const char* kFileName = "settings.xml";
 
+    // Whether a key can be stored: non-empty UTF-8 text of characters XML can hold. Other keys
+    // are refused with a log line, so the file written is always well-formed XML.
+    static bool isStorableKey(std::string_view key);
+
 private:
     UserDefault() = default;
     void ensureLoaded();
     void load();
     void moveDamagedFileAside(const std::string& reason);
+    static bool acceptsKey(const std::string& key);
     static int readNumber(const std::string& path, const char* key, const char* text);
 
     enum class Kind { Bool, Int };

@@ -86,14 +86,14 @@ TEST_F(FreshInstallTest, HomeCastleIsNeverABattle)
 
 TEST_F(FreshInstallTest, OffersTasksTalentsAndFormationStartEmpty)
 {
-    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
     EXPECT_EQ(offers.employ_flag, -1);
     EXPECT_EQ(offers.employ_relist, -1);
     for (int heroId : {offers.employ_tab0, offers.employ_tab1, offers.employ_tab2, offers.employ_tab3,
                        offers.employ_tab4}) {
         EXPECT_EQ(heroId, -1);
     }
-    EXPECT_EQ(DBHelper::getEmployFlag(), -1);
+    EXPECT_EQ(DBHelper::getEmployFlag().value(), -1);
 
     for (int kind = 0; kind < 4; ++kind) {
         EXPECT_EQ(DBHelper::getTaskSave(kind)["level1"], "-1") << kind;  // never set up

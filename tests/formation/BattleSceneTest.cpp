@@ -264,7 +264,7 @@ TEST_F(BattleSceneTest, AMonthTurningOnTheBoardResetsTheOffersAndKeepsOnlyTheTax
     engine::UserDefault::getInstance()->setIntegerForKey("time_day", 30);
     engine::UserDefault::getInstance()->setIntegerForKey("time_month", 5);
     ASSERT_NE(openBoard(0, 1060, 1), nullptr);
-    TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
     offers.employ_relist = 3;
     offers.employ_flag = 1;
     DBHelper::saveTableEmployDate(offers);
@@ -272,8 +272,8 @@ TEST_F(BattleSceneTest, AMonthTurningOnTheBoardResetsTheOffersAndKeepsOnlyTheTax
     }
 
     state()->expendDay(1);
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_relist, -1);
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_flag, -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_relist, -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_flag, -1);
     const std::optional<CALENDAR_ENTRY> kept = state()->getCalendarBacklog().takeFirst();
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(kept->kind, CALENDAR_TAX);

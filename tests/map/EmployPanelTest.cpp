@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "Classes/data/DBHelper.h"
@@ -11,6 +12,7 @@
 #include "Classes/map/EmployPrice.h"
 #include "Classes/map/RolePanel.h"
 #include "Classes/state/GameConst.h"
+#include "data/ReadFailure.h"
 #include "data/StatementFailure.h"
 #include "engine/base/Random.h"
 #include "engine/ui/ScrollView.h"
@@ -118,7 +120,7 @@ TEST_P(EmployPanelCutHireTest, LeavesTheHeroAndItsOfferTogetherAndChargesOnlyASt
     }
     restart();
     const bool hired = ownedOnSave(100, 1) == before + 1;
-    const bool offerGone = DBHelper::getTableEmployDate().employ_tab0 == 102;
+    const bool offerGone = DBHelper::getTableEmployDate().value().employ_tab0 == 102;
     EXPECT_EQ(hired, offerGone) << "write " << GetParam();
     EXPECT_EQ(hired, !cut) << "write " << GetParam();
     EXPECT_EQ(state()->getGameCoin(), hired ? 2000 : 3000)
@@ -136,7 +138,7 @@ TEST_P(EmployPanelCutSiteTest, ChargesTheFeeOnlyForASiteStoredAsChosenWithItsOff
 {
     enterMap();
     tapAndSettle("btn_employ");
-    ASSERT_EQ(DBHelper::getTableEmployDate().employ_tab0, -1);
+    ASSERT_EQ(DBHelper::getTableEmployDate().value().employ_tab0, -1);
     bool cut = false;
     {
         StatementFailure failure(GetParam());
@@ -144,7 +146,7 @@ TEST_P(EmployPanelCutSiteTest, ChargesTheFeeOnlyForASiteStoredAsChosenWithItsOff
         cut = StatementFailure::fired();
     }
     restart();
-    const TABLE_SAVE_EMPLOY saved = DBHelper::getTableEmployDate();
+    const TABLE_SAVE_EMPLOY saved = DBHelper::getTableEmployDate().value();
     const bool chosen = saved.employ_flag == 0;
     EXPECT_EQ(chosen, saved.employ_tab4 != -1) << "write " << GetParam();
     EXPECT_EQ(chosen, !cut) << "write " << GetParam();
@@ -152,6 +154,48 @@ TEST_P(EmployPanelCutSiteTest, ChargesTheFeeOnlyForASiteStoredAsChosenWithItsOff
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWrite, EmployPanelCutSiteTest, ::testing::Range(1, 15));
+
+// The offers refused to the reads while the panel is used, as a second game on the same folder
+// makes them: nothing is hired, nothing is charged and the stored offers are not overwritten.
+TEST_F(EmployPanelTest, OffersThatCannotBeReadAreNeverHiredOrOverwritten)
+{
+    struct Case {
+        const char* what;
+        bool refusedBeforeOpening;
+        const char* tapped;
+    } const cases[] = {
+        {"a hire after the offers were shown", false, "btn_recruit"},
+        {"the recruitment button", true, "btn_recruit"},
+        {"a site chosen", true, "select_0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        saveOffers(c.refusedBeforeOpening ? -1 : 0, {{100, 1}, {102, 1}});
+        enterMap();
+        const RowMap rosterBefore = rowOfSave("SELECT group_concat(hero_id || ':' || quality || ':' || num) AS r FROM hero_package");
+        {
+            std::optional<ReadFailure> refusal;
+            if (c.refusedBeforeOpening) {
+                refusal.emplace("employ");
+            }
+            tapAndSettle("btn_employ");
+            if (!refusal) {
+                refusal.emplace("employ");
+            }
+            if (ui().isShown(c.tapped)) {
+                tapAndSettle(c.tapped);
+            }
+            EXPECT_GT(ReadFailure::refused(), 0);
+        }
+        EXPECT_EQ(rowOfSave("SELECT group_concat(hero_id || ':' || quality || ':' || num) AS r FROM hero_package"),
+                  rosterBefore);
+        EXPECT_EQ(state()->getGameCoin(), 3000);
+        const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
+        EXPECT_EQ(offers.employ_tab0, 100);
+        EXPECT_EQ(offers.employ_tab1, 102);
+    }
+}
 
 TEST_F(EmployPanelTest, ACoinPriceOf1234IsShownAndChargedAs1230)
 {
@@ -215,7 +259,7 @@ TEST_F(EmployPanelTest, AFeeThePlayerCannotPayShowsTheCardClosesTheChoiceAndLeav
     EXPECT_FALSE(ui().isShown("bound_employ1"));
     EXPECT_FALSE(ui().isShown("panel_back"));
     EXPECT_EQ(state()->getGameCoin(), 399);
-    EXPECT_EQ(DBHelper::getEmployFlag(), -1);
+    EXPECT_EQ(DBHelper::getEmployFlag().value(), -1);
     EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"msg", "coin_noenough"}));
     ui().advanceFrames(150);  // the card fades out
     EXPECT_TRUE(map()->isTimeRun());
@@ -236,7 +280,7 @@ TEST_F(EmployPanelTest, ALockedSiteOnlySoundsAndAnOpenOneCostsItsFeeAndSixDays)
     EXPECT_FALSE(ui().isShown("bound_employ0"));
     EXPECT_EQ(state()->getGameCoin(), 3000 - 400);
     EXPECT_EQ(state()->getTimeDay(), day + 6);
-    EXPECT_EQ(DBHelper::getEmployFlag(), 0);
+    EXPECT_EQ(DBHelper::getEmployFlag().value(), 0);
     EXPECT_EQ(label("bound_title/fnt_title"), "ACADEMY");
     EXPECT_EQ(tabNames().size(), 5u);
     for (const std::string& name : tabNames()) {
@@ -291,9 +335,9 @@ TEST_F(EmployPanelTest, AfterTheFeeEndsTheMonthEveryOfferIsHiredOnceAndTheReRoll
     const int month = state()->getTimeMonth();
     tapAndSettle("btn_employ");
     tapAndSettle("select_0");
-    ASSERT_EQ(DBHelper::getEmployFlag(), -1) << "the month ended inside the fee's six days";
+    ASSERT_EQ(DBHelper::getEmployFlag().value(), -1) << "the month ended inside the fee's six days";
     ASSERT_EQ(state()->getTimeMonth(), month + 1);
-    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
     const std::pair<int, int> listed[5] = {{offers.employ_tab0, offers.employ_tab0_quality},
                                            {offers.employ_tab1, offers.employ_tab1_quality},
                                            {offers.employ_tab2, offers.employ_tab2_quality},
@@ -316,8 +360,8 @@ TEST_F(EmployPanelTest, AfterTheFeeEndsTheMonthEveryOfferIsHiredOnceAndTheReRoll
     EXPECT_FALSE(ui().isShown("btn_recruit"));
     EXPECT_TRUE(ui().isShown("panel_message/fnt_msg"));
     EXPECT_EQ(label("panel_message/fnt_msg"), " You've recruited all units for now!");
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_relist, -1) << "the new month's re-roll is kept";
-    EXPECT_EQ(DBHelper::getEmployFlag(), -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_relist, -1) << "the new month's re-roll is kept";
+    EXPECT_EQ(DBHelper::getEmployFlag().value(), -1);
 }
 
 TEST_F(EmployPanelTest, WithItsTalentTheReRollWorksOnceAMonth)
@@ -328,8 +372,8 @@ TEST_F(EmployPanelTest, WithItsTalentTheReRollWorksOnceAMonth)
     tapAndSettle("select_0");
     ASSERT_TRUE(ui().isShown("btn_enlist"));
     tapAndSettle("btn_enlist");
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_relist, 1);
-    EXPECT_EQ(DBHelper::getEmployFlag(), 0);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_relist, 1);
+    EXPECT_EQ(DBHelper::getEmployFlag().value(), 0);
     EXPECT_EQ(tabNames().size(), 5u);
     EXPECT_FALSE(ui().isShown("btn_enlist"));
     tapAndSettle("bound_employ1/btn_close");
@@ -391,7 +435,7 @@ TEST_F(EmployPanelTest, AHeroGainedWhileASiteIsChosenReListsItsOffers)
     state()->m_bNewHeroPending = true;
     enterMap();
     EXPECT_TRUE(cardShown());
-    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
     EXPECT_EQ(offers.employ_flag, 0);
     for (int heroId : {offers.employ_tab0, offers.employ_tab1, offers.employ_tab2, offers.employ_tab3, offers.employ_tab4}) {
         EXPECT_TRUE(heroId == 100 || heroId == 102) << heroId;
@@ -404,8 +448,8 @@ TEST_F(EmployPanelTest, AHeroGainedWithNoSiteChosenLeavesTheOffers)
     boot();
     state()->m_bNewHeroPending = true;
     enterMap();
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_tab0, 106);
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_flag, -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_tab0, 106);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_flag, -1);
 }
 
 TEST_F(EmployPanelTest, OpeningTheSiteChoiceClearsTheRecruitmentSign)
@@ -446,7 +490,7 @@ TEST_F(EmployPanelTest, AnOfferThePurseCannotPayShowsItsCardAndHiresNothing)
         EXPECT_EQ(state()->getGameCoin(), c.coins);
         EXPECT_EQ(state()->getGameDiamond(), diamonds);
         EXPECT_EQ(ownedOnSave(102, c.quality), before);
-        EXPECT_EQ(DBHelper::getTableEmployDate().employ_tab0, 102);
+        EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_tab0, 102);
     }
 }
 

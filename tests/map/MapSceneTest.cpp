@@ -299,7 +299,7 @@ TEST_F(MapSceneTest, AMonthAndATaxMissedDuringABattleAreHandledWhenTheMapOpens)
     engine::UserDefault::getInstance()->setIntegerForKey("time_month", 5);
     engine::UserDefault::getInstance()->flush();
     boot();
-    TABLE_SAVE_EMPLOY employ = DBHelper::getTableEmployDate();
+    TABLE_SAVE_EMPLOY employ = DBHelper::getTableEmployDate().value();
     employ.employ_flag = 1;
     employ.employ_relist = 1;
     DBHelper::saveTableEmployDate(employ);
@@ -307,8 +307,8 @@ TEST_F(MapSceneTest, AMonthAndATaxMissedDuringABattleAreHandledWhenTheMapOpens)
     ASSERT_EQ(state()->getTimeMonth(), 6);
     const int coins = state()->getGameCoin();
     enterMap();
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_flag, -1);
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_relist, -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_flag, -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_relist, -1);
     EXPECT_EQ(state()->getGameCoin(), coins + GameConst::getCityOccupyTaxCnt());
     EXPECT_TRUE(cardShown());
     EXPECT_TRUE(state()->getCalendarBacklog().isEmpty()) << "each once";

@@ -44,7 +44,7 @@ TEST_F(PanelQualityMarksTest, EveryRecruitmentOfferShowsTheRankOfItsQuality)
     enterMap();
     tapAndSettle("btn_employ");
     tapAndSettle("select_0");
-    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
     const std::array<int, 5> qualities = {offers.employ_tab0_quality, offers.employ_tab1_quality,
                                           offers.employ_tab2_quality, offers.employ_tab3_quality,
                                           offers.employ_tab4_quality};

@@ -80,7 +80,7 @@ TEST_F(RestartTest, ProgressSurvivesARestart)
     EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1010), 1);
     EXPECT_EQ(GameConst::getCityOccupyTaxCnt(), 150 + 300);
 
-    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
     EXPECT_EQ(offers.employ_flag, 2);
     EXPECT_EQ(offers.employ_relist, 1);
     EXPECT_EQ(offers.employ_tab2, 102);
