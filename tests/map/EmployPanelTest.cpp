@@ -311,7 +311,7 @@ TEST_F(EmployPanelTest, TheLargestDrawOffersTheLastChoiceOfEveryRoll)
         for (int heroId : {103, 105, 106}) state()->m_bHeroUnlock[heroId - 100] = heroId <= c.unlocked;
         state()->m_bQualityUnlock = c.bestQualities;
         ASSERT_TRUE(panel().reListEmplyp(c.site));
-        const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+        const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
         EXPECT_EQ((std::array<int, 5>{offers.employ_tab0, offers.employ_tab1, offers.employ_tab2, offers.employ_tab3,
                                       offers.employ_tab4}),
                   c.types);

@@ -100,7 +100,7 @@ TEST_F(SaveTroubleTest, AHireThatCannotBeStoredShutsThePanelChargesNothingAndTel
     }
     EXPECT_FALSE(ui().isShown("bound_employ1")) << "the panel waits for no retry";
     EXPECT_EQ(state()->getGameCoin(), 3000);
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_tab0, 100) << "the offer is still there";
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_tab0, 100) << "the offer is still there";
     EXPECT_TRUE(saveCardWithin(2)) << "card: " << cardText();
     ui().advanceFrames(150);
     EXPECT_TRUE(map()->isTimeRun());
