@@ -336,6 +336,7 @@ void EmployPanel::chooseSite(int site)
     if (state()->getGameCoin() < siteFee(site)) {
         MapPanelKit::playSound(kSoundNone);
         m_pSiteChoice->setEnabled(false);
+        m_map.openMapTouch();
         m_map.showMsgBound(MSG_NO_COIN);
         return;
     }

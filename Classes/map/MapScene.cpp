@@ -428,6 +428,7 @@ void MapScene::startLevelBattle()
 {
     if (!LevelOffer::startLevelBattle(*state(), m_nCurrLevelId)) {
         m_pBoundLevel->setEnabled(false);
+        openMapTouch();
         showMsgBound(MSG_NO_COIN);
         return;
     }
@@ -658,6 +659,7 @@ void MapScene::closeMapTouch()
     // The gift sits over the panels' top-left corner (the task panel's first tab): it must not
     // take their touches.
     m_pGiftMenu->setEnabled(false);
+    m_bPanelOpen = true;
     m_bTimeRun = false;
 }
 
@@ -671,12 +673,15 @@ void MapScene::openMapTouch()
         button->setTouchEnabled(true);
     }
     m_pGiftMenu->setEnabled(m_pGiftMenu->isVisible());
+    m_bPanelOpen = false;
     m_bTimeRun = true;
 }
 
+// A card leaves the map's touches as they are: a panel that stays open under it (a tax falling
+// due inside a recruit site's days) keeps the map shut and the clock stopped until it closes; a
+// panel that closes to show its card opens the map itself.
 void MapScene::showMsgBound(MSG_TYPE kind)
 {
-    openMapTouch();
     m_bTimeRun = false;
     m_pMsgBound->initType(kind);
     m_pMsgBound->stopAllActions();
@@ -694,7 +699,7 @@ void MapScene::showMsgBound(MSG_TYPE kind)
 
 void MapScene::closeMsgBound()
 {
-    m_bTimeRun = true;
+    m_bTimeRun = !m_bPanelOpen;
     m_pMsgBound->closeCard();
     m_pMsgBound->runAction(
         engine::Sequence::create(engine::FadeOut::create(0.6f), engine::CallFunc::create([this] { callBackToPreStatus(); })));
@@ -755,6 +760,8 @@ void MapScene::closeEndBound()
     m_pEndFont->setEnabled(false);
     m_pEndPic->setEnabled(false);
     m_pEndClose->setEnabled(false);
+    // The picture stood for a card: what became due behind it comes next.
+    callBackToPreStatus();
 }
 
 // ---- options, signs, gift ----

@@ -123,6 +123,7 @@ public:
 
     int getStatus() const { return m_nStatus; }
     bool isTimeRun() const { return m_bTimeRun; }
+    bool isPanelOpen() const { return m_bPanelOpen; }
     bool isOptionClose() const { return m_bOptionClose; }
     int getCurrLevelId() const { return m_nCurrLevelId; }
     MapLine* getMapLine() const { return m_pMapLine.get(); }
@@ -148,6 +149,7 @@ private:
 
     int m_nStatus = STATUS_CHECK;
     bool m_bTimeRun = true;
+    bool m_bPanelOpen = false;  // between closeMapTouch and openMapTouch
     engine::Vec2 m_posHome, m_posMusic, m_posSound, m_posOption;
     int m_nCurrLevelId = -1;
     engine::RefPtr<LevelInfo> m_pLevelInfo;

@@ -161,8 +161,9 @@ void TalentPanel::buySelected()
     const bool inDiamonds = m_nCoinPrice == 0;
     const int price = inDiamonds ? m_nDiamondPrice : m_nCoinPrice;
     if ((inDiamonds ? state->getGameDiamond() : state->getGameCoin()) < price) {
-        m_map.showMsgBound(inDiamonds ? MSG_NO_DIAMOND : MSG_NO_COIN);
         m_pBound->setEnabled(false);
+        m_map.openMapTouch();
+        m_map.showMsgBound(inDiamonds ? MSG_NO_DIAMOND : MSG_NO_COIN);
         return;
     }
     // As with a hire, the talent is stored before its price is taken: the price lives in the
