@@ -2,6 +2,7 @@
 
 #include "Classes/data/DBHelper.h"
 #include "Classes/shell/CardMessage.h"
+#include "Classes/data/CampaignFacts.h"
 #include "engine/ui/Widget.h"
 
 class MapScene;
@@ -18,7 +19,7 @@ class TextBMFont;
 // is hired or replaced.
 class EmployPanel {
 public:
-    static constexpr int kSites = 3;
+    static constexpr int kSites = CampaignFacts::kRecruitSites;
     static constexpr int kOffers = 5;
     static constexpr int kSiteDays = 6;
 

@@ -7,6 +7,7 @@
 #include "Classes/formation/BattleScene.h"
 #include "Classes/map/EmployPanel.h"
 #include "Classes/map/MapRoadReader.h"
+#include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/map/RolePanel.h"
 #include "Classes/map/TalentPanel.h"
 #include "Classes/map/TaskPanel.h"
@@ -16,6 +17,8 @@
 #include "Classes/shell/VideoDialog.h"
 #include "Classes/state/TalentManager.h"
 #include "Classes/tasks/TaskManager.h"
+#include "Classes/shell/SoundPaths.h"
+#include "Classes/shell/NotificationNames.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
@@ -48,6 +51,9 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/UiLayer.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 using engine::ui::Helper;
 using engine::ui::TouchEventType;
@@ -57,16 +63,6 @@ namespace {
 
 constexpr const char* kLayoutFile = "publish/MapScene.json";
 constexpr const char* kTileMap = "Map/map.tmx";
-constexpr const char* kMapMusic = "Music/map_scene.mp3";
-constexpr const char* kSoundTouch = "Sound/btn_touch.mp3";
-constexpr const char* kSoundMonth = "Sound/skip_month.mp3";
-constexpr const char* kSoundCity = "Sound/touch_city.mp3";
-constexpr const char* kSoundLevel = "Sound/btn_level.mp3";
-constexpr const char* kSoundClose = "Sound/close_btn.mp3";
-constexpr const char* kNotificationDay = "notification_day";
-constexpr const char* kNotificationMonth = "notification_month";
-constexpr const char* kNotificationTax = "notification_tax";
-constexpr const char* kNotificationReward = "notification_reward";
 constexpr int kUiNodeTag = 10000;
 constexpr float kPanelSeconds = 0.1f;
 constexpr float kOptionSeconds = 0.1f;
@@ -128,7 +124,7 @@ bool MapScene::init()
     initHumanLevel();
     initNatureLevel();
     initDarknessLevel();
-    MusicUtils::shareMusicUtil()->playMusic(kMapMusic);
+    MusicUtils::shareMusicUtil()->playMusic(MusicPaths::kMapScene);
     engine::log("fileName = %s", engine::UserDefault::getInstance()->getFilePath().c_str());
     setSpeedUpState(state()->getSpeedUp());
     setTouchEnabled(false);
@@ -157,7 +153,7 @@ void MapScene::initLayoutUI()
         root = engine::ui::SceneReader::createNodeWithSceneFile(kLayoutFile);
     }
     engine::ui::UiLayer* layer = root ? engine::ui::SceneReader::getUiLayer(root->getChildByTag(kUiNodeTag)) : nullptr;
-    m_pMapScen = layer ? Helper::seekWidgetByName(layer->getRootWidget(), "mapScen") : nullptr;
+    m_pMapScen = layer ? Helper::seekWidgetByName(layer->getRootWidget(), MapUi::mapScen) : nullptr;
     if (!m_pMapScen) {
         engine::log("MapScene: the map cannot be shown without %s", kLayoutFile);
         return;
@@ -179,10 +175,10 @@ void MapScene::initLayoutUI()
     for (const char* popup : kPopupNames) {
         widget(popup)->setEnabled(false);
     }
-    m_pRolePanel = std::make_unique<RolePanel>(*this, widget("bound_role"));
-    m_pEmployPanel = std::make_unique<EmployPanel>(*this, widget("bound_employ0"), widget("bound_employ1"));
-    m_pTaskPanel = std::make_unique<TaskPanel>(*this, widget("bound_task1"), widget("bound_task2"));
-    m_pTalentPanel = std::make_unique<TalentPanel>(*this, widget("bound_talent"));
+    m_pRolePanel = std::make_unique<RolePanel>(*this, widget(MapUi::bound_role));
+    m_pEmployPanel = std::make_unique<EmployPanel>(*this, widget(MapUi::bound_employ0), widget(MapUi::bound_employ1));
+    m_pTaskPanel = std::make_unique<TaskPanel>(*this, widget(MapUi::bound_task1), widget(MapUi::bound_task2));
+    m_pTalentPanel = std::make_unique<TalentPanel>(*this, widget(MapUi::bound_talent));
     refreshTopUI();
     m_pSignEmploy->setVisible(false);
     m_pSignRole->setVisible(false);
@@ -200,20 +196,20 @@ void MapScene::listen(Widget* target)
 
 void MapScene::initSceneUI()
 {
-    m_pPanelBack = widget("panel_back");
+    m_pPanelBack = widget(MapUi::panel_back);
     m_pPanelBack->setVisible(true);
     m_pPanelBack->setEnabled(false);
-    m_pBtnOption = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, "btn_option");
-    m_pBtnMusic = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, "btn_music");
-    m_pBtnSound = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, "btn_sound");
-    m_pBtnHome = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, "btn_home");
-    m_pBtnRole = widget("btn_role");
-    m_pBtnTask = widget("btn_task");
-    m_pBtnTalent = widget("btn_talent");
-    m_pBtnEmploy = widget("btn_employ");
-    m_pSignRole = widget("btn_role/sign2");
-    m_pSignTask = widget("btn_task/sign2");
-    m_pSignEmploy = widget("btn_employ/sign2");
+    m_pBtnOption = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, MapUi::btn_option);
+    m_pBtnMusic = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, MapUi::btn_music);
+    m_pBtnSound = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, MapUi::btn_sound);
+    m_pBtnHome = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, MapUi::btn_home);
+    m_pBtnRole = widget(MapUi::btn_role);
+    m_pBtnTask = widget(MapUi::btn_task);
+    m_pBtnTalent = widget(MapUi::btn_talent);
+    m_pBtnEmploy = widget(MapUi::btn_employ);
+    m_pSignRole = widget(layout::path(MapUi::btn_role, MapUi::sign2));
+    m_pSignTask = widget(layout::path(MapUi::btn_task, MapUi::sign2));
+    m_pSignEmploy = widget(layout::path(MapUi::btn_employ, MapUi::sign2));
     for (Widget* button : {static_cast<Widget*>(m_pBtnOption), static_cast<Widget*>(m_pBtnMusic),
                            static_cast<Widget*>(m_pBtnSound), static_cast<Widget*>(m_pBtnHome), m_pBtnRole, m_pBtnTask,
                            m_pBtnTalent, m_pBtnEmploy}) {
@@ -223,14 +219,14 @@ void MapScene::initSceneUI()
                                engine::ui::TextureResType::PLIST);
     // Both switches show what is stored: a player who turned the sound off must see it off.
     showSwitchPictures();
-    m_pMusicVolume = std::make_unique<VolumeRow>(widget("btn_music/img_volume"), MusicUtils::Volume::Music);
-    m_pSoundVolume = std::make_unique<VolumeRow>(widget("btn_sound/img_volume"), MusicUtils::Volume::Sound);
+    m_pMusicVolume = std::make_unique<VolumeRow>(widget(layout::path(MapUi::btn_music, MapUi::img_volume)), MusicUtils::Volume::Music);
+    m_pSoundVolume = std::make_unique<VolumeRow>(widget(layout::path(MapUi::btn_sound, MapUi::img_volume)), MusicUtils::Volume::Sound);
 }
 
 void MapScene::initMapUI()
 {
     m_pTiledMap = engine::TMXTiledMap::create(kTileMap);
-    m_pScrollMap = Helper::seekWidgetByPath<engine::ui::ScrollView>(m_pMapScen, "map");
+    m_pScrollMap = Helper::seekWidgetByPath<engine::ui::ScrollView>(m_pMapScen, MapUi::map);
     if (!m_pTiledMap) {
         return;  // the reader has said why; the map shows its buttons on an empty ground
     }
@@ -249,13 +245,13 @@ void MapScene::initMapUI()
 
 void MapScene::initTopUI()
 {
-    m_pBtnMonth = widget("bound_top/btn_month");
+    m_pBtnMonth = widget(layout::path(MapUi::bound_top, MapUi::btn_month));
     listen(m_pBtnMonth);
-    m_pFntSpeed = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMapScen, "bound_top/btn_month/fnt_speed");
-    m_pTimeYear = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/time_year");
-    m_pTimeMonth = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/time_minute");
-    m_pTimeDay = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/time_hour");
-    m_pFntLevel = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMapScen, "bound_top/bound/fnt_level");
+    m_pFntSpeed = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMapScen, layout::path(MapUi::bound_top, MapUi::btn_month, MapUi::fnt_speed));
+    m_pTimeYear = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, layout::path(MapUi::bound_top, MapUi::time_year));
+    m_pTimeMonth = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, layout::path(MapUi::bound_top, MapUi::time_minute));
+    m_pTimeDay = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, layout::path(MapUi::bound_top, MapUi::time_hour));
+    m_pFntLevel = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMapScen, layout::path(MapUi::bound_top, MapUi::bound, MapUi::fnt_level));
     for (const char* path : {"bound_top/num_coin", "bound_employ1/bound_title/num_coin", "bound_talent/img_title/AtlasLabel_25"}) {
         m_pCoinLabels.push_back(Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, path));
     }
@@ -263,9 +259,9 @@ void MapScene::initTopUI()
          {"bound_top/num_diamond", "bound_employ1/bound_title/num_diamond", "bound_talent/img_title/AtlasLabel_26"}) {
         m_pDiamondLabels.push_back(Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, path));
     }
-    m_pProDay = Helper::seekWidgetByPath<engine::ui::LoadingBar>(m_pMapScen, "bound_top/pro_day");
-    Widget* ringHolder = widget("bound_top/sign");
-    widget("bound_top/sign/sign1")->setVisible(false);
+    m_pProDay = Helper::seekWidgetByPath<engine::ui::LoadingBar>(m_pMapScen, layout::path(MapUi::bound_top, MapUi::pro_day));
+    Widget* ringHolder = widget(layout::path(MapUi::bound_top, MapUi::sign));
+    widget(layout::path(MapUi::bound_top, MapUi::sign, MapUi::sign1))->setVisible(false);
     // The ring spans a fifth to four fifths of the circle, turned half a turn; set once.
     if (engine::Sprite* face = engine::Sprite::createWithSpriteFrameName("mapScene/sign1.png")) {
         engine::ProgressTimer* ring = engine::ProgressTimer::create(face);
@@ -326,7 +322,7 @@ void MapScene::initHumanLevel()
             button->setAnchorPoint(engine::Vec2(0, 0));
             button->setPosition(static_cast<float>(static_cast<int>(city.x)), static_cast<float>(static_cast<int>(city.y)));
             button->setTouchEnabled(true);
-            button->setName("btn_level");
+            button->setName(CodeWidgetNames::kCityButton);
             button->setTag(levelId);
             button->addTouchEventListener(
                 [this](Widget* sender, TouchEventType type) { levelBtnListenTouchEvent(sender, type); });
@@ -361,19 +357,19 @@ void MapScene::placeCitySigns(const char* groupName, int cityState, const char* 
 
 void MapScene::initLevelUI()
 {
-    m_pBoundLevel = widget("bound_level");
-    m_pImgCity = Helper::seekWidgetByPath<engine::ui::ImageView>(m_pBoundLevel, "bound1/img_city");
-    m_pFntCityName = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pBoundLevel, "bound1/bound_name/fnt_city_name");
-    m_pCityDescription = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pBoundLevel, "bound3/city_desciption");
-    m_pExpendTime = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, "bound2/expend_time");
-    m_pExpendCoin = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, "bound2/expend_coin");
-    m_pAwardCoin = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, "bound_gain/award_num_coin");
-    m_pAwardDiamond = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, "bound_gain/award_num_diamond");
+    m_pBoundLevel = widget(MapUi::bound_level);
+    m_pImgCity = Helper::seekWidgetByPath<engine::ui::ImageView>(m_pBoundLevel, layout::path(MapUi::bound1, MapUi::img_city));
+    m_pFntCityName = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pBoundLevel, layout::path(MapUi::bound1, MapUi::bound_name, MapUi::fnt_city_name));
+    m_pCityDescription = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pBoundLevel, layout::path(MapUi::bound3, MapUi::city_desciption));
+    m_pExpendTime = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, layout::path(MapUi::bound2, MapUi::expend_time));
+    m_pExpendCoin = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, layout::path(MapUi::bound2, MapUi::expend_coin));
+    m_pAwardCoin = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, layout::path(MapUi::bound_gain, MapUi::award_num_coin));
+    m_pAwardDiamond = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, layout::path(MapUi::bound_gain, MapUi::award_num_diamond));
     for (int i = 0; i < LevelOffer::kMaxStars; ++i) {
         m_pStars[i] = Helper::seekWidgetByPath<engine::ui::ImageView>(m_pBoundLevel, "star" + std::to_string(i));
     }
-    m_pPanelType0 = Helper::seekWidgetByPath(m_pBoundLevel, "panel_type0");
-    m_pPanelType1 = Helper::seekWidgetByPath(m_pBoundLevel, "panel_type1");
+    m_pPanelType0 = Helper::seekWidgetByPath(m_pBoundLevel, MapUi::panel_type0);
+    m_pPanelType1 = Helper::seekWidgetByPath(m_pBoundLevel, MapUi::panel_type1);
     for (const char* name : {"btn_close", "panel_type0/btn_battle_type0", "panel_type1/btn_battle_type1"}) {
         Widget* button = Helper::seekWidgetByPath(m_pBoundLevel, name);
         button->setVisible(true);
@@ -388,11 +384,11 @@ void MapScene::initLevelUI()
 
 void MapScene::initCityInfo()
 {
-    m_pMsgInfo = widget("msg_info");
-    m_pInfoCityName = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMsgInfo, "fnt_city_name");
-    m_pInfoText = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMsgInfo, "fnt_text");
-    m_pInfoMoney = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMsgInfo, "num_money");
-    Helper::seekWidgetByPath(m_pMsgInfo, "btn_close")
+    m_pMsgInfo = widget(MapUi::msg_info);
+    m_pInfoCityName = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMsgInfo, MapUi::fnt_city_name);
+    m_pInfoText = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMsgInfo, MapUi::fnt_text);
+    m_pInfoMoney = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMsgInfo, MapUi::num_money);
+    Helper::seekWidgetByPath(m_pMsgInfo, MapUi::btn_close)
         ->addTouchEventListener([this](Widget* sender, TouchEventType type) { cityInfoTouchEvent(sender, type); });
 }
 
@@ -402,8 +398,8 @@ void MapScene::levelBtnListenTouchEvent(Widget* sender, TouchEventType type)
         return;
     }
     const std::string& name = sender->getName();
-    if (name == "btn_level") {
-        playSound(kSoundCity);
+    if (name == CodeWidgetNames::kCityButton) {
+        playSound(SoundPaths::kTouchCity);
         m_nCurrLevelId = sender->getTag();
         clickLevelById(m_nCurrLevelId);
         if (DBHelper::getLevelSaveStatus(0, m_nCurrLevelId) == MapRoadReader::kStateOccupied) {
@@ -414,13 +410,13 @@ void MapScene::levelBtnListenTouchEvent(Widget* sender, TouchEventType type)
         state()->m_nBattleType = 0;
         showLevelPopBound(0);
         closeMapTouch();
-        playSound(kSoundLevel);
-    } else if (name == "btn_battle_type0" || name == "btn_battle_type1") {
+        playSound(SoundPaths::kBtnLevel);
+    } else if (name == MapUi::btn_battle_type0 || name == MapUi::btn_battle_type1) {
         startLevelBattle();
-        playSound(kSoundTouch);
-    } else if (name == "btn_close") {
+        playSound(SoundPaths::kBtnTouch);
+    } else if (name == MapUi::btn_close) {
         closeLevelPopBound();
-        playSound(kSoundClose);
+        playSound(SoundPaths::kCloseBtn);
     }
 }
 
@@ -503,7 +499,7 @@ void MapScene::cityInfoTouchEvent(Widget* sender, TouchEventType type)
 {
     if (type == TouchEventType::ENDED) {
         closeCityInfoBound();
-        playSound(kSoundClose);
+        playSound(SoundPaths::kCloseBtn);
     }
 }
 
@@ -596,7 +592,7 @@ void MapScene::refreshMonth()
     employ.employ_relist = -1;
     DBHelper::saveTableEmployDate(employ);
     refreshTopUI();
-    playSound(kSoundMonth);
+    playSound(SoundPaths::kSkipMonth);
 }
 
 void MapScene::payTax()
@@ -721,7 +717,7 @@ void MapScene::showTeachPic()
     m_pTeachPic->setPosition((screen.width - size.width) / 2, (screen.height - size.height) / 2);
     m_pMapScen->addChild(m_pTeachPic, 2);
     engine::ui::Button* close = engine::ui::Button::create("levelScene/btn_close.png");
-    close->setName("teach_close");
+    close->setName(CodeWidgetNames::kTeachClose);
     close->setTouchEnabled(true);
     close->setPosition(size.width + 40, size.height);
     listen(close);
@@ -743,7 +739,7 @@ void MapScene::showEndBound()
     m_pEndPic->setPosition((screen.width - size.width) / 2, (screen.height - size.height) / 2);
     m_pMapScen->addChild(m_pEndPic, 2);
     m_pEndClose = engine::ui::Button::create("dialog/btn_close.png");
-    m_pEndClose->setName("end_close");
+    m_pEndClose->setName(CodeWidgetNames::kEndClose);
     m_pEndClose->setTouchEnabled(true);
     m_pEndClose->setPosition(size.width - m_pEndClose->getContentSize().width / 2,
                              size.height - m_pEndClose->getContentSize().height / 2);
@@ -809,7 +805,7 @@ void MapScene::offonMusic()
     engine::UserDefault::getInstance()->setBoolForKey("music", player->m_bMusic);
     engine::UserDefault::getInstance()->flush();
     if (player->m_bMusic) {
-        MusicUtils::shareMusicUtil()->playMusic(kMapMusic);
+        MusicUtils::shareMusicUtil()->playMusic(MusicPaths::kMapScene);
     } else {
         MusicUtils::shareMusicUtil()->stopMusic();
     }
@@ -857,7 +853,7 @@ void MapScene::closeTaskSign()
 void MapScene::initGiftDialog()
 {
     engine::MenuItem* item = engine::MenuItem::create([this](engine::Ref*) { menuGiftBtn(); });
-    item->setName("btn_gift");
+    item->setName(CodeWidgetNames::kGiftButton);
     item->setContentSize(engine::Size(150, 150));
     if (engine::Armature* gift = engine::Armature::create("Animation_activity")) {
         gift->setPosition(50, 50);
@@ -865,7 +861,7 @@ void MapScene::initGiftDialog()
         item->addChild(gift);
     }
     m_pGiftMenu = engine::Menu::create({item});
-    m_pGiftMenu->setName("gift");
+    m_pGiftMenu->setName(CodeWidgetNames::kGiftMenu);
     m_pGiftMenu->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     m_pGiftMenu->setPosition(130, ScreenFit::sceneHeight() - 150.0f);
     m_pMapScen->addChild(m_pGiftMenu);
@@ -896,22 +892,22 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
 {
     const std::string& name = sender->getName();
     if (type == TouchEventType::BEGAN &&
-        (name == "btn_task" || name == "btn_employ" || name == "btn_role" || name == "btn_talent")) {
-        playSound(kSoundTouch);
+        (name == MapUi::btn_task || name == MapUi::btn_employ || name == MapUi::btn_role || name == MapUi::btn_talent)) {
+        playSound(SoundPaths::kBtnTouch);
     }
     if (type != TouchEventType::ENDED) {
         return;
     }
     closeCityInfoBound();
-    if (name == "teach_close") {
+    if (name == CodeWidgetNames::kTeachClose) {
         m_pPanelBack->setEnabled(false);
         m_pTeachPic->setVisible(false);
         m_pTeachPic->setEnabled(false);
-    } else if (name == "btn_task") {
+    } else if (name == MapUi::btn_task) {
         m_pTaskPanel->goToSelectTask();
         m_pTaskPanel->initTaskSelectByTalentAndSave();
         InterFace::shareInterFace()->setTrackEvent("page", "task");
-    } else if (name == "btn_employ") {
+    } else if (name == MapUi::btn_employ) {
         if (DBHelper::getEmployFlag() == -1) {
             m_pEmployPanel->goToEmploySelect();
         } else {
@@ -920,31 +916,31 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
             m_pEmployPanel->initEmployHeroBySave();
             InterFace::shareInterFace()->setTrackEvent("page", "employ");
         }
-    } else if (name == "btn_talent") {
+    } else if (name == MapUi::btn_talent) {
         m_pTalentPanel->goToTalent();
         m_pTalentPanel->clickTalentTab(0);
         m_pTalentPanel->clickBtnTalentCity(0);
         InterFace::shareInterFace()->setTrackEvent("page", "talent");
-    } else if (name == "btn_role") {
+    } else if (name == MapUi::btn_role) {
         m_pRolePanel->goToRole();
         InterFace::shareInterFace()->setTrackEvent("page", "role");
-    } else if (name == "btn_option") {
+    } else if (name == MapUi::btn_option) {
         offonOption();
-        playSound(kSoundTouch);
-    } else if (name == "btn_music") {
+        playSound(SoundPaths::kBtnTouch);
+    } else if (name == MapUi::btn_music) {
         offonMusic();
-        playSound(kSoundTouch);
-    } else if (name == "btn_sound") {
+        playSound(SoundPaths::kBtnTouch);
+    } else if (name == MapUi::btn_sound) {
         offonSound();
-        playSound(kSoundTouch);
-    } else if (name == "btn_home") {
-        playSound(kSoundTouch);
+        playSound(SoundPaths::kBtnTouch);
+    } else if (name == MapUi::btn_home) {
+        playSound(SoundPaths::kBtnTouch);
         engine::Director::getInstance()->replaceScene(MenuScene::scene());
-    } else if (name == "btn_month") {
+    } else if (name == MapUi::btn_month) {
         nextSpeedUpState();
-        playSound(kSoundMonth);
+        playSound(SoundPaths::kSkipMonth);
         InterFace::shareInterFace()->setTrackEvent("time_speed", "time_speed");
-    } else if (name == "end_close") {
+    } else if (name == CodeWidgetNames::kEndClose) {
         closeEndBound();
     }
 }
@@ -970,17 +966,17 @@ bool MapScene::closeTopmostByKey()
         return true;
     }
     if (m_pTeachPic && m_pTeachPic->isShownAndEnabled()) {
-        engine::ui::KeyTap::tap(Helper::seekWidgetByName(m_pTeachPic, "teach_close"));
+        engine::ui::KeyTap::tap(Helper::seekWidgetByName(m_pTeachPic, CodeWidgetNames::kTeachClose));
         return true;
     }
     for (const char* popup : kPopupNames) {
         if (Widget* bound = widget(popup); bound->isShownAndEnabled()) {
-            engine::ui::KeyTap::tap(Helper::seekWidgetByPath(bound, "btn_close"));
+            engine::ui::KeyTap::tap(Helper::seekWidgetByPath(bound, MapUi::btn_close));
             return true;
         }
     }
     if (isCityInfoShown()) {
-        engine::ui::KeyTap::tap(Helper::seekWidgetByPath(m_pMsgInfo, "btn_close"));
+        engine::ui::KeyTap::tap(Helper::seekWidgetByPath(m_pMsgInfo, MapUi::btn_close));
         return true;
     }
     if (!m_bOptionClose) {
@@ -1007,10 +1003,10 @@ void MapScene::onEnter()
     engine::Layer::onEnter();
     engine::log(" MapScene onEnter");
     auto* centre = engine::NotificationCenter::getInstance();
-    centre->addObserver(this, kNotificationDay, [this](engine::Ref*) { notificationExpendDayCallBack(); });
-    centre->addObserver(this, kNotificationMonth, [this](engine::Ref*) { notificationExpendMonthCallBack(); });
-    centre->addObserver(this, kNotificationTax, [this](engine::Ref*) { notificationExpendYearTaxCallBack(); });
-    centre->addObserver(this, kNotificationReward, [this](engine::Ref*) { notificationRewardCallBack(); });
+    centre->addObserver(this, NotificationNames::kDay, [this](engine::Ref*) { notificationExpendDayCallBack(); });
+    centre->addObserver(this, NotificationNames::kMonth, [this](engine::Ref*) { notificationExpendMonthCallBack(); });
+    centre->addObserver(this, NotificationNames::kTax, [this](engine::Ref*) { notificationExpendYearTaxCallBack(); });
+    centre->addObserver(this, NotificationNames::kReward, [this](engine::Ref*) { notificationRewardCallBack(); });
     setKeypadEnabled(true);
 }
 
@@ -1018,7 +1014,7 @@ void MapScene::onExit()
 {
     setKeypadEnabled(false);
     auto* centre = engine::NotificationCenter::getInstance();
-    for (const char* name : {kNotificationDay, kNotificationMonth, kNotificationTax, kNotificationReward}) {
+    for (const char* name : {NotificationNames::kDay, NotificationNames::kMonth, NotificationNames::kTax, NotificationNames::kReward}) {
         centre->removeObserver(this, name);
     }
     engine::Layer::onExit();

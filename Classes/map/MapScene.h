@@ -47,7 +47,6 @@ public:
 
     static constexpr float kDayStepX1 = 1.0f / 3.0f;
     static constexpr float kDayStepX2 = 2.0f / 3.0f;
-    static constexpr int kFinalLevelId = 1140;
 
     static engine::Scene* scene();
     static MapScene* create();

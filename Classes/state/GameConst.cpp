@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Classes/data/DBHelper.h"
+#include "Classes/shell/NotificationNames.h"
 #include "engine/base/Log.h"
 #include "engine/formats/BMFontReader.h"
 #include "engine/base/NotificationCenter.h"
@@ -30,9 +31,6 @@ constexpr const char* kKeySignRole = "save_sign_role";
 constexpr const char* kKeySignTalent = "save_sign_talent";
 constexpr const char* kKeyGameEndPending = "save_game_end_pending";
 
-constexpr const char* kNotificationDay = "notification_day";
-constexpr const char* kNotificationMonth = "notification_month";
-constexpr const char* kNotificationTax = "notification_tax";
 
 constexpr int kDaysPerMonth = 30;
 constexpr int kMonthsPerYear = 12;
@@ -245,15 +243,15 @@ void GameConst::expendDay(int n)
 
 void GameConst::expendMonth()
 {
-    const bool monthHandled = isObserved(kNotificationMonth);
-    post(kNotificationMonth);
+    const bool monthHandled = isObserved(NotificationNames::kMonth);
+    post(NotificationNames::kMonth);
     const int oldMonth = m_nTimeMonth;
     m_nTimeMonth = oldMonth + 1;
     m_nTimeDay = 1;
     const bool taxDue = oldMonth == 11 || oldMonth == 5;
-    const bool taxHandled = isObserved(kNotificationTax);
+    const bool taxHandled = isObserved(NotificationNames::kTax);
     if (taxDue) {
-        post(kNotificationTax);
+        post(NotificationNames::kTax);
     }
     if (m_nTimeMonth > kMonthsPerYear) {
         m_nTimeYear += 1;
@@ -274,7 +272,7 @@ void GameConst::addSpeedUpPro(float progress)
     if (m_fTimeLoadingPre >= kDayComplete) {
         expendDay(1);
         m_fTimeLoadingPre = 0.0f;
-        post(kNotificationDay);
+        post(NotificationNames::kDay);
     }
 }
 

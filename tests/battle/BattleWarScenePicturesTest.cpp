@@ -17,6 +17,9 @@
 #include "battle/BattleSceneFixture.h"
 #include "support/PictureChecks.h"
 #include "support/UiExpect.h"
+#include "layout/LayoutNames.h"
+
+namespace WarUi = layout::BattleWarScene;
 
 namespace {
 
@@ -67,7 +70,7 @@ TEST_F(BattleWarScenePicturesTest, TheOpeningTheFightAndTheVictory)
     ui().advanceFrames(240);
     expectDrawn("battle-fight");
     for (int tap = 0; tap < 2; ++tap) {
-        ASSERT_TRUE(passes(ui().tap("btn_speed")));
+        ASSERT_TRUE(passes(ui().tap(WarUi::btn_speed)));
     }
     ui().advanceFrames(1);
     expectDrawn("battle-fight-x4");
@@ -109,11 +112,11 @@ TEST_F(BattleWarSceneWideScreenTest, TheFieldFitsAndItsButtonsWork)
     untilStatus(BATTLEWAR_FIGHT);
     ui().advanceFrames(120);
     expectDrawn("wide-battle-fight");
-    ASSERT_TRUE(passes(ui().tap("btn_speed")));
+    ASSERT_TRUE(passes(ui().tap(WarUi::btn_speed)));
     untilStatus(BATTLEWAR_WIN);
     ui().advanceFrames(140);
     expectDrawn("wide-battle-victory");
-    EXPECT_TRUE(passes(ui().tap("vectory_bound/btn_ok")));
+    EXPECT_TRUE(passes(ui().tap(layout::path(WarUi::vectory_bound, WarUi::btn_ok))));
 }
 
 } // namespace

@@ -5,9 +5,13 @@
 
 #include <string>
 
+#include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/state/GameConst.h"
 #include "engine/base/UserDefault.h"
 #include "tests/map/MapPanelFixture.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 namespace {
 
@@ -24,9 +28,9 @@ protected:
         ui().advanceFrames(400);
         EXPECT_EQ(state()->getTimeDay(), day);
         EXPECT_EQ(state()->getTimeLoadingPre(), progress);
-        EXPECT_FALSE(passes(ui().tap("btn_role"))) << "a second panel opens over the first";
+        EXPECT_FALSE(passes(ui().tap(MapUi::btn_role))) << "a second panel opens over the first";
         ui().advanceFrames(kPopupFrames);
-        EXPECT_FALSE(ui().isShown("bound_role"));
+        EXPECT_FALSE(ui().isShown(MapUi::bound_role));
     }
     void expectOpen(const char* when)
     {
@@ -35,8 +39,8 @@ protected:
         const int progress = state()->getTimeLoadingPre();
         ui().advanceFrames(30);
         EXPECT_NE(state()->getTimeLoadingPre(), progress);
-        tapAndSettle("btn_role");
-        EXPECT_TRUE(ui().isShown("bound_role"));
+        tapAndSettle(MapUi::btn_role);
+        EXPECT_TRUE(ui().isShown(MapUi::bound_role));
     }
 };
 
@@ -48,18 +52,18 @@ TEST_F(MapCardsOverPanelsTest, ATaxCardFadingOverTheRecruitmentPanelLeavesTheMap
     engine::UserDefault::getInstance()->setIntegerForKey("time_month", 5);
     engine::UserDefault::getInstance()->flush();
     enterMap();
-    tapAndSettle("btn_employ");
+    tapAndSettle(MapUi::btn_employ);
     const int coins = state()->getGameCoin();
-    tapAndSettle("select_0");
+    tapAndSettle(MapUi::select_0);
     ASSERT_EQ(state()->getTimeMonth(), 6);
     ASSERT_TRUE(cardShown()) << "the tax card";
     EXPECT_GT(state()->getGameCoin(), coins - 400) << "the tax is paid";
-    ASSERT_TRUE(ui().isShown("bound_employ1"));
+    ASSERT_TRUE(ui().isShown(MapUi::bound_employ1));
     ui().advanceFrames(kCardFrames);
     EXPECT_EQ(map()->getStatus(), MapScene::STATUS_IDLE) << "the card has faded";
-    EXPECT_TRUE(ui().isShown("bound_employ1"));
+    EXPECT_TRUE(ui().isShown(MapUi::bound_employ1));
     expectShut("the card faded, the panel is open");
-    tapAndSettle("bound_employ1/btn_close");
+    tapAndSettle(layout::path(MapUi::bound_employ1, MapUi::btn_close));
     expectOpen("the panel closed");
 }
 
@@ -70,11 +74,11 @@ TEST_F(MapCardsOverPanelsTest, ARefusalThatClosesItsPanelLeavesTheMapOpenUnderIt
     engine::UserDefault::getInstance()->setIntegerForKey("coin", 100);
     engine::UserDefault::getInstance()->flush();
     enterMap();
-    tapAndSettle("btn_talent");
-    tapAndSettle("scroll_city/city0");
-    tapAndSettle("btn_unlock");
+    tapAndSettle(MapUi::btn_talent);
+    tapAndSettle(layout::path(MapUi::scroll_city, MapUi::city0));
+    tapAndSettle(MapUi::btn_unlock);
     ASSERT_TRUE(cardShown());
-    EXPECT_FALSE(ui().isShown("bound_talent"));
+    EXPECT_FALSE(ui().isShown(MapUi::bound_talent));
     EXPECT_FALSE(map()->isPanelOpen());
     ui().advanceFrames(kCardFrames);
     expectOpen("the card faded");
@@ -88,12 +92,12 @@ TEST_F(MapCardsOverPanelsTest, TheCardsOwedBehindTheEndPictureComeWhenItCloses)
     state()->setGameEndPending(true);
     map()->callBackToPreStatus();
     ui().advanceFrames(1);
-    ASSERT_TRUE(ui().isShown("end_close"));
+    ASSERT_TRUE(ui().isShown(CodeWidgetNames::kEndClose));
     state()->m_bLevelUpPending = true;
     ui().advanceFrames(kCardFrames);
     EXPECT_TRUE(state()->m_bLevelUpPending) << "nothing comes over the picture";
     EXPECT_FALSE(cardShown());
-    ASSERT_TRUE(passes(ui().tap("end_close")));
+    ASSERT_TRUE(passes(ui().tap(CodeWidgetNames::kEndClose)));
     ui().advanceFrames(2);
     EXPECT_FALSE(state()->m_bLevelUpPending);
     EXPECT_TRUE(cardShown()) << "the level card follows the picture";

@@ -21,6 +21,10 @@
 #include "engine/renderer/OffscreenRenderer.h"
 #include "support/GameFixture.h"
 #include "support/PictureChecks.h"
+#include "layout/LayoutNames.h"
+
+namespace MenuUi = layout::MenuScene;
+namespace CampUi = layout::SelectCampScene;
 
 namespace {
 
@@ -31,7 +35,7 @@ protected:
     {
         startAt([] { return MenuScene::scene(); });
         ui().advanceFrames(180);
-        ASSERT_TRUE(ui().isShown("btn_play"));
+        ASSERT_TRUE(ui().isShown(MenuUi::btn_play));
     }
 
     engine::LogCapture m_log;
@@ -43,7 +47,7 @@ TEST_F(FrontEndPicturesTest, MenuWhileLoadingAndWhenReady)
     ui().advanceFrames(60);
     expectDrawn("menu-loading");
     ui().advanceFrames(120);
-    ASSERT_TRUE(ui().isShown("btn_play"));
+    ASSERT_TRUE(ui().isShown(MenuUi::btn_play));
     expectDrawn("menu");
 }
 
@@ -53,7 +57,7 @@ TEST_F(FrontEndPicturesTest, CampSelectionAndItsDialog)
     startAt([] { return SelectCampScene::scene(); });
     ui().advanceFrames(20);
     expectDrawn("camps");
-    ASSERT_TRUE(ui().tap("btn_nature"));
+    ASSERT_TRUE(ui().tap(CampUi::btn_nature));
     ASSERT_TRUE(ui().tap("btn_start"));
     ui().advanceFrames(10);
     expectDrawn("camps-dialog");
