@@ -5,14 +5,12 @@
 #include <string>
 
 #include "Classes/battle/ArmatureSprite.h"
-#include "Classes/battle/BattleWarScene.h"
 #include "Classes/formation/RosterListLayout.h"
 #include "Classes/heroes/HeroFrame.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/QualityMark.h"
 #include "Classes/shell/SceneFlow.h"
-#include "Classes/shell/TransitionSlider.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/TalentManager.h"
 #include "Classes/tasks/TaskManager.h"
@@ -20,7 +18,6 @@
 #include "Classes/shell/SoundPaths.h"
 #include "Classes/shell/NotificationNames.h"
 #include "engine/2d/AnimationCache.h"
-#include "engine/2d/Director.h"
 #include "engine/2d/LayerColor.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
@@ -72,7 +69,6 @@ constexpr const char* kCountPlate = "preScene/bound_nums.png";
 constexpr float kDesignWidth = 960.0f;
 constexpr float kPackageVisible = 40.0f;
 constexpr float kSlideSeconds = 0.5f;
-constexpr float kDoorSeconds = 1.0f;
 constexpr int kTeachZ = 2;
 constexpr int kGhostZ = 100;
 
@@ -892,7 +888,7 @@ void BattleScene::startBattle()
     }
     m_pBoard->save();
     MusicUtils::shareMusicUtil()->stopMusic();
-    engine::Director::getInstance()->replaceScene(TransitionSlider::create(kDoorSeconds, BattleWarScene::scene()));
+    SceneFlow::doorsToBattle();
     sound(SoundPaths::kBtnStart);
 }
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "Classes/formation/BattleScene.h"
 #include "Classes/map/EmployPanel.h"
 #include "Classes/map/MapRoadReader.h"
 #include "Classes/shell/CodeWidgetNames.h"
@@ -12,14 +11,13 @@
 #include "Classes/map/TalentPanel.h"
 #include "Classes/map/TaskPanel.h"
 #include "Classes/shell/InterFace.h"
-#include "Classes/shell/MenuScene.h"
+#include "Classes/shell/SceneFlow.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/VideoDialog.h"
 #include "Classes/state/TalentManager.h"
 #include "Classes/tasks/TaskManager.h"
 #include "Classes/shell/SoundPaths.h"
 #include "Classes/shell/NotificationNames.h"
-#include "engine/2d/Director.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/MenuItemImage.h"
@@ -428,7 +426,7 @@ void MapScene::startLevelBattle()
         showMsgBound(MSG_NO_COIN);
         return;
     }
-    engine::Director::getInstance()->replaceScene(BattleScene::scene());
+    SceneFlow::cutToBoard();
 }
 
 void MapScene::clickLevelById(int levelId)
@@ -935,7 +933,7 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
         playSound(SoundPaths::kBtnTouch);
     } else if (name == MapUi::btn_home) {
         playSound(SoundPaths::kBtnTouch);
-        engine::Director::getInstance()->replaceScene(MenuScene::scene());
+        SceneFlow::cutToMenu();
     } else if (name == MapUi::btn_month) {
         nextSpeedUpState();
         playSound(SoundPaths::kSkipMonth);
@@ -951,7 +949,7 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
 void MapScene::onKeyBackClicked()
 {
     if (!closeTopmostByKey()) {
-        engine::Director::getInstance()->replaceScene(MenuScene::scene());
+        SceneFlow::cutToMenu();
     }
 }
 

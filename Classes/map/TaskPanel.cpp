@@ -3,15 +3,14 @@
 #include <string>
 
 #include "Classes/data/DBHelper.h"
-#include "Classes/formation/BattleScene.h"
 #include "Classes/formation/SlotLocks.h"
 #include "Classes/map/MapPanelKit.h"
+#include "Classes/shell/SceneFlow.h"
 #include "Classes/map/MapScene.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/TalentManager.h"
 #include "Classes/shell/SoundPaths.h"
-#include "engine/2d/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -212,7 +211,7 @@ void TaskPanel::startTaskBattle()
     state->m_nTaskDifficulty = m_tasks[m_nSelectedTab].difficulty;
     state->m_nTaskIndex = m_nSelectedTab;
     MapPanelKit::playSound(SoundPaths::kBtnTouch);
-    engine::Director::getInstance()->replaceScene(BattleScene::scene());
+    SceneFlow::cutToBoard();
 }
 
 void TaskPanel::taskTouchEvent(Widget* sender, TouchEventType type)

@@ -6,7 +6,8 @@
 
 #include "Classes/data/SaveAudit.h"
 #include "Classes/state/GameConst.h"
-#include "Classes/shell/LogoScene.h"
+#include "Classes/shell/SceneFlow.h"
+#include "Classes/shell/SceneRoster.h"
 #include "engine/2d/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
@@ -23,7 +24,8 @@ bool GameApp::applicationDidFinishLaunching()
     }
     setUpScreen();
     initDevice();
-    engine::Director::getInstance()->runWithScene(LogoScene::scene());
+    SceneRoster::install();
+    SceneFlow::start();
     return true;
 }
 
