@@ -23,7 +23,7 @@ namespace WarUi = layout::BattleWarScene;
 
 namespace {
 
-class BattleWarScenePicturesTest : public BattleSceneFixture {
+class BattleWarScenePicturesTest : public PictureFixture<BattleSceneFixture> {
 protected:
     // A level battle with the starting heroes, or with nobody on the player's side.
     void startLevelBattle(int levelId, bool withHeroes)
@@ -53,9 +53,6 @@ protected:
         }
         return flashing;
     }
-    void expectDrawn(const std::string& name) { ::expectDrawn(renderer(), m_log, name); }
-
-    engine::LogCapture m_log;
 };
 
 } // namespace

@@ -15,14 +15,14 @@ namespace MapUi = layout::MapScene;
 
 namespace {
 
-class MapPanelsPicturesTest : public MapPanelFixture {
+// Each panel is drawn a frame after it settles.
+class MapPanelsPicturesTest : public PictureFixture<MapPanelFixture> {
 protected:
     void expectDrawn(const std::string& name)
     {
         ui().advanceFrames(1);
-        ::expectDrawn(renderer(), m_log, name);
+        PictureFixture::expectDrawn(name);
     }
-    engine::LogCapture m_log;
 };
 
 TEST_F(MapPanelsPicturesTest, EveryPanelDrawsWithEveryPictureFound)

@@ -29,6 +29,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "support/GameFixture.h"
+#include "support/PictureChecks.h"
 #include "support/UiExpect.h"
 #include "layout/LayoutNames.h"
 
@@ -276,24 +277,15 @@ TEST_F(MapSceneTest, TheMapDrawsWithEveryPictureFound)
     engine::LogCapture log;
     enterMap();
     ui().advanceFrames(30);
-    if (const char* keep = std::getenv("ZORVANEL_KEEP_SCREENSHOTS")) {
-        renderer().saveScreenshot(std::string(keep) + "/map-scene.png");
-    }
-    EXPECT_FALSE(log.contains("TextureCache")) << log.text();
-    EXPECT_FALSE(log.contains("SpriteFrameCache")) << log.text();
-    EXPECT_FALSE(log.contains("ArmatureDataManager")) << log.text();
+    expectDrawn(renderer(), log, "map-scene");
     const engine::Color4B ground = renderer().readPixel(480, 400);
     EXPECT_GT(ground.r + ground.g + ground.b, 60) << "the tile map shows in the middle";
 
     ASSERT_TRUE(passes(ui().tapAt(cityButton(1000)->getWorldCenter())));
     ui().advanceFrames(20);
-    if (const char* keep = std::getenv("ZORVANEL_KEEP_SCREENSHOTS")) {
-        renderer().saveScreenshot(std::string(keep) + "/map-scene-popup.png");
-    }
     const engine::Color4B shaded = renderer().readPixel(900, 300);
     EXPECT_LT(shaded.g, 100) << "the shade darkens the map beside the pop-up";
-    EXPECT_FALSE(log.contains("TextureCache")) << log.text();
-    EXPECT_FALSE(log.contains("SpriteFrameCache")) << log.text();
+    expectDrawn(renderer(), log, "map-scene-popup");
 }
 
 // A month that rolled over while no map was shown (at the end of a battle) is handled on the

@@ -28,17 +28,14 @@ namespace CampUi = layout::SelectCampScene;
 
 namespace {
 
-class FrontEndPicturesTest : public GameFixture {
+class FrontEndPicturesTest : public PictureFixture<GameFixture> {
 protected:
-    void expectDrawn(const std::string& name) { ::expectDrawn(renderer(), m_log, name); }
     void reachReadyMenu()
     {
         startAt([] { return MenuScene::scene(); });
         ui().advanceFrames(180);
         ASSERT_TRUE(ui().isShown(MenuUi::btn_play));
     }
-
-    engine::LogCapture m_log;
 };
 
 TEST_F(FrontEndPicturesTest, MenuWhileLoadingAndWhenReady)
