@@ -7,8 +7,8 @@
 
 #include <sqlite3.h>
 
+#include "Classes/battle/HeroFormula.h"
 #include "Classes/data/DBSchema.h"
-#include "Classes/state/GameConst.h"
 #include "Classes/data/SqlBuilder.h"
 #include "Classes/data/Tables.h"
 #include "engine/base/FileUtils.h"
@@ -591,26 +591,23 @@ int DBHelper::getEmployFlag()
     return toInt(row, Employ::kFlag);
 }
 
-EMPLOY_DETAIL_INFO DBHelper::getEmployDetailInfo(int heroId, int quality)
+EMPLOY_DETAIL_INFO DBHelper::getEmployDetailInfo(int heroId, int quality, int level)
 {
     EMPLOY_DETAIL_INFO info{};
     info.hero_id = heroId;
     info.quality = quality;
-    // The player state is reached before the open: its first creation reads "save.db" itself.
-    GameConst* state = GameConst::shareConst();
-    const int level = state->getTheGameLevel();
     OpenDB();
     RowMap row = GetSingleTable(SqlBuilder::selectWhere(HeroBasic::kTable, HeroBasic::kId, heroId));
     info.level = level;
     info.attack_type = toInt(row, HeroBasic::kAttackType);
     info.defense_type = toInt(row, HeroBasic::kDefenseType);
     const int farClose = toInt(row, HeroBasic::kFarClose);
-    info.life = state->getHeroLife(toInt(row, HeroBasic::kLife), toFloat(row, HeroBasic::kLifeCoe), quality, level,
-                                   farClose);
-    info.attack_max = state->getAttack(toInt(row, HeroBasic::kAttackMax), toFloat(row, HeroBasic::kAttackMaxCoe),
-                                       quality, level, farClose);
-    info.attack_min = state->getAttack(toInt(row, HeroBasic::kAttackMin), toFloat(row, HeroBasic::kAttackMinCoe),
-                                       quality, level, farClose);
+    info.life = HeroFormula::grownByLevel(toInt(row, HeroBasic::kLife), toFloat(row, HeroBasic::kLifeCoe), quality,
+                                          level, farClose);
+    info.attack_max = HeroFormula::grownByLevel(toInt(row, HeroBasic::kAttackMax),
+                                                toFloat(row, HeroBasic::kAttackMaxCoe), quality, level, farClose);
+    info.attack_min = HeroFormula::grownByLevel(toInt(row, HeroBasic::kAttackMin),
+                                                toFloat(row, HeroBasic::kAttackMinCoe), quality, level, farClose);
     info.price = toInt(row, HeroBasic::kPrice);
     info.price_1_coe = toFloat(row, HeroBasic::kPrice1Coe);
     info.price_2_coe = toFloat(row, HeroBasic::kPrice2Coe);

@@ -122,7 +122,8 @@ public:
     static std::string employSavedStatement(const TABLE_SAVE_EMPLOY& record);
     static TABLE_SAVE_EMPLOY getTableEmployDate();
     static int getEmployFlag();
-    static EMPLOY_DETAIL_INFO getEmployDetailInfo(int heroId, int quality);
+    // An offer of the hero type at a quality, its numbers grown to the player's level.
+    static EMPLOY_DETAIL_INFO getEmployDetailInfo(int heroId, int quality, int level);
 
     // Text helpers every row reader shares: atoi / strtod of a column (missing or NULL gives 0),
     // and a copy cut to fit a fixed buffer, always zero-terminated.

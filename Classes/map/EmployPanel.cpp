@@ -8,7 +8,6 @@
 #include "Classes/heroes/HeroPackage.h"
 #include "Classes/map/EmployPrice.h"
 #include "Classes/map/MapPanelKit.h"
-#include "Classes/map/MapScene.h"
 #include "Classes/map/RolePanel.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/QualityMark.h"
@@ -117,7 +116,7 @@ T* child(Widget* root, const std::string& path)
 
 int EmployPanel::siteFee(int site) { return CampaignFacts::kRecruitSite[site].fee; }
 
-EmployPanel::EmployPanel(MapScene& map, Widget* siteChoice, Widget* recruitment)
+EmployPanel::EmployPanel(MapHost& map, Widget* siteChoice, Widget* recruitment)
     : m_map(map), m_pSiteChoice(siteChoice), m_pEmploy(recruitment)
 {
     initEmploySelectUI();
@@ -240,7 +239,7 @@ void EmployPanel::initEmployHeroBySave()
     for (int i = 0; i < kOffers; ++i) {
         const int heroId = m_employSave.*kOfferHero[i];
         const bool offered = heroId != -1;
-        m_details[i] = offered ? DBHelper::getEmployDetailInfo(heroId, m_employSave.*kOfferQuality[i]) : EMPLOY_DETAIL_INFO{};
+        m_details[i] = offered ? DBHelper::getEmployDetailInfo(heroId, m_employSave.*kOfferQuality[i], GameConst::shareConst()->getTheGameLevel()) : EMPLOY_DETAIL_INFO{};
         m_pTabNames[i]->setString(m_details[i].hero_name_en);
         QualityMark::show(m_pTabs[i], offered ? m_details[i].quality : -1);
         m_pTabs[i]->setVisible(offered);
@@ -398,7 +397,7 @@ void EmployPanel::hireSelected()
     initEmployHeroBySave();
     m_map.refreshTopUI();
     HeroManager::shareManager()->init();
-    m_map.getRolePanel()->rebuildRoleLists();
+    m_map.rosterChanged();
 }
 
 void EmployPanel::refuseHire(MSG_TYPE message)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Classes/data/DBHelper.h"
+#include "Classes/map/MapHost.h"
 #include "Classes/shell/CardMessage.h"
 #include "Classes/data/CampaignFacts.h"
 #include "engine/ui/Widget.h"
 
-class MapScene;
 namespace engine::ui {
 class Button;
 class ImageView;
@@ -26,7 +26,7 @@ public:
     // The fee of a site in coins.
     static int siteFee(int site);
 
-    EmployPanel(MapScene& map, engine::ui::Widget* siteChoice, engine::ui::Widget* recruitment);
+    EmployPanel(MapHost& map, engine::ui::Widget* siteChoice, engine::ui::Widget* recruitment);
 
     void initEmploySelectUI();
     void initEmployUI();
@@ -62,7 +62,7 @@ private:
     void showLocks(int site, bool locked);
     void showPrice();
 
-    MapScene& m_map;
+    MapHost& m_map;
     engine::ui::Widget* m_pSiteChoice;
     engine::ui::Widget* m_pEmploy;
     engine::ui::Button* m_pTabs[kOffers] = {};

@@ -842,6 +842,11 @@ void MapScene::closeEmploySign()
     state()->setNewEmployMark(false);
 }
 
+void MapScene::rosterChanged()
+{
+    m_pRolePanel->rebuildRoleLists();
+}
+
 void MapScene::closeTaskSign()
 {
     setSign(m_pSignTask, false);

@@ -6,6 +6,7 @@
 
 #include "Classes/data/LevelInfo.h"
 #include "Classes/map/LevelOffer.h"
+#include "Classes/map/MapHost.h"
 #include "Classes/map/MapLine.h"
 #include "Classes/map/VolumeRow.h"
 #include "Classes/shell/CardMessage.h"
@@ -39,7 +40,7 @@ class TextBMFont;
 // runs, every frame adds a third (X1) or two thirds (X2) of a day's progress, and it answers the
 // calendar's day, month and tax notifications and the host's reward. On its first frames, and
 // after every message card, it turns what happened while no map was shown into cards, one by one.
-class MapScene : public engine::Layer {
+class MapScene : public engine::Layer, public MapHost {
 public:
     // m_nStatus: the pending events are checked on the next frame, a card raised by the check is
     // up, or nothing is pending.
@@ -72,14 +73,14 @@ public:
     void onKeyBackClicked() override;
     bool onKeyPressed(engine::KeyCode key) override;
 
-    void refreshTopUI();
+    void refreshTopUI() override;
     void refreshMonth();
     void setSpeedUpState(SPEED_UP speed);
     void nextSpeedUpState();
-    void openMapTouch();
-    void closeMapTouch();
+    void openMapTouch() override;
+    void closeMapTouch() override;
 
-    void showMsgBound(MSG_TYPE kind);
+    void showMsgBound(MSG_TYPE kind) override;
     void closeMsgBound();
     void callBackToPreStatus();
     void showTeachPic();
@@ -92,12 +93,13 @@ public:
     void offonSound();
     void callBackBtnOption();
 
-    void showRoleSign();
-    void closeRoleSign();
+    void showRoleSign() override;
+    void closeRoleSign() override;
     void showEmploySign();
-    void closeEmploySign();
-    void showTaskSign();
-    void closeTaskSign();
+    void closeEmploySign() override;
+    void showTaskSign() override;
+    void closeTaskSign() override;
+    void rosterChanged() override;
 
     void initGiftDialog();
     void checkGift();

@@ -9,7 +9,6 @@
 #include "Classes/heroes/HeroFrame.h"
 #include "Classes/heroes/HeroInfo.h"
 #include "Classes/map/MapPanelKit.h"
-#include "Classes/map/MapScene.h"
 #include "Classes/shell/QualityMark.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/shell/SoundPaths.h"
@@ -97,7 +96,7 @@ engine::Vec2 RolePanel::placeOf(int k, int buttons)
                         static_cast<float>(rows - k / kColumns) * kRowHeight + topOffset(rows) - 40.0f);
 }
 
-RolePanel::RolePanel(MapScene& map, Widget* bound) : m_map(map), m_pBound(bound)
+RolePanel::RolePanel(MapHost& map, Widget* bound) : m_map(map), m_pBound(bound)
 {
     initRoleUI();
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Classes/map/MapPanelKit.h"
-#include "Classes/map/MapScene.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/tasks/TaskManager.h"
@@ -53,7 +52,7 @@ int* talentStates() { return TalentManager::shareManager()->m_nTalentStatus; }
 
 } // namespace
 
-TalentPanel::TalentPanel(MapScene& map, Widget* bound) : m_map(map), m_pBound(bound)
+TalentPanel::TalentPanel(MapHost& map, Widget* bound) : m_map(map), m_pBound(bound)
 {
     initTalentUI();
 }

@@ -6,7 +6,6 @@
 #include "Classes/formation/SlotLocks.h"
 #include "Classes/map/MapPanelKit.h"
 #include "Classes/shell/SceneFlow.h"
-#include "Classes/map/MapScene.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/TalentManager.h"
@@ -47,7 +46,7 @@ bool prometheusUnlocked() { return TalentManager::shareManager()->isTaskPromethe
 
 } // namespace
 
-TaskPanel::TaskPanel(MapScene& map, Widget* godChoice, Widget* tasks) : m_map(map), m_pGodChoice(godChoice), m_pTasks(tasks)
+TaskPanel::TaskPanel(MapHost& map, Widget* godChoice, Widget* tasks) : m_map(map), m_pGodChoice(godChoice), m_pTasks(tasks)
 {
     initTaskSelectUI();
     initTaskUI();
