@@ -3,6 +3,10 @@
 
 Usage: check_includes.py SOURCE_ROOT
 
+It also fails when classes of two different subsystems of the game (Classes/<subsystem>) include
+each other in a circle, directly or through others: a class and its header and source count as
+one, and a circle inside one subsystem is that subsystem's own business.
+
 Each quoted include is resolved to the room it comes from: by its first folder when that is a
 room ("Classes/data/DBHelper.h"), otherwise beside the including file ("LaunchOptions.h" in
 platform/). One line per wrong-way include, then exit status 1; nothing and 0 when all is well.
@@ -74,6 +78,70 @@ def problems_in(root, relative):
     return found
 
 
+def include_graph(root):
+    """Classes/ component (path without its suffix) -> the Classes/ components it includes."""
+    graph = {}
+    for relative in sources(root):
+        if not relative.startswith("Classes/"):
+            continue
+        node = os.path.splitext(relative)[0]
+        targets = graph.setdefault(node, set())
+        with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as source:
+            for match in QUOTED.finditer(source.read()):
+                if match.group(1).startswith("Classes/"):
+                    target = os.path.splitext(match.group(1))[0]
+                    if target != node:
+                        targets.add(target)
+    return graph
+
+
+def circles(graph):
+    """The strongly connected groups of more than one component (Tarjan's algorithm, iterative)."""
+    index, low, on_stack, stack, found = {}, {}, set(), [], []
+    for start in sorted(graph):
+        if start in index:
+            continue
+        work = [(start, iter(sorted(graph.get(start, ()))))]
+        index[start] = low[start] = len(index)
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, children = work[-1]
+            child = next(children, None)
+            if child is not None:
+                if child not in index:
+                    index[child] = low[child] = len(index)
+                    stack.append(child)
+                    on_stack.add(child)
+                    work.append((child, iter(sorted(graph.get(child, ())))))
+                elif child in on_stack:
+                    low[node] = min(low[node], index[child])
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                group = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    group.append(member)
+                    if member == node:
+                        break
+                if len(group) > 1:
+                    found.append(sorted(group))
+    return found
+
+
+def circle_problems(root):
+    out = []
+    for group in circles(include_graph(root)):
+        subsystems = {member.split("/")[1] for member in group}
+        if len(subsystems) > 1:
+            out.append("include circle across subsystems: " + " -> ".join(m[len("Classes/"):] for m in group))
+    return out
+
+
 def sources(root):
     for room in ROOMS:
         for folder, _, files in os.walk(os.path.join(root, room)):
@@ -88,6 +156,7 @@ def main(argv):
         return 2
     root = argv[1]
     found = [problem for relative in sources(root) for problem in problems_in(root, relative)]
+    found += circle_problems(root)
     for problem in found:
         print(problem)
     if found:
