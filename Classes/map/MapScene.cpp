@@ -5,7 +5,12 @@
 #include <string>
 
 #include "Classes/map/EmployPanel.h"
+#include "Classes/map/CityInfo.h"
+#include "Classes/map/LevelPopup.h"
+#include "Classes/map/MapCities.h"
 #include "Classes/map/MapRoadReader.h"
+#include "Classes/map/OptionsCluster.h"
+#include "Classes/map/TopBar.h"
 #include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/map/RolePanel.h"
 #include "Classes/map/TalentPanel.h"
@@ -62,26 +67,10 @@ namespace {
 constexpr const char* kLayoutFile = "publish/MapScene.json";
 constexpr const char* kTileMap = "Map/map.tmx";
 constexpr int kUiNodeTag = 10000;
-constexpr float kPanelSeconds = 0.1f;
-constexpr float kOptionSeconds = 0.1f;
-constexpr int kDescriptionWidth = 450;
-constexpr int kCityInfoWidth = 420;
-constexpr int kWrapRoom = 15;
 
 // The seven pop-ups the map disables at creation; the city info slides instead.
 const char* const kPopupNames[] = {"bound_level", "bound_employ0", "bound_employ1", "bound_task1",
                                    "bound_task2", "bound_talent",  "bound_role"};
-
-std::string cityPicture(int imgId, bool pressed)
-{
-    const int number = imgId == 0 ? 9999 : 1000 + 10 * (imgId - 1);
-    return "Map/" + std::to_string(number) + (pressed ? "-x.png" : ".png");
-}
-
-int intProperty(const engine::TmxObject& object, const char* key)
-{
-    return std::atoi(object.property(key, "0").c_str());
-}
 
 GameConst* state() { return GameConst::shareConst(); }
 void playSound(const char* path) { MusicUtils::shareMusicUtil()->playSound(path); }
@@ -119,9 +108,10 @@ bool MapScene::init()
     ScreenFit::fitScene(this);
     initVariable();
     m_pLevelInfo = LevelInfo::create();
-    initHumanLevel();
-    initNatureLevel();
-    initDarknessLevel();
+    if (m_pTiledMap) {
+        MapCities::place(*m_pTiledMap, *m_pScrollMap, state()->m_nSaveId,
+                         [this](Widget* sender, TouchEventType type) { levelBtnListenTouchEvent(sender, type); });
+    }
     MusicUtils::shareMusicUtil()->playMusic(MusicPaths::kMapScene);
     engine::log("fileName = %s", engine::UserDefault::getInstance()->getFilePath().c_str());
     setSpeedUpState(state()->getSpeedUp());
@@ -213,12 +203,7 @@ void MapScene::initSceneUI()
                            m_pBtnTalent, m_pBtnEmploy}) {
         listen(button);
     }
-    m_pBtnOption->loadTextures("mapScene/btn_option_up.png", "mapScene/btn_option_up.png", "",
-                               engine::ui::TextureResType::PLIST);
-    // Both switches show what is stored: a player who turned the sound off must see it off.
-    showSwitchPictures();
-    m_pMusicVolume = std::make_unique<VolumeRow>(widget(layout::path(MapUi::btn_music, MapUi::img_volume)), MusicUtils::Volume::Music);
-    m_pSoundVolume = std::make_unique<VolumeRow>(widget(layout::path(MapUi::btn_sound, MapUi::img_volume)), MusicUtils::Volume::Sound);
+    m_pOptions = std::make_unique<OptionsCluster>(m_pBtnOption, m_pBtnHome, m_pBtnMusic, m_pBtnSound);
 }
 
 void MapScene::initMapUI()
@@ -245,30 +230,7 @@ void MapScene::initTopUI()
 {
     m_pBtnMonth = widget(layout::path(MapUi::bound_top, MapUi::btn_month));
     listen(m_pBtnMonth);
-    m_pFntSpeed = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMapScen, layout::path(MapUi::bound_top, MapUi::btn_month, MapUi::fnt_speed));
-    m_pTimeYear = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, layout::path(MapUi::bound_top, MapUi::time_year));
-    m_pTimeMonth = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, layout::path(MapUi::bound_top, MapUi::time_minute));
-    m_pTimeDay = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, layout::path(MapUi::bound_top, MapUi::time_hour));
-    m_pFntLevel = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMapScen, layout::path(MapUi::bound_top, MapUi::bound, MapUi::fnt_level));
-    for (const char* path : {"bound_top/num_coin", "bound_employ1/bound_title/num_coin", "bound_talent/img_title/AtlasLabel_25"}) {
-        m_pCoinLabels.push_back(Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, path));
-    }
-    for (const char* path :
-         {"bound_top/num_diamond", "bound_employ1/bound_title/num_diamond", "bound_talent/img_title/AtlasLabel_26"}) {
-        m_pDiamondLabels.push_back(Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, path));
-    }
-    m_pProDay = Helper::seekWidgetByPath<engine::ui::LoadingBar>(m_pMapScen, layout::path(MapUi::bound_top, MapUi::pro_day));
-    Widget* ringHolder = widget(layout::path(MapUi::bound_top, MapUi::sign));
-    widget(layout::path(MapUi::bound_top, MapUi::sign, MapUi::sign1))->setVisible(false);
-    // The ring spans a fifth to four fifths of the circle, turned half a turn; set once.
-    if (engine::Sprite* face = engine::Sprite::createWithSpriteFrameName("mapScene/sign1.png")) {
-        engine::ProgressTimer* ring = engine::ProgressTimer::create(face);
-        ring->setType(engine::ProgressTimer::Type::Radial);
-        ring->setPercentage(static_cast<float>(static_cast<int>(state()->getTheGameExpPercent() * 3 / 5 + 20)));
-        ring->setScale(-1.0f);
-        ring->setPosition(ringHolder->getContentSize().width / 2, ringHolder->getContentSize().height / 2);
-        ringHolder->addChild(ring);
-    }
+    m_pTopBar = std::make_unique<TopBar>(m_pMapScen);
 }
 
 void MapScene::initMapAnim()
@@ -291,103 +253,22 @@ void MapScene::initMapLine()
 
 void MapScene::initVariable()
 {
-    m_bOptionClose = true;
-    m_posHome = m_pBtnHome->getPosition();
-    m_posMusic = m_pBtnMusic->getPosition();
-    m_posSound = m_pBtnSound->getPosition();
-    m_posOption = m_pBtnOption->getPosition();
-    for (Widget* button : {static_cast<Widget*>(m_pBtnHome), static_cast<Widget*>(m_pBtnMusic),
-                           static_cast<Widget*>(m_pBtnSound)}) {
-        button->setEnabled(false);
-        button->setPosition(m_posOption);
-    }
+    m_pOptions->foldWhereLaidOut();
     state()->clearCache();
-    m_bTimeRun = true;
+    m_clock.setRunning(true);
 }
 
 // ---- cities ----
 
-void MapScene::initHumanLevel()
-{
-    if (!m_pTiledMap) {
-        return;
-    }
-    if (const engine::TMXObjectGroup* cities = m_pTiledMap->getObjectGroup("level2")) {
-        for (const engine::TmxObject& city : cities->getObjects()) {
-            const int levelId = intProperty(city, "level_id");
-            const int imgId = intProperty(city, "img_id");
-            engine::ui::Button* button = engine::ui::Button::create(cityPicture(imgId, false), cityPicture(imgId, true));
-            button->setAnchorPoint(engine::Vec2(0, 0));
-            button->setPosition(static_cast<float>(static_cast<int>(city.x)), static_cast<float>(static_cast<int>(city.y)));
-            button->setTouchEnabled(true);
-            button->setName(CodeWidgetNames::kCityButton);
-            button->setTag(levelId);
-            button->addTouchEventListener(
-                [this](Widget* sender, TouchEventType type) { levelBtnListenTouchEvent(sender, type); });
-            m_pScrollMap->addChild(button, 0, levelId);
-            if (DBHelper::getLevelSaveStatus(state()->m_nSaveId, levelId) == MapRoadReader::kStateLocked) {
-                button->setEnabled(false);
-            }
-        }
-    }
-    placeCitySigns("sign1", MapRoadReader::kStateOpen, "jian", "jian");
-    placeCitySigns("sign", MapRoadReader::kStateOccupied, "qizhi", "qizi");
-}
-
-void MapScene::placeCitySigns(const char* groupName, int cityState, const char* armature, const char* movement)
-{
-    const engine::TMXObjectGroup* group = m_pTiledMap->getObjectGroup(groupName);
-    if (!group) {
-        return;
-    }
-    for (const engine::TmxObject& sign : group->getObjects()) {
-        if (DBHelper::getLevelSaveStatus(state()->m_nSaveId, std::atoi(sign.name.c_str())) != cityState) {
-            continue;
-        }
-        if (engine::Armature* animation = engine::Armature::create(armature)) {
-            animation->setAnchorPoint(engine::Vec2(0, 0));
-            animation->getAnimation()->play(movement);
-            animation->setPosition(static_cast<float>(static_cast<int>(sign.x)), static_cast<float>(static_cast<int>(sign.y)));
-            m_pScrollMap->addChild(animation, 0, -1);
-        }
-    }
-}
-
 void MapScene::initLevelUI()
 {
-    m_pBoundLevel = widget(MapUi::bound_level);
-    m_pImgCity = Helper::seekWidgetByPath<engine::ui::ImageView>(m_pBoundLevel, layout::path(MapUi::bound1, MapUi::img_city));
-    m_pFntCityName = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pBoundLevel, layout::path(MapUi::bound1, MapUi::bound_name, MapUi::fnt_city_name));
-    m_pCityDescription = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pBoundLevel, layout::path(MapUi::bound3, MapUi::city_desciption));
-    m_pExpendTime = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, layout::path(MapUi::bound2, MapUi::expend_time));
-    m_pExpendCoin = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, layout::path(MapUi::bound2, MapUi::expend_coin));
-    m_pAwardCoin = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, layout::path(MapUi::bound_gain, MapUi::award_num_coin));
-    m_pAwardDiamond = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, layout::path(MapUi::bound_gain, MapUi::award_num_diamond));
-    for (int i = 0; i < LevelOffer::kMaxStars; ++i) {
-        m_pStars[i] = Helper::seekWidgetByPath<engine::ui::ImageView>(m_pBoundLevel, "star" + std::to_string(i));
-    }
-    m_pPanelType0 = Helper::seekWidgetByPath(m_pBoundLevel, MapUi::panel_type0);
-    m_pPanelType1 = Helper::seekWidgetByPath(m_pBoundLevel, MapUi::panel_type1);
-    for (const char* name : {"btn_close", "panel_type0/btn_battle_type0", "panel_type1/btn_battle_type1"}) {
-        Widget* button = Helper::seekWidgetByPath(m_pBoundLevel, name);
-        button->setVisible(true);
-        button->addTouchEventListener([this](Widget* sender, TouchEventType type) { levelBtnListenTouchEvent(sender, type); });
-    }
-    m_pBoundLevel->setVisible(true);
-    for (Widget* panel : {m_pPanelType0, m_pPanelType1}) {
-        panel->setVisible(true);
-        panel->setEnabled(false);
-    }
+    m_pLevelPopup = std::make_unique<LevelPopup>(
+        widget(MapUi::bound_level), [this](Widget* sender, TouchEventType type) { levelBtnListenTouchEvent(sender, type); });
 }
 
 void MapScene::initCityInfo()
 {
-    m_pMsgInfo = widget(MapUi::msg_info);
-    m_pInfoCityName = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMsgInfo, MapUi::fnt_city_name);
-    m_pInfoText = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMsgInfo, MapUi::fnt_text);
-    m_pInfoMoney = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMsgInfo, MapUi::num_money);
-    Helper::seekWidgetByPath(m_pMsgInfo, MapUi::btn_close)
-        ->addTouchEventListener([this](Widget* sender, TouchEventType type) { cityInfoTouchEvent(sender, type); });
+    m_pCityInfo = std::make_unique<CityInfo>(widget(MapUi::msg_info));
 }
 
 void MapScene::levelBtnListenTouchEvent(Widget* sender, TouchEventType type)
@@ -421,7 +302,7 @@ void MapScene::levelBtnListenTouchEvent(Widget* sender, TouchEventType type)
 void MapScene::startLevelBattle()
 {
     if (!LevelOffer::startLevelBattle(*state(), m_nCurrLevelId)) {
-        m_pBoundLevel->setEnabled(false);
+        m_pLevelPopup->hide();
         openMapTouch();
         showMsgBound(MSG_NO_COIN);
         return;
@@ -435,70 +316,29 @@ void MapScene::clickLevelById(int levelId)
     const LEVEL_DATE& level = *m_pCurrLevelDate;
     const LevelOffer offer = LevelOffer::fromLevel(level, *TalentManager::shareManager());
     offer.writeBattleCache(*state());
-    m_pFntCityName->setString(level.name_city_en);
-    m_pExpendTime->setString(std::to_string(level.take_time));
-    m_pExpendCoin->setString(std::to_string(offer.costCoin));
-    m_pAwardCoin->setString(std::to_string(offer.awardCoin));
-    m_pAwardDiamond->setString(std::to_string(offer.awardDiamond));
-    setLevelDifficulty(level.m_nLevelDifficulty);
-    m_pImgCity->loadTexture(state()->getCityURlByCityId(levelId), engine::ui::TextureResType::PLIST);
-    m_pCityDescription->setString(state()->getStringMultiline(level.introduce_en, kDescriptionWidth, kWrapRoom));
-    m_pInfoCityName->setString(level.name_city_en);
-    m_pInfoText->setString(state()->getStringMultiline(level.introduce_en, kCityInfoWidth, kWrapRoom));
-    m_pInfoMoney->setString(std::to_string(offer.shownTax));
-}
-
-void MapScene::setLevelDifficulty(int stars)
-{
-    for (int i = 0; i < LevelOffer::kMaxStars; ++i) {
-        m_pStars[i]->loadTexture(LevelOffer::isStarFilled(i, stars) ? "levelScene/star0.png" : "levelScene/star1.png",
-                                 engine::ui::TextureResType::PLIST);
-    }
+    m_pLevelPopup->showCity(levelId, level, offer);
+    m_pCityInfo->showCity(level, offer);
 }
 
 void MapScene::showLevelPopBound(int)
 {
-    m_pBoundLevel->setScale(0.8f);
-    m_pBoundLevel->runAction(engine::ScaleTo::create(kPanelSeconds, 1.0f));
-    m_pBoundLevel->setEnabled(true);
-    m_pPanelType0->setEnabled(false);
-    m_pPanelType1->setEnabled(true);
+    m_pLevelPopup->open();
 }
 
 void MapScene::closeLevelPopBound()
 {
     openMapTouch();
-    m_pBoundLevel->setScale(1.0f);
-    m_pBoundLevel->runAction(engine::Sequence::create(engine::ScaleTo::create(kPanelSeconds, 0.1f),
-                                                      engine::CallFunc::create([this] { callBackCloseBound(); })));
-}
-
-void MapScene::callBackCloseBound()
-{
-    m_pBoundLevel->setEnabled(false);
+    m_pLevelPopup->close();
 }
 
 void MapScene::showCityInfoBound()
 {
-    const float width = m_pMsgInfo->getContentSize().width;
-    m_pMsgInfo->stopAllActions();
-    m_pMsgInfo->setVisible(true);
-    m_pMsgInfo->setPositionX(-(width * 0.5f));
-    m_pMsgInfo->runAction(engine::MoveBy::create(0.2f, engine::Vec2(static_cast<float>(static_cast<int>(width + 10)), 0)));
+    m_pCityInfo->slideIn();
 }
 
 void MapScene::closeCityInfoBound()
 {
-    const float width = m_pMsgInfo->getContentSize().width;
-    m_pMsgInfo->runAction(engine::MoveBy::create(0.1f, engine::Vec2(-static_cast<float>(static_cast<int>(width + 10)), 0)));
-}
-
-void MapScene::cityInfoTouchEvent(Widget* sender, TouchEventType type)
-{
-    if (type == TouchEventType::ENDED) {
-        closeCityInfoBound();
-        playSound(SoundPaths::kCloseBtn);
-    }
+    m_pCityInfo->slideOut();
 }
 
 // ---- the clock and the pending events ----
@@ -556,39 +396,19 @@ bool MapScene::takeCalendarBacklog()
 
 void MapScene::advanceClock()
 {
-    if (!m_bTimeRun) {
-        return;
-    }
-    state()->addSpeedUpPro(state()->getSpeedUp() == SPEED_UP_X1 ? kDayStepX1 : kDayStepX2);
-    if (m_bTimeRun) {
-        m_pProDay->setPercent(state()->getTimeLoadingPre());
+    if (m_clock.tick()) {
+        m_pTopBar->showDayProgress();
     }
 }
 
 void MapScene::refreshTopUI()
 {
-    GameConst* player = state();
-    m_pTimeDay->setString(std::to_string(player->getTimeDay()));
-    m_pTimeMonth->setString(std::to_string(player->getTimeMonth()));
-    m_pTimeYear->setString(std::to_string(player->getTimeYear()));
-    m_pFntLevel->setString("LV." + std::to_string(player->getTheGameLevel()));
-    // The recruitment and talent panels show the purse too.
-    const std::string coins = std::to_string(player->getGameCoin());
-    const std::string diamonds = std::to_string(player->getGameDiamond());
-    for (engine::ui::TextAtlas* label : m_pCoinLabels) label->setString(coins);
-    for (engine::ui::TextAtlas* label : m_pDiamondLabels) label->setString(diamonds);
+    m_pTopBar->refresh();
 }
 
 void MapScene::refreshMonth()
 {
-    TaskManager::shareManager()->refreshTask(TASK_MINOTAUR);
-    if (TalentManager::shareManager()->isTaskPrometheusUnlock()) {
-        TaskManager::shareManager()->refreshTask(TASK_PROMETHEUS);
-    }
-    TABLE_SAVE_EMPLOY employ = DBHelper::getTableEmployDate();
-    employ.employ_flag = -1;
-    employ.employ_relist = -1;
-    DBHelper::saveTableEmployDate(employ);
+    m_clock.beginMonth();
     refreshTopUI();
     playSound(SoundPaths::kSkipMonth);
 }
@@ -596,7 +416,7 @@ void MapScene::refreshMonth()
 void MapScene::payTax()
 {
     showMsgBound(MSG_TAX);
-    state()->addGameCoin(GameConst::getCityOccupyTaxCnt());
+    m_clock.payTax();
     refreshTopUI();
 }
 
@@ -627,16 +447,15 @@ void MapScene::notificationRewardCallBack()
 
 void MapScene::setSpeedUpState(SPEED_UP speed)
 {
-    if (speed != SPEED_UP_X1 && speed != SPEED_UP_X2) {
+    if (!m_clock.setSpeed(speed)) {
         return;
     }
-    state()->setSpeedUp(speed);
-    m_pFntSpeed->setString(speed == SPEED_UP_X1 ? "X1" : "X2");
+    m_pTopBar->showSpeed(speed);
 }
 
 void MapScene::nextSpeedUpState()
 {
-    setSpeedUpState(state()->getSpeedUp() == SPEED_UP_X1 ? SPEED_UP_X2 : SPEED_UP_X1);
+    setSpeedUpState(m_clock.nextSpeed());
 }
 
 // ---- modal panels and the message card ----
@@ -645,30 +464,28 @@ void MapScene::closeMapTouch()
 {
     m_pScrollMap->setTouchEnabled(false);
     m_pPanelBack->setEnabled(true);
-    for (Widget* button : {m_pBtnRole, m_pBtnTask, m_pBtnTalent, m_pBtnEmploy, static_cast<Widget*>(m_pBtnOption),
-                           static_cast<Widget*>(m_pBtnMusic), static_cast<Widget*>(m_pBtnSound),
-                           static_cast<Widget*>(m_pBtnHome)}) {
+    for (Widget* button : {m_pBtnRole, m_pBtnTask, m_pBtnTalent, m_pBtnEmploy}) {
         button->setTouchEnabled(false);
     }
+    m_pOptions->setTouchEnabled(false);
     // The gift sits over the panels' top-left corner (the task panel's first tab): it must not
     // take their touches.
     m_pGiftMenu->setEnabled(false);
     m_bPanelOpen = true;
-    m_bTimeRun = false;
+    m_clock.setRunning(false);
 }
 
 void MapScene::openMapTouch()
 {
     m_pScrollMap->setTouchEnabled(true);
     m_pPanelBack->setEnabled(false);
-    for (Widget* button : {m_pBtnRole, m_pBtnTask, m_pBtnTalent, m_pBtnEmploy, static_cast<Widget*>(m_pBtnOption),
-                           static_cast<Widget*>(m_pBtnMusic), static_cast<Widget*>(m_pBtnSound),
-                           static_cast<Widget*>(m_pBtnHome)}) {
+    for (Widget* button : {m_pBtnRole, m_pBtnTask, m_pBtnTalent, m_pBtnEmploy}) {
         button->setTouchEnabled(true);
     }
+    m_pOptions->setTouchEnabled(true);
     m_pGiftMenu->setEnabled(m_pGiftMenu->isVisible());
     m_bPanelOpen = false;
-    m_bTimeRun = true;
+    m_clock.setRunning(true);
 }
 
 // A card leaves the map's touches as they are: a panel that stays open under it (a tax falling
@@ -676,7 +493,7 @@ void MapScene::openMapTouch()
 // panel that closes to show its card opens the map itself.
 void MapScene::showMsgBound(MSG_TYPE kind)
 {
-    m_bTimeRun = false;
+    m_clock.setRunning(false);
     m_pMsgBound->initType(kind);
     m_pMsgBound->stopAllActions();
     m_pMsgBound->setVisible(true);
@@ -693,7 +510,7 @@ void MapScene::showMsgBound(MSG_TYPE kind)
 
 void MapScene::closeMsgBound()
 {
-    m_bTimeRun = !m_bPanelOpen;
+    m_clock.setRunning(!m_bPanelOpen);
     m_pMsgBound->closeCard();
     m_pMsgBound->runAction(
         engine::Sequence::create(engine::FadeOut::create(0.6f), engine::CallFunc::create([this] { callBackToPreStatus(); })));
@@ -762,60 +579,12 @@ void MapScene::closeEndBound()
 
 void MapScene::offonOption()
 {
-    const bool unfold = m_bOptionClose;
-    const std::pair<Widget*, engine::Vec2> buttons[] = {
-        {m_pBtnHome, m_posHome}, {m_pBtnMusic, m_posMusic}, {m_pBtnSound, m_posSound}};
-    for (const auto& [button, place] : buttons) {
-        button->stopAllActions();
-        if (unfold) {
-            button->setEnabled(true);
-            button->runAction(engine::MoveTo::create(kOptionSeconds, place));
-        } else {
-            Widget* folded = button;
-            button->runAction(engine::Sequence::create(engine::MoveTo::create(kOptionSeconds, m_posOption),
-                                                       engine::CallFunc::create([folded] { folded->setEnabled(false); })));
-        }
-    }
-    m_bOptionClose = !unfold;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kOptionSeconds),
-                                       engine::CallFunc::create([this] { callBackBtnOption(); })));
+    m_pOptions->toggleFold();
 }
 
-void MapScene::callBackBtnOption()
+bool MapScene::isOptionClose() const
 {
-    const char* picture = m_bOptionClose ? "mapScene/btn_option_up.png" : "mapScene/btn_option_down.png";
-    m_pBtnOption->loadTextures(picture, picture, "", engine::ui::TextureResType::PLIST);
-}
-
-void MapScene::showSwitchPictures()
-{
-    m_pBtnMusic->loadTextureNormal(state()->m_bMusic ? "mapScene/btn_music_open.png" : "mapScene/btn_music_close.png",
-                                   engine::ui::TextureResType::PLIST);
-    m_pBtnSound->loadTextureNormal(state()->m_bSound ? "mapScene/btn_sound_open.png" : "mapScene/btn_sound_close.png",
-                                   engine::ui::TextureResType::PLIST);
-}
-
-void MapScene::offonMusic()
-{
-    GameConst* player = state();
-    player->m_bMusic = !player->m_bMusic;
-    showSwitchPictures();
-    engine::UserDefault::getInstance()->setBoolForKey("music", player->m_bMusic);
-    engine::UserDefault::getInstance()->flush();
-    if (player->m_bMusic) {
-        MusicUtils::shareMusicUtil()->playMusic(MusicPaths::kMapScene);
-    } else {
-        MusicUtils::shareMusicUtil()->stopMusic();
-    }
-}
-
-void MapScene::offonSound()
-{
-    GameConst* player = state();
-    player->m_bSound = !player->m_bSound;
-    showSwitchPictures();
-    engine::UserDefault::getInstance()->setBoolForKey("sound", player->m_bSound);
-    engine::UserDefault::getInstance()->flush();
+    return m_pOptions->isFolded();
 }
 
 void MapScene::setSign(Widget* sign, bool shown)
@@ -931,10 +700,10 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
         offonOption();
         playSound(SoundPaths::kBtnTouch);
     } else if (name == MapUi::btn_music) {
-        offonMusic();
+        m_pOptions->toggleMusic();
         playSound(SoundPaths::kBtnTouch);
     } else if (name == MapUi::btn_sound) {
-        offonSound();
+        m_pOptions->toggleSound();
         playSound(SoundPaths::kBtnTouch);
     } else if (name == MapUi::btn_home) {
         playSound(SoundPaths::kBtnTouch);
@@ -978,21 +747,15 @@ bool MapScene::closeTopmostByKey()
             return true;
         }
     }
-    if (isCityInfoShown()) {
-        engine::ui::KeyTap::tap(Helper::seekWidgetByPath(m_pMsgInfo, MapUi::btn_close));
+    if (m_pCityInfo->isShown()) {
+        engine::ui::KeyTap::tap(m_pCityInfo->closeButton());
         return true;
     }
-    if (!m_bOptionClose) {
-        engine::ui::KeyTap::tap(m_pBtnOption);
+    if (!m_pOptions->isFolded()) {
+        engine::ui::KeyTap::tap(m_pOptions->optionButton());
         return true;
     }
     return false;
-}
-
-// Slid out of sight to the left when closed.
-bool MapScene::isCityInfoShown() const
-{
-    return m_pMsgInfo->isShownAndEnabled() && m_pMsgInfo->getPositionX() > 0.0f;
 }
 
 // Space is the speed button: it acts only when a tap on the button would.

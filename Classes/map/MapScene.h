@@ -6,9 +6,9 @@
 
 #include "Classes/data/LevelInfo.h"
 #include "Classes/map/LevelOffer.h"
+#include "Classes/map/MapClock.h"
 #include "Classes/map/MapHost.h"
 #include "Classes/map/MapLine.h"
-#include "Classes/map/VolumeRow.h"
 #include "Classes/shell/CardMessage.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Layer.h"
@@ -17,10 +17,14 @@
 
 class CardMessage;
 class VideoDialog;
+class CityInfo;
 class EmployPanel;
+class LevelPopup;
+class OptionsCluster;
 class RolePanel;
 class TalentPanel;
 class TaskPanel;
+class TopBar;
 namespace engine {
 class Menu;
 class Scene;
@@ -46,8 +50,6 @@ public:
     // up, or nothing is pending.
     enum { STATUS_CHECK = 0, STATUS_CARD = 1, STATUS_IDLE = 2 };
 
-    static constexpr float kDayStepX1 = 1.0f / 3.0f;
-    static constexpr float kDayStepX2 = 2.0f / 3.0f;
 
     static engine::Scene* scene();
     static MapScene* create();
@@ -63,9 +65,6 @@ public:
     void initMapAnim();
     void initMapLine();
     void initVariable();
-    void initHumanLevel();
-    void initNatureLevel() {}
-    void initDarknessLevel() {}
 
     void update(float dt) override;
     void onEnter() override;
@@ -88,10 +87,6 @@ public:
     void closeEndBound();
 
     void offonOption();
-    void showSwitchPictures();
-    void offonMusic();
-    void offonSound();
-    void callBackBtnOption();
 
     void showRoleSign() override;
     void closeRoleSign() override;
@@ -107,13 +102,10 @@ public:
 
     void menuBtnListenTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
     void levelBtnListenTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
-    void cityInfoTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
 
     void clickLevelById(int levelId);
-    void setLevelDifficulty(int stars);
     void showLevelPopBound(int unused);
     void closeLevelPopBound();
-    void callBackCloseBound();
     void showCityInfoBound();
     void closeCityInfoBound();
 
@@ -123,9 +115,9 @@ public:
     void notificationRewardCallBack();
 
     int getStatus() const { return m_nStatus; }
-    bool isTimeRun() const { return m_bTimeRun; }
+    bool isTimeRun() const { return m_clock.isRunning(); }
     bool isPanelOpen() const { return m_bPanelOpen; }
-    bool isOptionClose() const { return m_bOptionClose; }
+    bool isOptionClose() const;
     int getCurrLevelId() const { return m_nCurrLevelId; }
     MapLine* getMapLine() const { return m_pMapLine.get(); }
     CardMessage* getMsgBound() const { return m_pMsgBound; }
@@ -141,21 +133,17 @@ private:
     bool takeCalendarBacklog();
     void advanceClock();
     void setSign(engine::ui::Widget* sign, bool shown);
-    void placeCitySigns(const char* groupName, int state, const char* armature, const char* movement);
     void startLevelBattle();
     bool closeTopmostByKey();
-    bool isCityInfoShown() const;
     void payTax();
     engine::ui::Widget* widget(const std::string& path) const;
 
     int m_nStatus = STATUS_CHECK;
-    bool m_bTimeRun = true;
+    MapClock m_clock;
     bool m_bPanelOpen = false;  // between closeMapTouch and openMapTouch
-    engine::Vec2 m_posHome, m_posMusic, m_posSound, m_posOption;
     int m_nCurrLevelId = -1;
     engine::RefPtr<LevelInfo> m_pLevelInfo;
     std::unique_ptr<LEVEL_DATE> m_pCurrLevelDate;
-    bool m_bOptionClose = true;
     engine::RefPtr<MapLine> m_pMapLine;
 
     engine::ui::Widget* m_pMapScen = nullptr;
@@ -166,8 +154,7 @@ private:
     engine::ui::Button* m_pBtnMusic = nullptr;
     engine::ui::Button* m_pBtnSound = nullptr;
     engine::ui::Button* m_pBtnHome = nullptr;
-    std::unique_ptr<VolumeRow> m_pMusicVolume;
-    std::unique_ptr<VolumeRow> m_pSoundVolume;
+    std::unique_ptr<OptionsCluster> m_pOptions;
     engine::ui::Widget* m_pBtnRole = nullptr;
     engine::ui::Widget* m_pBtnTask = nullptr;
     engine::ui::Widget* m_pBtnTalent = nullptr;
@@ -176,30 +163,10 @@ private:
     engine::ui::Widget* m_pSignTask = nullptr;
     engine::ui::Widget* m_pSignEmploy = nullptr;
     engine::ui::Widget* m_pBtnMonth = nullptr;
-    engine::ui::TextBMFont* m_pFntSpeed = nullptr;
-    engine::ui::TextAtlas* m_pTimeYear = nullptr;
-    engine::ui::TextAtlas* m_pTimeMonth = nullptr;
-    engine::ui::TextAtlas* m_pTimeDay = nullptr;
-    engine::ui::TextBMFont* m_pFntLevel = nullptr;
-    std::vector<engine::ui::TextAtlas*> m_pCoinLabels;     // the top bar's, then the panels'
-    std::vector<engine::ui::TextAtlas*> m_pDiamondLabels;
-    engine::ui::LoadingBar* m_pProDay = nullptr;
+    std::unique_ptr<TopBar> m_pTopBar;
 
-    engine::ui::Widget* m_pBoundLevel = nullptr;
-    engine::ui::ImageView* m_pImgCity = nullptr;
-    engine::ui::TextBMFont* m_pFntCityName = nullptr;
-    engine::ui::TextBMFont* m_pCityDescription = nullptr;
-    engine::ui::TextAtlas* m_pExpendTime = nullptr;
-    engine::ui::TextAtlas* m_pExpendCoin = nullptr;
-    engine::ui::TextAtlas* m_pAwardCoin = nullptr;
-    engine::ui::TextAtlas* m_pAwardDiamond = nullptr;
-    engine::ui::ImageView* m_pStars[LevelOffer::kMaxStars] = {};
-    engine::ui::Widget* m_pPanelType0 = nullptr;
-    engine::ui::Widget* m_pPanelType1 = nullptr;
-    engine::ui::Widget* m_pMsgInfo = nullptr;
-    engine::ui::TextBMFont* m_pInfoCityName = nullptr;
-    engine::ui::TextBMFont* m_pInfoText = nullptr;
-    engine::ui::TextAtlas* m_pInfoMoney = nullptr;
+    std::unique_ptr<LevelPopup> m_pLevelPopup;
+    std::unique_ptr<CityInfo> m_pCityInfo;
 
     CardMessage* m_pMsgBound = nullptr;
     engine::ui::ImageView* m_pTeachPic = nullptr;
