@@ -1,14 +1,17 @@
 #include "Classes/shell/ScreenFit.h"
 #include "Classes/map/MapScene.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "Classes/map/EmployPanel.h"
 #include "Classes/map/CityInfo.h"
 #include "Classes/map/LevelPopup.h"
+#include "Classes/map/MapCard.h"
+#include "Classes/map/MapGift.h"
 #include "Classes/map/MapCities.h"
+#include "Classes/map/MapPictures.h"
 #include "Classes/map/MapRoadReader.h"
+#include "Classes/map/MapSigns.h"
 #include "Classes/map/OptionsCluster.h"
 #include "Classes/map/TopBar.h"
 #include "Classes/shell/CodeWidgetNames.h"
@@ -20,39 +23,19 @@
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/VideoDialog.h"
 #include "Classes/state/TalentManager.h"
-#include "Classes/tasks/TaskManager.h"
 #include "Classes/shell/SoundPaths.h"
 #include "Classes/shell/NotificationNames.h"
-#include "engine/2d/Menu.h"
-#include "engine/2d/MenuItem.h"
 #include "engine/2d/MenuItemImage.h"
-#include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Scene.h"
-#include "engine/2d/Sprite.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/FadeIn.h"
-#include "engine/actions/FadeOut.h"
-#include "engine/actions/MoveBy.h"
-#include "engine/actions/MoveTo.h"
-#include "engine/actions/RepeatForever.h"
-#include "engine/actions/ScaleTo.h"
-#include "engine/actions/Sequence.h"
-#include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefault.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/KeyTap.h"
-#include "engine/ui/LoadingBar.h"
 #include "engine/ui/SceneReader.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/TextAtlas.h"
-#include "engine/ui/TextBMFont.h"
 #include "engine/ui/UiLayer.h"
 #include "layout/LayoutNames.h"
 
@@ -69,8 +52,8 @@ constexpr const char* kTileMap = "Map/map.tmx";
 constexpr int kUiNodeTag = 10000;
 
 // The seven pop-ups the map disables at creation; the city info slides instead.
-const char* const kPopupNames[] = {"bound_level", "bound_employ0", "bound_employ1", "bound_task1",
-                                   "bound_task2", "bound_talent",  "bound_role"};
+const char* const kPopupNames[] = {MapUi::bound_level, MapUi::bound_employ0, MapUi::bound_employ1, MapUi::bound_task1,
+                                   MapUi::bound_task2, MapUi::bound_talent,  MapUi::bound_role};
 
 GameConst* state() { return GameConst::shareConst(); }
 void playSound(const char* path) { MusicUtils::shareMusicUtil()->playSound(path); }
@@ -152,14 +135,9 @@ void MapScene::initLayoutUI()
     initTopUI();
     initLevelUI();
     initCityInfo();
-    initMapAnim();
     initMapLine();
 
-    m_pMsgBound = CardMessage::create("UI/dialog/bound0.png", "UI/dialog/bound1.png", 0.5f);
-    m_pMsgBound->setPosition(state()->m_nDesignWidth / 2.0f, 100.0f);
-    addChild(m_pMsgBound, 10);
-    m_pMsgBound->setCascadeOpacityEnabled(true);
-    m_pMsgBound->setVisible(false);
+    m_pCard = std::make_unique<MapCard>(this);
     for (const char* popup : kPopupNames) {
         widget(popup)->setEnabled(false);
     }
@@ -168,13 +146,10 @@ void MapScene::initLayoutUI()
     m_pTaskPanel = std::make_unique<TaskPanel>(*this, widget(MapUi::bound_task1), widget(MapUi::bound_task2));
     m_pTalentPanel = std::make_unique<TalentPanel>(*this, widget(MapUi::bound_talent));
     refreshTopUI();
-    m_pSignEmploy->setVisible(false);
-    m_pSignRole->setVisible(false);
-    m_pSignTask->setVisible(false);
-    if (state()->isNewEmployMark()) showEmploySign();
-    if (state()->isNewRoleMark()) showRoleSign();
-    if (state()->isNewTaskMark()) showTaskSign();
-    initGiftDialog();
+    m_pSigns = std::make_unique<MapSigns>(widget(layout::path(MapUi::btn_role, MapUi::sign2)),
+                                          widget(layout::path(MapUi::btn_employ, MapUi::sign2)),
+                                          widget(layout::path(MapUi::btn_task, MapUi::sign2)));
+    m_pGift = std::make_unique<MapGift>(m_pMapScen, this);
 }
 
 void MapScene::listen(Widget* target)
@@ -187,6 +162,7 @@ void MapScene::initSceneUI()
     m_pPanelBack = widget(MapUi::panel_back);
     m_pPanelBack->setVisible(true);
     m_pPanelBack->setEnabled(false);
+    m_pPictures = std::make_unique<MapPictures>(m_pMapScen, m_pPanelBack, [this](Widget* close) { listen(close); });
     m_pBtnOption = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, MapUi::btn_option);
     m_pBtnMusic = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, MapUi::btn_music);
     m_pBtnSound = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, MapUi::btn_sound);
@@ -195,9 +171,6 @@ void MapScene::initSceneUI()
     m_pBtnTask = widget(MapUi::btn_task);
     m_pBtnTalent = widget(MapUi::btn_talent);
     m_pBtnEmploy = widget(MapUi::btn_employ);
-    m_pSignRole = widget(layout::path(MapUi::btn_role, MapUi::sign2));
-    m_pSignTask = widget(layout::path(MapUi::btn_task, MapUi::sign2));
-    m_pSignEmploy = widget(layout::path(MapUi::btn_employ, MapUi::sign2));
     for (Widget* button : {static_cast<Widget*>(m_pBtnOption), static_cast<Widget*>(m_pBtnMusic),
                            static_cast<Widget*>(m_pBtnSound), static_cast<Widget*>(m_pBtnHome), m_pBtnRole, m_pBtnTask,
                            m_pBtnTalent, m_pBtnEmploy}) {
@@ -231,14 +204,6 @@ void MapScene::initTopUI()
     m_pBtnMonth = widget(layout::path(MapUi::bound_top, MapUi::btn_month));
     listen(m_pBtnMonth);
     m_pTopBar = std::make_unique<TopBar>(m_pMapScen);
-}
-
-void MapScene::initMapAnim()
-{
-    for (Widget* sign : {m_pSignEmploy, m_pSignRole, m_pSignTask}) {
-        sign->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::MoveBy::create(0.5f, engine::Vec2(0, 10)), engine::MoveBy::create(0.5f, engine::Vec2(0, -10)))));
-    }
 }
 
 void MapScene::initMapLine()
@@ -439,8 +404,8 @@ void MapScene::notificationRewardCallBack()
 {
     showMsgBound(MSG_REWARD);
     refreshTopUI();
-    if (m_pVideoDialog) {
-        m_pVideoDialog->hideDialog();
+    if (VideoDialog* dialog = m_pGift->dialog()) {
+        dialog->hideDialog();
     }
     checkGift();
 }
@@ -468,9 +433,7 @@ void MapScene::closeMapTouch()
         button->setTouchEnabled(false);
     }
     m_pOptions->setTouchEnabled(false);
-    // The gift sits over the panels' top-left corner (the task panel's first tab): it must not
-    // take their touches.
-    m_pGiftMenu->setEnabled(false);
+    m_pGift->setTouchEnabled(false);
     m_bPanelOpen = true;
     m_clock.setRunning(false);
 }
@@ -483,7 +446,7 @@ void MapScene::openMapTouch()
         button->setTouchEnabled(true);
     }
     m_pOptions->setTouchEnabled(true);
-    m_pGiftMenu->setEnabled(m_pGiftMenu->isVisible());
+    m_pGift->setTouchEnabled(true);
     m_bPanelOpen = false;
     m_clock.setRunning(true);
 }
@@ -494,26 +457,18 @@ void MapScene::openMapTouch()
 void MapScene::showMsgBound(MSG_TYPE kind)
 {
     m_clock.setRunning(false);
-    m_pMsgBound->initType(kind);
-    m_pMsgBound->stopAllActions();
-    m_pMsgBound->setVisible(true);
-    m_pMsgBound->setOpacity(0);
-    m_pMsgBound->openCard();
-    m_pMsgBound->runAction(engine::Sequence::create(engine::FadeIn::create(0.3f), engine::DelayTime::create(1.5f),
-                                                    engine::CallFunc::create([this] { closeMsgBound(); })));
-    if (kind == MSG_NO_COIN) {
-        InterFace::shareInterFace()->setTrackEvent("msg", "coin_noenough");
-    } else if (kind == MSG_NO_DIAMOND) {
-        InterFace::shareInterFace()->setTrackEvent("msg", "diamond_noenough");
-    }
+    m_pCard->show(kind, [this] { closeMsgBound(); });
 }
 
 void MapScene::closeMsgBound()
 {
     m_clock.setRunning(!m_bPanelOpen);
-    m_pMsgBound->closeCard();
-    m_pMsgBound->runAction(
-        engine::Sequence::create(engine::FadeOut::create(0.6f), engine::CallFunc::create([this] { callBackToPreStatus(); })));
+    m_pCard->fadeOut([this] { callBackToPreStatus(); });
+}
+
+CardMessage* MapScene::getMsgBound() const
+{
+    return m_pCard->card();
 }
 
 void MapScene::callBackToPreStatus()
@@ -525,52 +480,17 @@ void MapScene::callBackToPreStatus()
 
 void MapScene::showTeachPic()
 {
-    m_pTeachPic = engine::ui::ImageView::create("UI/t1.png");
-    m_pTeachPic->setAnchorPoint(engine::Vec2(0, 0));
-    const engine::Size size = m_pTeachPic->getContentSize();
-    const engine::Size screen = m_pMapScen->getContentSize();
-    m_pTeachPic->setPosition((screen.width - size.width) / 2, (screen.height - size.height) / 2);
-    m_pMapScen->addChild(m_pTeachPic, 2);
-    engine::ui::Button* close = engine::ui::Button::create("levelScene/btn_close.png");
-    close->setName(CodeWidgetNames::kTeachClose);
-    close->setTouchEnabled(true);
-    close->setPosition(size.width + 40, size.height);
-    listen(close);
-    m_pTeachPic->addChild(close);
-    m_pPanelBack->setEnabled(true);
-    m_pPanelBack->setVisible(true);
-    state()->m_bTeachMap = false;
-    engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", false);
-    engine::UserDefault::getInstance()->flush();
+    m_pPictures->showTeaching();
 }
 
 void MapScene::showEndBound()
 {
-    engine::log("fsfsdfs");
-    m_pEndPic = engine::ui::ImageView::create("UI/end.png");
-    m_pEndPic->setAnchorPoint(engine::Vec2(0, 0));
-    const engine::Size size = m_pEndPic->getContentSize();
-    const engine::Size screen = m_pMapScen->getContentSize();
-    m_pEndPic->setPosition((screen.width - size.width) / 2, (screen.height - size.height) / 2);
-    m_pMapScen->addChild(m_pEndPic, 2);
-    m_pEndClose = engine::ui::Button::create("dialog/btn_close.png");
-    m_pEndClose->setName(CodeWidgetNames::kEndClose);
-    m_pEndClose->setTouchEnabled(true);
-    m_pEndClose->setPosition(size.width - m_pEndClose->getContentSize().width / 2,
-                             size.height - m_pEndClose->getContentSize().height / 2);
-    listen(m_pEndClose);
-    m_pEndPic->addChild(m_pEndClose, 3);
-    m_pEndFont = engine::ui::ImageView::create("UI/endfont.png");
-    m_pEndFont->setPosition(size.width / 2, m_pEndFont->getContentSize().height / 2);
-    m_pEndPic->addChild(m_pEndFont, 3);
+    m_pPictures->showEnd();
 }
 
 void MapScene::closeEndBound()
 {
-    m_pEndFont->setVisible(false);
-    m_pEndFont->setEnabled(false);
-    m_pEndPic->setEnabled(false);
-    m_pEndClose->setEnabled(false);
+    m_pPictures->closeEnd();
     // The picture stood for a card: what became due behind it comes next.
     callBackToPreStatus();
 }
@@ -587,75 +507,26 @@ bool MapScene::isOptionClose() const
     return m_pOptions->isFolded();
 }
 
-void MapScene::setSign(Widget* sign, bool shown)
-{
-    sign->setVisible(shown);
-    if (shown) {
-        sign->setScale(0.8f);
-    }
-}
-
-void MapScene::showRoleSign() { setSign(m_pSignRole, true); }
-void MapScene::showEmploySign() { setSign(m_pSignEmploy, true); }
-void MapScene::showTaskSign() { setSign(m_pSignTask, true); }
-
-void MapScene::closeRoleSign()
-{
-    setSign(m_pSignRole, false);
-    state()->setNewRoleMark(false);
-}
-
-void MapScene::closeEmploySign()
-{
-    setSign(m_pSignEmploy, false);
-    state()->setNewEmployMark(false);
-}
+void MapScene::showRoleSign() { m_pSigns->show(MapSigns::Sign::Role); }
+void MapScene::showEmploySign() { m_pSigns->show(MapSigns::Sign::Employ); }
+void MapScene::showTaskSign() { m_pSigns->show(MapSigns::Sign::Task); }
+void MapScene::closeRoleSign() { m_pSigns->close(MapSigns::Sign::Role); }
+void MapScene::closeEmploySign() { m_pSigns->close(MapSigns::Sign::Employ); }
+void MapScene::closeTaskSign() { m_pSigns->close(MapSigns::Sign::Task); }
 
 void MapScene::rosterChanged()
 {
     m_pRolePanel->rebuildRoleLists();
 }
 
-void MapScene::closeTaskSign()
-{
-    setSign(m_pSignTask, false);
-    state()->setNewTaskMark(false);
-}
-
-void MapScene::initGiftDialog()
-{
-    engine::MenuItem* item = engine::MenuItem::create([this](engine::Ref*) { menuGiftBtn(); });
-    item->setName(CodeWidgetNames::kGiftButton);
-    item->setContentSize(engine::Size(150, 150));
-    if (engine::Armature* gift = engine::Armature::create("Animation_activity")) {
-        gift->setPosition(50, 50);
-        gift->getAnimation()->play("activity");
-        item->addChild(gift);
-    }
-    m_pGiftMenu = engine::Menu::create({item});
-    m_pGiftMenu->setName(CodeWidgetNames::kGiftMenu);
-    m_pGiftMenu->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    m_pGiftMenu->setPosition(130, ScreenFit::sceneHeight() - 150.0f);
-    m_pMapScen->addChild(m_pGiftMenu);
-    m_pVideoDialog = VideoDialog::create();
-    if (m_pVideoDialog) {
-        addChild(m_pVideoDialog, 5);
-        m_pVideoDialog->hideDialog();
-    }
-}
-
 void MapScene::checkGift()
 {
-    const bool offered = InterFace::shareInterFace()->isShowGift();
-    m_pGiftMenu->setEnabled(offered);
-    m_pGiftMenu->setVisible(offered);
+    m_pGift->check();
 }
 
-void MapScene::menuGiftBtn()
+VideoDialog* MapScene::getVideoDialog() const
 {
-    if (m_pVideoDialog) {
-        m_pVideoDialog->showDialog();
-    }
+    return m_pGift->dialog();
 }
 
 // ---- touches, keys, notifications ----
@@ -672,9 +543,7 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
     }
     closeCityInfoBound();
     if (name == CodeWidgetNames::kTeachClose) {
-        m_pPanelBack->setEnabled(false);
-        m_pTeachPic->setVisible(false);
-        m_pTeachPic->setEnabled(false);
+        m_pPictures->closeTeaching();
     } else if (name == MapUi::btn_task) {
         m_pTaskPanel->goToSelectTask();
         m_pTaskPanel->initTaskSelectByTalentAndSave();
@@ -729,16 +598,12 @@ void MapScene::onKeyBackClicked()
 
 bool MapScene::closeTopmostByKey()
 {
-    if (m_pVideoDialog && m_pVideoDialog->isVisible()) {
-        engine::ui::KeyTap::tap(m_pVideoDialog->getCloseItem());
+    if (VideoDialog* dialog = m_pGift->dialog(); dialog && dialog->isVisible()) {
+        engine::ui::KeyTap::tap(dialog->getCloseItem());
         return true;
     }
-    if (m_pEndPic && m_pEndPic->isShownAndEnabled()) {
-        engine::ui::KeyTap::tap(m_pEndClose);
-        return true;
-    }
-    if (m_pTeachPic && m_pTeachPic->isShownAndEnabled()) {
-        engine::ui::KeyTap::tap(Helper::seekWidgetByName(m_pTeachPic, CodeWidgetNames::kTeachClose));
+    if (Widget* close = m_pPictures->shownClose()) {
+        engine::ui::KeyTap::tap(close);
         return true;
     }
     for (const char* popup : kPopupNames) {

@@ -20,6 +20,10 @@ class VideoDialog;
 class CityInfo;
 class EmployPanel;
 class LevelPopup;
+class MapCard;
+class MapGift;
+class MapPictures;
+class MapSigns;
 class OptionsCluster;
 class RolePanel;
 class TalentPanel;
@@ -62,7 +66,6 @@ public:
     void initTopUI();
     void initLevelUI();
     void initCityInfo();
-    void initMapAnim();
     void initMapLine();
     void initVariable();
 
@@ -96,9 +99,7 @@ public:
     void closeTaskSign() override;
     void rosterChanged() override;
 
-    void initGiftDialog();
     void checkGift();
-    void menuGiftBtn();
 
     void menuBtnListenTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
     void levelBtnListenTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
@@ -120,19 +121,18 @@ public:
     bool isOptionClose() const;
     int getCurrLevelId() const { return m_nCurrLevelId; }
     MapLine* getMapLine() const { return m_pMapLine.get(); }
-    CardMessage* getMsgBound() const { return m_pMsgBound; }
+    CardMessage* getMsgBound() const;
     RolePanel* getRolePanel() const { return m_pRolePanel.get(); }
     EmployPanel* getEmployPanel() const { return m_pEmployPanel.get(); }
     TaskPanel* getTaskPanel() const { return m_pTaskPanel.get(); }
     TalentPanel* getTalentPanel() const { return m_pTalentPanel.get(); }
-    VideoDialog* getVideoDialog() const { return m_pVideoDialog; }
+    VideoDialog* getVideoDialog() const;
 
 private:
     void listen(engine::ui::Widget* widget);
     bool checkPendingEvents();
     bool takeCalendarBacklog();
     void advanceClock();
-    void setSign(engine::ui::Widget* sign, bool shown);
     void startLevelBattle();
     bool closeTopmostByKey();
     void payTax();
@@ -159,25 +159,19 @@ private:
     engine::ui::Widget* m_pBtnTask = nullptr;
     engine::ui::Widget* m_pBtnTalent = nullptr;
     engine::ui::Widget* m_pBtnEmploy = nullptr;
-    engine::ui::Widget* m_pSignRole = nullptr;
-    engine::ui::Widget* m_pSignTask = nullptr;
-    engine::ui::Widget* m_pSignEmploy = nullptr;
     engine::ui::Widget* m_pBtnMonth = nullptr;
     std::unique_ptr<TopBar> m_pTopBar;
+    std::unique_ptr<MapSigns> m_pSigns;
 
     std::unique_ptr<LevelPopup> m_pLevelPopup;
     std::unique_ptr<CityInfo> m_pCityInfo;
 
-    CardMessage* m_pMsgBound = nullptr;
-    engine::ui::ImageView* m_pTeachPic = nullptr;
-    engine::ui::ImageView* m_pEndPic = nullptr;
-    engine::ui::ImageView* m_pEndFont = nullptr;
-    engine::ui::Button* m_pEndClose = nullptr;
-    engine::Menu* m_pGiftMenu = nullptr;
+    std::unique_ptr<MapCard> m_pCard;
+    std::unique_ptr<MapPictures> m_pPictures;
 
     std::unique_ptr<RolePanel> m_pRolePanel;
     std::unique_ptr<EmployPanel> m_pEmployPanel;
     std::unique_ptr<TaskPanel> m_pTaskPanel;
     std::unique_ptr<TalentPanel> m_pTalentPanel;
-    VideoDialog* m_pVideoDialog = nullptr;
+    std::unique_ptr<MapGift> m_pGift;
 };
