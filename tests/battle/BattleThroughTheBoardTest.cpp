@@ -70,7 +70,7 @@ protected:
     // Auto, start, the doors, the whole fight; true when a result panel shows.
     bool fightThrough()
     {
-        if (!ui().tap(BoardUi::btn_sort_auto) || !ui().tap("btn_start")) {
+        if (!ui().tap(BoardUi::btn_sort_auto) || !ui().tap(BoardUi::btn_start)) {
             return false;
         }
         for (int frame = 0; frame < kBattleFrameLimit; ++frame) {

@@ -169,15 +169,15 @@ TEST_F(FrontEndFlowTest, FirstPlayLeadsThroughTheCampsAndLaterPlaysSkipThem)
 {
     ASSERT_TRUE(GameConst::shareConst()->isFirstPlayGame());
     reachReadyMenu();
-    ASSERT_TAP("btn_play");
+    ASSERT_TAP(MenuUi::btn_play);
     ASSERT_TRUE(runUntilInFront<SelectCampScene>(60)) << m_log.text();
     auto* camps = front<SelectCampScene>();
     EXPECT_EQ(camps->getCurrentCamp(), UNION_HUMAN);
 
     // The dark camp answers with the dialog and a tracking event, and the player stays.
-    ASSERT_TAP("btn_dark");
+    ASSERT_TAP(CampUi::btn_dark);
     EXPECT_EQ(camps->getCurrentCamp(), UNION_DARK);
-    ASSERT_TAP("btn_start");
+    ASSERT_TAP(CampUi::btn_start);
     ui().advanceFrames(10);
     EXPECT_TRUE(shown(CampUi::dialog));
     EXPECT_FLOAT_EQ(widget(CampUi::dialog)->getScale(), 1.0f);
@@ -188,18 +188,18 @@ TEST_F(FrontEndFlowTest, FirstPlayLeadsThroughTheCampsAndLaterPlaysSkipThem)
     // The open dialog takes the touches meant for the camps under it.
     EXPECT_FALSE(ui().tap(CampUi::btn_human)) << "the camp under the dialog can be touched";
     EXPECT_EQ(camps->getCurrentCamp(), UNION_DARK);
-    ASSERT_TAP("dialog/btn_close");
+    ASSERT_TAP(layout::path(CampUi::dialog, CampUi::btn_close));
     ui().advanceFrames(10);
     EXPECT_FALSE(shown(CampUi::dialog));
 
-    ASSERT_TAP("btn_nature");
-    ASSERT_TAP("btn_start");
+    ASSERT_TAP(CampUi::btn_nature);
+    ASSERT_TAP(CampUi::btn_start);
     EXPECT_EQ(trackedEvents(), (std::vector<Event>{{"slect_camp", "dark"}, {"slect_camp", "nature"}}));
-    ASSERT_TAP("dialog/btn_close");
+    ASSERT_TAP(layout::path(CampUi::dialog, CampUi::btn_close));
     ui().advanceFrames(10);
 
-    ASSERT_TAP("btn_human");
-    ASSERT_TAP("btn_start");
+    ASSERT_TAP(CampUi::btn_human);
+    ASSERT_TAP(CampUi::btn_start);
     EXPECT_FALSE(GameConst::shareConst()->isFirstPlayGame());
     ASSERT_TRUE(runUntilInFront<LoadingScene>(60));
     EXPECT_EQ(trackedEvents().size(), 2u) << "the human camp sends no event";
@@ -209,7 +209,7 @@ TEST_F(FrontEndFlowTest, FirstPlayLeadsThroughTheCampsAndLaterPlaysSkipThem)
     EXPECT_FALSE(GameConst::shareConst()->isFirstPlayGame());
     GameConst::shareConst()->setSystemLoadingRes(true);  // the same process has loaded
     startAt([] { return MenuScene::scene(); });
-    ASSERT_TAP("btn_play");
+    ASSERT_TAP(MenuUi::btn_play);
     ASSERT_TRUE(runUntilInFront<LoadingScene>(60));
 }
 
@@ -218,8 +218,8 @@ TEST_F(FrontEndFlowTest, EscapeClosesTheComingSoonDialogWithItsSound)
 {
     boot();
     startAt([] { return SelectCampScene::scene(); });
-    ASSERT_TAP("btn_dark");
-    ASSERT_TAP("btn_start");
+    ASSERT_TAP(CampUi::btn_dark);
+    ASSERT_TAP(CampUi::btn_start);
     ui().advanceFrames(10);
     ASSERT_TRUE(shown(CampUi::dialog));
     ASSERT_TRUE(passes(ui().pressBack()));
@@ -291,7 +291,7 @@ TEST_F(FrontEndFlowTest, TheCloseRequestWithStayKeepsTheMenuAndWithLeaveEndsTheL
     auto* menu = front<MenuScene>();
     auto* director = engine::Director::getInstance();
     setCloseAnswer(DesktopHost::CloseAnswer::Cancel);
-    ASSERT_TAP("btn_close");
+    ASSERT_TAP(CampUi::btn_close);
     EXPECT_TRUE(ui().pressBack()) << "the menu takes the back key";
     ui().advanceFrames(5);
     EXPECT_FALSE(director->isEnded());
@@ -320,15 +320,15 @@ TEST_F(FrontEndFlowTest, OnAWideScreenEveryButtonOfTheMenuAndTheCampsIsOnTheScre
         EXPECT_GT(centre.y, 0);
         EXPECT_LT(centre.y, 540);
     }
-    ASSERT_TAP("btn_play");
+    ASSERT_TAP(MenuUi::btn_play);
     ASSERT_TRUE(runUntilInFront<SelectCampScene>(60));
-    ASSERT_TAP("btn_dark");
-    ASSERT_TAP("btn_start");
+    ASSERT_TAP(CampUi::btn_dark);
+    ASSERT_TAP(CampUi::btn_start);
     ui().advanceFrames(10);
-    ASSERT_TAP("dialog/btn_close");
+    ASSERT_TAP(layout::path(CampUi::dialog, CampUi::btn_close));
     ui().advanceFrames(10);
-    ASSERT_TAP("btn_human");
-    ASSERT_TAP("btn_start");
+    ASSERT_TAP(CampUi::btn_human);
+    ASSERT_TAP(CampUi::btn_start);
     ASSERT_TRUE(runUntilInFront<LoadingScene>(60));
 }
 

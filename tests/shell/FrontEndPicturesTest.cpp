@@ -55,7 +55,7 @@ TEST_F(FrontEndPicturesTest, CampSelectionAndItsDialog)
     ui().advanceFrames(20);
     expectDrawn("camps");
     ASSERT_TRUE(ui().tap(CampUi::btn_nature));
-    ASSERT_TRUE(ui().tap("btn_start"));
+    ASSERT_TRUE(ui().tap(CampUi::btn_start));
     ui().advanceFrames(10);
     expectDrawn("camps-dialog");
 }
