@@ -8,7 +8,6 @@
 #include "Classes/heroes/HeroPackage.h"
 #include "Classes/map/EmployPrice.h"
 #include "Classes/map/MapPanelKit.h"
-#include "Classes/map/RolePanel.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/QualityMark.h"
 #include "Classes/state/GameConst.h"
