@@ -12,8 +12,8 @@
 #include "Classes/shell/QualityMark.h"
 #include "Classes/shell/SceneFlow.h"
 #include "Classes/state/GameConst.h"
-#include "Classes/state/TalentManager.h"
 #include "Classes/tasks/TaskManager.h"
+#include "Classes/map/MapClock.h"
 #include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/shell/SoundPaths.h"
 #include "Classes/shell/NotificationNames.h"
@@ -991,12 +991,5 @@ void BattleScene::showMsgBound(MSG_TYPE type)
 
 void BattleScene::notificationExpendMonthCallBack()
 {
-    TaskManager::shareManager()->refreshTask(TASK_MINOTAUR);
-    if (TalentManager::shareManager()->isTaskPrometheusUnlock()) {
-        TaskManager::shareManager()->refreshTask(TASK_PROMETHEUS);
-    }
-    TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
-    offers.employ_relist = -1;
-    offers.employ_flag = -1;
-    DBHelper::saveTableEmployDate(offers);
+    MapClock::beginMonth();
 }

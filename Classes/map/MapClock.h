@@ -22,7 +22,8 @@ public:
     bool setSpeed(SPEED_UP speed);
     SPEED_UP nextSpeed() const;
 
-    void beginMonth();
+    // Also when a month begins under the formation board, with no map shown.
+    static void beginMonth();
     // The occupied cities' tax, added to the purse; what was paid.
     int payTax();
 

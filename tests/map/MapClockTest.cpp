@@ -61,7 +61,7 @@ TEST_F(MapClockTest, AMonthsBeginningForgetsTheRecruitSiteAndItsReRoll)
     employ.employ_flag = 1;
     employ.employ_relist = 1;
     DBHelper::saveTableEmployDate(employ);
-    MapClock().beginMonth();
+    MapClock::beginMonth();
     EXPECT_EQ(DBHelper::getTableEmployDate().employ_flag, -1);
     EXPECT_EQ(DBHelper::getTableEmployDate().employ_relist, -1);
 }
