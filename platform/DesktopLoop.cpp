@@ -9,7 +9,7 @@
 
 #include "DesktopHost.h"
 #include "autoplay/AutoPlayer.h"
-#include "Classes/map/MapScene.h"
+#include "Classes/map/MapClock.h"
 #include "Classes/shell/GameApp.h"
 #include "Classes/state/GameConst.h"
 #include "DesktopKeys.h"
@@ -400,9 +400,9 @@ int DesktopLoop::playAutomatically()
 {
     AutoPlayOptions autoplay;
     autoplay.reportPath = m_options.reportPath;
-    autoplay.months = static_cast<int>(m_options.autoplayYears) * 12;
+    autoplay.months = static_cast<int>(m_options.autoplayYears) * kMonthsPerYear;
     autoplay.monthFrames =
-        kDaysPerMonth * static_cast<long>(std::ceil(GameConst::kDayComplete / MapScene::kDayStepX1));
+        kDaysPerMonth * static_cast<long>(std::ceil(GameConst::kDayComplete / MapClock::kDayStepX1));
     return AutoPlayer(autoplay, [this] { return runOneFrame(); }).run();
 }
 

@@ -8,8 +8,8 @@
 
 #include <sqlite3.h>
 
+#include "Classes/battle/HeroFormula.h"
 #include "Classes/data/DBSchema.h"
-#include "Classes/state/GameConst.h"
 #include "Classes/data/SqlBuilder.h"
 #include "Classes/data/Tables.h"
 #include "engine/base/FileUtils.h"
@@ -655,14 +655,11 @@ std::optional<int> DBHelper::getEmployFlag()
     return toInt(*row, Employ::kFlag);
 }
 
-std::optional<EMPLOY_DETAIL_INFO> DBHelper::getEmployDetailInfo(int heroId, int quality)
+std::optional<EMPLOY_DETAIL_INFO> DBHelper::getEmployDetailInfo(int heroId, int quality, int level)
 {
     EMPLOY_DETAIL_INFO info{};
     info.hero_id = heroId;
     info.quality = quality;
-    // The player state is reached before the open: its first creation reads "save.db" itself.
-    GameConst* state = GameConst::shareConst();
-    const int level = state->getTheGameLevel();
     std::optional<RowMap> read = readRow(&OpenDB, SqlBuilder::selectWhere(HeroBasic::kTable, HeroBasic::kId, heroId));
     if (!read) {
         return std::nullopt;
@@ -672,12 +669,12 @@ std::optional<EMPLOY_DETAIL_INFO> DBHelper::getEmployDetailInfo(int heroId, int 
     info.attack_type = toInt(row, HeroBasic::kAttackType);
     info.defense_type = toInt(row, HeroBasic::kDefenseType);
     const int farClose = toInt(row, HeroBasic::kFarClose);
-    info.life = state->getHeroLife(toInt(row, HeroBasic::kLife), toFloat(row, HeroBasic::kLifeCoe), quality, level,
-                                   farClose);
-    info.attack_max = state->getAttack(toInt(row, HeroBasic::kAttackMax), toFloat(row, HeroBasic::kAttackMaxCoe),
-                                       quality, level, farClose);
-    info.attack_min = state->getAttack(toInt(row, HeroBasic::kAttackMin), toFloat(row, HeroBasic::kAttackMinCoe),
-                                       quality, level, farClose);
+    info.life = HeroFormula::grownByLevel(toInt(row, HeroBasic::kLife), toFloat(row, HeroBasic::kLifeCoe), quality,
+                                          level, farClose);
+    info.attack_max = HeroFormula::grownByLevel(toInt(row, HeroBasic::kAttackMax),
+                                                toFloat(row, HeroBasic::kAttackMaxCoe), quality, level, farClose);
+    info.attack_min = HeroFormula::grownByLevel(toInt(row, HeroBasic::kAttackMin),
+                                                toFloat(row, HeroBasic::kAttackMinCoe), quality, level, farClose);
     info.price = toInt(row, HeroBasic::kPrice);
     info.price_1_coe = toFloat(row, HeroBasic::kPrice1Coe);
     info.price_2_coe = toFloat(row, HeroBasic::kPrice2Coe);

@@ -135,7 +135,8 @@ public:
     // read is never taken for stored zeros. A missing row still reads as zeros.
     static std::optional<TABLE_SAVE_EMPLOY> getTableEmployDate();
     static std::optional<int> getEmployFlag();
-    static std::optional<EMPLOY_DETAIL_INFO> getEmployDetailInfo(int heroId, int quality);
+    // An offer of the hero type at a quality, its numbers grown to the player's level.
+    static std::optional<EMPLOY_DETAIL_INFO> getEmployDetailInfo(int heroId, int quality, int level);
 
     // Text helpers every row reader shares: atoi / strtod of a column (missing or NULL gives 0),
     // and a copy cut to fit a fixed buffer, always zero-terminated.

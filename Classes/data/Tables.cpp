@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Classes/data/DBSchema.h"
-#include "Classes/state/GameConst.h"
 #include "Classes/data/SqlBuilder.h"
 #include "engine/base/Log.h"
 
@@ -104,11 +103,11 @@ TableHerobasic* Tables::getHeroBasic(int heroId)
     return type;
 }
 
-TableHeropackage* Tables::getHeroPackage(int packageId)
+TableHeropackage* Tables::getHeroPackage(int packageId, int level)
 {
     TableHeropackage* hero = TableHeropackage::create();
     hero->package_id = packageId;
-    hero->level = GameConst::shareConst()->getTheGameLevel();
+    hero->level = level;
     if (packageId < 0 || packageId >= static_cast<int>(m_vecHeroPackage.size())) {
         // A package id from an older roster names nobody: an empty slot, never a read past the list.
         engine::log("package id %d is not in the roster of %zu heroes", packageId, m_vecHeroPackage.size());

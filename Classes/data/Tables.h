@@ -43,7 +43,8 @@ public:
     void refreshTableBasicAllDate();
 
     TableHerobasic* getHeroBasic(int heroId);
-    TableHeropackage* getHeroPackage(int packageId);
+    // The roster's hero at packageId, at the player's level (every hero of the roster has it).
+    TableHeropackage* getHeroPackage(int packageId, int level);
     TableLevel* getTableLevel(int slot, int levelId);
     TABLE_TASK getTableTask(int slot);
     TABLE_TALENT_CITY getTableTalentCity(int talentId);

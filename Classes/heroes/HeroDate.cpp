@@ -91,7 +91,7 @@ HeroDate* HeroDate::createDate(TableHerobasic* type, TableHeropackage* row)
 HeroDate* HeroDate::createDateToHeroPackage(int packageId)
 {
     Tables* tables = Tables::getTables();
-    TableHeropackage* row = tables->getHeroPackage(packageId);
+    TableHeropackage* row = tables->getHeroPackage(packageId, GameConst::shareConst()->getTheGameLevel());
     return createDate(tables->getHeroBasic(row->hero_id), row);
 }
 

@@ -8,12 +8,12 @@
 #include "Classes/heroes/HeroPackage.h"
 #include "Classes/map/EmployPrice.h"
 #include "Classes/map/MapPanelKit.h"
-#include "Classes/map/MapScene.h"
-#include "Classes/map/RolePanel.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/QualityMark.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/TalentManager.h"
+#include "Classes/shell/SoundPaths.h"
+#include "Classes/data/CampaignFacts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Button.h"
@@ -21,6 +21,9 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 using engine::ui::Button;
 using engine::ui::Helper;
@@ -33,17 +36,6 @@ using engine::ui::Widget;
 
 namespace {
 
-struct Site {
-    const char* name;
-    const char* title;
-    int fee;
-    int unlockHero;
-};
-constexpr Site kSiteTable[EmployPanel::kSites] = {
-    {"ACADEMY", "employPage/e_school.png", 400, -1},
-    {"UNION", "employPage/e_union.png", 400, 101},
-    {"TAVERN", "employPage/e_tavern.png", 600, 104},
-};
 
 int TABLE_SAVE_EMPLOY::* const kOfferHero[EmployPanel::kOffers] = {
     &TABLE_SAVE_EMPLOY::employ_tab0, &TABLE_SAVE_EMPLOY::employ_tab1, &TABLE_SAVE_EMPLOY::employ_tab2,
@@ -56,13 +48,6 @@ int TABLE_SAVE_EMPLOY::* const kOfferQuality[EmployPanel::kOffers] = {
 constexpr engine::Color3B kQualityColours[5] = {
     {195, 192, 187}, {162, 208, 58}, {103, 176, 219}, {158, 136, 219}, {240, 91, 60}};
 
-constexpr const char* kSoundSelect = "Sound/select_task.mp3";
-constexpr const char* kSoundNone = "Sound/touch_none.mp3";
-constexpr const char* kSoundTab = "Sound/btn_tab.mp3";
-constexpr const char* kSoundEmploy = "Sound/btn_employ.mp3";
-constexpr const char* kSoundEmployRare = "Sound/btn_employ4.mp3";
-constexpr const char* kSoundTouch = "Sound/btn_touch.mp3";
-constexpr const char* kSoundClose = "Sound/close_btn.mp3";
 constexpr int kIntroductionWidth = 340;
 constexpr int kWrapRoom = 10;
 
@@ -128,9 +113,9 @@ T* child(Widget* root, const std::string& path)
 
 } // namespace
 
-int EmployPanel::siteFee(int site) { return kSiteTable[site].fee; }
+int EmployPanel::siteFee(int site) { return CampaignFacts::kRecruitSite[site].fee; }
 
-EmployPanel::EmployPanel(MapScene& map, Widget* siteChoice, Widget* recruitment)
+EmployPanel::EmployPanel(MapHost& map, Widget* siteChoice, Widget* recruitment)
     : m_map(map), m_pSiteChoice(siteChoice), m_pEmploy(recruitment)
 {
     initEmploySelectUI();
@@ -147,7 +132,7 @@ void EmployPanel::initEmploySelectUI()
         child<TextAtlas>(m_pSiteChoice, card + "/bound_contr/nums_coin")->setString(std::to_string(siteFee(site)));
         child(m_pSiteChoice, "select_" + std::to_string(site))->addTouchEventListener(listener);
     }
-    child(m_pSiteChoice, "btn_close")->addTouchEventListener(listener);
+    child(m_pSiteChoice, MapUi::btn_close)->addTouchEventListener(listener);
 }
 
 void EmployPanel::initEmployUI()
@@ -159,24 +144,24 @@ void EmployPanel::initEmployUI()
         m_pTabNames[i] = child<TextBMFont>(m_pTabs[i], "fnt_tab" + std::to_string(i));
         m_pTabs[i]->addTouchEventListener(listener);
     }
-    m_pBtnRecruit = child(m_pEmploy, "btn_recruit");
-    m_pBtnSearch = child(m_pEmploy, "btn_search");
-    m_pBtnEnlist = child(m_pEmploy, "btn_enlist");
-    for (Widget* button : {m_pBtnRecruit, m_pBtnSearch, m_pBtnEnlist, child(m_pEmploy, "btn_close")}) {
+    m_pBtnRecruit = child(m_pEmploy, MapUi::btn_recruit);
+    m_pBtnSearch = child(m_pEmploy, MapUi::btn_search);
+    m_pBtnEnlist = child(m_pEmploy, MapUi::btn_enlist);
+    for (Widget* button : {m_pBtnRecruit, m_pBtnSearch, m_pBtnEnlist, child(m_pEmploy, MapUi::btn_close)}) {
         button->addTouchEventListener(listener);
     }
     m_pBtnSearch->setEnabled(false);
-    m_pPriceIcon = child<ImageView>(m_pBtnRecruit, "img0");
-    m_pPrice = child<TextAtlas>(m_pBtnRecruit, "nums_recruit");
-    m_pPanelEmploy = child(m_pEmploy, "panel_employ");
-    m_pPanelMessage = child(m_pEmploy, "panel_message");
-    m_pHeroHolder = child(m_pPanelEmploy, "bound_hero");
-    m_pTitle = child<ImageView>(m_pEmploy, "bound_title");
+    m_pPriceIcon = child<ImageView>(m_pBtnRecruit, MapUi::img0);
+    m_pPrice = child<TextAtlas>(m_pBtnRecruit, MapUi::nums_recruit);
+    m_pPanelEmploy = child(m_pEmploy, MapUi::panel_employ);
+    m_pPanelMessage = child(m_pEmploy, MapUi::panel_message);
+    m_pHeroHolder = child(m_pPanelEmploy, MapUi::bound_hero);
+    m_pTitle = child<ImageView>(m_pEmploy, MapUi::bound_title);
 }
 
 bool EmployPanel::isSiteUnlocked(int site) const
 {
-    return kSiteTable[site].unlockHero == -1 || isHeroUnlocked(kSiteTable[site].unlockHero);
+    return CampaignFacts::kRecruitSite[site].unlockHero == -1 || isHeroUnlocked(CampaignFacts::kRecruitSite[site].unlockHero);
 }
 
 void EmployPanel::showLocks(int site, bool locked)
@@ -259,7 +244,8 @@ bool EmployPanel::readOfferDetails()
         if (heroId == -1) {
             continue;
         }
-        std::optional<EMPLOY_DETAIL_INFO> detail = DBHelper::getEmployDetailInfo(heroId, m_employSave.*kOfferQuality[i]);
+        std::optional<EMPLOY_DETAIL_INFO> detail = DBHelper::getEmployDetailInfo(
+            heroId, m_employSave.*kOfferQuality[i], GameConst::shareConst()->getTheGameLevel());
         if (!detail) {
             return false;
         }
@@ -299,9 +285,9 @@ void EmployPanel::initEmployHeroBySave()
     m_nCurrentSite = m_employSave.employ_flag;
     if (m_nCurrentSite >= 0 && m_nCurrentSite < kSites) {
         for (const char* title : {"bound_title/fnt_title", "bound_title/fnt_title1"}) {
-            child<TextBMFont>(m_pEmploy, title)->setString(kSiteTable[m_nCurrentSite].name);
+            child<TextBMFont>(m_pEmploy, title)->setString(CampaignFacts::kRecruitSite[m_nCurrentSite].name);
         }
-        m_pTitle->loadTexture(kSiteTable[m_nCurrentSite].title, TextureResType::PLIST);
+        m_pTitle->loadTexture(CampaignFacts::kRecruitSite[m_nCurrentSite].title, TextureResType::PLIST);
     }
 }
 
@@ -309,19 +295,19 @@ void EmployPanel::clickEmployTab(int index)
 {
     const EMPLOY_DETAIL_INFO& detail = m_details[index];
     const int quality = detail.quality;
-    auto* qualityLabel = child<TextBMFont>(m_pPanelEmploy, "bound_fnt/fnt_quality");
+    auto* qualityLabel = child<TextBMFont>(m_pPanelEmploy, layout::path(MapUi::bound_fnt, MapUi::fnt_quality));
     if (quality >= 1 && quality <= 5) {
         qualityLabel->setString(state()->getTheHeroName(quality));
         qualityLabel->setColor(kQualityColours[quality - 1]);
     }
-    child<TextBMFont>(m_pPanelEmploy, "bound_fnt/fnt_name")->setString(detail.hero_name_en);
-    setPicture(child<ImageView>(m_pPanelEmploy, "bound_contr/Image_16"), MapPanelKit::attackIcon(detail.attack_type));
-    child<TextBMFont>(m_pPanelEmploy, "bound_contr/txt_attack")->setString(attackWord(detail.attack_type));
-    setPicture(child<ImageView>(m_pPanelEmploy, "bound_contr/Image_17"), MapPanelKit::defenseIcon(detail.defense_type));
-    child<TextBMFont>(m_pPanelEmploy, "bound_contr/txt_defense")->setString(defenseWord(detail.defense_type));
-    child<TextAtlas>(m_pPanelEmploy, "bound_contr/nums_attack_max")->setString(std::to_string(detail.attack_max));
-    child<TextAtlas>(m_pPanelEmploy, "bound_contr/nums_attack_min")->setString(std::to_string(detail.attack_min));
-    child<TextAtlas>(m_pPanelEmploy, "bound_contr/nums_life")->setString(std::to_string(detail.life));
+    child<TextBMFont>(m_pPanelEmploy, layout::path(MapUi::bound_fnt, MapUi::fnt_name))->setString(detail.hero_name_en);
+    setPicture(child<ImageView>(m_pPanelEmploy, layout::path(MapUi::bound_contr, MapUi::Image_16)), MapPanelKit::attackIcon(detail.attack_type));
+    child<TextBMFont>(m_pPanelEmploy, layout::path(MapUi::bound_contr, MapUi::txt_attack))->setString(attackWord(detail.attack_type));
+    setPicture(child<ImageView>(m_pPanelEmploy, layout::path(MapUi::bound_contr, MapUi::Image_17)), MapPanelKit::defenseIcon(detail.defense_type));
+    child<TextBMFont>(m_pPanelEmploy, layout::path(MapUi::bound_contr, MapUi::txt_defense))->setString(defenseWord(detail.defense_type));
+    child<TextAtlas>(m_pPanelEmploy, layout::path(MapUi::bound_contr, MapUi::nums_attack_max))->setString(std::to_string(detail.attack_max));
+    child<TextAtlas>(m_pPanelEmploy, layout::path(MapUi::bound_contr, MapUi::nums_attack_min))->setString(std::to_string(detail.attack_min));
+    child<TextAtlas>(m_pPanelEmploy, layout::path(MapUi::bound_contr, MapUi::nums_life))->setString(std::to_string(detail.life));
 
     m_nSelectedTab = index;
     m_nSelectedHeroId = detail.hero_id;
@@ -340,7 +326,7 @@ void EmployPanel::clickEmployTab(int index)
         unit->setPosition(m_pHeroHolder->getContentSize().width / 2, m_pHeroHolder->getContentSize().height / 2 - 60);
         m_pHeroHolder->addChild(unit);
     }
-    child<TextBMFont>(m_pPanelEmploy, "bound_fnt/text_intr")
+    child<TextBMFont>(m_pPanelEmploy, layout::path(MapUi::bound_fnt, MapUi::text_intr))
         ->setString(state()->getStringMultiline(detail.hero_introduce_en, kIntroductionWidth, kWrapRoom));
     showPrice();
 }
@@ -359,8 +345,9 @@ void EmployPanel::showPrice()
 void EmployPanel::chooseSite(int site)
 {
     if (state()->getGameCoin() < siteFee(site)) {
-        MapPanelKit::playSound(kSoundNone);
+        MapPanelKit::playSound(SoundPaths::kTouchNone);
         m_pSiteChoice->setEnabled(false);
+        m_map.openMapTouch();
         m_map.showMsgBound(MSG_NO_COIN);
         return;
     }
@@ -370,7 +357,7 @@ void EmployPanel::chooseSite(int site)
         // The choice stays shut rather than open for a retry that would fail the same way; the
         // map tells the player once that progress is not being saved.
         engine::log("EmployPanel: site %d was not chosen; nothing was charged", site);
-        MapPanelKit::playSound(kSoundNone);
+        MapPanelKit::playSound(SoundPaths::kTouchNone);
         m_pSiteChoice->setEnabled(false);
         m_map.openMapTouch();
         return;
@@ -379,7 +366,7 @@ void EmployPanel::chooseSite(int site)
     goToEmploy();
     initEmployHeroBySave();
     clickEmployTab(0);
-    MapPanelKit::playSound(kSoundSelect);
+    MapPanelKit::playSound(SoundPaths::kSelectTask);
     m_nCurrentSite = site;
     state()->expendDay(kSiteDays);
     m_map.refreshTopUI();
@@ -399,15 +386,15 @@ void EmployPanel::employSelectTouchEvent(Widget* sender, TouchEventType type)
             if (m_bSiteOpen[site]) {
                 chooseSite(site);
             } else {
-                MapPanelKit::playSound(kSoundNone);
+                MapPanelKit::playSound(SoundPaths::kTouchNone);
             }
             return;
         }
     }
-    if (name == "btn_close") {
+    if (name == MapUi::btn_close) {
         m_map.openMapTouch();
         m_pSiteChoice->setEnabled(false);
-        MapPanelKit::playSound(kSoundClose);
+        MapPanelKit::playSound(SoundPaths::kCloseBtn);
     }
 }
 
@@ -437,12 +424,12 @@ void EmployPanel::hireSelected()
     InterFace::shareInterFace()->setTrackEvent("employ_hero", event.c_str());
     state()->setNewRoleMark(true);
     m_map.showRoleSign();
-    MapPanelKit::playSound(m_nSelectedQuality < 4 ? kSoundEmploy : kSoundEmployRare);
+    MapPanelKit::playSound(m_nSelectedQuality < 4 ? SoundPaths::kBtnEmploy : SoundPaths::kBtnEmploy4);
     HeroPackage::sharePackage()->reBulidHeroPackage();
     initEmployHeroBySave();
     m_map.refreshTopUI();
     HeroManager::shareManager()->init();
-    m_map.getRolePanel()->rebuildRoleLists();
+    m_map.rosterChanged();
 }
 
 void EmployPanel::refuseHire(MSG_TYPE message)
@@ -491,21 +478,21 @@ void EmployPanel::employTouchEvent(Widget* sender, TouchEventType type)
     for (int i = 0; i < kOffers; ++i) {
         if (name == "tab" + std::to_string(i)) {
             clickEmployTab(i);
-            MapPanelKit::playSound(kSoundTab);
+            MapPanelKit::playSound(SoundPaths::kBtnTab);
             return;
         }
     }
-    if (name == "btn_recruit") {
+    if (name == MapUi::btn_recruit) {
         hireSelected();
-    } else if (name == "btn_close") {
+    } else if (name == MapUi::btn_close) {
         closeEmployBound();
-        MapPanelKit::playSound(kSoundClose);
-    } else if (name == "btn_enlist" && canReList()) {
+        MapPanelKit::playSound(SoundPaths::kCloseBtn);
+    } else if (name == MapUi::btn_enlist && canReList()) {
         m_employSave.employ_relist = 1;
         DBHelper::saveTableEmployDate(m_employSave);
         reListEmplyp(m_employSave.employ_flag);
         initEmployHeroBySave();
         clickEmployTab(0);
-        MapPanelKit::playSound(kSoundTouch);
+        MapPanelKit::playSound(SoundPaths::kBtnTouch);
     }
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Classes/data/DBHelper.h"
+#include "Classes/map/MapHost.h"
 #include "Classes/shell/CardMessage.h"
+#include "Classes/data/CampaignFacts.h"
 #include "engine/ui/Widget.h"
 
-class MapScene;
 namespace engine::ui {
 class Button;
 class ImageView;
@@ -18,7 +19,7 @@ class TextBMFont;
 // is hired or replaced.
 class EmployPanel {
 public:
-    static constexpr int kSites = 3;
+    static constexpr int kSites = CampaignFacts::kRecruitSites;
     static constexpr int kOffers = 5;
     static constexpr int kSiteDays = 6;
     static constexpr TABLE_SAVE_EMPLOY kNoOffers = {1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -26,7 +27,7 @@ public:
     // The fee of a site in coins.
     static int siteFee(int site);
 
-    EmployPanel(MapScene& map, engine::ui::Widget* siteChoice, engine::ui::Widget* recruitment);
+    EmployPanel(MapHost& map, engine::ui::Widget* siteChoice, engine::ui::Widget* recruitment);
 
     void initEmploySelectUI();
     void initEmployUI();
@@ -64,7 +65,7 @@ private:
     // The details of the saved offers; false when one could not be read.
     bool readOfferDetails();
 
-    MapScene& m_map;
+    MapHost& m_map;
     engine::ui::Widget* m_pSiteChoice;
     engine::ui::Widget* m_pEmploy;
     engine::ui::Button* m_pTabs[kOffers] = {};

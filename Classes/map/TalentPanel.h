@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Classes/data/Tables.h"
+#include "Classes/map/MapHost.h"
 #include "Classes/state/TalentManager.h"
 #include "engine/ui/Widget.h"
 
-class MapScene;
 namespace engine::ui {
 class Button;
 }
@@ -17,7 +17,7 @@ public:
     static constexpr int kTalents = TalentManager::kTalentCount;
     static constexpr int kAvailable = 1;
 
-    TalentPanel(MapScene& map, engine::ui::Widget* bound);
+    TalentPanel(MapHost& map, engine::ui::Widget* bound);
 
     void initTalentUI();
     void initCityTalent();
@@ -40,7 +40,7 @@ private:
     void buySelected();
     void drawButton(int index, const char* frame);
 
-    MapScene& m_map;
+    MapHost& m_map;
     engine::ui::Widget* m_pBound;
     engine::ui::Button* m_pButtons[kTalents] = {};
     engine::ui::Widget* m_pBtnUnlock = nullptr;

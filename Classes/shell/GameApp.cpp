@@ -7,7 +7,8 @@
 #include "Classes/data/SaveAudit.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/SettingsAudit.h"
-#include "Classes/shell/LogoScene.h"
+#include "Classes/shell/SceneFlow.h"
+#include "Classes/shell/SceneRoster.h"
 #include "engine/2d/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
@@ -26,7 +27,8 @@ bool GameApp::applicationDidFinishLaunching()
     SettingsAudit::run();
     setUpScreen();
     initDevice();
-    engine::Director::getInstance()->runWithScene(LogoScene::scene());
+    SceneRoster::install();
+    SceneFlow::start();
     return true;
 }
 

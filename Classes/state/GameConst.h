@@ -138,16 +138,14 @@ public:
     std::string getStringByHeroId(int heroId, int quality) const;
     std::string getCityURlByCityId(int levelId) const;
     std::string getTheHeroName(int quality) const;
-    // Word wrapping for labels of the English bitmap font: a word that does not fit moves to the
-    // next line, or is split with a hyphen when more than minRoom would stay empty. Every line
-    // keeps its trailing blank.
+    // Word wrapping (WordWrap) for labels of the English bitmap font.
     std::string getStringMultiline(const char* text, int width, int minRoom);
 
     // Task army helpers.
     void select(int n, int k, const int* src, int* dst) const;
     int getValueRotate4X4(int u) const;
 
-    // Hero formulas, single precision and truncating.
+    // Hero formulas (HeroFormula), under the names the game's design gives them.
     int getHeroLife(int base, float coe, int quality, int level, int farClose) const;
     int getAttack(int base, float coe, int quality, int level, int farClose) const;
     int getBattleValue(int level, int quality) const;
@@ -165,8 +163,6 @@ private:
     void readUnlockFlags();
     void readSettings();
     void storeDate();
-    int growByLevel(int base, float coe, int quality, int level, int farClose) const;
-    float measureWidth(const std::string& text) const;
 
     bool m_bNewTaskMark = false;
     bool m_bNewEmployMark = false;

@@ -5,6 +5,7 @@
 #include "Classes/data/DBSchema.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/TalentManager.h"
+#include "Classes/tasks/TaskArmy.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
@@ -293,7 +294,7 @@ void TaskManager::createTaskEmployQueue(int unused)
 
     // The hero types of this army, then one of them per row.
     int chosen[kHeroListSize] = {};
-    state->select(heroKind, heroKindLine, kHeroLists[kind][difficulty - 1], chosen);
+    TaskArmy::pickAtRandom(heroKind, heroKindLine, kHeroLists[kind][difficulty - 1], chosen);
     int heroIds[kFormationSlots];
     for (int u = 0; u < kFormationSlots; ++u) {
         heroIds[u] = u < count
@@ -333,7 +334,7 @@ void TaskManager::createTaskEmployQueue(int unused)
 
     RowList army;
     for (int u = 0; u < kFormationSlots; ++u) {
-        army.push_back({{EnemyTask::kIds, std::to_string(state->getValueRotate4X4(u))},
+        army.push_back({{EnemyTask::kIds, std::to_string(TaskArmy::rotatedSlot(u))},
                         {EnemyTask::kHeroId, std::to_string(rows[u].heroId)},
                         {EnemyTask::kLevel, std::to_string(rows[u].level)},
                         {EnemyTask::kQuality, std::to_string(rows[u].quality)}});

@@ -19,6 +19,10 @@
 #include "map/MapPanelFixture.h"
 #include "support/GameFixture.h"
 #include "support/UiExpect.h"
+#include "layout/LayoutNames.h"
+
+namespace BoardUi = layout::BattleScene;
+namespace MapUi = layout::MapScene;
 
 namespace {
 
@@ -62,7 +66,7 @@ TEST_F(AutoPlayerTest, ReadsTheRosterAndTheSlotsOffTheBoard)
         EXPECT_EQ(values[slot], slot % kColumns == 3 ? ScreenReader::kLockedSlot : 0) << "slot " << slot;
     }
 
-    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    ASSERT_TRUE(passes(ui().tap(BoardUi::btn_sort_auto)));
     ui().advanceFrames(kDropInFrames);
     EXPECT_EQ(screen.rosterByQuality(), roster) << "all six on the board";
     values = screen.slotValues();
@@ -85,12 +89,12 @@ TEST_F(AutoPlayerOnTheMapTest, TellsACoinPriceFromADiamondPrice)
 {
     execOnSave("UPDATE talent_city_status SET status = 1 WHERE talent_city_id = 1");
     enterMap();
-    tapAndSettle("btn_talent");
+    tapAndSettle(MapUi::btn_talent);
     const ScreenReader screen(ui());
     const std::string icon = "bound_introduce/btn_unlock/sign_money";
     EXPECT_TRUE(screen.showsPicture(icon, "public/icon_coin.png")) << "the first talent costs coins";
     EXPECT_FALSE(screen.showsPicture(icon, "public/icon_diamond.png"));
-    tapAndSettle("scroll_city/city1");
+    tapAndSettle(layout::path(MapUi::scroll_city, MapUi::city1));
     EXPECT_FALSE(screen.showsPicture(icon, "public/icon_coin.png")) << "the second costs diamonds";
     EXPECT_TRUE(screen.showsPicture(icon, "public/icon_diamond.png"));
 }

@@ -20,10 +20,13 @@
 #include "battle/BattleSceneFixture.h"
 #include "support/PictureChecks.h"
 #include "support/UiExpect.h"
+#include "layout/LayoutNames.h"
+
+namespace WarUi = layout::BattleWarScene;
 
 namespace {
 
-class BattleWarScenePicturesTest : public BattleSceneFixture {
+class BattleWarScenePicturesTest : public PictureFixture<BattleSceneFixture> {
 protected:
     // A level battle with the starting heroes, or with nobody on the player's side.
     void startLevelBattle(int levelId, bool withHeroes)
@@ -53,9 +56,6 @@ protected:
         }
         return flashing;
     }
-    void expectDrawn(const std::string& name) { ::expectDrawn(renderer(), m_log, name); }
-
-    engine::LogCapture m_log;
 };
 
 } // namespace
@@ -70,7 +70,7 @@ TEST_F(BattleWarScenePicturesTest, TheOpeningTheFightAndTheVictory)
     ui().advanceFrames(240);
     expectDrawn("battle-fight");
     for (int tap = 0; tap < 2; ++tap) {
-        ASSERT_TRUE(passes(ui().tap("btn_speed")));
+        ASSERT_TRUE(passes(ui().tap(WarUi::btn_speed)));
     }
     ui().advanceFrames(1);
     expectDrawn("battle-fight-x4");
@@ -194,11 +194,11 @@ TEST_F(BattleWarSceneWideScreenTest, TheFieldFitsAndItsButtonsWork)
     untilStatus(BATTLEWAR_FIGHT);
     ui().advanceFrames(120);
     expectDrawn("wide-battle-fight");
-    ASSERT_TRUE(passes(ui().tap("btn_speed")));
+    ASSERT_TRUE(passes(ui().tap(WarUi::btn_speed)));
     untilStatus(BATTLEWAR_WIN);
     ui().advanceFrames(140);
     expectDrawn("wide-battle-victory");
-    EXPECT_TRUE(passes(ui().tap("vectory_bound/btn_ok")));
+    EXPECT_TRUE(passes(ui().tap(layout::path(WarUi::vectory_bound, WarUi::btn_ok))));
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(FreshInstallTest, RosterHoldsTheStartingHeroes)
         int num;
     } roster[] = {{100, 1, 4}, {102, 1, 3}};
     for (int packageId = 0; packageId < 2; ++packageId) {
-        TableHeropackage* row = tables->getHeroPackage(packageId);
+        TableHeropackage* row = tables->getHeroPackage(packageId, GameConst::shareConst()->getTheGameLevel());
         EXPECT_EQ(row->hero_id, roster[packageId].heroId) << packageId;
         EXPECT_EQ(row->quality, roster[packageId].quality) << packageId;
         EXPECT_EQ(row->num, roster[packageId].num) << packageId;

@@ -13,10 +13,14 @@
 #include "Classes/map/RolePanel.h"
 #include "Classes/state/GameConst.h"
 #include "data/ReadFailure.h"
+#include "Classes/shell/SoundPaths.h"
 #include "data/StatementFailure.h"
 #include "engine/base/Random.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/map/MapPanelFixture.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 namespace {
 
@@ -110,12 +114,12 @@ TEST_P(EmployPanelCutHireTest, LeavesTheHeroAndItsOfferTogetherAndChargesOnlyASt
 {
     saveOffers(0, {{100, 1}, {102, 1}});
     enterMap("UPDATE hero_basic SET price = 1000, price_1_coe = 1.0 WHERE id = 100;");
-    tapAndSettle("btn_employ");
+    tapAndSettle(MapUi::btn_employ);
     const int before = ownedOnSave(100, 1);
     bool cut = false;
     {
         StatementFailure failure(GetParam());
-        tapAndSettle("btn_recruit");
+        tapAndSettle(MapUi::btn_recruit);
         cut = StatementFailure::fired();
     }
     restart();
@@ -137,12 +141,12 @@ class EmployPanelCutSiteTest : public EmployPanelTest, public ::testing::WithPar
 TEST_P(EmployPanelCutSiteTest, ChargesTheFeeOnlyForASiteStoredAsChosenWithItsOffers)
 {
     enterMap();
-    tapAndSettle("btn_employ");
+    tapAndSettle(MapUi::btn_employ);
     ASSERT_EQ(DBHelper::getTableEmployDate().value().employ_tab0, -1);
     bool cut = false;
     {
         StatementFailure failure(GetParam());
-        tapAndSettle("select_0");
+        tapAndSettle(MapUi::select_0);
         cut = StatementFailure::fired();
     }
     restart();
@@ -201,22 +205,22 @@ TEST_F(EmployPanelTest, ACoinPriceOf1234IsShownAndChargedAs1230)
 {
     saveOffers(0, {{100, 1}, {102, 1}});
     enterMap("UPDATE hero_basic SET price = 1234, price_1_coe = 1.0 WHERE id = 100;");
-    tapAndSettle("btn_employ");
-    ASSERT_TRUE(ui().isShown("bound_employ1"));
+    tapAndSettle(MapUi::btn_employ);
+    ASSERT_TRUE(ui().isShown(MapUi::bound_employ1));
     EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"page", "employ"}));
-    EXPECT_EQ(label("bound_fnt/fnt_name"), "Footman");
-    EXPECT_EQ(label("bound_fnt/fnt_quality"), "Ordinary");
-    EXPECT_EQ(label("btn_recruit/nums_recruit"), "1230");
+    EXPECT_EQ(label(layout::path(MapUi::bound_fnt, MapUi::fnt_name)), "Footman");
+    EXPECT_EQ(label(layout::path(MapUi::bound_fnt, MapUi::fnt_quality)), "Ordinary");
+    EXPECT_EQ(label(layout::path(MapUi::btn_recruit, MapUi::nums_recruit)), "1230");
     const int before = ownedOnSave(100, 1);
-    tapAndSettle("btn_recruit");
+    tapAndSettle(MapUi::btn_recruit);
     EXPECT_EQ(state()->getGameCoin(), 3000 - 1230);
-    EXPECT_EQ(label("bound_top/num_coin"), std::to_string(3000 - 1230));
+    EXPECT_EQ(label(layout::path(MapUi::bound_top, MapUi::num_coin)), std::to_string(3000 - 1230));
     EXPECT_EQ(ownedOnSave(100, 1), before + 1);
     EXPECT_EQ(trackedEvents().back(),
               (std::pair<std::string, std::string>{"employ_hero", "hero_id = 100,hero_quality = 1"}));
     EXPECT_EQ(tabNames(), std::vector<std::string>{"Archer"}) << "the hired offer leaves, the next moves up";
     EXPECT_TRUE(state()->isNewRoleMark());
-    EXPECT_TRUE(ui().isShown("btn_role/sign2"));
+    EXPECT_TRUE(ui().isShown(layout::path(MapUi::btn_role, MapUi::sign2)));
 }
 
 TEST_F(EmployPanelTest, TheCheaperRecruitmentTalentTakesItsFifthAfterTheTruncation)
@@ -224,9 +228,9 @@ TEST_F(EmployPanelTest, TheCheaperRecruitmentTalentTakesItsFifthAfterTheTruncati
     unlockTalent(0);
     saveOffers(0, {{100, 1}});
     enterMap("UPDATE hero_basic SET price = 1234, price_1_coe = 1.0 WHERE id = 100;");
-    tapAndSettle("btn_employ");
-    EXPECT_EQ(label("btn_recruit/nums_recruit"), "984");
-    tapAndSettle("btn_recruit");
+    tapAndSettle(MapUi::btn_employ);
+    EXPECT_EQ(label(layout::path(MapUi::btn_recruit, MapUi::nums_recruit)), "984");
+    tapAndSettle(MapUi::btn_recruit);
     EXPECT_EQ(state()->getGameCoin(), 3000 - 984);
 }
 
@@ -234,14 +238,14 @@ TEST_F(EmployPanelTest, QualitiesFourAndFiveCostDiamondsByTheFormula)
 {
     saveOffers(0, {{100, 4}, {102, 5}});
     enterMap("UPDATE hero_basic SET price = 100, price_2_coe = 2.0, price_level_coe = 1.0 WHERE id IN (100, 102);");
-    tapAndSettle("btn_employ");
-    EXPECT_EQ(label("bound_fnt/fnt_quality"), "Epics");
-    EXPECT_EQ(label("btn_recruit/nums_recruit"), "10");
+    tapAndSettle(MapUi::btn_employ);
+    EXPECT_EQ(label(layout::path(MapUi::bound_fnt, MapUi::fnt_quality)), "Epics");
+    EXPECT_EQ(label(layout::path(MapUi::btn_recruit, MapUi::nums_recruit)), "10");
     EXPECT_EQ(panel().getCoinPrice(), 0);
-    ASSERT_TRUE(passes(ui().tap("bound_employ1/tab1")));
-    EXPECT_EQ(label("bound_fnt/fnt_quality"), "Legends");
-    EXPECT_EQ(label("btn_recruit/nums_recruit"), "16");  // (1600 + 100) / 70 = 24, * 0.7 = 16.8
-    tapAndSettle("btn_recruit");
+    ASSERT_TRUE(passes(ui().tap(layout::path(MapUi::bound_employ1, MapUi::tab1))));
+    EXPECT_EQ(label(layout::path(MapUi::bound_fnt, MapUi::fnt_quality)), "Legends");
+    EXPECT_EQ(label(layout::path(MapUi::btn_recruit, MapUi::nums_recruit)), "16");  // (1600 + 100) / 70 = 24, * 0.7 = 16.8
+    tapAndSettle(MapUi::btn_recruit);
     EXPECT_EQ(state()->getGameDiamond(), 30 - 16);
     EXPECT_EQ(state()->getGameCoin(), 3000);
 }
@@ -250,38 +254,38 @@ TEST_F(EmployPanelTest, AFeeThePlayerCannotPayShowsTheCardClosesTheChoiceAndLeav
 {
     setCoins(399);
     enterMap();
-    tapAndSettle("btn_employ");
-    ASSERT_TRUE(ui().isShown("bound_employ0"));
+    tapAndSettle(MapUi::btn_employ);
+    ASSERT_TRUE(ui().isShown(MapUi::bound_employ0));
     EXPECT_FALSE(map()->isTimeRun());
-    tapAndSettle("select_0");
+    tapAndSettle(MapUi::select_0);
     EXPECT_TRUE(cardShown());
-    EXPECT_FALSE(ui().isShown("bound_employ0"));
-    EXPECT_FALSE(ui().isShown("bound_employ1"));
-    EXPECT_FALSE(ui().isShown("panel_back"));
+    EXPECT_FALSE(ui().isShown(MapUi::bound_employ0));
+    EXPECT_FALSE(ui().isShown(MapUi::bound_employ1));
+    EXPECT_FALSE(ui().isShown(MapUi::panel_back));
     EXPECT_EQ(state()->getGameCoin(), 399);
     EXPECT_EQ(DBHelper::getEmployFlag().value(), -1);
     EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"msg", "coin_noenough"}));
     ui().advanceFrames(150);  // the card fades out
     EXPECT_TRUE(map()->isTimeRun());
-    EXPECT_TRUE(passes(ui().tap("btn_role")));
+    EXPECT_TRUE(passes(ui().tap(MapUi::btn_role)));
 }
 
 TEST_F(EmployPanelTest, ALockedSiteOnlySoundsAndAnOpenOneCostsItsFeeAndSixDays)
 {
     enterMap();
-    tapAndSettle("btn_employ");
-    EXPECT_TRUE(ui().isShown("select_1/img_lock"));
-    tapAndSettle("select_1");
-    EXPECT_EQ(effectsPlayed().back(), "Sound/touch_none.mp3");
-    EXPECT_TRUE(ui().isShown("bound_employ0"));
+    tapAndSettle(MapUi::btn_employ);
+    EXPECT_TRUE(ui().isShown(layout::path(MapUi::select_1, MapUi::img_lock)));
+    tapAndSettle(MapUi::select_1);
+    EXPECT_EQ(effectsPlayed().back(), SoundPaths::kTouchNone);
+    EXPECT_TRUE(ui().isShown(MapUi::bound_employ0));
     const int day = state()->getTimeDay();
-    tapAndSettle("select_0");
-    EXPECT_TRUE(ui().isShown("bound_employ1"));
-    EXPECT_FALSE(ui().isShown("bound_employ0"));
+    tapAndSettle(MapUi::select_0);
+    EXPECT_TRUE(ui().isShown(MapUi::bound_employ1));
+    EXPECT_FALSE(ui().isShown(MapUi::bound_employ0));
     EXPECT_EQ(state()->getGameCoin(), 3000 - 400);
     EXPECT_EQ(state()->getTimeDay(), day + 6);
     EXPECT_EQ(DBHelper::getEmployFlag().value(), 0);
-    EXPECT_EQ(label("bound_title/fnt_title"), "ACADEMY");
+    EXPECT_EQ(label(layout::path(MapUi::bound_title, MapUi::fnt_title)), "ACADEMY");
     EXPECT_EQ(tabNames().size(), 5u);
     for (const std::string& name : tabNames()) {
         EXPECT_TRUE(name == "Footman" || name == "Archer") << name;
@@ -333,8 +337,8 @@ TEST_F(EmployPanelTest, AfterTheFeeEndsTheMonthEveryOfferIsHiredOnceAndTheReRoll
     state()->expendDay(27);
     ASSERT_EQ(state()->getTimeDay(), 28);
     const int month = state()->getTimeMonth();
-    tapAndSettle("btn_employ");
-    tapAndSettle("select_0");
+    tapAndSettle(MapUi::btn_employ);
+    tapAndSettle(MapUi::select_0);
     ASSERT_EQ(DBHelper::getEmployFlag().value(), -1) << "the month ended inside the fee's six days";
     ASSERT_EQ(state()->getTimeMonth(), month + 1);
     const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
@@ -343,23 +347,23 @@ TEST_F(EmployPanelTest, AfterTheFeeEndsTheMonthEveryOfferIsHiredOnceAndTheReRoll
                                            {offers.employ_tab2, offers.employ_tab2_quality},
                                            {offers.employ_tab3, offers.employ_tab3_quality},
                                            {offers.employ_tab4, offers.employ_tab4_quality}};
-    EXPECT_FALSE(ui().isShown("btn_enlist")) << "no re-roll without a site";
+    EXPECT_FALSE(ui().isShown(MapUi::btn_enlist)) << "no re-roll without a site";
 
     int coins = state()->getGameCoin();
     for (int hire = 0; hire < 5; ++hire) {
         const auto [heroId, quality] = listed[hire];
         const int before = ownedOnSave(heroId, quality);
         const int price = panel().getCoinPrice();
-        ASSERT_TRUE(passes(ui().tap("btn_recruit"))) << "hire " << hire;
+        ASSERT_TRUE(passes(ui().tap(MapUi::btn_recruit))) << "hire " << hire;
         ui().advanceFrames(2);
         EXPECT_EQ(ownedOnSave(heroId, quality), before + 1) << "hire " << hire;
         coins -= price;
         EXPECT_EQ(state()->getGameCoin(), coins) << "hire " << hire;
-        EXPECT_FALSE(ui().isShown("btn_enlist"));
+        EXPECT_FALSE(ui().isShown(MapUi::btn_enlist));
     }
-    EXPECT_FALSE(ui().isShown("btn_recruit"));
-    EXPECT_TRUE(ui().isShown("panel_message/fnt_msg"));
-    EXPECT_EQ(label("panel_message/fnt_msg"), " You've recruited all units for now!");
+    EXPECT_FALSE(ui().isShown(MapUi::btn_recruit));
+    EXPECT_TRUE(ui().isShown(layout::path(MapUi::panel_message, MapUi::fnt_msg)));
+    EXPECT_EQ(label(layout::path(MapUi::panel_message, MapUi::fnt_msg)), " You've recruited all units for now!");
     EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_relist, -1) << "the new month's re-roll is kept";
     EXPECT_EQ(DBHelper::getEmployFlag().value(), -1);
 }
@@ -368,45 +372,45 @@ TEST_F(EmployPanelTest, WithItsTalentTheReRollWorksOnceAMonth)
 {
     unlockTalent(1);
     enterMap();
-    tapAndSettle("btn_employ");
-    tapAndSettle("select_0");
-    ASSERT_TRUE(ui().isShown("btn_enlist"));
-    tapAndSettle("btn_enlist");
+    tapAndSettle(MapUi::btn_employ);
+    tapAndSettle(MapUi::select_0);
+    ASSERT_TRUE(ui().isShown(MapUi::btn_enlist));
+    tapAndSettle(MapUi::btn_enlist);
     EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_relist, 1);
     EXPECT_EQ(DBHelper::getEmployFlag().value(), 0);
     EXPECT_EQ(tabNames().size(), 5u);
-    EXPECT_FALSE(ui().isShown("btn_enlist"));
-    tapAndSettle("bound_employ1/btn_close");
+    EXPECT_FALSE(ui().isShown(MapUi::btn_enlist));
+    tapAndSettle(layout::path(MapUi::bound_employ1, MapUi::btn_close));
 
     state()->expendDay(30);  // the next month
-    tapAndSettle("btn_employ");
-    ASSERT_TRUE(ui().isShown("bound_employ0")) << "a new month, a new site";
-    tapAndSettle("select_0");
-    EXPECT_TRUE(ui().isShown("btn_enlist"));
+    tapAndSettle(MapUi::btn_employ);
+    ASSERT_TRUE(ui().isShown(MapUi::bound_employ0)) << "a new month, a new site";
+    tapAndSettle(MapUi::select_0);
+    EXPECT_TRUE(ui().isShown(MapUi::btn_enlist));
 }
 
 TEST_F(EmployPanelTest, WithoutTheTalentThereIsNoReRoll)
 {
     enterMap();
-    tapAndSettle("btn_employ");
-    tapAndSettle("select_0");
-    EXPECT_FALSE(ui().isShown("btn_enlist"));
+    tapAndSettle(MapUi::btn_employ);
+    tapAndSettle(MapUi::select_0);
+    EXPECT_FALSE(ui().isShown(MapUi::btn_enlist));
 }
 
 TEST_F(EmployPanelTest, TheOffersSurviveARestart)
 {
     enterMap();
-    tapAndSettle("btn_employ");
-    tapAndSettle("select_0");
+    tapAndSettle(MapUi::btn_employ);
+    tapAndSettle(MapUi::select_0);
     const std::vector<std::string> before = tabNames();
     ASSERT_EQ(before.size(), 5u);
-    tapAndSettle("bound_employ1/btn_close");
+    tapAndSettle(layout::path(MapUi::bound_employ1, MapUi::btn_close));
 
     restart();
     startAt([] { return MapScene::scene(); });
     ui().advanceFrames(2);
-    tapAndSettle("btn_employ");
-    ASSERT_TRUE(ui().isShown("bound_employ1")) << "the site of this month is remembered";
+    tapAndSettle(MapUi::btn_employ);
+    ASSERT_TRUE(ui().isShown(MapUi::bound_employ1)) << "the site of this month is remembered";
     EXPECT_EQ(tabNames(), before);
     EXPECT_EQ(panel().getCurrentSite(), 0);
 }
@@ -416,10 +420,10 @@ TEST_F(EmployPanelTest, AHireShowsInTheRoleList)
     saveOffers(0, {{102, 3}});
     enterMap();
     const std::size_t heroes = HeroManager::shareManager()->getArrayAllHeroes().size();
-    tapAndSettle("btn_employ");
-    tapAndSettle("btn_recruit");
-    tapAndSettle("bound_employ1/btn_close");
-    tapAndSettle("btn_role");
+    tapAndSettle(MapUi::btn_employ);
+    tapAndSettle(MapUi::btn_recruit);
+    tapAndSettle(layout::path(MapUi::bound_employ1, MapUi::btn_close));
+    tapAndSettle(MapUi::btn_role);
     EXPECT_EQ(map()->getRolePanel()->getList(0)->getChildren().size(), heroes + 1);
 }
 
@@ -456,9 +460,9 @@ TEST_F(EmployPanelTest, OpeningTheSiteChoiceClearsTheRecruitmentSign)
 {
     state()->setNewEmployMark(true);
     enterMap();
-    ASSERT_TRUE(ui().isShown("btn_employ/sign2"));
-    tapAndSettle("btn_employ");
-    EXPECT_FALSE(ui().isShown("btn_employ/sign2"));
+    ASSERT_TRUE(ui().isShown(layout::path(MapUi::btn_employ, MapUi::sign2)));
+    tapAndSettle(MapUi::btn_employ);
+    EXPECT_FALSE(ui().isShown(layout::path(MapUi::btn_employ, MapUi::sign2)));
     EXPECT_FALSE(state()->isNewEmployMark());
 }
 
@@ -481,12 +485,12 @@ TEST_F(EmployPanelTest, AnOfferThePurseCannotPayShowsItsCardAndHiresNothing)
         restart();
         enterMap("UPDATE hero_basic SET price = 1000, price_1_coe = 1.0, price_2_coe = 1.0 WHERE id = 102;");
         const int diamonds = state()->getGameDiamond(), before = ownedOnSave(102, c.quality);
-        tapAndSettle("btn_employ");
-        tapAndSettle("btn_recruit");
+        tapAndSettle(MapUi::btn_employ);
+        tapAndSettle(MapUi::btn_recruit);
         EXPECT_TRUE(cardShown());
         EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"msg", c.event}));
-        EXPECT_FALSE(ui().isShown("bound_employ1"));
-        EXPECT_FALSE(ui().isShown("panel_back"));
+        EXPECT_FALSE(ui().isShown(MapUi::bound_employ1));
+        EXPECT_FALSE(ui().isShown(MapUi::panel_back));
         EXPECT_EQ(state()->getGameCoin(), c.coins);
         EXPECT_EQ(state()->getGameDiamond(), diamonds);
         EXPECT_EQ(ownedOnSave(102, c.quality), before);

@@ -71,10 +71,10 @@ TEST_F(RestartTest, ProgressSurvivesARestart)
 
     Tables* tables = Tables::getTables();
     ASSERT_EQ(tables->m_vecHeroPackage.size(), 3u);
-    EXPECT_EQ(tables->getHeroPackage(0)->num, 5);
-    EXPECT_EQ(tables->getHeroPackage(2)->hero_id, 103);
-    EXPECT_EQ(tables->getHeroPackage(2)->quality, 4);
-    EXPECT_EQ(tables->getHeroPackage(2)->level, 2);
+    EXPECT_EQ(tables->getHeroPackage(0, GameConst::shareConst()->getTheGameLevel())->num, 5);
+    EXPECT_EQ(tables->getHeroPackage(2, GameConst::shareConst()->getTheGameLevel())->hero_id, 103);
+    EXPECT_EQ(tables->getHeroPackage(2, GameConst::shareConst()->getTheGameLevel())->quality, 4);
+    EXPECT_EQ(tables->getHeroPackage(2, GameConst::shareConst()->getTheGameLevel())->level, 2);
 
     EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1000), 5);
     EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1010), 1);
