@@ -12,6 +12,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from said_lines import said_lines  # noqa: E402  (found through the path above)
+
 SKIPPED = 77
 
 
@@ -53,7 +56,7 @@ def main():
         if with_home.returncode != 0 or not os.path.exists(os.path.join(home, ".local/share/zorvanel/save.db")):
             faults.append(f"with HOME: exit {with_home.returncode}, progress not under HOME:\n{with_home.stderr}")
         without = run_as(uid, args, base)
-        lines = without.stderr.splitlines()
+        lines = said_lines(without.stderr)
         if without.returncode != 1 or len(lines) != 1 or "--data-dir" not in lines[0]:
             faults.append(f"without HOME: exit {without.returncode}, not 1 with one line asking for --data-dir:\n"
                           f"{without.stderr}")

@@ -16,6 +16,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from said_lines import said_lines  # noqa: E402  (found through the path above)
+
 LOCK_FILE = "instance.lock"
 DIALOG_TITLE = "Zorvanel is already running"
 WAIT_LIMIT = 20.0
@@ -76,7 +79,7 @@ def main():
     try:
         wait_for(lambda: lock_holder(data_dir) == str(first.pid), "the first game to hold the folder")
         refused = second_game(args, data_dir, args.window)
-        lines = refused.stderr.splitlines()
+        lines = said_lines(refused.stderr)
         said = lines[0] if lines else ""
         if refused.returncode != 1 or len(lines) != 1 or data_dir not in said or str(first.pid) not in said:
             faults.append(f"the second game: exit {refused.returncode}, not 1 with one line naming {data_dir} "
