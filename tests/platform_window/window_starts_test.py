@@ -6,6 +6,7 @@ the same at every start, so the window never creeps by its frame, and it stays w
   xvfb-run -a -s "-screen 0 1280x1024x24" window_starts_test.py --zorvanel build/zorvanel --assets build/assets
 """
 import argparse
+import collections
 import os
 import re
 import shutil
@@ -51,14 +52,18 @@ def client_area():
 
 
 def one_start(args, data_dir):
-    """Runs the game once; returns where its window was last seen and what it stored."""
+    """Runs the game once; returns where its window was seen most of the time (not while the window
+    manager had yet to frame it, nor once it let it go as the game closed) and what it stored."""
     game = subprocess.Popen([args.zorvanel, "--frames", str(FRAMES), "--data-dir", data_dir, "--assets", args.assets],
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    seen = None
+    samples = collections.Counter()
     started = time.monotonic()
     while game.poll() is None and time.monotonic() - started < RUN_LIMIT:
-        seen = client_area() or seen
+        area = client_area()
+        if area:
+            samples[area] += 1
         time.sleep(0.05)
+    seen = samples.most_common(1)[0][0] if samples else None
     if game.poll() is None:
         game.kill()
     _, errors = game.communicate()
