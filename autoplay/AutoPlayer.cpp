@@ -76,10 +76,17 @@ int AutoPlayer::run()
 // Every frame goes through here, including the ones a drag runs: it counts them and watches.
 bool AutoPlayer::stepFrame()
 {
+    if (m_options.frames > 0 && m_frames >= m_options.frames) {
+        return false;  // the frames asked for have run: whatever the player was doing stops here
+    }
     if (!m_frameStep()) {
         return false;
     }
     ++m_frames;
+    if (m_frames == m_options.frames && !m_done) {
+        writeEnd("frames played");
+        stop(kFinished, std::to_string(m_frames) + " frames played" + (m_haveDate ? ", to " + m_date.text() : std::string()));
+    }
     const std::string scene = m_screen.sceneName();
     if (scene != m_lastScene) {
         trace("now in " + scene);

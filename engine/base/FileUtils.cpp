@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
@@ -280,17 +281,36 @@ std::string FileUtils::executableFolder()
     return withTrailingSlash(self.parent_path().string());
 }
 
-std::string FileUtils::defaultWritableFolder(const std::string& appName)
+std::optional<std::string> FileUtils::homeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && *home) {
+        return std::string(home);
+    }
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE) {
+        buffer.resize(buffer.size() * 2);
+    }
+    if (!found || !found->pw_dir || *found->pw_dir == '\0') {
+        return std::nullopt;
+    }
+    return std::string(found->pw_dir);
+}
+
+std::optional<std::string> FileUtils::defaultWritableFolder(const std::string& appName)
 {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome) {
         return withTrailingSlash(std::string(dataHome)) + appName + "/";
     }
-    const char* home = std::getenv("HOME");
-    if (home && *home) {
-        return withTrailingSlash(std::string(home)) + ".local/share/" + appName + "/";
+    const auto home = homeFolder();
+    if (!home) {
+        return std::nullopt;
     }
-    return withTrailingSlash(fs::temp_directory_path().string()) + appName + "/";
+    return withTrailingSlash(*home) + ".local/share/" + appName + "/";
 }
 
 } // namespace engine

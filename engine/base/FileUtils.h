@@ -58,8 +58,12 @@ public:
 
     // The folder of the running executable, with a trailing '/'.
     static std::string executableFolder();
-    // The default writable folder: $XDG_DATA_HOME/<app>/ or ~/.local/share/<app>/.
-    static std::string defaultWritableFolder(const std::string& appName);
+    // The default writable folder: $XDG_DATA_HOME/<app>/ or ~/.local/share/<app>/, where ~ is
+    // $HOME or, without it, the home the system's user database gives; nothing when neither
+    // names one (never a shared folder another user could have made first).
+    static std::optional<std::string> defaultWritableFolder(const std::string& appName);
+    // $HOME, else the user's home in the system's user database; nothing when neither has one.
+    static std::optional<std::string> homeFolder();
 
 private:
     FileUtils();

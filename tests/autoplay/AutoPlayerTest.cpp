@@ -131,4 +131,26 @@ TEST_F(AutoPlayerTest, AMonthOfPlayBuysTalentsAndPutsEachLanesStrongestInFront)
     engine::Director::getInstance()->setRenderer(&renderer());
 }
 
+// A limit of frames stops the player after exactly that many, wherever it is: the first limit
+// falls in the middle of one of its steps (some frames before it would be done), the others
+// in the front end.
+TEST_F(AutoPlayerTest, StopsAfterTheFramesAskedFor)
+{
+    boot();
+    engine::NullRenderer nothingDrawn;
+    engine::Director::getInstance()->setRenderer(&nothingDrawn);
+    for (const long limit : {829L, 1L, 37L}) {
+        AutoPlayOptions options;
+        options.frames = limit;
+        long ran = 0;
+        const int outcome = AutoPlayer(options, [&ran] {
+                                ++ran;
+                                return FrameStep::run();
+                            }).run();
+        EXPECT_EQ(outcome, AutoPlayer::kFinished) << limit << " frames";
+        EXPECT_EQ(ran, limit);
+    }
+    engine::Director::getInstance()->setRenderer(&renderer());
+}
+
 } // namespace

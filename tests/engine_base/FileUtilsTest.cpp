@@ -4,11 +4,14 @@
 #include <sstream>
 #include <string>
 
+#include <pwd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/LogCapture.h"
+#include "support/ScopedEnv.h"
 #include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
@@ -178,6 +181,23 @@ TEST_F(FileUtilsFolderTest, ALookUpRefusesANameThatLeavesTheSearchPaths)
         EXPECT_TRUE(log.contains(std::string("refused the file name '") + name + "'")) << name;
     }
     EXPECT_EQ(files->readFile("inside.txt").value_or(""), "inside");
+}
+
+// Without HOME the user's home comes from the system's user database, never from a folder every
+// user of the machine shares.
+TEST(FileUtilsHomeTest, WithoutHomeTheDefaultFolderIsInTheUsersHomeFromTheSystem)
+{
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr) << "the test runs as a user the system knows";
+    const std::string expected = std::string(user->pw_dir) + "/.local/share/zorvanel/";
+    ScopedEnv noDataHome("XDG_DATA_HOME", nullptr);
+    for (const char* home : {static_cast<const char*>(nullptr), ""}) {
+        ScopedEnv unset("HOME", home);
+        EXPECT_EQ(engine::FileUtils::homeFolder(), std::string(user->pw_dir)) << (home ? "HOME empty" : "HOME unset");
+        EXPECT_EQ(engine::FileUtils::defaultWritableFolder("zorvanel"), expected) << (home ? "HOME empty" : "HOME unset");
+    }
+    ScopedEnv home("HOME", "/somewhere/else");
+    EXPECT_EQ(engine::FileUtils::defaultWritableFolder("zorvanel"), "/somewhere/else/.local/share/zorvanel/");
 }
 
 } // namespace
