@@ -6,11 +6,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Classes/data/CampaignFacts.h"
+#include "Classes/shell/CodeWidgetNames.h"
 #include "engine/2d/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+#include "layout/LayoutNames.h"
 
 namespace {
+
+namespace MapUi = layout::MapScene;
+namespace BoardUi = layout::BattleScene;
+namespace WarUi = layout::BattleWarScene;
+namespace MenuUi = layout::MenuScene;
+namespace CampUi = layout::SelectCampScene;
 
 constexpr int kLanes = 5;
 constexpr int kColumns = 4;
@@ -23,13 +32,12 @@ constexpr int kDropInFrames = 30;
 constexpr long kEndPictureFrames = 3600;
 // Enough drags to order every lane of the board; a board that will not settle starts as it is.
 constexpr int kMostFrontDrags = kLanes * kColumns;
-constexpr int kSites = 3;
-constexpr const char* kTalentButtons[] = {"city0", "city1", "battle0", "battle1", "coin0", "coin1", "task0", "task1"};
+constexpr const char* kTalentButtons[] = {MapUi::city0, MapUi::city1, MapUi::battle0, MapUi::battle1, MapUi::coin0, MapUi::coin1, MapUi::task0, MapUi::task1};
 constexpr const char* kCoinIcon = "public/icon_coin.png";
 constexpr int kOffers = 5;
 constexpr int kTaskTabs = 5;
-constexpr int kFinalCity = 1140;
-constexpr long kSiteFee = 400;
+// The fee of the first site, the one open from the start.
+constexpr long kSiteFee = CampaignFacts::kRecruitSite[0].fee;
 constexpr long kDefaultBattleCost = 300;
 constexpr int kFirstDiamondQuality = 4;
 // Where a city's centre must lie to be tapped: clear of the top bar and the buttons along the edges.
@@ -43,6 +51,7 @@ AutoPlayer::AutoPlayer(AutoPlayOptions options, engine::ui::UiTestDriver::FrameS
     : m_options(std::move(options))
     , m_frameStep(std::move(frameStep))
     , m_screen(m_ui)
+    , m_watch(m_options.monthFrames)
     , m_report(m_options.reportPath)
 {
     m_ui.setFrameStep([this] { return stepFrame(); });
@@ -67,10 +76,17 @@ int AutoPlayer::run()
 // Every frame goes through here, including the ones a drag runs: it counts them and watches.
 bool AutoPlayer::stepFrame()
 {
+    if (m_options.frames > 0 && m_frames >= m_options.frames) {
+        return false;  // the frames asked for have run: whatever the player was doing stops here
+    }
     if (!m_frameStep()) {
         return false;
     }
     ++m_frames;
+    if (m_frames == m_options.frames && !m_done) {
+        writeEnd("frames played");
+        stop(kFinished, std::to_string(m_frames) + " frames played" + (m_haveDate ? ", to " + m_date.text() : std::string()));
+    }
     const std::string scene = m_screen.sceneName();
     if (scene != m_lastScene) {
         trace("now in " + scene);
@@ -154,15 +170,15 @@ void AutoPlayer::trace(const std::string& what) const
 
 bool AutoPlayer::actOnFrontEnd()
 {
-    if (m_screen.isVisible("btn_human") && m_screen.isVisible("btn_start")) {
-        return tap("btn_human") && tap("btn_start", 10);
+    if (m_screen.isVisible(CampUi::btn_human) && m_screen.isVisible(CampUi::btn_start)) {
+        return tap(CampUi::btn_human) && tap(CampUi::btn_start, 10);
     }
-    return tap("btn_play", 10);
+    return tap(MenuUi::btn_play, 10);
 }
 
 bool AutoPlayer::actOnEndPicture()
 {
-    if (!m_screen.isVisible("end_close")) {
+    if (!m_screen.isVisible(CodeWidgetNames::kEndClose)) {
         return false;
     }
     if (!m_conquered) {
@@ -173,36 +189,36 @@ bool AutoPlayer::actOnEndPicture()
             return true;
         }
     }
-    return tap("end_close", 20);
+    return tap(CodeWidgetNames::kEndClose, 20);
 }
 
 // Teaching pictures, the occupied city's info and the level pop-up the player did not open for a
 // battle it can pay for.
 bool AutoPlayer::actOnPopups()
 {
-    if (tap("teach_close")) {
+    if (tap(CodeWidgetNames::kTeachClose)) {
         return true;
     }
-    if (m_screen.isVisible("msg_info/btn_close")) {
+    if (m_screen.isVisible(layout::path(MapUi::msg_info, MapUi::btn_close))) {
         if (m_target != -1) {
             m_cities[m_target].occupied = true;
         }
         m_target = -1;
-        return tap("msg_info/btn_close", 20);
+        return tap(layout::path(MapUi::msg_info, MapUi::btn_close), 20);
     }
-    if (!m_screen.isVisible("bound_level/btn_close")) {
+    if (!m_screen.isVisible(layout::path(MapUi::bound_level, MapUi::btn_close))) {
         return false;
     }
-    const long cost = m_screen.number("bound_level/bound2/expend_coin", 0);
+    const long cost = m_screen.number(layout::path(MapUi::bound_level, MapUi::bound2, MapUi::expend_coin), 0);
     if (m_target != -1) {
         m_cities[m_target].cost = cost;
     }
-    if (m_target != -1 && coins() >= cost && tap("panel_type1/btn_battle_type1", 10)) {
+    if (m_target != -1 && coins() >= cost && tap(layout::path(MapUi::panel_type1, MapUi::btn_battle_type1), 10)) {
         boardOpened();
         return true;
     }
     m_target = -1;
-    return tap("bound_level/btn_close", 20);
+    return tap(layout::path(MapUi::bound_level, MapUi::btn_close), 20);
 }
 
 // ---- the map ----
@@ -219,23 +235,23 @@ bool AutoPlayer::actOnMap()
     if (m_finalWonAt >= 0 && !m_conquered) {
         return awaitEndPicture();
     }
-    if (m_screen.text("bound_top/btn_month/fnt_speed") == "X1") {
-        return tap("bound_top/btn_month");
+    if (m_screen.text(layout::path(MapUi::bound_top, MapUi::btn_month, MapUi::fnt_speed)) == "X1") {
+        return tap(layout::path(MapUi::bound_top, MapUi::btn_month));
     }
     if (m_recruitedMonth != m_date.monthIndex() && coins() >= kSiteFee + battleReserve()) {
         m_recruitedMonth = m_date.monthIndex();
-        return tap("btn_employ", 10);
+        return tap(MapUi::btn_employ, 10);
     }
-    if (m_talentCheckedMonth != m_date.monthIndex() && m_screen.isVisible("btn_talent")) {
+    if (m_talentCheckedMonth != m_date.monthIndex() && m_screen.isVisible(MapUi::btn_talent)) {
         m_talentCheckedMonth = m_date.monthIndex();
-        return tap("btn_talent", 10);
+        return tap(MapUi::btn_talent, 10);
     }
     bool attack = false;
     const int levelId = chooseCity(attack);
     if (levelId == -1 && m_taskCheckedMonth != m_date.monthIndex()) {
         // No city worth its battle: a god's task, for experience and coins.
         m_taskCheckedMonth = m_date.monthIndex();
-        return tap("btn_task", 10);
+        return tap(MapUi::btn_task, 10);
     }
     if (levelId == -1) {
         // Nothing worth doing now: let the calendar run towards money and the next month.
@@ -299,7 +315,7 @@ bool AutoPlayer::bringIntoView(engine::ui::Widget& button)
 {
     const engine::Rect frame = m_screen.visibleFrame();
     const engine::Vec2 middle(frame.size.width / 2, frame.size.height / 2);
-    auto* scroll = m_ui.findAs<engine::ui::ScrollView>("map");
+    auto* scroll = m_ui.findAs<engine::ui::ScrollView>(MapUi::map);
     for (int attempt = 0; attempt < 6 && scroll; ++attempt) {
         const engine::Vec2 centre = button.getWorldCenter();
         if (centre.x >= kMarginX && centre.x <= frame.size.width - kMarginX && centre.y >= kMarginBottom &&
@@ -340,7 +356,7 @@ bool AutoPlayer::awaitEndPicture()
 // never shows it again; nothing is left to conquer, and it is said.
 void AutoPlayer::noteLostEndPicture()
 {
-    const auto final = m_cities.find(kFinalCity);
+    const auto final = m_cities.find(CampaignFacts::kFinalCityId);
     if (m_conquered || final == m_cities.end() || !final->second.occupied) {
         return;
     }
@@ -358,20 +374,20 @@ void AutoPlayer::noteLostEndPicture()
 // price of the next battle, again and again; then the panel is closed.
 bool AutoPlayer::actOnRecruitment()
 {
-    if (m_screen.isVisible("bound_employ0/btn_close")) {
+    if (m_screen.isVisible(layout::path(MapUi::bound_employ0, MapUi::btn_close))) {
         std::vector<std::string> open;
-        for (int site = 0; site < kSites; ++site) {
+        for (int site = 0; site < CampaignFacts::kRecruitSites; ++site) {
             const std::string name = "select_" + std::to_string(site);
             if (m_screen.isVisible(name) && !m_screen.isVisible(name + "/img_lock")) {
                 open.push_back(name);
             }
         }
         if (open.empty() || coins() < kSiteFee) {
-            return tap("bound_employ0/btn_close", 10);
+            return tap(layout::path(MapUi::bound_employ0, MapUi::btn_close), 10);
         }
         return tap(open[static_cast<std::size_t>(m_date.monthIndex()) % open.size()], 10);
     }
-    if (!m_screen.isVisible("bound_employ1/btn_close")) {
+    if (!m_screen.isVisible(layout::path(MapUi::bound_employ1, MapUi::btn_close))) {
         return false;
     }
     int bestTab = -1;
@@ -381,24 +397,24 @@ bool AutoPlayer::actOnRecruitment()
         if (!m_screen.isVisible(name) || !tap(name, 2)) {
             continue;
         }
-        const int quality = qualityNamed(m_screen.text("bound_fnt/fnt_quality"));
-        const long price = m_screen.number("btn_recruit/nums_recruit", -1);
+        const int quality = qualityNamed(m_screen.text(layout::path(MapUi::bound_fnt, MapUi::fnt_quality)));
+        const long price = m_screen.number(layout::path(MapUi::btn_recruit, MapUi::nums_recruit), -1);
         const bool paidInDiamonds = quality >= kFirstDiamondQuality;
         const long purse = paidInDiamonds ? diamonds() : coins() - battleReserve();
-        if (m_screen.isVisible("btn_recruit") && price >= 0 && price <= purse && quality > bestQuality) {
+        if (m_screen.isVisible(MapUi::btn_recruit) && price >= 0 && price <= purse && quality > bestQuality) {
             bestTab = tab;
             bestQuality = quality;
         }
     }
     if (bestTab == -1) {
-        return tap("bound_employ1/btn_close", 10);
+        return tap(layout::path(MapUi::bound_employ1, MapUi::btn_close), 10);
     }
-    if (tap("bound_employ1/tab" + std::to_string(bestTab), 2) && tap("btn_recruit", 4)) {
+    if (tap("bound_employ1/tab" + std::to_string(bestTab), 2) && tap(MapUi::btn_recruit, 4)) {
         ++m_hired;
         ++m_rosterVersion;
         return true;
     }
-    return tap("bound_employ1/btn_close", 10);
+    return tap(layout::path(MapUi::bound_employ1, MapUi::btn_close), 10);
 }
 
 int AutoPlayer::qualityNamed(const std::string& name)
@@ -414,12 +430,12 @@ int AutoPlayer::qualityNamed(const std::string& name)
 
 long AutoPlayer::coins() const
 {
-    return m_screen.number("bound_top/num_coin", 0);
+    return m_screen.number(layout::path(MapUi::bound_top, MapUi::num_coin), 0);
 }
 
 long AutoPlayer::diamonds() const
 {
-    return m_screen.number("bound_top/num_diamond", 0);
+    return m_screen.number(layout::path(MapUi::bound_top, MapUi::num_diamond), 0);
 }
 
 // What the dearest open city the player has looked at asks for a battle.
@@ -439,26 +455,26 @@ long AutoPlayer::battleReserve() const
 // The Minotaur's easiest task dealt this month; none left closes the panel until next month.
 bool AutoPlayer::actOnTasks()
 {
-    if (m_screen.isVisible("bound_task1/btn_close")) {
-        if (m_screen.number("god_0/fnt_task_0", 0) > 0 && tap("god_0", 10)) {
+    if (m_screen.isVisible(layout::path(MapUi::bound_task1, MapUi::btn_close))) {
+        if (m_screen.number(layout::path(MapUi::god_0, MapUi::fnt_task_0), 0) > 0 && tap(MapUi::god_0, 10)) {
             return true;
         }
-        return tap("bound_task1/btn_close", 10);
+        return tap(layout::path(MapUi::bound_task1, MapUi::btn_close), 10);
     }
-    if (!m_screen.isVisible("bound_task2/btn_close")) {
+    if (!m_screen.isVisible(layout::path(MapUi::bound_task2, MapUi::btn_close))) {
         return false;
     }
     for (int tab = 1; tab <= kTaskTabs; ++tab) {
         const std::string name = "tab_" + std::to_string(tab);
         if (m_screen.isVisible(name) && m_ui.findShown(name)->isTouchEnabled() && tap(name, 2) &&
-            tap("bound_task2/btn_battle", 10)) {
+            tap(layout::path(MapUi::bound_task2, MapUi::btn_battle), 10)) {
             m_target = -1;
             m_inTask = true;
             boardOpened();
             return true;
         }
     }
-    return tap("bound_task2/btn_close", 10);
+    return tap(layout::path(MapUi::bound_task2, MapUi::btn_close), 10);
 }
 
 // ---- talents ----
@@ -467,23 +483,23 @@ bool AutoPlayer::actOnTasks()
 // next battle, diamonds as they are. The price's icon tells which of the two it asks.
 bool AutoPlayer::actOnTalents()
 {
-    if (!m_screen.isVisible("bound_talent/btn_close")) {
+    if (!m_screen.isVisible(layout::path(MapUi::bound_talent, MapUi::btn_close))) {
         return false;
     }
     for (const char* name : kTalentButtons) {
-        if (!m_screen.isVisible(name) || !tap(name, 2) || !m_screen.isVisible("bound_introduce/btn_unlock")) {
+        if (!m_screen.isVisible(name) || !tap(name, 2) || !m_screen.isVisible(layout::path(MapUi::bound_introduce, MapUi::btn_unlock))) {
             continue;
         }
-        const long price = m_screen.number("bound_introduce/btn_unlock/num_talent", -1);
-        const bool inCoins = m_screen.showsPicture("bound_introduce/btn_unlock/sign_money", kCoinIcon);
+        const long price = m_screen.number(layout::path(MapUi::bound_introduce, MapUi::btn_unlock, MapUi::num_talent), -1);
+        const bool inCoins = m_screen.showsPicture(layout::path(MapUi::bound_introduce, MapUi::btn_unlock, MapUi::sign_money), kCoinIcon);
         const long purse = inCoins ? coins() - battleReserve() : diamonds();
-        if (price >= 0 && price <= purse && tap("bound_introduce/btn_unlock", 4)) {
+        if (price >= 0 && price <= purse && tap(layout::path(MapUi::bound_introduce, MapUi::btn_unlock), 4)) {
             ++m_talentsBought;
             trace(std::string("talent ") + name);
             return true;
         }
     }
-    return tap("bound_talent/btn_close", 10);
+    return tap(layout::path(MapUi::bound_talent, MapUi::btn_close), 10);
 }
 
 // ---- the formation board ----
@@ -497,14 +513,14 @@ void AutoPlayer::boardOpened()
 
 bool AutoPlayer::actOnBoard()
 {
-    if (!m_screen.isVisible("btn_sort_auto") || !m_screen.isVisible("btn_start")) {
+    if (!m_screen.isVisible(BoardUi::btn_sort_auto) || !m_screen.isVisible(BoardUi::btn_start)) {
         return false;
     }
-    if (m_screen.hasArrowOn("btn_pop")) {
-        return tap("btn_pop", 10);  // the first visit teaches the roster before anything else
+    if (m_screen.hasArrowOn(BoardUi::btn_pop)) {
+        return tap(BoardUi::btn_pop, 10);  // the first visit teaches the roster before anything else
     }
     if (!m_autoFilled) {
-        m_autoFilled = tap("btn_sort_auto", kDropInFrames);  // the slots show their heroes again after the drop-in
+        m_autoFilled = tap(BoardUi::btn_sort_auto, kDropInFrames);  // the slots show their heroes again after the drop-in
         return m_autoFilled;
     }
     const double score = boardScore();
@@ -523,14 +539,14 @@ bool AutoPlayer::actOnBoard()
     if (start && m_boardTries < 2) {
         ++m_boardTries;
         // The start refuses a board with an empty lane; a second refusal sends the player back.
-        return tap("btn_start", 30);
+        return tap(BoardUi::btn_start, 30);
     }
     if (m_target != -1 && m_boardTries >= 2) {
         m_cities[m_target].score = -1.0;
     }
     m_target = -1;
     m_inTask = false;
-    return tap("btn_back", 30);
+    return tap(BoardUi::btn_back, 30);
 }
 
 // Within each lane the strongest hero to the front line, the next behind it, and so on (column 3
@@ -600,11 +616,11 @@ bool AutoPlayer::bestAmongKnown(int levelId, double score) const
 
 bool AutoPlayer::actOnBattleEnd()
 {
-    const bool won = m_screen.isVisible("vectory_bound/btn_ok");
-    if (!won && !m_screen.isVisible("fail_bound/btn_ok")) {
+    const bool won = m_screen.isVisible(layout::path(WarUi::vectory_bound, WarUi::btn_ok));
+    if (!won && !m_screen.isVisible(layout::path(WarUi::fail_bound, WarUi::btn_ok))) {
         return false;
     }
-    if (!tap(won ? "vectory_bound/btn_ok" : "fail_bound/btn_ok", 10)) {
+    if (!tap(won ? layout::path(WarUi::vectory_bound, WarUi::btn_ok) : layout::path(WarUi::fail_bound, WarUi::btn_ok), 10)) {
         return false;
     }
     (won ? m_won : m_lost) += 1;
@@ -613,7 +629,7 @@ bool AutoPlayer::actOnBattleEnd()
     if (won && m_target != -1) {
         m_cities[m_target].occupied = true;
     }
-    if (won && m_target == kFinalCity) {
+    if (won && m_target == CampaignFacts::kFinalCityId) {
         m_finalWonAt = m_frames;
     }
     m_target = -1;
@@ -628,6 +644,7 @@ void AutoPlayer::noteMonth(const ScreenReader::Date& date)
     if (date.year == 0) {
         return;
     }
+    m_watch.dateSeen(date.dayIndex());
     if (!m_haveDate) {
         m_haveDate = true;
         m_startDate = date;
@@ -660,7 +677,7 @@ void AutoPlayer::writeMonth(const ScreenReader::Date& date)
     m_report.write({{"date", date.text()},
                     {"coins", coins()},
                     {"diamonds", diamonds()},
-                    {"level", m_screen.number("bound_top/bound/fnt_level", 0)},
+                    {"level", m_screen.number(layout::path(MapUi::bound_top, MapUi::bound, MapUi::fnt_level), 0)},
                     {"cities_occupied", occupiedCount()},
                     {"roster_by_quality", m_roster},
                     {"battles_won", m_won},

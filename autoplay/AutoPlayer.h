@@ -14,6 +14,8 @@ struct AutoPlayOptions {
     std::string reportPath;
     int months = 0;            // 0: play until the end picture; else this many in-game months
     int giveUpAfterYears = 30; // a campaign not won by then is a dead end (when playing to the end)
+    long monthFrames = 0;      // frames of an in-game month at the slower speed; 0: the date is not watched
+    long frames = 0;           // 0: no limit; else the player stops after this many frames
 };
 
 // Plays the game as a person would, through taps, drags and the back key on the running scene,

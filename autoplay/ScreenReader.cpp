@@ -10,6 +10,9 @@
 #include <optional>
 #include <typeinfo>
 
+#include "Classes/shell/CodeWidgetNames.h"
+#include "layout/LayoutNames.h"
+
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
@@ -22,6 +25,9 @@
 #include "engine/ui/UiTestDriver.h"
 
 namespace {
+
+namespace MapUi = layout::MapScene;
+namespace BoardUi = layout::BattleScene;
 
 constexpr int kQualities = 5;
 constexpr int kSlots = 20;
@@ -111,23 +117,23 @@ bool ScreenReader::showsPicture(const std::string& path, const std::string& fram
 
 bool ScreenReader::onMap() const
 {
-    return m_ui.isShown("bound_top/num_coin") && m_ui.isShown("map");
+    return m_ui.isShown(layout::path(MapUi::bound_top, MapUi::num_coin)) && m_ui.isShown(MapUi::map);
 }
 
 ScreenReader::Date ScreenReader::mapDate() const
 {
-    return Date{static_cast<int>(number("bound_top/time_year", 0)), static_cast<int>(number("bound_top/time_minute", 0)),
-                static_cast<int>(number("bound_top/time_hour", 0))};
+    return Date{static_cast<int>(number(layout::path(MapUi::bound_top, MapUi::time_year), 0)), static_cast<int>(number(layout::path(MapUi::bound_top, MapUi::time_minute), 0)),
+                static_cast<int>(number(layout::path(MapUi::bound_top, MapUi::time_hour), 0))};
 }
 
 std::vector<ScreenReader::City> ScreenReader::enabledCities() const
 {
     std::vector<City> cities;
-    auto* scroll = m_ui.findShownAs<engine::ui::ScrollView>("map");
+    auto* scroll = m_ui.findShownAs<engine::ui::ScrollView>(MapUi::map);
     if (!scroll) return cities;
     for (engine::Node* child : scroll->getInnerContainer()->getChildren()) {
         auto* button = dynamic_cast<engine::ui::Widget*>(child);
-        if (button && button->getName() == "btn_level" && button->isShownAndEnabled()) {
+        if (button && button->getName() == CodeWidgetNames::kCityButton && button->isShownAndEnabled()) {
             cities.push_back(City{button->getTag(), button});
         }
     }
@@ -185,7 +191,7 @@ std::string slotPath(int index)
 std::vector<int> ScreenReader::rosterByQuality() const
 {
     std::vector<int> counts(kQualities, 0);
-    auto* list = m_ui.findShownAs<engine::ui::ScrollView>("scroll_all");
+    auto* list = m_ui.findShownAs<engine::ui::ScrollView>(BoardUi::scroll_all);
     if (list) {
         for (engine::Node* child : list->getInnerContainer()->getChildren()) {
             auto* button = dynamic_cast<engine::ui::Button*>(child);

@@ -1,42 +1,37 @@
-// What the battle's speeds cost a drawn frame, and how long the window waits on a skip.
+// What the battle's speeds cost a drawn frame, and how long the window waits on a skip, on every
+// renderer a player's frame can take, each in a run of its own.
 //
 // The real BattleWarScene on the busy battle of bench/support (40 units that never fall, about 20
-// projectiles in flight), drawn by the offscreen 960x720 software renderer:
-// - x1, x2 and x4 chosen with the speed button: the median drawn frame (its fixed steps and its
-//   picture) against the 16.7 ms a frame may take at 60 frames per second;
+// projectiles in flight), 960x720:
+// - x1, x2 and x4 chosen with the speed button: every frame (its fixed steps and its picture)
+//   judged on the slowest against the scene frame goal;
 // - skip: the busy fight never ends, so the frame after the tap runs the whole allowance of
 //   BattleWarScene::kSkipStepsPerFrame steps. That is the longest a skip can hold the window up;
 //   a real fight ends long before (the first city's takes about 1000 steps).
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "BenchGame.h"
+#include "BenchOutput.h"
 #include "BusyBattle.h"
-#include "Timing.h"
+#include "FrameSamples.h"
+#include "Goals.h"
+#include "RendererRuns.h"
+#include "Report.h"
 #include "Classes/battle/BattleWarScene.h"
-#include "Classes/shell/AssetLoader.h"
 #include "engine/2d/Director.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/SilentAudioBackend.h"
-#include "engine/base/LogCapture.h"
 #include "engine/base/UserDefault.h"
-#include "engine/renderer/OffscreenRenderer.h"
 
-namespace fs = std::filesystem;
 using namespace busybattle;
-using bench::kFrameBudgetMs;
-using bench::median;
-using bench::millisecondsSince;
+using bench::BenchGame;
 
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 720;
-constexpr double kSkipTargetMs = 1000.0;
+constexpr int kMeetingFrames = 300;  // the armies meet
+constexpr int kWarmUpFrames = 60;    // device textures of a new renderer made, caches warm
 
 void tapSpeedUntil(BattleWarScene* battle, int speed)
 {
@@ -45,77 +40,50 @@ void tapSpeedUntil(BattleWarScene* battle, int speed)
     }
 }
 
-double medianFrameMs(int frames, engine::LogCapture& logLines)
+int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
 {
-    std::vector<double> times;
-    for (int i = 0; i < frames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        engine::Director::getInstance()->mainLoop();
-        times.push_back(millisecondsSince(start));
-        logLines.clear();
-    }
-    return median(times);
-}
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    const int measured = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
-    const fs::path folder = prepareInstall(fs::path(ZORVANEL_ASSET_DIR));
-    engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>());
-    while (AssetLoader::getInstance()->loadResSync() < 100) {
-    }
-    rememberFullFormation();
-    chooseFullArmyBattle();
+    const int measured = std::max(1, bench::intArgument(args, 0, 300));
+    BenchGame game(prepareInstall(ZORVANEL_ASSET_DIR));
     engine::UserDefault::getInstance()->setIntegerForKey(BattleWarScene::kSpeedKey, 1);
+    BattleWarScene* battle = startFightingScene(game);
+    std::unique_ptr<BenchOutput> output = game.openOutput(kind);
+    if (!battle || !output) {
+        return 2;
+    }
+    game.advance(kMeetingFrames);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        game.frame(output->engineRenderer());
+    }
 
     auto* director = engine::Director::getInstance();
-    director->setFrameSize(engine::Size(kWidth, kHeight));
-    director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FixedWidth);
-    std::unique_ptr<engine::OffscreenRenderer> renderer = engine::OffscreenRenderer::create(kWidth, kHeight);
-    if (!renderer) {
-        std::fprintf(stderr, "no offscreen renderer\n");
-        return 2;
-    }
-    director->setRenderer(renderer.get());
-
-    engine::LogCapture logLines;  // the game's log lines, kept off the terminal
-    BattleWarScene* battle = runUntilFight(logLines);
-    if (!battle) {
-        return 2;
-    }
-    medianFrameMs(300, logLines);  // the armies meet
-
-    std::printf("battle speeds on a busy fight, offscreen software %dx%d, %d measured frames each; a frame may take "
-                "%.1f ms\n",
-                kWidth, kHeight, measured, kFrameBudgetMs);
-    std::printf("%-6s %9s %9s %9s   %s\n", "speed", "frame ms", "steps", "budget", "target");
-    bool allMet = true;
+    bool met = true;
     for (int speed : BattleWarScene::kSpeeds) {
         tapSpeedUntil(battle, speed);
         const unsigned long long before = director->getTotalFrames();
-        const double frameMs = medianFrameMs(measured, logLines);
+        bench::FrameSamples frames;
+        for (int i = 0; i < measured; ++i) {
+            frames.add(game.frame(output->engineRenderer()));
+        }
         const double steps = static_cast<double>(director->getTotalFrames() - before) / measured;
-        const bool met = frameMs <= kFrameBudgetMs;
-        allMet = allMet && met;
-        std::printf("x%-5d %9.3f %9.1f %7.1f %%   %s\n", speed, frameMs, steps, 100.0 * frameMs / kFrameBudgetMs,
-                    met ? "met" : "MISSED");
+        met = bench::printFrameRow(output->name(), "x" + std::to_string(speed) + ": " + std::to_string(int(steps)) +
+                                                       (steps == 1 ? " step" : " steps"), frames) && met;
     }
 
     battle->skipBtnTouchEvent(nullptr, engine::ui::TouchEventType::ENDED);
     const unsigned long long before = director->getTotalFrames();
-    const auto start = std::chrono::steady_clock::now();
-    director->mainLoop();
-    const double skipMs = millisecondsSince(start);
+    const bench::FrameTimes skip = game.frame(output->engineRenderer());
     const unsigned long long steps = director->getTotalFrames() - before;
-    const bool skipMet = skipMs <= kSkipTargetMs;
-    std::printf("skip   %9.1f %9llu   %.4f ms a step; target: at most %.0f ms   %s\n", skipMs, steps,
-                skipMs / static_cast<double>(steps), kSkipTargetMs, skipMet ? "met" : "MISSED");
-    std::printf("status %s; target: every speed's frame within the budget and the longest skip within %.0f ms: %s\n",
-                battle->getStatus() == BATTLEWAR_FIGHT ? "still fighting" : "decided", kSkipTargetMs,
-                allMet && skipMet ? "met" : "MISSED");
-    director->reset();
-    fs::remove_all(folder);
-    return 0;
+    met = bench::printFigure("skip: one frame of " + std::to_string(steps) + " steps", skip.totalMs(),
+                             bench::goals::kSkipFrame) && met;
+    std::printf("  status after the skip: %s\n", battle->getStatus() == BATTLEWAR_FIGHT ? "still fighting" : "decided");
+    return met ? 0 : 1;
+}
+
+} // namespace
+
+// bench_BattleSpeedBench [measured frames per speed]
+//                        [--renderer offscreen|window-software|window-default: that renderer only]
+int main(int argc, char** argv)
+{
+    return bench::runFrameBench(argc, argv, "battle speeds on a busy fight, 960x720", measureOn);
 }

@@ -1,56 +1,53 @@
-// The battle scene's frames, updated and drawn on every renderer a player's frame can take (the
-// offscreen 960x720 software renderer and, under a display, SDL's software renderer on a window
-// and the window's default renderer). The game's own BattleWarScene fights a whole battle on the
-// shipped layout, pictures, animations and databases (a copy of them in a folder of this run):
-// twenty heroes of quality 1 against the last city's twenty, so that 40 units fight at the start
-// and the battle ends in a defeat, whose presentation is the heaviest: the dark mask fading in
-// over the whole screen, the shade behind the panel, the translucent panel, its counters and the
-// defeat animation over the standing units. Measured apart: the fight's first frames (every unit
-// on the field, projectiles in flight, lights coming on) and the first 90 frames of the result.
-// Each frame is timed on its own; medians and the slowest frame are printed with their share of
-// the 16.7 ms a frame may take (the target is 25 %).
-
+// A battle as a player goes through it, every frame updated and drawn on every renderer a
+// player's frame can take (the offscreen 960x720 software renderer and, under a display, SDL's
+// software renderer on a window and the window's default renderer), each in a run of its own.
+// The game's own scenes on the shipped layouts, pictures, animations and databases (a fresh
+// install in a folder of this run): twenty heroes of quality 1 remembered on the formation board
+// against the last city's twenty, so that 40 units fight at the start and the battle ends in a
+// defeat, whose presentation is the heaviest. Measured apart, each frame timed on its own and
+// each phase judged on its slowest frame against the scene frame goal:
+// - the formation board standing, and the frame of the tap on Start (it builds the battle scene);
+// - the doors closing over the board and opening on the battle, apart while the battle under
+//   them waits and while its opening animation plays;
+// - the battle's wait and its opening animation once the doors are gone;
+// - the fight's first frames (every unit on the field, projectiles in flight, lights coming on);
+// - the first frames of the result (the dark mask fading in over the whole screen, the shade
+//   behind the panel, the translucent panel, its counters and the defeat animation).
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "BenchOutput.h"
-#include "FreshInstall.h"
-#include "SceneFrame.h"
-#include "Timing.h"
+#include "FrameSamples.h"
+#include "RendererRuns.h"
+#include "Report.h"
 #include "Classes/battle/BattleManager.h"
 #include "Classes/battle/BattleWarScene.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/data/Tables.h"
 #include "Classes/formation/AutoFormation.h"
+#include "Classes/formation/BattleScene.h"
 #include "Classes/formation/RememberedFormation.h"
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/shell/AssetLoader.h"
-#include "Classes/shell/MusicUtils.h"
+#include "Classes/shell/TransitionSlider.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/SilentAudioBackend.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/LogCapture.h"
 #include "engine/base/Random.h"
+#include "engine/base/UserDefault.h"
+#include "engine/ui/UiTestDriver.h"
 
-namespace fs = std::filesystem;
-using bench::kFrameBudgetMs;
-using bench::median;
-using bench::millisecondsSince;
+using bench::BenchGame;
 
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 720;
-constexpr double kTargetShare = 0.25;
 constexpr int kLastCity = 1140;
+constexpr int kBoardFrames = 120;
 constexpr int kFightFrames = 240;
 constexpr int kResultFrames = 90;
 constexpr int kFrameLimit = 30000;
@@ -69,118 +66,122 @@ void rememberWeakFormation()
         AutoFormation::deal(HeroManager::shareManager()->getArrayAllHeroes(), SlotLocks::forLevel(kLastCity)));
 }
 
-BattleWarScene* runningBattle()
+// The level battle of the last city, on a fixed seed so that every run fights the same one.
+void chooseLastCityBattle()
 {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    GameConst* state = GameConst::shareConst();
+    state->m_nBattleType = 0;
+    state->m_nBattleLevelId = kLastCity;
+    engine::Random::seed(2024);
+}
+
+BattleWarScene* battleOf(engine::Scene* scene)
+{
     return scene && !scene->getChildren().empty() ? dynamic_cast<BattleWarScene*>(scene->getChildren().front())
                                                   : nullptr;
 }
 
-// The frame of Director::mainLoop with its drawing on `renderer`; its length in ms.
-double frame(engine::Renderer& renderer, engine::LogCapture& logLines)
+BattleWarScene* runningBattle()
 {
-    auto* director = engine::Director::getInstance();
-    const auto start = std::chrono::steady_clock::now();
-    director->mainLoop();
-    bench::drawRunningScene(renderer);
-    logLines.clear();
-    return millisecondsSince(start);
+    return battleOf(engine::Director::getInstance()->getRunningScene());
 }
 
-struct Phase {
-    std::vector<double> frames;
-    double medianMs() const { return frames.empty() ? 0.0 : median(frames); }
-    double slowestMs() const { return frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()); }
-};
+// The phases in the order a player sees them.
+enum class Phase { DoorsOverWait, DoorsOverOpening, Wait, Opening, Fight, Result, Other };
+const char* const kPhaseNames[] = {"doors, wait",    "doors, opening", "battle wait",
+                                   "battle opening", "fight",          "result"};
 
-int unitsOnField(const BattleWarScene& battle)
+// What the frame just drawn showed. The start, one step between the opening and the fight,
+// counts as the fight's first frame, whose update it is.
+Phase phaseShown()
 {
-    int units = 0;
-    for (const auto& line : battle.getBattleManager()->getLines()) {
-        units += static_cast<int>(line->getHeroes().size() + line->getEnemyes().size());
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (auto* doors = dynamic_cast<TransitionSlider*>(running)) {
+        const BattleWarScene* battle = battleOf(doors->getInScene());
+        return battle && battle->getStatus() == BATTLEWAR_WAIT ? Phase::DoorsOverWait : Phase::DoorsOverOpening;
     }
-    return units;
+    const BattleWarScene* battle = battleOf(running);
+    if (!battle) {
+        return Phase::Other;
+    }
+    switch (battle->getStatus()) {
+    case BATTLEWAR_WAIT: return Phase::Wait;
+    case BATTLEWAR_OPENING: return Phase::Opening;
+    case BATTLEWAR_START:
+    case BATTLEWAR_FIGHT: return Phase::Fight;
+    case BATTLEWAR_WIN:
+    case BATTLEWAR_LOSE: return Phase::Result;
+    }
+    return Phase::Other;
+}
+
+bool phaseIsFull(Phase phase, const bench::FrameSamples& frames)
+{
+    return (phase == Phase::Fight && frames.frames().count() >= kFightFrames) ||
+           (phase == Phase::Result && frames.frames().count() >= kResultFrames);
+}
+
+int measureOn(BenchOutput::Kind kind, const std::vector<std::string>&)
+{
+    BenchGame game(ZORVANEL_ASSET_DIR, "battle-war-frame");
+    engine::UserDefault::getInstance()->setBoolForKey("save_teach_battle", false);
+    while (AssetLoader::getInstance()->loadResSync() < 100) {
+    }
+    rememberWeakFormation();
+    chooseLastCityBattle();
+    std::unique_ptr<BenchOutput> output = game.openOutput(kind);
+    if (!output) {
+        return 2;
+    }
+    engine::SdlRenderer& renderer = output->engineRenderer();
+
+    engine::Director::getInstance()->runWithScene(BattleScene::scene());
+    for (int i = 0; i < 30; ++i) {
+        game.frame(renderer);  // the board's heroes drop in; its pictures reach the renderer
+    }
+    bench::FrameSamples board, tap;
+    for (int i = 0; i < kBoardFrames; ++i) {
+        board.add(game.frame(renderer));
+    }
+    engine::ui::UiTestDriver ui;
+    bool tapped = false;
+    tap.add(game.frame(renderer, [&] { tapped = static_cast<bool>(ui.tap("btn_start")); }));
+    if (!tapped) {
+        std::fprintf(stderr, "the board's Start could not be tapped\n");
+        return 2;
+    }
+    // A phase the doors cover whole is not shown on its own.
+    std::map<Phase, bench::FrameSamples> phases;
+    int mostUnits = 0;
+    for (int i = 0; i < kFrameLimit && !phaseIsFull(Phase::Result, phases[Phase::Result]); ++i) {
+        const bench::FrameTimes times = game.frame(renderer);
+        const Phase phase = phaseShown();
+        if (phase != Phase::Other && !phaseIsFull(phase, phases[phase])) {
+            phases[phase].add(times);
+        }
+        if (phase == Phase::Fight) {
+            for (const auto& line : runningBattle()->getBattleManager()->getLines()) {
+                mostUnits = std::max(mostUnits,
+                                     static_cast<int>(line->getHeroes().size() + line->getEnemyes().size()));
+            }
+        }
+    }
+    bool met = bench::printFrameRow(output->name(), "board", board);
+    met = bench::printFrameRow(output->name(), "tap on Start", tap) && met;
+    for (int p = 0; p < static_cast<int>(Phase::Other); ++p) {
+        const bench::FrameSamples& frames = phases[static_cast<Phase>(p)];
+        if (!frames.frames().empty()) {
+            met = bench::printFrameRow(output->name(), kPhaseNames[p], frames) && met;
+        }
+    }
+    return met ? 0 : 1;
 }
 
 } // namespace
 
-// bench_BattleWarFrameBench [offscreen|window-software|window-default: that renderer only]
-// The asset tree is the build's (ZORVANEL_ASSET_DIR).
+// bench_BattleWarFrameBench [--renderer offscreen|window-software|window-default: that renderer only]
 int main(int argc, char** argv)
 {
-    const fs::path folder = bench::freshInstall(ZORVANEL_ASSET_DIR, "battle-war-frame");
-    engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>());
-    engine::LogCapture logLines;
-    AssetLoader::getInstance()->LoadAnimation();
-    AssetLoader::getInstance()->LoadAnim();
-    AssetLoader::getInstance()->loadBg();
-    rememberWeakFormation();
-    auto* director = engine::Director::getInstance();
-    director->setFrameSize(engine::Size(kWidth, kHeight));
-    director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FixedWidth);
-
-    std::vector<BenchOutput::Kind> kinds = BenchOutput::available(kWidth, kHeight);
-    BenchOutput::Kind only{};
-    if (argc > 1) {
-        if (!BenchOutput::kindByName(argv[1], only)) {
-            std::fprintf(stderr, "unknown renderer %s (offscreen, window-software or window-default)\n", argv[1]);
-            return 2;
-        }
-        kinds.assign(1, only);
-    }
-    std::printf("battle scene, %dx%d: the fight's first %d frames and the result's first %d; a frame may take %.1f ms, "
-                "the target is %.0f %%\n",
-                kWidth, kHeight, kFightFrames, kResultFrames, kFrameBudgetMs, kTargetShare * 100);
-    std::printf("%-18s %12s %12s %12s %12s %7s   %s\n", "renderer", "fight med", "fight max", "result med",
-                "result max", "units", "targets");
-    bool allMet = true;
-    bool first = true;
-    for (BenchOutput::Kind kind : kinds) {
-        std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, kWidth, kHeight);
-        if (!output) {
-            allMet = false;
-            continue;
-        }
-        engine::Renderer& renderer = output->engineRenderer();
-        renderer.setDesignSize(director->getDesignSize());
-        GameConst* state = GameConst::shareConst();
-        state->clearCache();
-        state->m_nBattleType = 0;
-        state->m_nBattleLevelId = kLastCity;
-        engine::Random::seed(2024);
-        engine::Scene* scene = BattleWarScene::scene();
-        if (first) {
-            director->runWithScene(scene);
-            first = false;
-        } else {
-            director->replaceScene(scene);
-        }
-        Phase fight, result;
-        int mostUnits = 0;
-        for (int i = 0; i < kFrameLimit && result.frames.size() < kResultFrames; ++i) {
-            const double ms = frame(renderer, logLines);
-            BattleWarScene* battle = runningBattle();
-            if (!battle) {
-                continue;
-            }
-            if (battle->getStatus() == BATTLEWAR_FIGHT && fight.frames.size() < kFightFrames) {
-                fight.frames.push_back(ms);
-                mostUnits = std::max(mostUnits, unitsOnField(*battle));
-            } else if (battle->getStatus() == BATTLEWAR_WIN || battle->getStatus() == BATTLEWAR_LOSE) {
-                result.frames.push_back(ms);
-            }
-        }
-        const bool met = fight.medianMs() / kFrameBudgetMs <= kTargetShare &&
-                         result.medianMs() / kFrameBudgetMs <= kTargetShare && result.frames.size() == kResultFrames;
-        allMet = allMet && met;
-        std::printf("%-18s %6.3f %4.1f%% %6.3f %4.1f%% %6.3f %4.1f%% %6.3f %4.1f%% %7d   %s\n", output->name().c_str(),
-                    fight.medianMs(), 100 * fight.medianMs() / kFrameBudgetMs, fight.slowestMs(),
-                    100 * fight.slowestMs() / kFrameBudgetMs, result.medianMs(), 100 * result.medianMs() / kFrameBudgetMs,
-                    result.slowestMs(), 100 * result.slowestMs() / kFrameBudgetMs, mostUnits, met ? "met" : "MISSED");
-    }
-    director->reset();
-    engine::AutoreleasePool::current().drain();
-    MusicUtils::destroyInstance();
-    fs::remove_all(folder);
-    return allMet ? 0 : 1;
+    return bench::runFrameBench(argc, argv, "a battle from the formation board to its result, 960x720, every frame of each phase (the fight's first " +
+                                    std::to_string(kFightFrames) + ", the result's first " + std::to_string(kResultFrames) + ")", measureOn);
 }

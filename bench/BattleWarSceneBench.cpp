@@ -10,24 +10,24 @@
 //   the battlefield fading in again and again, so that every measured frame blends both
 //   full-screen dims;
 // - victory: the panel, its animation and the light turning behind it over the backdrop.
-// The median frame of each is printed with its share of the 16.7 ms a frame may take at 60
-// frames per second, split into the update and the drawing.
+// Every measured frame of each is timed on its own, split into the update and the drawing, and
+// judged on the slowest against the scene frame goal; each renderer is measured in a run of its
+// own.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "BenchOutput.h"
 #include "BusyBattle.h"
 #include "FrameSamples.h"
-#include "Timing.h"
+#include "RendererRuns.h"
+#include "Report.h"
 #include "Classes/battle/BattleManager.h"
 #include "Classes/battle/BattleWarScene.h"
-#include "Classes/shell/AssetLoader.h"
-#include "Classes/shell/MusicUtils.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/LayerColor.h"
 #include "engine/actions/CallFunc.h"
@@ -35,38 +35,16 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/armature/Armature.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/SilentAudioBackend.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/LogCapture.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Widget.h"
 
-namespace fs = std::filesystem;
 using namespace busybattle;
-using bench::kFrameBudgetMs;
+using bench::BenchGame;
 
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 720;
-constexpr double kTargetShare = 0.25;
 constexpr int kWindowWarmUp = 60;  // device textures of a new renderer made, caches warm
 constexpr int kPresentationFrames = 120;  // the counters, the banner and the mask's first fade
-
-struct Figures {
-    double frameMs = 0, updateMs = 0, drawMs = 0;
-    double share() const { return frameMs / kFrameBudgetMs; }
-    bool met() const { return share() <= kTargetShare; }
-};
-
-// A timed frame whose log lines are dropped.
-bench::FrameTimes frame(engine::Renderer& renderer, engine::LogCapture& logLines)
-{
-    const bench::FrameTimes times = bench::timedFrame(renderer);
-    logLines.clear();
-    return times;
-}
 
 engine::ui::Widget* widget(BattleWarScene* battle, const char* name)
 {
@@ -99,14 +77,11 @@ void lightAllLanes(BattleWarScene* battle)
 
 // The defeat as the scene presents it (counters, banner, mask, tip), the lights lit again and
 // the mask fading in again and again, so that every measured frame blends it anew.
-void presentDefeat(BattleWarScene* battle, engine::LogCapture& logLines)
+void presentDefeat(BattleWarScene* battle, BenchGame& game)
 {
     showPanel(widget(battle, "fail_bound"), true);
     battle->playLoseAnim(LOSE_HIDE_NUMBERS);
-    for (int i = 0; i < kPresentationFrames; ++i) {
-        engine::Director::getInstance()->mainLoop();
-        logLines.clear();
-    }
+    game.advance(kPresentationFrames);
     lightAllLanes(battle);
     engine::LayerColor* mask = battle->getMaskLayer();
     mask->stopAllActions();
@@ -115,7 +90,7 @@ void presentDefeat(BattleWarScene* battle, engine::LogCapture& logLines)
 }
 
 // The victory instead: its panel, banner and the light turning behind it, with the lights lit.
-void presentVictory(BattleWarScene* battle, engine::LogCapture& logLines)
+void presentVictory(BattleWarScene* battle, BenchGame& game)
 {
     showPanel(widget(battle, "fail_bound"), false);
     battle->getMaskLayer()->stopAllActions();
@@ -125,104 +100,56 @@ void presentVictory(BattleWarScene* battle, engine::LogCapture& logLines)
     }
     showPanel(widget(battle, "vectory_bound"), true);
     battle->playWinAnim(WIN_HIDE_NUMBERS);
-    for (int i = 0; i < kPresentationFrames; ++i) {
-        engine::Director::getInstance()->mainLoop();
-        logLines.clear();
-    }
+    game.advance(kPresentationFrames);
     lightAllLanes(battle);
 }
 
-Figures measure(engine::Renderer& renderer, engine::LogCapture& logLines, int frames)
+int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
 {
-    FrameSamples samples;
-    for (int i = 0; i < frames; ++i) {
-        samples.add(frame(renderer, logLines));
+    const int measured = std::max(1, bench::intArgument(args, 0, 1200));
+    const int warmUp = std::max(0, bench::intArgument(args, 1, 300));
+    const std::string screenshot = args.size() > 2 ? args[2] : "-";
+    const std::string victoryScreenshot = args.size() > 3 ? args[3] : "-";
+
+    BenchGame game(prepareInstall(ZORVANEL_ASSET_DIR));
+    BattleWarScene* battle = startFightingScene(game);
+    std::unique_ptr<BenchOutput> output = game.openOutput(kind);
+    if (!battle || !output) {
+        return 2;
     }
-    return {samples.medianFrameMs(), samples.medianUpdateMs(), samples.medianDrawMs()};
+    game.advance(warmUp);  // the armies meet
+    bool met = true;
+    std::vector<Census> census;
+    for (const bool defeat : {true, false}) {
+        (defeat ? presentDefeat : presentVictory)(battle, game);
+        for (int i = 0; i < kWindowWarmUp; ++i) {
+            game.frame(output->engineRenderer());
+        }
+        bench::FrameSamples frames;
+        for (int i = 0; i < measured; ++i) {
+            frames.add(game.frame(output->engineRenderer()));
+        }
+        census.push_back(count(battle->getBattleManager()));
+        met = bench::printFrameRow(output->name(), defeat ? "defeat" : "victory", frames) && met;
+        const std::string& picture = defeat ? screenshot : victoryScreenshot;
+        if (picture != "-" && kind == BenchOutput::Kind::Offscreen) {
+            output->engineRenderer().saveScreenshot(picture);
+        }
+    }
+    printCensus(census);
+    if (battle->getStatus() != BATTLEWAR_FIGHT) {
+        std::printf("  the busy fight was decided: the frames measured fewer units than they should\n");
+        met = false;
+    }
+    return met ? 0 : 1;
 }
 
 } // namespace
 
-// bench_BattleWarSceneBench [measured frames per renderer] [warm-up frames of the fight] [PNG of the
-//                           last offscreen defeat frame | -] [offscreen|window-software|window-default]
-//                           [PNG of the last offscreen victory frame]
-// The asset tree is the build's (ZORVANEL_ASSET_DIR).
+// bench_BattleWarSceneBench [measured frames per result] [warm-up frames of the fight]
+//                           [PNG of the last offscreen defeat frame | -] [PNG of the last offscreen victory frame | -]
+//                           [--renderer offscreen|window-software|window-default: that renderer only]
 int main(int argc, char** argv)
 {
-    const int measured = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1200;
-    const int warmUp = argc > 2 ? std::max(0, std::atoi(argv[2])) : 300;
-    const char* screenshot = argc > 3 && std::string(argv[3]) != "-" ? argv[3] : nullptr;
-    const char* victoryScreenshot = argc > 5 ? argv[5] : nullptr;
-
-    const fs::path folder = prepareInstall(fs::path(ZORVANEL_ASSET_DIR));
-    engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>());
-    while (AssetLoader::getInstance()->loadResSync() < 100) {
-    }
-    rememberFullFormation();
-    chooseFullArmyBattle();
-
-    auto* director = engine::Director::getInstance();
-    director->setFrameSize(engine::Size(kWidth, kHeight));
-    director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FixedWidth);
-    std::vector<BenchOutput::Kind> kinds = BenchOutput::available(kWidth, kHeight);
-    if (argc > 4) {
-        BenchOutput::Kind only{};
-        if (!BenchOutput::kindByName(argv[4], only)) {
-            std::fprintf(stderr, "unknown renderer %s (offscreen, window-software or window-default)\n", argv[4]);
-            return 2;
-        }
-        kinds.assign(1, only);
-    }
-
-    // The game's log lines are formatted as on a device but kept off the terminal.
-    engine::LogCapture logLines;
-    BattleWarScene* battle = runUntilFight(logLines);
-    if (!battle) {
-        return 2;
-    }
-    for (int i = 0; i < warmUp; ++i) {
-        director->mainLoop();  // the armies meet
-        logLines.clear();
-    }
-    std::printf("battle scene, result panel over a busy fight, %dx%d, %d measured frames per renderer and result; a "
-                "frame may take %.1f ms\n",
-                kWidth, kHeight, measured, kFrameBudgetMs);
-    std::printf("%-18s %-8s %9s %9s %9s %9s   %s\n", "renderer", "result", "frame ms", "update", "draw", "budget",
-                "target");
-    bool allMet = true;
-    std::vector<Census> census;
-    for (BenchOutput::Kind kind : kinds) {
-        std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, kWidth, kHeight);
-        if (!output) {
-            allMet = false;
-            continue;
-        }
-        output->engineRenderer().setDesignSize(director->getDesignSize());
-        for (const bool defeat : {true, false}) {
-            (defeat ? presentDefeat : presentVictory)(battle, logLines);
-            for (int i = 0; i < kWindowWarmUp; ++i) {
-                frame(output->engineRenderer(), logLines);
-            }
-            const Figures figures = measure(output->engineRenderer(), logLines, measured);
-            census.push_back(count(battle->getBattleManager()));
-            std::printf("%-18s %-8s %9.3f %9.3f %9.3f %7.1f %%   %s\n", output->name().c_str(),
-                        defeat ? "defeat" : "victory", figures.frameMs, figures.updateMs, figures.drawMs,
-                        figures.share() * 100.0, figures.met() ? "met" : "MISSED");
-            allMet = allMet && figures.met();
-            const char* picture = defeat ? screenshot : victoryScreenshot;
-            if (picture && kind == BenchOutput::Kind::Offscreen) {
-                output->engineRenderer().saveScreenshot(picture);
-            }
-        }
-    }
-    printCensus(census);
-    std::printf("status %s; target: frame within %.0f %% of the budget on every renderer: %s\n",
-                battle->getStatus() == BATTLEWAR_FIGHT ? "still fighting" : "DECIDED", kTargetShare * 100.0,
-                allMet ? "met" : "MISSED");
-
-    director->reset();
-    engine::AutoreleasePool::current().drain();
-    MusicUtils::destroyInstance();
-    fs::remove_all(folder);
-    return allMet ? 0 : 1;
+    return bench::runFrameBench(argc, argv, "battle scene, result panel over a busy fight, 960x720", measureOn);
 }

@@ -1,21 +1,25 @@
-// A drag on the formation board with a 100-hero roster, on the offscreen 960x720 software renderer.
-// The roster has 100 rows (every hero type at every quality, several times over), so the all-heroes
-// list holds 100 buttons and the three type lists 100 between them. Measured, each on its own:
-// one step of a drag from the roster (the touch moving the ghost) with the frame it lands in
-// (update and drawing), and one drop onto an occupied slot, which places the hero, sends the
-// previous one back and lays the four lists out again. Medians are printed against the 1 ms a
-// drag step may take.
-
+// Drags on the formation board with a 100-hero roster, on every renderer a player's frame can take
+// (the offscreen 960x720 software renderer and, under a display, SDL's software renderer on a
+// window and the window's default renderer), each in a run of its own. The roster has 100 rows
+// (every hero type at every quality, several times over), so the all-heroes list holds 100 buttons
+// and the three type lists 100 between them. Every frame of the drags is timed with the touches
+// it handles (the press, a step of the ghost, the drop onto an occupied slot, which places the
+// hero, sends the previous one back and lays the four lists out again), its update and its
+// drawing, and judged on the slowest against the scene frame goal; the touch's own handling of a
+// drag step and of a drop is judged apart against the touch goal.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "FreshInstall.h"
+#include "BenchGame.h"
+#include "BenchOutput.h"
+#include "FrameSamples.h"
+#include "Goals.h"
+#include "RendererRuns.h"
+#include "Report.h"
+#include "Samples.h"
 #include "Timing.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/data/Tables.h"
@@ -24,28 +28,18 @@
 #include "Classes/shell/AssetLoader.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/SilentAudioBackend.h"
-#include "engine/base/LogCapture.h"
 #include "engine/base/UserDefault.h"
-#include "engine/renderer/OffscreenRenderer.h"
 #include "engine/ui/UiTestDriver.h"
 #include "engine/ui/Widget.h"
 
-namespace fs = std::filesystem;
-using bench::median;
-using bench::millisecondsSince;
+using bench::BenchGame;
 
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 720;
 constexpr int kRosterRows = 100;
-constexpr double kStepBudgetMs = 1.0;
 
-fs::path prepareInstall(const fs::path& assets)
+void prepareRoster()
 {
-    const fs::path folder = bench::freshInstall(assets, "formation-drag");
     engine::UserDefault::getInstance()->setBoolForKey("save_teach_battle", false);
     DBHelper::OpenSaveDB();
     DBHelper::excute("DELETE FROM hero_package");
@@ -54,77 +48,66 @@ fs::path prepareInstall(const fs::path& assets)
                          ", " + std::to_string(100 + row % 7) + ", " + std::to_string(1 + row / 7 % 5) + ", 2)");
     }
     DBHelper::CloseDB();
-    return folder;
 }
 
-} // namespace
-
-// bench_FormationDragBench [measured steps] — the asset tree is the build's (ZORVANEL_ASSET_DIR).
-int main(int argc, char** argv)
+int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
 {
-    const int measured = argc > 1 ? std::max(1, std::atoi(argv[1])) : 400;
-    const fs::path folder = prepareInstall(fs::path(ZORVANEL_ASSET_DIR));
-    engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>());
-    engine::LogCapture logLines;
+    const int measured = std::max(1, bench::intArgument(args, 0, 400));
+    BenchGame game(ZORVANEL_ASSET_DIR, "formation-drag");
+    prepareRoster();
     AssetLoader::getInstance()->LoadAnimation();
     AssetLoader::getInstance()->LoadAnim();
     Tables::getTables()->refreshTablePackAllDate();
     GameConst::shareConst()->m_nBattleType = 0;
     GameConst::shareConst()->m_nBattleLevelId = 1060;
-
-    std::unique_ptr<engine::OffscreenRenderer> renderer = engine::OffscreenRenderer::create(kWidth, kHeight);
-    if (!renderer) {
-        std::fprintf(stderr, "no offscreen renderer\n");
+    std::unique_ptr<BenchOutput> output = game.openOutput(kind);
+    if (!output) {
         return 2;
     }
-    auto* director = engine::Director::getInstance();
-    director->setFrameSize(engine::Size(kWidth, kHeight));
-    director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FixedWidth);
-    renderer->setDesignSize(director->getDesignSize());
-    director->setRenderer(renderer.get());
-    director->runWithScene(BattleScene::scene());
+    engine::SdlRenderer& renderer = output->engineRenderer();
+    engine::Director::getInstance()->runWithScene(BattleScene::scene());
     engine::ui::UiTestDriver ui;
-    ui.advanceFrames(2);
-    ui.tap("btn_pop");
-    ui.advanceFrames(40);
+    game.frame(renderer);
+    game.frame(renderer, [&] { ui.tap("btn_pop"); });
+    for (int i = 0; i < 60; ++i) {
+        game.frame(renderer);  // the roster slides out; its pictures reach the renderer
+    }
     const int listed = static_cast<int>(HeroManager::shareManager()->getArrayAllHeroes().size());
 
     const engine::Vec2 slot = ui.find("hero_group/slot0")->getWorldCenter();
-    std::vector<double> steps, frames, drops;
+    bench::FrameSamples frames;
+    bench::Samples steps, drops;
     for (int i = 0; i < measured; ++i) {
         // Two heroes of the first row take turns on slot 0: every drop sends the other one back.
-        const std::string name = "hero_" + std::to_string(HeroManager::shareManager()->getArrayAllHeroes()[i % 2]->getTableId());
-        if (!ui.press(name)) {
+        const std::string name =
+            "hero_" + std::to_string(HeroManager::shareManager()->getArrayAllHeroes()[i % 2]->getTableId());
+        bool pressed = false;
+        frames.add(game.frame(renderer, [&] { pressed = static_cast<bool>(ui.press(name)); }));
+        if (!pressed) {
             std::fprintf(stderr, "cannot press %s\n", name.c_str());
             return 2;
         }
         const engine::Vec2 from = ui.find(name)->getWorldCenter();
         const engine::Vec2 to = slot + engine::Vec2(static_cast<float>(i % 5), 0);
-        const auto step = std::chrono::steady_clock::now();
-        ui.moveTo(from + (to - from) * 0.5f);
-        steps.push_back(millisecondsSince(step));
-        const auto frame = std::chrono::steady_clock::now();
-        ui.advanceFrames(1);
-        frames.push_back(millisecondsSince(frame));
-        ui.moveTo(to);
-        const auto drop = std::chrono::steady_clock::now();
-        ui.release(to);
-        drops.push_back(millisecondsSince(drop));
-        ui.advanceFrames(1);
-        logLines.clear();
+        frames.add(game.frame(renderer, [&] { steps.add(bench::timeMs([&] { ui.moveTo(from + (to - from) * 0.5f); })); }));
+        frames.add(game.frame(renderer, [&] {
+            ui.moveTo(to);
+            drops.add(bench::timeMs([&] { ui.release(to); }));
+        }));
     }
-    const double step = median(steps);
-    const double frame = median(frames);
-    const double drop = median(drops);
-    std::printf("formation drag, %d roster rows (%d in the all-heroes list), %d steps\n", kRosterRows, listed, measured);
-    std::printf("  drag step (the touch moving the ghost): median %.4f ms (%.1f %% of %.1f ms)\n", step,
-                100.0 * step / kStepBudgetMs, kStepBudgetMs);
-    std::printf("  the frame it lands in, updated and drawn: median %.3f ms (%.0f %% of 16.7 ms)\n", frame,
-                100.0 * frame / bench::kFrameBudgetMs);
-    std::printf("  drop onto an occupied slot: median %.3f ms (%.0f %% of %.1f ms)\n", drop,
-                100.0 * drop / kStepBudgetMs, kStepBudgetMs);
-    director->reset();
-    director->setRenderer(nullptr);
-    fs::remove_all(folder);
-    return step <= kStepBudgetMs && drop <= kStepBudgetMs ? 0 : 1;
+    std::printf("%-18s roster of %d rows, %d in the all-heroes list, %d drags\n", output->name().c_str(), kRosterRows,
+                listed, measured);
+    bool met = bench::printFrameRow(output->name(), "drag frames", frames);
+    met = bench::printTimingRow(output->name(), "drag step touch", steps, bench::goals::kTouchHandling) && met;
+    met = bench::printTimingRow(output->name(), "drop touch", drops, bench::goals::kTouchHandling) && met;
+    return met ? 0 : 1;
+}
+
+} // namespace
+
+// bench_FormationDragBench [measured drags]
+//                          [--renderer offscreen|window-software|window-default: that renderer only]
+int main(int argc, char** argv)
+{
+    return bench::runFrameBench(argc, argv, "drags on the formation board, 960x720", measureOn);
 }

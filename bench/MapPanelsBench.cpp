@@ -1,25 +1,25 @@
-// The map's four panels with a roster of 100 heroes: opening and refreshing each, with the
-// database work it does, against the 16.7 ms of one frame at 60 frames per second; every database
-// statement a panel runs on a refresh is counted (and every file it opens for them). Then a frame
-// with the role panel open and its list scrolling, updated and drawn, against 20 % of a frame.
-// The panels are the game's own, on MapScene with the shipped layout and databases (a copy of them
-// in a folder of this run).
+// The map's four panels with a roster of 100 heroes, on every renderer a player's frame can take
+// (the offscreen 960x720 software renderer and, under a display, SDL's software renderer on a
+// window and the window's default renderer), each in a run of its own: the frame in which each
+// panel opens, and the frame in which it is refreshed, with the database work it does (every
+// database statement a refresh runs is counted, and every file it opens for them); then the role
+// panel open with its list scrolling. Every frame is timed with its update and its drawing and
+// judged on the slowest against the scene frame goal. The panels are the game's own, on MapScene
+// with the shipped layout and databases (a fresh install in a folder of this run).
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "BenchOutput.h"
 #include "FrameSamples.h"
-#include "FreshInstall.h"
-#include "Timing.h"
+#include "RendererRuns.h"
+#include "Report.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/data/Tables.h"
 #include "Classes/heroes/HeroManager.h"
@@ -33,23 +33,15 @@
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
 #include "engine/armature/ArmatureDataManager.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/SilentAudioBackend.h"
-#include "engine/base/LogCapture.h"
 #include "engine/base/UserDefault.h"
 #include "engine/ui/ScrollView.h"
 
-namespace fs = std::filesystem;
-using bench::kFrameBudgetMs;
-using bench::median;
-using bench::millisecondsSince;
+using bench::BenchGame;
 
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 720;
 constexpr int kRoster = 100;
-constexpr double kScrollShare = 0.20;
+constexpr int kWarmUpFrames = 60;  // device textures of a new renderer made, caches warm
 
 // Every statement SQLite runs and every connection it opens, through an extension each new
 // connection gets: the game opens a file per operation.
@@ -69,11 +61,9 @@ int traceConnection(sqlite3* db, char**, const sqlite3_api_routines*)
     return SQLITE_OK;
 }
 
-// A fresh install in a folder of this run whose roster holds 100 heroes of every type and quality;
-// the caller removes the folder.
-fs::path prepareInstall(const fs::path& assets)
+// A roster of 100 heroes of every type and quality.
+void prepareRoster()
 {
-    const fs::path folder = bench::freshInstall(assets, "map-panels");
     engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", false);
     std::string roster = "DELETE FROM hero_package; INSERT INTO hero_package (id, hero_id, quality, num) VALUES ";
     for (int i = 0; i < kRoster; ++i) {
@@ -92,7 +82,6 @@ fs::path prepareInstall(const fs::path& assets)
                              "Animation/gift/Animation_activity.ExportJson"}) {
         engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path);
     }
-    return folder;
 }
 
 struct Measure {
@@ -102,28 +91,29 @@ struct Measure {
     std::function<void()> close;    // its close button
 };
 
-} // namespace
-
-// bench_MapPanelsBench [repeats]; the asset tree is the build's (ZORVANEL_ASSET_DIR).
-int main(int argc, char** argv)
+int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
 {
-    const int repeats = argc > 1 ? std::max(5, std::atoi(argv[1])) : 50;
+    const int repeats = std::max(5, bench::intArgument(args, 0, 50));
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(traceConnection));
-    const fs::path folder = prepareInstall(ZORVANEL_ASSET_DIR);
-    engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>());
-    engine::LogCapture logLines;  // the game's log lines stay off the terminal
-    auto* director = engine::Director::getInstance();
-    director->setFrameSize(engine::Size(kWidth, kHeight));
-    director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FixedWidth);
+    BenchGame game(ZORVANEL_ASSET_DIR, "map-panels");
+    prepareRoster();
     TaskManager::shareManager()->refreshTask(TASK_MINOTAUR);
     engine::Scene* scene = MapScene::scene();
     auto* map = dynamic_cast<MapScene*>(scene->getChildren().front());
     if (!map) {
-        std::fprintf(stderr, "the map was not built: %s\n", logLines.text().c_str());
+        std::fprintf(stderr, "the map was not built: %s\n", game.logLines().text().c_str());
         return 2;
     }
+    std::unique_ptr<BenchOutput> output = game.openOutput(kind);
+    if (!output) {
+        return 2;
+    }
+    engine::SdlRenderer& renderer = output->engineRenderer();
+    auto* director = engine::Director::getInstance();
     director->runWithScene(scene);
-    director->mainLoop();
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        game.frame(renderer);
+    }
     const std::size_t heroes = HeroManager::shareManager()->getArrayAllHeroes().size();
 
     RolePanel& roles = *map->getRolePanel();
@@ -143,61 +133,46 @@ int main(int argc, char** argv)
          [&] { talents.initCityTalent(); talents.clickBtnTalentCity(1); }, [&] { talents.closeTalentBound(); }},
     };
 
-    std::printf("map panels with %zu heroes in the roster, median of %d; a frame may take %.1f ms\n", heroes, repeats,
-                kFrameBudgetMs);
-    std::printf("%-12s %10s %10s %9s %14s %14s\n", "panel", "open ms", "refresh ms", "budget", "refresh stmts",
-                "refresh opens");
-    bool allMet = true;
+    std::printf("%-18s %zu heroes in the roster, each panel opened and refreshed %d times\n", output->name().c_str(),
+                heroes, repeats);
+    bool met = true;
     for (const Measure& m : measures) {
-        std::vector<double> opens, refreshes;
+        bench::FrameSamples opens, refreshes;
         long statements = 0, connections = 0;
         for (int i = 0; i < repeats; ++i) {
-            auto start = std::chrono::steady_clock::now();
-            m.open();
-            opens.push_back(millisecondsSince(start));
+            opens.add(game.frame(renderer, m.open));
             const long s0 = g_statements, c0 = g_connections;
-            start = std::chrono::steady_clock::now();
-            m.refresh();
-            refreshes.push_back(millisecondsSince(start));
+            refreshes.add(game.frame(renderer, m.refresh));
             statements = g_statements - s0;
             connections = g_connections - c0;
             m.close();
-            for (int f = 0; f < 10; ++f) director->mainLoop();  // the closing scale runs out
-            logLines.clear();
+            game.advance(10);  // the closing scale runs out
         }
-        const double worst = std::max(median(opens), median(refreshes));
-        const bool met = worst <= kFrameBudgetMs;
-        allMet = allMet && met;
-        std::printf("%-12s %10.3f %10.3f %7.1f %% %14ld %14ld   %s\n", m.name, median(opens), median(refreshes),
-                    worst / kFrameBudgetMs * 100, statements, connections, met ? "met" : "MISSED");
+        met = bench::printFrameRow(output->name(), std::string(m.name) + " open", opens) && met;
+        met = bench::printFrameRow(output->name(), std::string(m.name) + " refresh", refreshes) && met;
+        std::printf("  a refresh of %s: %ld database statements, %ld files opened\n", m.name, statements, connections);
     }
 
     // The role panel open on the list of all heroes, the list moving a few points every frame.
     roles.goToRole();
-    for (int i = 0; i < 10; ++i) director->mainLoop();
-    engine::ui::Layout* inner = roles.getList(0)->getInnerContainer();
-    std::printf("\nrole panel open, its list of %zu scrolling: target %.0f %% of a frame\n", heroes, kScrollShare * 100);
-    std::printf("%-18s %9s %9s %9s %9s\n", "renderer", "frame ms", "update", "draw", "budget");
-    for (BenchOutput::Kind kind : BenchOutput::available(kWidth, kHeight)) {
-        std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, kWidth, kHeight);
-        if (!output) continue;
-        engine::Renderer& renderer = output->engineRenderer();
-        renderer.setDesignSize(director->getDesignSize());
-        FrameSamples samples;
-        for (int i = 0; i < 60 + repeats * 4; ++i) {
-            inner->setPosition(inner->getPosition() + engine::Vec2(0, i % 40 < 20 ? 6.0f : -6.0f));
-            const bench::FrameTimes frame = bench::timedFrame(renderer);
-            if (i >= 60) {
-                samples.add(frame);
-            }
-            logLines.clear();
-        }
-        const double share = samples.medianFrameMs() / kFrameBudgetMs;
-        allMet = allMet && share <= kScrollShare;
-        std::printf("%-18s %9.3f %9.3f %9.3f %7.1f %%   %s\n", output->name().c_str(), samples.medianFrameMs(),
-                    samples.medianUpdateMs(), samples.medianDrawMs(), share * 100,
-                    share <= kScrollShare ? "met" : "MISSED");
+    for (int i = 0; i < 10; ++i) {
+        game.frame(renderer);
     }
-    fs::remove_all(folder);
-    return allMet ? 0 : 1;
+    engine::ui::Layout* inner = roles.getList(0)->getInnerContainer();
+    bench::FrameSamples scrolling;
+    for (int i = 0; i < repeats * 4; ++i) {
+        scrolling.add(game.frame(renderer, [inner, i] {
+            inner->setPosition(inner->getPosition() + engine::Vec2(0, i % 40 < 20 ? 6.0f : -6.0f));
+        }));
+    }
+    met = bench::printFrameRow(output->name(), "role list scroll", scrolling) && met;
+    return met ? 0 : 1;
+}
+
+} // namespace
+
+// bench_MapPanelsBench [repeats] [--renderer offscreen|window-software|window-default: that renderer only]
+int main(int argc, char** argv)
+{
+    return bench::runFrameBench(argc, argv, "the map's panels, 960x720", measureOn);
 }

@@ -1,24 +1,28 @@
-// Draws the campaign map's bottom-left screen, where it opens, on the offscreen 960x720 software
-// renderer and prints the cost per frame of: the tile layers alone; every road of the shipped
-// map drawn segment by segment as lines (each diagonal segment a geometry call); every road
-// through MapLine, which paints whole roads once and copies the pictures; and one road growing
-// as lines. Then the same after a drag step, and with the whole map shrunk onto the screen so
-// that every road is in view (the worst case for the lines).
+// Draws the campaign map's bottom-left screen, where it opens, on every renderer a player's frame
+// can take (each in a process of its own) and prints the median and the slowest frame of: the
+// tile layers alone; every road of the shipped map drawn segment by segment as lines (each
+// diagonal segment a geometry call); every road through MapLine, which paints whole roads once and
+// copies the pictures; and one road growing as lines. Then the same after a drag step, and with
+// the whole map shrunk onto the screen so that every road is in view (the worst case for the
+// lines). These are parts of the map's frame, which bench_MapFrameBench judges whole; no goal
+// is judged here.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "BenchOutput.h"
+#include "RendererRuns.h"
+#include "Samples.h"
 #include "Timing.h"
 #include "Classes/map/MapLine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/draw/LineDrawer.h"
-#include "engine/renderer/OffscreenRenderer.h"
 #include "engine/tilemap/TMXTiledMap.h"
 
 namespace {
@@ -51,33 +55,39 @@ private:
     std::vector<engine::LinePicture::Segment> m_segments;
 };
 
-double millisecondsPerFrame(engine::Renderer& renderer, const std::function<void()>& drawFrame, int frames)
+// Every frame timed on its own until the renderer has drawn it, after a tenth as many unmeasured.
+bench::Samples frameTimes(engine::SdlRenderer& renderer, const std::function<void()>& drawFrame, int frames)
 {
-    for (int i = 0; i < frames / 10; ++i) drawFrame();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) {
+    const auto frame = [&] {
         renderer.beginFrame(engine::Color4F{0.1f, 0.2f, 0.4f, 1.0f});
         drawFrame();
         renderer.endFrame();
-    }
-    return bench::millisecondsSince(start) / frames;
+        BenchOutput::finish(renderer.getSdlRenderer());
+    };
+    for (int i = 0; i < frames / 10; ++i) frame();
+    bench::Samples times;
+    for (int i = 0; i < frames; ++i) times.add(bench::timeMs(frame));
+    return times;
 }
 
-} // namespace
-
-// bench_MapRoadsBench [frames]; the asset tree is the build's (ZORVANEL_ASSET_DIR).
-int main(int argc, char** argv)
+void printWay(const std::string& renderer, const char* view, const char* way, const bench::Samples& times)
 {
-    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
+    std::printf("%-18s %-18s %-26s %8.3f %8.3f\n", renderer.c_str(), view, way, times.median(), times.worst());
+}
+
+int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
+{
+    const int frames = std::max(10, bench::intArgument(args, 0, 300));
     engine::ScopedPool pool;
     engine::FileUtils::getInstance()->setSearchPaths({std::string(ZORVANEL_ASSET_DIR) + "/"});
     engine::RefPtr<engine::TMXTiledMap> map = engine::TMXTiledMap::create("Map/map.tmx");
-    std::unique_ptr<engine::OffscreenRenderer> renderer = engine::OffscreenRenderer::create(kWidth, kHeight);
-    if (!map || !renderer || !map->getObjectGroup("line")) {
-        std::fprintf(stderr, "no map or no offscreen renderer: build the assets first\n");
+    std::unique_ptr<BenchOutput> output = BenchOutput::create(kind, kWidth, kHeight);
+    if (!map || !output || !map->getObjectGroup("line")) {
+        std::fprintf(stderr, "no map or no %s renderer: build the assets first\n", BenchOutput::kindName(kind));
         return 2;
     }
-    renderer->setDesignSize(engine::Size(kWidth, kHeight));
+    engine::SdlRenderer& renderer = output->engineRenderer();
+    renderer.setDesignSize(engine::Size(kWidth, kHeight));
     const engine::TMXObjectGroup& roads = *map->getObjectGroup("line");
 
     engine::RefPtr<LineByLineRoads> lines = LineByLineRoads::create(roads);
@@ -95,15 +105,30 @@ int main(int argc, char** argv)
         engine::AffineTransform view;
         view.a = view.d = v.scale;
         view.tx = view.ty = v.scroll;
-        const auto drawMap = [&] { map->visit(*renderer, view, true); };
-        const double tiles = millisecondsPerFrame(*renderer, drawMap, frames);
-        const double asLines = millisecondsPerFrame(*renderer, [&] { drawMap(); lines->visit(*renderer, view, true); }, frames);
-        const double asPictures = millisecondsPerFrame(*renderer, [&] { drawMap(); painted->visit(*renderer, view, true); }, frames);
-        const double oneGrowing = millisecondsPerFrame(*renderer, [&] { drawMap(); growing->visit(*renderer, view, true); }, frames);
-        std::printf("%s: tile layers %.3f ms; + %zu road segments as lines %.3f ms (roads %.3f); "
-                    "+ roads painted %.3f ms (roads %.3f); + one road growing %.3f ms\n",
-                    v.name, tiles, lines->segmentCount(), asLines, asLines - tiles, asPictures, asPictures - tiles,
-                    oneGrowing);
+        const auto drawMap = [&] { map->visit(renderer, view, true); };
+        printWay(output->name(), v.name, "tile layers", frameTimes(renderer, drawMap, frames));
+        const std::string asLines = "+ " + std::to_string(lines->segmentCount()) + " segments as lines";
+        printWay(output->name(), v.name, asLines.c_str(),
+                 frameTimes(renderer, [&] { drawMap(); lines->visit(renderer, view, true); }, frames));
+        printWay(output->name(), v.name, "+ roads painted",
+                 frameTimes(renderer, [&] { drawMap(); painted->visit(renderer, view, true); }, frames));
+        printWay(output->name(), v.name, "+ one road growing",
+                 frameTimes(renderer, [&] { drawMap(); growing->visit(renderer, view, true); }, frames));
     }
     return 0;
+}
+
+} // namespace
+
+// bench_MapRoadsBench [frames] [--renderer offscreen|window-software|window-default: that renderer only]
+int main(int argc, char** argv)
+{
+    return bench::runOnEveryRenderer(
+        argc, argv,
+        [] {
+            std::printf("the map's tile layers and roads, %dx%d, ms a frame; each renderer in a process of its own\n",
+                        kWidth, kHeight);
+            std::printf("%-18s %-18s %-26s %8s %8s\n", "renderer", "view", "drawn", "median", "worst");
+        },
+        measureOn, bench::Judged::Nothing);
 }

@@ -5,13 +5,12 @@
 // SDL renderer. The renderers are the offscreen software one and, where there is a display (run
 // under xvfb-run on a server), SDL's software renderer on a window and the window's default one,
 // each measured by a run of its own.
-// Prints the cost per frame of both, their ratio (the engine should stay within 1.3 x raw), the
+// Prints the cost per frame of both, their ratio judged against the engine's goal over raw SDL, the
 // engine's own share (the same walk on the null backend) and, offscreen, the share of pixels in
 // which the two pictures differ (rotated sprites may land a pixel apart).
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +20,10 @@
 #include <vector>
 
 #include "BenchOutput.h"
+#include "Goals.h"
+#include "RendererRuns.h"
+#include "Report.h"
+#include "Timing.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Node.h"
 #include "engine/2d/Sprite.h"
@@ -36,7 +39,6 @@ namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 720;
-constexpr double kTargetRatio = 1.3;
 
 // What a battle puts on the screen, as shipped.
 const char* const kPictures[] = {
@@ -90,11 +92,6 @@ std::vector<SpriteSpec> makeScene(int count, int onlyKind, const std::vector<Ref
         scene.push_back(s);
     }
     return scene;
-}
-
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The engine path: a scene root with one sprite node per spec.
@@ -203,10 +200,11 @@ double secondsPerFrame(Scene& scene, int frames)
 {
     scene.drawFrame();  // device textures made, caches warm
     scene.finish();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) scene.drawFrame();
-    scene.finish();
-    return secondsSince(start) / frames;
+    const double ms = bench::timeMs([&] {
+        for (int i = 0; i < frames; ++i) scene.drawFrame();
+        scene.finish();
+    });
+    return ms / 1000.0 / frames;
 }
 
 // Share of output pixels that differ by more than a rounding step between the two paths: both
@@ -253,12 +251,13 @@ bool measureOn(BenchOutput& output, const std::vector<RefPtr<Texture2D>>& pictur
         for (int r = 0; r < kRepeats; ++r) {
             rawBest = std::min(rawBest, secondsPerFrame(rawScene, frames));
             engineBest = std::min(engineBest, secondsPerFrame(engineScene, frames));
-            const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < 100; ++i) engineScene.drawFrameOn(null);
-            walkBest = std::min(walkBest, secondsSince(start) / 100);
+            const double walkMs = bench::timeMs([&] {
+                for (int i = 0; i < 100; ++i) engineScene.drawFrameOn(null);
+            });
+            walkBest = std::min(walkBest, walkMs / 1000.0 / 100);
         }
         const double ratio = engineBest / rawBest;
-        withinTarget = withinTarget && ratio <= kTargetRatio;
+        withinTarget = withinTarget && bench::goals::kEngineOverRaw.metBy(ratio);
         char differ[16] = "-";
         if (const auto* offscreen = dynamic_cast<const OffscreenRenderer*>(&output.engineRenderer())) {
             std::snprintf(differ, sizeof differ, "%.3f%%", 100.0 * differingShare(*offscreen, output.rawSurface()));
@@ -267,37 +266,35 @@ bool measureOn(BenchOutput& output, const std::vector<RefPtr<Texture2D>>& pictur
                     engineBest * 1e6 / count, walkBest * 1e6, differ);
         AutoreleasePool::current().drain();
     }
-    std::printf("engine within %.1f x raw on %s: %s\n", kTargetRatio, output.name().c_str(), withinTarget ? "yes" : "NO");
+    std::printf("engine over raw SDL %s at every count on %s: %s\n", bench::goals::kEngineOverRaw.describe().c_str(),
+                output.name().c_str(), bench::verdict(withinTarget));
     return withinTarget;
 }
 
 } // namespace
 
 // bench_RendererBench [frames per measurement] [all|plain|rotated|faded|tinted]
-//                     [offscreen|window-software|window-default: that renderer only]
+//                     [--renderer offscreen|window-software|window-default: that renderer only]
 // Without a renderer, every available one is measured, each by a run of this program of its own.
 int main(int argc, char** argv)
 {
-    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    const std::string kindArg = argc > 2 ? argv[2] : "all";
-    const int onlyKind = kindByName(kindArg.c_str());
-    if (argc <= 3) {
-        std::printf("sprites of %zu shipped pictures (%s), each renderer in a process of its own\n",
-                    std::size(kPictures), onlyKind >= 0 ? kindArg.c_str() : "1/4 each plain, rotated, faded, tinted");
-        const bool withinTarget = BenchOutput::runEachKind(argv[0], {std::to_string(frames), kindArg}, kWidth, kHeight);
-        std::printf("\nengine within %.1f x raw on every renderer: %s\n", kTargetRatio, withinTarget ? "yes" : "NO");
-        return withinTarget ? 0 : 1;
-    }
-    BenchOutput::Kind renderer{};
-    if (!BenchOutput::kindByName(argv[3], renderer)) {
-        std::fprintf(stderr, "unknown renderer %s (offscreen, window-software or window-default)\n", argv[3]);
-        return 2;
-    }
-    const std::vector<RefPtr<Texture2D>> pictures = loadPictures();
-    std::unique_ptr<BenchOutput> output = BenchOutput::create(renderer, kWidth, kHeight);
-    const bool withinTarget = output && measureOn(*output, pictures, frames, onlyKind);
-    output.reset();
-    Director::getInstance()->reset();
-    AutoreleasePool::current().drain();
-    return withinTarget ? 0 : 1;
+    return bench::runOnEveryRenderer(
+        argc, argv,
+        [] { std::printf("sprites of %zu shipped pictures, each renderer in a process of its own\n", std::size(kPictures)); },
+        [](BenchOutput::Kind renderer, const std::vector<std::string>& args) {
+            const int frames = std::max(1, bench::intArgument(args, 0, 20));
+            const std::string kindArg = args.size() > 1 ? args[1] : "all";
+            const int onlyKind = kindByName(kindArg.c_str());
+            std::printf("\n%s\n", onlyKind >= 0 ? kindArg.c_str() : "1/4 each plain, rotated, faded, tinted");
+            const std::vector<RefPtr<Texture2D>> pictures = loadPictures();
+            std::unique_ptr<BenchOutput> output = BenchOutput::create(renderer, kWidth, kHeight, BenchOutput::Raw::Beside);
+            if (!output) {
+                return 2;
+            }
+            const bool withinTarget = measureOn(*output, pictures, frames, onlyKind);
+            output.reset();
+            Director::getInstance()->reset();
+            AutoreleasePool::current().drain();
+            return withinTarget ? 0 : 1;
+        });
 }

@@ -141,11 +141,11 @@ void readEverything(std::size_t cityPick)
         tables->getHeroBasic(heroId);
         DBHelper::getHeroNameByHeroId(heroId);
         for (int quality : {0, 1, 5}) {
-            DBHelper::getEmployDetailInfo(heroId, quality);
+            DBHelper::getEmployDetailInfo(heroId, quality, GameConst::shareConst()->getTheGameLevel());
         }
     }
     for (std::size_t i = 0; i <= tables->m_vecHeroPackage.size(); ++i) {
-        tables->getHeroPackage(static_cast<int>(i));
+        tables->getHeroPackage(static_cast<int>(i), GameConst::shareConst()->getTheGameLevel());
         HeroDate::createDateToHeroPackage(static_cast<int>(i));
     }
     for (int slot = 0; slot < 8; ++slot) {

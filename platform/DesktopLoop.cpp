@@ -2,23 +2,29 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 
 #include "DesktopHost.h"
 #include "autoplay/AutoPlayer.h"
+#include "Classes/map/MapClock.h"
 #include "Classes/shell/GameApp.h"
+#include "Classes/state/GameConst.h"
 #include "DesktopKeys.h"
 #include "FrameStep.h"
 #include "GameSurface.h"
 #include "NativeEntryPoints.h"
 #include "ScreenshotFile.h"
+#include "TerminationWatch.h"
 #include "WindowIcon.h"
 #include "engine/2d/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/base/AssetManifest.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/FolderLock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/UserDefault.h"
@@ -62,9 +68,19 @@ DesktopLoop::~DesktopLoop()
     }
 }
 
-std::string DesktopLoop::dataFolder() const
+bool DesktopLoop::findDataFolder()
 {
-    return m_options.dataDir.empty() ? engine::FileUtils::defaultWritableFolder(kAppName) : m_options.dataDir;
+    if (!m_options.dataDir.empty()) {
+        m_dataFolder = m_options.dataDir;
+        return true;
+    }
+    m_dataFolder = engine::FileUtils::defaultWritableFolder(kAppName).value_or("");
+    if (m_dataFolder.empty() && m_options.demo.empty()) {
+        std::fprintf(stderr, "zorvanel: no home folder is known for this user (HOME is not set and the system has "
+                             "none for the user), so there is nowhere to keep progress; pass --data-dir DIR\n");
+        return false;
+    }
+    return true;  // a demo keeps nothing: it runs without a home, and F12 then says it cannot save
 }
 
 bool DesktopLoop::findGameFiles()
@@ -79,7 +95,21 @@ bool DesktopLoop::findGameFiles()
         return false;
     }
     engine::FileUtils::getInstance()->setSearchPaths({assets});
-    return true;
+    return areGameFilesWhole(assets);
+}
+
+// Checked against the manifest the build wrote: a file missing, cut short or changed would show
+// as an empty scene or a crash much later, far from its cause.
+bool DesktopLoop::areGameFilesWhole(const std::string& assets)
+{
+    const std::vector<std::string> problems = engine::AssetManifest::problems(assets);
+    for (const std::string& problem : problems) {
+        std::fprintf(stderr, "zorvanel: the game's files in %s are not whole: %s\n", assets.c_str(), problem.c_str());
+    }
+    if (!problems.empty()) {
+        std::fprintf(stderr, "zorvanel: please reinstall the game\n");
+    }
+    return problems.empty();
 }
 
 bool DesktopLoop::setUpDataFolder()
@@ -87,12 +117,39 @@ bool DesktopLoop::setUpDataFolder()
     if (!m_options.demo.empty()) {
         return true;  // a demo stores nothing, so it makes no folder for progress
     }
-    const std::string data = dataFolder();
-    if (!engine::FileUtils::getInstance()->setWritablePath(data)) {
-        std::fprintf(stderr, "zorvanel: cannot use %s as the folder for progress; pass --data-dir DIR\n", data.c_str());
+    if (!engine::FileUtils::getInstance()->setWritablePath(m_dataFolder)) {
+        std::fprintf(stderr, "zorvanel: cannot use %s as the folder for progress; pass --data-dir DIR\n", m_dataFolder.c_str());
         return false;
     }
-    return true;
+    return lockDataFolder();
+}
+
+// Two games on one folder would each overwrite what the other stored.
+bool DesktopLoop::lockDataFolder()
+{
+    m_dataLock = std::make_unique<engine::FolderLock>(m_dataFolder);
+    switch (m_dataLock->getState()) {
+    case engine::FolderLock::State::Held:
+        return true;
+    case engine::FolderLock::State::Unavailable:
+        // A folder that cannot take the lock file cannot take progress either: the game runs and
+        // says so when it stores.
+        engine::log("DesktopLoop: cannot lock the data folder (%s: %s); another game could run on it too",
+                    m_dataLock->getPath().c_str(), m_dataLock->getProblem().c_str());
+        return true;
+    case engine::FolderLock::State::HeldByAnother:
+        break;
+    }
+    const long holder = m_dataLock->getHolder();
+    const std::string running = "Zorvanel is already running on the data folder " + m_dataFolder +
+                                (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string());
+    const std::string remedy = "close it first, or pass --data-dir DIR for another folder";
+    std::fprintf(stderr, "zorvanel: %s; %s\n", running.c_str(), remedy.c_str());
+    if (m_sdlStarted) {
+        const std::string dialog = running + ".\n\nClose it first, or start with --data-dir DIR for another folder.";
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zorvanel is already running", dialog.c_str(), nullptr);
+    }
+    return false;
 }
 
 bool DesktopLoop::setUpOutput()
@@ -111,11 +168,17 @@ bool DesktopLoop::setUpOutput()
         return false;
     }
     m_renderer = std::make_unique<LetterboxRenderer>(std::move(backend));
+    if (m_window) {
+        showWindow();
+    }
     return true;
 }
 
-bool DesktopLoop::openWindow()
+bool DesktopLoop::startVideo()
 {
+    if (m_options.headless) {
+        return true;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "zorvanel: cannot open a window (%s); try --headless\n", SDL_GetError());
         return false;
@@ -127,11 +190,14 @@ bool DesktopLoop::openWindow()
                      SDL_GetCurrentVideoDriver());
         return false;
     }
-    // Read where it was left without making the data folder yet: a demo keeps nothing, and a
-    // launch that fails below leaves nothing behind.
+    return true;
+}
+
+bool DesktopLoop::openWindow()
+{
     if (m_options.demo.empty()) {
         engine::UserDefault::getInstance()->setFilePath(
-            (std::filesystem::path(dataFolder()) / engine::UserDefault::kFileName).string());
+            (std::filesystem::path(m_dataFolder) / engine::UserDefault::kFileName).string());
     }
     LaunchOptions remembered = m_options;
     remembered.windowGiven = m_options.windowGiven || !m_options.demo.empty();
@@ -139,17 +205,31 @@ bool DesktopLoop::openWindow()
     const bool placed = m_placement.x != WindowPlacement::kCentred && isOnSomeDisplay(m_placement);
     const int x = placed ? m_placement.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     const int y = placed ? m_placement.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    // Hidden until it has its icon: a window manager reads the icon when the window first shows.
+    // Hidden until it is finished: a window manager reads the icon when the window first shows.
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (m_placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     m_window = SDL_CreateWindow("Zorvanel", x, y, m_placement.width, m_placement.height, flags);
     if (!m_window) {
         std::fprintf(stderr, "zorvanel: cannot create the window (%s); try --headless\n", SDL_GetError());
         return false;
     }
+    return true;
+}
+
+// After the renderer exists: a renderer that needs another kind of window (OpenGL) makes the
+// window again, and the window system's copy loses what was set on the first one.
+void DesktopLoop::showWindow()
+{
     SDL_SetWindowMinimumSize(m_window, WindowPlacement::kSmallest, WindowPlacement::kSmallest);
     WindowIcon::apply(m_window);
+    // Where SDL asked for it, centred or as it was left: what the window manager makes of it tells
+    // the frame's offset.
+    int askedX = 0;
+    int askedY = 0;
+    SDL_GetWindowPosition(m_window, &askedX, &askedY);
     SDL_ShowWindow(m_window);
-    return true;
+    if (!m_placement.fullscreen) {
+        m_frameOffset.settleFrom(askedX, askedY, SDL_GetTicks64());
+    }
 }
 
 // A position remembered on a monitor that is gone would open the window out of reach.
@@ -176,13 +256,25 @@ bool DesktopLoop::hasDisplay()
     return !drawsNowhere || (requested != nullptr && driver == requested);
 }
 
-int DesktopLoop::run()
+// Any step of the launch may be the moment a signal asks the game to end: it ends there.
+bool DesktopLoop::launch()
 {
-    // The shipped files first, for the window's icon; the data folder after the output, so a
-    // launch that cannot show anything leaves no folder behind.
-    if (!findGameFiles() || !setUpOutput() || !setUpDataFolder()) {
-        return 1;
+    using Step = bool (DesktopLoop::*)();
+    // The shipped files first, for the window's icon; the data folder once a display is known to
+    // be there, so a launch that cannot show anything leaves no folder behind, and before the
+    // window, so a second game on the folder opens none.
+    const Step steps[] = {&DesktopLoop::findGameFiles, &DesktopLoop::findDataFolder, &DesktopLoop::startVideo,
+                          &DesktopLoop::setUpDataFolder, &DesktopLoop::setUpOutput, &DesktopLoop::startGame};
+    for (const Step step : steps) {
+        if (TerminationWatch::isRequested() || !(this->*step)()) {
+            return false;
+        }
     }
+    return !TerminationWatch::isRequested();
+}
+
+bool DesktopLoop::startGame()
+{
     if (m_options.seed) {
         engine::Random::forceSeed(*m_options.seed);
     }
@@ -195,20 +287,30 @@ int DesktopLoop::run()
 
     auto* director = engine::Director::getInstance();
     const engine::Size output = m_renderer->getOutputSize();
-    if (m_options.demo.empty()) {
-        GameSurface::surfaceCreated(static_cast<int>(output.width), static_cast<int>(output.height));
-        if (director->isEnded() && !director->getRunningScene()) {
-            return 1;  // the launch refused and has said why
-        }
-    } else {
+    if (!m_options.demo.empty()) {
         startDemo(static_cast<int>(output.width), static_cast<int>(output.height));
+        return true;
     }
+    GameSurface::surfaceCreated(static_cast<int>(output.width), static_cast<int>(output.height));
+    // A launch that refused has said why.
+    return !(director->isEnded() && !director->getRunningScene());
+}
+
+int DesktopLoop::run()
+{
+    if (!launch()) {
+        return TerminationWatch::isRequested() ? TerminationWatch::exitCode() : 1;
+    }
+    auto* director = engine::Director::getInstance();
     // Played headless, nobody looks: the frames are not drawn at all.
     director->setRenderer(m_options.autoplay && m_options.headless ? nullptr : m_renderer.get());
-    if (m_options.autoplay) {
-        return playAutomatically();
-    }
+    const int code = m_options.autoplay ? playAutomatically() : playFrames();
+    return TerminationWatch::isRequested() ? TerminationWatch::exitCode() : code;
+}
 
+int DesktopLoop::playFrames()
+{
+    auto* director = engine::Director::getInstance();
     long frames = 0;
     while (!director->isEnded() && (m_options.frames < 0 || frames < m_options.frames)) {
         if (runOneFrame()) {
@@ -222,7 +324,7 @@ int DesktopLoop::run()
         std::fprintf(stderr, "zorvanel: could not write the screenshot %s\n", m_options.screenshot.c_str());
         return 1;
     }
-    return 0;
+    return director->getExitCode();
 }
 
 // A demo runs instead of the game, on the game's screen geometry, so it shows the engine the way
@@ -347,6 +449,10 @@ void DesktopLoop::toggleFullscreen()
         return;
     }
     m_placement.fullscreen = !fullscreen;
+    if (fullscreen) {
+        // Back in its window, at the position kept for it, however the window manager frames it.
+        m_frameOffset.settleFrom(m_placement.x, m_placement.y, SDL_GetTicks64());
+    }
 }
 
 // Only the windowed size and position are kept: they are what leaving full screen returns to.
@@ -356,12 +462,21 @@ void DesktopLoop::noteWindowPlacement()
         return;
     }
     SDL_GetWindowSize(m_window, &m_placement.width, &m_placement.height);
-    SDL_GetWindowPosition(m_window, &m_placement.x, &m_placement.y);
+    int reportedX = 0;
+    int reportedY = 0;
+    SDL_GetWindowPosition(m_window, &reportedX, &reportedY);
+    m_frameOffset.noteReported(reportedX, reportedY, SDL_GetTicks64());
+    m_placement.x = m_frameOffset.askedX(reportedX);
+    m_placement.y = m_frameOffset.askedY(reportedY);
 }
 
 void DesktopLoop::takeScreenshot()
 {
-    const std::string path = ScreenshotFile::nextPath(dataFolder(), std::time(nullptr));
+    if (m_dataFolder.empty()) {
+        engine::log("DesktopLoop: no screenshot: no home folder is known to keep it in");
+        return;
+    }
+    const std::string path = ScreenshotFile::nextPath(m_dataFolder, std::time(nullptr));
     if (!path.empty()) {
         m_renderer->captureNextFrame(path);
     }
@@ -369,6 +484,10 @@ void DesktopLoop::takeScreenshot()
 
 bool DesktopLoop::runOneFrame()
 {
+    if (TerminationWatch::isRequested()) {
+        // As the window's close button: the game ends after what it has stored.
+        Java_com_quillfen_ZorvanelFree_ZorvanelFree_nativecloseApp(nullptr, nullptr);
+    }
     const unsigned long long start = SDL_GetTicks64();
     pumpEvents();
     const bool ran = FrameStep::run();
@@ -382,7 +501,10 @@ int DesktopLoop::playAutomatically()
 {
     AutoPlayOptions autoplay;
     autoplay.reportPath = m_options.reportPath;
-    autoplay.months = static_cast<int>(m_options.autoplayYears) * 12;
+    autoplay.months = static_cast<int>(m_options.autoplayYears) * kMonthsPerYear;
+    autoplay.monthFrames =
+        kDaysPerMonth * static_cast<long>(std::ceil(GameConst::kDayComplete / MapClock::kDayStepX1));
+    autoplay.frames = m_options.frames > 0 ? m_options.frames : 0;
     return AutoPlayer(autoplay, [this] { return runOneFrame(); }).run();
 }
 

@@ -5,10 +5,14 @@
 
 #include "LaunchOptions.h"
 #include "LetterboxRenderer.h"
+#include "WindowFrameOffset.h"
 #include "WindowPlacement.h"
 #include "engine/input/WindowFocus.h"
 
 struct SDL_Window;
+namespace engine {
+class FolderLock;
+}
 
 // The desktop's frame loop: sets up folders, the window (or an offscreen surface when headless),
 // audio and the host, launches the game through the surface entry point, then turns SDL events
@@ -17,7 +21,9 @@ struct SDL_Window;
 // no display stops with a message rather than drawing where nobody sees it.
 // The window opens as the player left it (WindowPlacement) with the game's icon (WindowIcon),
 // resizes freely and goes full screen on F11 / Alt+Enter; the game keeps the picture shape it
-// launched with (LetterboxRenderer).
+// launched with (LetterboxRenderer). One game at a time runs on a data folder (a FolderLock held
+// until the loop ends); SIGTERM and SIGINT end the game as its close button does
+// (TerminationWatch), at any step of the launch as in play.
 class DesktopLoop {
 public:
     explicit DesktopLoop(LaunchOptions options);
@@ -29,13 +35,19 @@ public:
     int run();
 
 private:
-    std::string dataFolder() const;
+    bool launch();
     bool findGameFiles();
+    static bool areGameFilesWhole(const std::string& assets);
+    bool findDataFolder();
+    bool startVideo();
     bool setUpDataFolder();
+    bool lockDataFolder();
     bool setUpOutput();
     bool openWindow();
+    void showWindow();
     static bool hasDisplay();
     static bool isOnSomeDisplay(const WindowPlacement& placement);
+    bool startGame();
     void startDemo(int width, int height);
     void pumpEvents();
     void handleKey(int key, unsigned short modifiers, bool repeat);
@@ -45,11 +57,15 @@ private:
     void takeScreenshot();
     void pace(unsigned long long frameStartTicks) const;
     bool runOneFrame();
+    int playFrames();
     int playAutomatically();
 
     LaunchOptions m_options;
+    std::string m_dataFolder;  // empty only for a demo run where no home is known
+    std::unique_ptr<engine::FolderLock> m_dataLock;
     SDL_Window* m_window = nullptr;
     WindowPlacement m_placement;
+    WindowFrameOffset m_frameOffset;
     std::unique_ptr<LetterboxRenderer> m_renderer;
     bool m_sdlStarted = false;
     engine::WindowFocus m_focus;

@@ -40,13 +40,14 @@ std::string LaunchOptions::usage()
     return "Usage: zorvanel [options]\n"
            "  --help               print this help and exit\n"
            "  --version            print the version and exit\n"
-           "  --data-dir DIR       folder for progress (default ~/.local/share/zorvanel/)\n"
+           "  --data-dir DIR       folder for progress (default ~/.local/share/zorvanel/); one game\n"
+           "                       at a time runs on a folder\n"
            "  --assets DIR         folder of the shipped files (default: next to the executable)\n"
            "  --window WxH         open a window of WxH pixels (default: as it was left, else 960x720);\n"
            "                       the game's picture keeps this shape when the window is resized\n"
            "  --fullscreen         start full screen (default: as it was left)\n"
            "  --headless           no window and no audio device (needed where there is no display)\n"
-           "  --frames N           run N frames, then exit\n"
+           "  --frames N           run N frames, then exit (with --autoplay too)\n"
            "  --seed N             seed the random generator with N instead of the time\n"
            "  --screenshot FILE    with --headless --frames N, write the last frame as a PNG picture\n"
            "  --demo NAME          show an engine demo scene (widgets)\n"
@@ -60,7 +61,10 @@ std::string LaunchOptions::usage()
            "                       goes back to the menu and the formation board back to the map\n"
            "  Space                on the map, switch the calendar between X1 and X2\n"
            "  F11, Alt+Enter       switch between window and full screen\n"
-           "  F12                  save a screenshot in the data folder's screenshots/ (the log names it)\n";
+           "  F12                  save a screenshot in the data folder's screenshots/ (the log names it)\n"
+           "\n"
+           "SIGTERM and SIGINT (Ctrl+C) close the game as its window's close button does; it exits\n"
+           "with 128 and the signal's number (143, 130).\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>& args, std::string& error)

@@ -2,6 +2,7 @@
 
 #include "Classes/data/SaveStep.h"
 #include "Classes/state/GameConst.h"
+#include "Classes/shell/NotificationNames.h"
 #include "engine/2d/Director.h"
 #include "engine/base/NotificationCenter.h"
 
@@ -31,6 +32,6 @@ void Java_com_quillfen_ZorvanelFree_ZorvanelFree_nativesendVideoState(HostEnv*, 
         GameConst::shareConst()->addGameCoin(100);
         GameConst::shareConst()->addGameDiamond(2);
     }
-    engine::NotificationCenter::getInstance()->postNotification("notification_reward");
+    engine::NotificationCenter::getInstance()->postNotification(NotificationNames::kReward);
 }
 }

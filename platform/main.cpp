@@ -4,9 +4,11 @@
 
 #include "DesktopLoop.h"
 #include "LaunchOptions.h"
+#include "TerminationWatch.h"
 
 int main(int argc, char** argv)
 {
+    TerminationWatch::start();
     std::string error;
     const auto options = LaunchOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

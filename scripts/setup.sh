@@ -17,7 +17,9 @@ PACKAGES=(
   fonts-dejavu-core
   linux-perf  # profiles of the benchmarks and the battle simulator
   xvfb  # a virtual display for the window renderers of the benchmarks and the window tests
+  openbox x11-utils xdotool  # the window tests' window manager, and what they read and press on the display
   desktop-file-utils appstream file  # the installed desktop entry, AppStream file and icons are checked
+  lintian man-db  # the Debian package is checked, and its manual page read as man shows it
 )
 
 missing=()

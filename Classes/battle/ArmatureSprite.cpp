@@ -118,7 +118,7 @@ void ArmatureSprite::chooseIdle()
 
 bool ArmatureSprite::getRandomByNums(int n)
 {
-    const int v = static_cast<int>(engine::Random::uniform() * 99.0f);
+    const int v = engine::Random::index(engine::Random::uniform(), 99);
     return v >= n;
 }
 

@@ -9,6 +9,9 @@ namespace {
 constexpr int kFirstLaneY = 320;
 constexpr int kLaneStep = 72;
 constexpr int kTaskBattle = 1;
+// The words are placed once the lanes have fought and the animations (the result words' pop
+// among them) have stepped, right before the frame is drawn.
+constexpr int kAfterEveryOtherUpdate = 1000;
 
 } // namespace
 
@@ -35,6 +38,7 @@ bool BattleManager::init()
     initEnemy();
     m_nWinCount = 0;
     m_nLoseCount = 0;
+    scheduleUpdateWithPriority(kAfterEveryOtherUpdate);
     return true;
 }
 
@@ -44,6 +48,7 @@ void BattleManager::initBattleLine()
         HeroLine* line = HeroLine::create();
         m_pLines.emplace_back(line);
         line->setPosition(0, static_cast<float>(y));
+        line->setHitLabels(&m_hitLabels);
         addChild(line);
     }
 }
@@ -92,6 +97,11 @@ void BattleManager::setBattleStatus()
     for (auto& line : m_pLines) {
         line->startBattle();
     }
+}
+
+void BattleManager::update(float)
+{
+    m_hitLabels.keepClear();
 }
 
 void BattleManager::updateBattle()

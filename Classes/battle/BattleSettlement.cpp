@@ -11,6 +11,7 @@
 #include "Classes/shell/InterFace.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/tasks/TaskManager.h"
+#include "Classes/data/CampaignFacts.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -20,7 +21,6 @@ constexpr int kJustOpened = 1;
 constexpr int kOccupied = 5;
 constexpr int kQualityCity = 1090;  // winning it opens recruit offers of every quality
 constexpr int kQualityMarker = 999;
-constexpr int kFinalCity = 1140;
 constexpr int kUnlockedHeroQuality = 2;
 
 std::string formatted(const char* format, int a, int b = 0)
@@ -124,7 +124,7 @@ void BattleSettlement::awardFromLevel(int levelId)
         m_state.m_bQualityUnlock = true;
     }
     DBHelper::updateLevelStatus(0, levelId, kOccupied);
-    if (levelId == kFinalCity) {
+    if (levelId == CampaignFacts::kFinalCityId) {
         m_state.setGameEndPending(true);
     }
 }

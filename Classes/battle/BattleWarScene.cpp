@@ -8,10 +8,12 @@
 #include "Classes/data/DBHelper.h"
 #include "Classes/formation/SlotLocks.h"
 #include "Classes/heroes/HeroManager.h"
+#include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/SceneFlow.h"
 #include "Classes/state/GameConst.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/LayerColor.h"
 #include "engine/2d/Scene.h"
@@ -37,6 +39,9 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/UiLayer.h"
+#include "layout/LayoutNames.h"
+
+namespace WarUi = layout::BattleWarScene;
 
 namespace {
 
@@ -68,7 +73,7 @@ const Tip kTips[] = {
 // Index 0 or 1 from a fresh uniform draw, as the battlefield and the tip choose.
 int randomOfTwo()
 {
-    return static_cast<int>(2.0f * engine::Random::uniform());
+    return engine::Random::index(engine::Random::uniform(), 2);
 }
 
 // To 1.5 in 0.4 s and back to 1 in 0.2 s: how every number of the result panels appears.
@@ -156,20 +161,21 @@ bool BattleWarScene::initLayoutUI()
 {
     engine::Node* layout = engine::ui::SceneReader::createNodeWithSceneFile(kLayoutFile);
     engine::ui::UiLayer* widgets = layout ? engine::ui::SceneReader::getUiLayer(layout) : nullptr;
-    m_pRoot = widgets ? engine::ui::Helper::seekWidgetByName(widgets, "root") : nullptr;
-    m_pPanelBack = m_pRoot ? engine::ui::Helper::seekWidgetByName(m_pRoot, "panel_back") : nullptr;
-    m_pLight = m_pRoot ? engine::ui::Helper::seekWidgetByName(m_pRoot, "light") : nullptr;
+    m_pRoot = widgets ? engine::ui::Helper::seekWidgetByName(widgets, WarUi::root) : nullptr;
+    m_pPanelBack = m_pRoot ? engine::ui::Helper::seekWidgetByName(m_pRoot, WarUi::panel_back) : nullptr;
+    m_pLight = m_pRoot ? engine::ui::Helper::seekWidgetByName(m_pRoot, WarUi::light) : nullptr;
     if (!m_pPanelBack || !m_pLight || !initResultPanel("vectory_bound", m_victory) ||
         !initResultPanel("fail_bound", m_defeat) ||
         !initLights("bule_panel", "blue", m_pBlueLights, m_pBluePanel) ||
         !initLights("red_panel", "red", m_pRedLights, m_pRedPanel)) {
         engine::log("BattleWarScene: the battle cannot be shown without %s and every widget it names", kLayoutFile);
+        DamagedInstall::stop(kLayoutFile);
         return false;
     }
-    m_pNumCoin = engine::ui::Helper::seekWidgetByName<engine::ui::TextAtlas>(m_victory.bound, "num_coin");
-    m_pNumDiamond = engine::ui::Helper::seekWidgetByName<engine::ui::TextAtlas>(m_victory.bound, "num_diamond");
-    m_pMsg1 = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(m_defeat.bound, "msg1");
-    m_pFntFail = engine::ui::Helper::seekWidgetByName<engine::ui::TextBMFont>(m_defeat.bound, "fnt_fail");
+    m_pNumCoin = engine::ui::Helper::seekWidgetByName<engine::ui::TextAtlas>(m_victory.bound, WarUi::num_coin);
+    m_pNumDiamond = engine::ui::Helper::seekWidgetByName<engine::ui::TextAtlas>(m_victory.bound, WarUi::num_diamond);
+    m_pMsg1 = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(m_defeat.bound, WarUi::msg1);
+    m_pFntFail = engine::ui::Helper::seekWidgetByName<engine::ui::TextBMFont>(m_defeat.bound, WarUi::fnt_fail);
     if (!m_pNumCoin || !m_pNumDiamond || !m_pMsg1 || !m_pFntFail) {
         engine::log("BattleWarScene: the result panels of %s need \"num_coin\", \"num_diamond\", \"msg1\" and "
                     "\"fnt_fail\"",
@@ -187,8 +193,8 @@ bool BattleWarScene::initLayoutUI()
 
 bool BattleWarScene::initControls()
 {
-    m_pBtnSpeed = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_pRoot, "btn_speed");
-    m_pBtnSkip = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_pRoot, "btn_skip");
+    m_pBtnSpeed = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_pRoot, WarUi::btn_speed);
+    m_pBtnSkip = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_pRoot, WarUi::btn_skip);
     if (!m_pBtnSpeed || !m_pBtnSkip) {
         engine::log("BattleWarScene: %s needs the buttons \"btn_speed\" and \"btn_skip\"", kLayoutFile);
         return false;
@@ -243,7 +249,7 @@ void BattleWarScene::speedBtnTouchEvent(engine::ui::Widget*, engine::ui::TouchEv
     if (type != engine::ui::TouchEventType::ENDED) {
         return;
     }
-    MusicUtils::shareMusicUtil()->playSound("Sound/btn_touch.mp3");
+    MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
     const int* current = std::find(std::begin(kSpeeds), std::end(kSpeeds), m_nSpeed);
     m_nSpeed = current + 1 < std::end(kSpeeds) ? current[1] : kSpeeds[0];
     engine::UserDefault* settings = engine::UserDefault::getInstance();
@@ -258,7 +264,7 @@ void BattleWarScene::skipBtnTouchEvent(engine::ui::Widget*, engine::ui::TouchEve
     if (type != engine::ui::TouchEventType::ENDED || m_eWarStatus != BATTLEWAR_FIGHT) {
         return;
     }
-    MusicUtils::shareMusicUtil()->playSound("Sound/btn_touch.mp3");
+    MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
     m_bSkipping = true;
     hideControls();
     applyStepsPerFrame();
@@ -270,10 +276,10 @@ bool BattleWarScene::initResultPanel(const char* name, ResultPanel& panel)
     if (!panel.bound) {
         return false;
     }
-    panel.heroWin = engine::ui::Helper::seekWidgetByName<engine::ui::TextAtlas>(panel.bound, "hero_win");
-    panel.enemyWin = engine::ui::Helper::seekWidgetByName<engine::ui::TextAtlas>(panel.bound, "enemy_win");
-    panel.anim = engine::ui::Helper::seekWidgetByName(panel.bound, "anim");
-    panel.btnOk = engine::ui::Helper::seekWidgetByName(panel.bound, "btn_ok");
+    panel.heroWin = engine::ui::Helper::seekWidgetByName<engine::ui::TextAtlas>(panel.bound, WarUi::hero_win);
+    panel.enemyWin = engine::ui::Helper::seekWidgetByName<engine::ui::TextAtlas>(panel.bound, WarUi::enemy_win);
+    panel.anim = engine::ui::Helper::seekWidgetByName(panel.bound, WarUi::anim);
+    panel.btnOk = engine::ui::Helper::seekWidgetByName(panel.bound, WarUi::btn_ok);
     if (!panel.heroWin || !panel.enemyWin || !panel.anim || !panel.btnOk) {
         return false;
     }
@@ -367,7 +373,7 @@ void BattleWarScene::update(float)
             m_eWarStatus = BATTLEWAR_OPENING;
             m_pKaishi->setVisible(true);
             m_pKaishi->getAnimation()->play(kOpeningMovement, -1, 0);
-            MusicUtils::shareMusicUtil()->playSound("Sound/sword.mp3");
+            MusicUtils::shareMusicUtil()->playSound(SoundPaths::kSword);
         }
         break;
     case BATTLEWAR_START:
@@ -457,12 +463,12 @@ void BattleWarScene::setStauts(BATTLEWAR_STATUS status)
         }
     }
     if (status == BATTLEWAR_WIN) {
-        MusicUtils::shareMusicUtil()->playSound("Sound/win_battle.mp3");
+        MusicUtils::shareMusicUtil()->playSound(SoundPaths::kWinBattle);
         showResultPanel(m_victory);
         playWinAnim(WIN_HIDE_NUMBERS);
         gameOverAndGetAward();
     } else if (status == BATTLEWAR_LOSE) {
-        MusicUtils::shareMusicUtil()->playSound("Sound/lose_battle.mp3");
+        MusicUtils::shareMusicUtil()->playSound(SoundPaths::kLoseBattle);
         showResultPanel(m_defeat);
         playLoseAnim(LOSE_HIDE_NUMBERS);
         // The costs, and the tracking event of the defeat.
@@ -524,12 +530,12 @@ void BattleWarScene::playWinAnim(WIN_STATUS step)
         playWinAnim(WIN_SHOW_COINS);
         break;
     case WIN_SHOW_COINS:
-        MusicUtils::shareMusicUtil()->playSound("Sound/coin_appear.mp3");
+        MusicUtils::shareMusicUtil()->playSound(SoundPaths::kCoinAppear);
         m_pNumCoin->setScale(0.0f);
         m_pNumCoin->runAction(popUp(engine::CallFunc::create([this] { winCoinCallBack(); })));
         break;
     case WIN_SHOW_DIAMONDS:
-        MusicUtils::shareMusicUtil()->playSound("Sound/coin_appear.mp3");
+        MusicUtils::shareMusicUtil()->playSound(SoundPaths::kCoinAppear);
         m_pNumDiamond->setScale(0.0f);
         m_pNumDiamond->runAction(popUp());
         break;
@@ -616,7 +622,7 @@ void BattleWarScene::backBtnTouchEvent(engine::ui::Widget* sender, engine::ui::T
     }
     MusicUtils::shareMusicUtil()->stopMusic();
     SceneFlow::fadeToLoading();
-    MusicUtils::shareMusicUtil()->playSound("Sound/btn_touch.mp3");
+    MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
     HeroManager* heroes = HeroManager::shareManager();
     if (++heroes->m_nShowCount % 2 == 0) {
         InterFace::shareInterFace()->showADWall();

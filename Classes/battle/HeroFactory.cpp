@@ -184,9 +184,9 @@ int HeroFactory::knockBackDistance() const
 {
     int extra = 0;
     if (m_pHeroDate->getFarClose() == 1) {
-        extra = static_cast<int>(engine::Random::uniform() * 5.0f) * 15;
+        extra = engine::Random::index(engine::Random::uniform(), 5) * 15;
     } else if (m_pHeroDate->getFarClose() == 0) {
-        extra = static_cast<int>(engine::Random::uniform() * 5.0f + 5.0f) * 15;
+        extra = engine::Random::scaled(engine::Random::uniform(), 5, 9) * 15;
     }
     return extra + m_pHeroDate->getHurtDistance();
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Classes/shell/MusicUtils.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RemoveSelf.h"
@@ -18,10 +19,10 @@ struct ProjectileKind {
 };
 
 const ProjectileKind kProjectiles[] = {
-    {"archer", "Sound/attack_archer.mp3"},
-    {"wizard", "Sound/attack_wizard.mp3"},
-    {"master", "Sound/attack_wizard.mp3"},
-    {"shooter", "Sound/attack_wizard.mp3"},
+    {"archer", SoundPaths::kAttackArcher},
+    {"wizard", SoundPaths::kAttackWizard},
+    {"master", SoundPaths::kAttackWizard},
+    {"shooter", SoundPaths::kAttackWizard},
 };
 
 // Qualities 1 to 3 share the plain picture; 4 and 5 have their own.
@@ -266,7 +267,7 @@ void HeroLine::clash(const Meeting& meeting)
     if (!meeting.touching()) {
         return;
     }
-    MusicUtils::shareMusicUtil()->playSound("Sound/attack_solider.mp3");
+    MusicUtils::shareMusicUtil()->playSound(SoundPaths::kAttackSolider);
     // The player's unit takes its blow first: when both last units fall, the lane is lost.
     strike(meeting.enemy, meeting.hero);
     strike(meeting.hero, meeting.enemy);
@@ -437,7 +438,7 @@ void HeroLine::setWinSign()
         m_pWinLose->setVisible(true);
         m_pWinLose->getAnimation()->play("win");
     }
-    MusicUtils::shareMusicUtil()->playSound("Sound/win_line.mp3");
+    MusicUtils::shareMusicUtil()->playSound(SoundPaths::kWinLine);
 }
 
 void HeroLine::setLoseSign()
@@ -446,7 +447,15 @@ void HeroLine::setLoseSign()
         m_pWinLose->setVisible(true);
         m_pWinLose->getAnimation()->play("lose");
     }
-    MusicUtils::shareMusicUtil()->playSound("Sound/lose_line.mp3");
+    MusicUtils::shareMusicUtil()->playSound(SoundPaths::kLoseLine);
+}
+
+void HeroLine::setHitLabels(HitLabels* labels)
+{
+    m_pHitLabels = labels;
+    if (labels && m_pWinLose) {
+        labels->addResultWord(m_pWinLose);
+    }
 }
 
 void HeroLine::addDodgeSign(const engine::Vec2& point)
@@ -467,6 +476,9 @@ void HeroLine::addSign(const char* picture, const engine::Vec2& point)
     }
     sign->setPosition(point.x, point.y + 30);
     addChild(sign);
+    if (m_pHitLabels) {
+        m_pHitLabels->add(sign);
+    }
     // Removed once faded, so that a long fight does not pile up invisible signs.
     sign->runAction(engine::Sequence::create(engine::MoveBy::create(1.0f, engine::Vec2(0, 40)),
                                              engine::FadeOut::create(1.0f), engine::RemoveSelf::create()));

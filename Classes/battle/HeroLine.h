@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/battle/HeroFactory.h"
+#include "Classes/battle/HitLabels.h"
 #include "Classes/battle/MagicArrow.h"
 #include "engine/2d/Node.h"
 #include "engine/armature/Armature.h"
@@ -43,6 +44,9 @@ public:
     void setLoseSign();
     void addDodgeSign(const engine::Vec2& point);
     void addKnockingSign(const engine::Vec2& point);
+    // The battle's words, which this lane's signs and result word keep clear of; without them
+    // (a lane on its own) the signs go where they pop up.
+    void setHitLabels(HitLabels* labels);
 
     int getResultStatus() const { return m_nResultStatus; }
     HEROLINE_STATUS getLineStatus() const { return m_eLineStatus; }
@@ -89,6 +93,7 @@ private:
     MagicArrowArray m_pHeroArrow;
     MagicArrowArray m_pEnemyArrow;
     engine::Armature* m_pWinLose = nullptr;  // child
+    HitLabels* m_pHitLabels = nullptr;       // the battle manager's, which owns this lane
     // Units move only between lane updates (walks and knock-backs are actions), so their reaches
     // are measured once a frame rather than once for every pair of units.
     std::vector<HeroFactory::Reach> m_heroReach;

@@ -44,8 +44,7 @@ void MagicArrow::setAction(bool toRight)
 
 int MagicArrow::getAttack() const
 {
-    const float r = engine::Random::uniform();
-    return static_cast<int>(r * static_cast<float>(m_nMaxAttack - m_nMinAttack + 1) + static_cast<float>(m_nMinAttack));
+    return engine::Random::scaled(engine::Random::uniform(), m_nMinAttack, m_nMaxAttack);
 }
 
 bool MagicArrow::isKnocking() const

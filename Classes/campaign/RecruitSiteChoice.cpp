@@ -13,8 +13,15 @@ RecruitSiteChoice::Outcome RecruitSiteChoice::choose(int site,
     if (state->getGameCoin() < fee) {
         return Outcome::NO_COINS;
     }
+    // Read before the step opens: the step's own writes are not seen by reads inside it.
+    const std::optional<TABLE_SAVE_EMPLOY> saved = DBHelper::getTableEmployDate();
+    if (!saved) {
+        engine::log("RecruitSiteChoice: the offers could not be read; site %d was not chosen and nothing was charged",
+                    site);
+        return Outcome::NOT_STORED;
+    }
     SaveStep step;
-    const TABLE_SAVE_EMPLOY offers = Recruitment::drawOffers(site, DBHelper::getTableEmployDate());
+    const TABLE_SAVE_EMPLOY offers = Recruitment::drawOffers(site, *saved);
     DBHelper::saveTableEmployDate(offers);
     state->expendCoin(fee);
     showOffers(offers);

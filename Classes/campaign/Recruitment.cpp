@@ -10,12 +10,6 @@
 
 namespace {
 
-constexpr Recruitment::Site kSiteTable[Recruitment::kSites] = {
-    {"ACADEMY", "employPage/e_school.png", 400, -1},
-    {"UNION", "employPage/e_union.png", 400, 101},
-    {"TAVERN", "employPage/e_tavern.png", 600, 104},
-};
-
 int TABLE_SAVE_EMPLOY::* const kOfferHero[Recruitment::kOffers] = {
     &TABLE_SAVE_EMPLOY::employ_tab0, &TABLE_SAVE_EMPLOY::employ_tab1, &TABLE_SAVE_EMPLOY::employ_tab2,
     &TABLE_SAVE_EMPLOY::employ_tab3, &TABLE_SAVE_EMPLOY::employ_tab4};
@@ -28,8 +22,8 @@ constexpr int kFirstHeroId = 100;
 
 GameConst* state() { return GameConst::shareConst(); }
 bool isHeroUnlocked(int heroId) { return state()->m_bHeroUnlock[heroId - kFirstHeroId]; }
-int r2() { return static_cast<int>(2.0f * engine::Random::uniform()); }
-int r3() { return static_cast<int>(3.0f * engine::Random::uniform()); }
+int r2() { return engine::Random::index(engine::Random::uniform(), 2); }
+int r3() { return engine::Random::index(engine::Random::uniform(), 3); }
 
 // The five hero types a site offers this time.
 void drawOfferTypes(int site, int (&types)[Recruitment::kOffers])
@@ -59,12 +53,13 @@ void drawOfferTypes(int site, int (&types)[Recruitment::kOffers])
 
 const Recruitment::Site& Recruitment::site(int site)
 {
-    return kSiteTable[site];
+    return CampaignFacts::kRecruitSite[site];
 }
 
 bool Recruitment::isSiteUnlocked(int site)
 {
-    return kSiteTable[site].unlockHero == -1 || isHeroUnlocked(kSiteTable[site].unlockHero);
+    const int unlockHero = Recruitment::site(site).unlockHero;
+    return unlockHero == -1 || isHeroUnlocked(unlockHero);
 }
 
 TABLE_SAVE_EMPLOY Recruitment::drawOffers(int site, TABLE_SAVE_EMPLOY record)
@@ -82,7 +77,12 @@ TABLE_SAVE_EMPLOY Recruitment::drawOffers(int site, TABLE_SAVE_EMPLOY record)
 
 bool Recruitment::listOffers(int site, TABLE_SAVE_EMPLOY& stored)
 {
-    const TABLE_SAVE_EMPLOY record = drawOffers(site, DBHelper::getTableEmployDate());
+    const std::optional<TABLE_SAVE_EMPLOY> saved = DBHelper::getTableEmployDate();
+    if (!saved) {
+        engine::log("Recruitment: the offers could not be read; site %d was not listed", site);
+        return false;
+    }
+    const TABLE_SAVE_EMPLOY record = drawOffers(site, *saved);
     if (!DBHelper::saveTableEmployDate(record)) {
         engine::log("Recruitment: the offers of site %d were not stored", site);
         return false;
@@ -137,6 +137,11 @@ Recruitment::Price Recruitment::priceOf(const EMPLOY_DETAIL_INFO& detail)
             EmployPrice::diamondPrice(detail, state()->getTheGameLevel())};
 }
 
+std::optional<EMPLOY_DETAIL_INFO> Recruitment::detailOf(int heroId, int quality)
+{
+    return DBHelper::getEmployDetailInfo(heroId, quality, state()->getTheGameLevel());
+}
+
 Recruitment::Hire Recruitment::hire(int tab, int heroId, int quality, const Price& price, TABLE_SAVE_EMPLOY& remaining)
 {
     if (state()->getGameCoin() < price.coins) {
@@ -145,16 +150,22 @@ Recruitment::Hire Recruitment::hire(int tab, int heroId, int quality, const Pric
     if (state()->getGameDiamond() < price.diamonds) {
         return Hire::NO_DIAMONDS;
     }
-    const TABLE_SAVE_EMPLOY left = withoutOffer(DBHelper::getTableEmployDate(), tab);
+    const std::optional<TABLE_SAVE_EMPLOY> saved = DBHelper::getTableEmployDate();
+    DBHelper::OpenSaveDB();
+    const std::optional<std::string> heroAdded = Tables::heroAddedStatement(heroId, quality);
+    DBHelper::CloseDB();
+    if (!saved || !heroAdded) {
+        engine::log("Recruitment: the offers or the roster could not be read; hero %d was not hired and nothing "
+                    "was charged", heroId);
+        return Hire::NOT_STORED;
+    }
+    const TABLE_SAVE_EMPLOY left = withoutOffer(*saved, tab);
     bool stored = false;
     {
         SaveStep step;
         state()->expendCoin(price.coins);
         state()->expendDiamond(price.diamonds);
-        DBHelper::OpenSaveDB();
-        const std::string heroAdded = Tables::heroAddedStatement(heroId, quality);
-        DBHelper::CloseDB();
-        SaveStep::write({heroAdded, DBHelper::employSavedStatement(left)});
+        SaveStep::write({*heroAdded, DBHelper::employSavedStatement(left)});
         stored = step.close();
     }
     Tables::getTables()->refreshTablePackAllDate();

@@ -1,4 +1,5 @@
 #include "Classes/data/DBHelper.h"
+#include "Classes/data/SaveTrouble.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,9 +8,9 @@
 
 #include <sqlite3.h>
 
+#include "Classes/battle/HeroFormula.h"
 #include "Classes/data/DBSchema.h"
 #include "Classes/data/SaveStep.h"
-#include "Classes/state/GameConst.h"
 #include "Classes/data/SqlBuilder.h"
 #include "Classes/data/Tables.h"
 #include "engine/base/FileUtils.h"
@@ -116,6 +117,9 @@ void DBHelper::logFailure(int code)
 {
     // Two files share one connection slot: without the file a line cannot be acted on.
     engine::log("失败，错误码:%d ，错误原因:%s (file %s)\n", code, textOrEmpty(errMsg), constr.c_str());
+    if (isRefusedWriteCode(code)) {
+        SaveTrouble::noteDatabaseRefused();
+    }
 }
 
 int DBHelper::excute(const std::string& sql)
@@ -157,18 +161,67 @@ RowList DBHelper::GetTable(const std::string& sql)
     return rows;
 }
 
+RowList DBHelper::readShippedSave(const std::string& sql)
+{
+    RowList rows;
+    const std::string shipped = engine::FileUtils::getInstance()->fullPathForFilename(kSaveFile);
+    sqlite3* db = nullptr;
+    if (!shipped.empty() && sqlite3_open_v2(shipped.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        char* message = nullptr;
+        if (sqlite3_exec(db, sql.c_str(), loadRecord, &rows, &message) != SQLITE_OK) {
+            engine::log("the shipped %s cannot be read (%s)", shipped.c_str(), textOrEmpty(message));
+        }
+        sqlite3_free(message);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+RowList DBHelper::getStartingRows(const char* table)
+{
+    return readShippedSave(SqlBuilder::selectAll(table));
+}
+
+std::string DBHelper::getStartingDeclaration(const char* table)
+{
+    // The name is a constant of the game's schema, never a stored or typed text.
+    RowList rows = readShippedSave(std::string("select sql from sqlite_master where type = 'table' and name = '") +
+                                   table + "'");
+    return rows.empty() ? std::string() : rows.front()["sql"];
+}
+
 bool DBHelper::isDamageCode(int code)
 {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
+bool DBHelper::isRefusedWriteCode(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_IOERR || primary == SQLITE_PERM;
+}
+
 RowMap DBHelper::GetSingleTable(const std::string& sql)
 {
     RowMap row;
-    const int code = runExec(sql, loadSingleRecord, &row);
-    if (code != SQLITE_OK) {
-        logFailure(code);
+    result = runExec(sql, loadSingleRecord, &row);
+    if (result != SQLITE_OK) {
+        logFailure(result);
     }
+    return row;
+}
+
+std::optional<RowMap> DBHelper::readRow(void (*open)(), const std::string& sql)
+{
+    open();
+    std::optional<RowMap> row;
+    if (result == SQLITE_OK) {
+        RowMap read = GetSingleTable(sql);
+        if (result == SQLITE_OK) {
+            row = std::move(read);
+        }
+    }
+    CloseDB();
     return row;
 }
 
@@ -199,7 +252,7 @@ const char* columnText(const RowMap& row, const char* column)
 }
 } // namespace
 
-int DBHelper::toInt(RowMap& row, const char* column)
+int DBHelper::toInt(const RowMap& row, const char* column)
 {
     // atoi's reading of the decimal digits, held at the ends of the int range: atoi itself is
     // undefined for a number that does not fit, which a damaged file can hold.
@@ -207,7 +260,7 @@ int DBHelper::toInt(RowMap& row, const char* column)
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-float DBHelper::toFloat(RowMap& row, const char* column)
+float DBHelper::toFloat(const RowMap& row, const char* column)
 {
     return static_cast<float>(std::strtod(columnText(row, column), nullptr));
 }
@@ -554,61 +607,63 @@ bool DBHelper::saveTableEmployDate(TABLE_SAVE_EMPLOY record)
     return SaveStep::write({employSavedStatement(record)});
 }
 
-bool DBHelper::resetEmployChoice()
+bool DBHelper::forgetMonthSite()
 {
     return SaveStep::write({SqlBuilder::updateWhere(Employ::kTable, {{Employ::kFlag, -1}, {Employ::kRelist, -1}},
                                                     Employ::kSaveId, 1)});
 }
 
-TABLE_SAVE_EMPLOY DBHelper::getTableEmployDate()
+std::optional<TABLE_SAVE_EMPLOY> DBHelper::getTableEmployDate()
 {
-    OpenSaveDB();
-    RowMap row = GetSingleTable(SqlBuilder::selectWhere(Employ::kTable, Employ::kSaveId, 1));
+    std::optional<RowMap> row = readRow(&OpenSaveDB, SqlBuilder::selectWhere(Employ::kTable, Employ::kSaveId, 1));
+    if (!row) {
+        return std::nullopt;
+    }
     TABLE_SAVE_EMPLOY record{};
     record.save_id = 1;
-    record.employ_relist = toInt(row, Employ::kRelist);
-    record.employ_flag = toInt(row, Employ::kFlag);
+    record.employ_relist = toInt(*row, Employ::kRelist);
+    record.employ_flag = toInt(*row, Employ::kFlag);
     int* offers[5][2] = {{&record.employ_tab0, &record.employ_tab0_quality},
                          {&record.employ_tab1, &record.employ_tab1_quality},
                          {&record.employ_tab2, &record.employ_tab2_quality},
                          {&record.employ_tab3, &record.employ_tab3_quality},
                          {&record.employ_tab4, &record.employ_tab4_quality}};
     for (int tab = 0; tab < 5; ++tab) {
-        *offers[tab][0] = toInt(row, Employ::kTab[tab]);
-        *offers[tab][1] = toInt(row, Employ::kTabQuality[tab]);
+        *offers[tab][0] = toInt(*row, Employ::kTab[tab]);
+        *offers[tab][1] = toInt(*row, Employ::kTabQuality[tab]);
     }
-    CloseDB();
     return record;
 }
 
-int DBHelper::getEmployFlag()
+std::optional<int> DBHelper::getEmployFlag()
 {
-    OpenSaveDB();
-    RowMap row = GetSingleTable(SqlBuilder::selectAll(Employ::kTable));
-    CloseDB();
-    return toInt(row, Employ::kFlag);
+    std::optional<RowMap> row = readRow(&OpenSaveDB, SqlBuilder::selectAll(Employ::kTable));
+    if (!row) {
+        return std::nullopt;
+    }
+    return toInt(*row, Employ::kFlag);
 }
 
-EMPLOY_DETAIL_INFO DBHelper::getEmployDetailInfo(int heroId, int quality)
+std::optional<EMPLOY_DETAIL_INFO> DBHelper::getEmployDetailInfo(int heroId, int quality, int level)
 {
     EMPLOY_DETAIL_INFO info{};
     info.hero_id = heroId;
     info.quality = quality;
-    // The player state is reached before the open: its first creation reads "save.db" itself.
-    GameConst* state = GameConst::shareConst();
-    const int level = state->getTheGameLevel();
-    OpenDB();
-    RowMap row = GetSingleTable(SqlBuilder::selectWhere(HeroBasic::kTable, HeroBasic::kId, heroId));
+    std::optional<RowMap> read = readRow(&OpenDB, SqlBuilder::selectWhere(HeroBasic::kTable, HeroBasic::kId, heroId));
+    if (!read) {
+        return std::nullopt;
+    }
+    RowMap& row = *read;
     info.level = level;
     info.attack_type = toInt(row, HeroBasic::kAttackType);
     info.defense_type = toInt(row, HeroBasic::kDefenseType);
     const int farClose = toInt(row, HeroBasic::kFarClose);
-    info.life = state->getHeroLife(toInt(row, HeroBasic::kLife), toFloat(row, HeroBasic::kLifeCoe), quality, level,
-                                   farClose);
-    info.attack_max = state->getAttack(toInt(row, HeroBasic::kAttackMax), toFloat(row, HeroBasic::kAttackMaxCoe),
-                                       quality, level, farClose);
-    info.attack_min = state->getAttack(toInt(row, HeroBasic::kAttackMin), toFloat(row, HeroBasic::kAttackMinCoe),
-                                       quality, level, farClose);
+    info.life = HeroFormula::grownByLevel(toInt(row, HeroBasic::kLife), toFloat(row, HeroBasic::kLifeCoe), quality,
+                                          level, farClose);
+    info.attack_max = HeroFormula::grownByLevel(toInt(row, HeroBasic::kAttackMax),
+                                                toFloat(row, HeroBasic::kAttackMaxCoe), quality, level, farClose);
+    info.attack_min = HeroFormula::grownByLevel(toInt(row, HeroBasic::kAttackMin),
+                                                toFloat(row, HeroBasic::kAttackMinCoe), quality, level, farClose);
     info.price = toInt(row, HeroBasic::kPrice);
     info.price_1_coe = toFloat(row, HeroBasic::kPrice1Coe);
     info.price_2_coe = toFloat(row, HeroBasic::kPrice2Coe);
@@ -616,6 +671,5 @@ EMPLOY_DETAIL_INFO DBHelper::getEmployDetailInfo(int heroId, int quality)
     copyText(info.hero_name_cn, sizeof info.hero_name_cn, row[HeroBasic::kNameCn]);
     copyText(info.hero_name_en, sizeof info.hero_name_en, row[HeroBasic::kNameEn]);
     copyText(info.hero_introduce_en, sizeof info.hero_introduce_en, row[HeroBasic::kIntroduceEn]);
-    CloseDB();
     return info;
 }

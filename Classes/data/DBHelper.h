@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ struct EMPLOY_DETAIL_INFO {
 class DBHelper {
 public:
     static std::string constr;    // full path of the file opened last
-    static int result;            // code of the last open, excute, GetTable and tableIsExist
+    static int result;            // code of the last open, excute, GetTable, GetSingleTable and tableIsExist
     static char* errMsg;          // error text of the last failed statement, null while none failed
     static sqlite3* pDB;          // the open connection, null while closed
 
@@ -76,8 +77,15 @@ public:
     static RowMap GetSingleTable(const std::string& sql);
     static int GetSingleData(const std::string& sql);
     static bool tableIsExist(const std::string& name);
+    // The rows a table of the progress file starts with, as the shipped "save.db" holds them, read
+    // without touching the installed copy; empty when the shipped file cannot be read.
+    static RowList getStartingRows(const char* table);
+    // The statement that makes that table in the shipped "save.db" (empty when it has none).
+    static std::string getStartingDeclaration(const char* table);
     // Whether a result code says the file's pages are damaged (not busy, locked or missing).
     static bool isDamageCode(int code);
+    // Whether a result code says the disk or the folder refuses writes (full, read-only, failing).
+    static bool isRefusedWriteCode(int code);
 
     // Asked by the player state from its creation on.
     static bool isUnlockHero(int heroId);
@@ -121,20 +129,30 @@ public:
     // Whether the record was stored.
     static bool saveTableEmployDate(TABLE_SAVE_EMPLOY record);
     static std::string employSavedStatement(const TABLE_SAVE_EMPLOY& record);
-    static TABLE_SAVE_EMPLOY getTableEmployDate();
-    // A new month: no site chosen and the re-roll available again; the offers stay.
-    static bool resetEmployChoice();
-    static int getEmployFlag();
-    static EMPLOY_DETAIL_INFO getEmployDetailInfo(int heroId, int quality);
+    // A new month: no site chosen and the re-list unused again, the offers kept. Whether it was
+    // stored (or gathered into the open step). Written without reading the row first: inside a
+    // step (a site's six days) a read would not see the offers the same step has just chosen.
+    static bool forgetMonthSite();
+    // Each of these is empty when the file could not be read (busy, locked, damaged): a failed
+    // read is never taken for stored zeros. A missing row still reads as zeros.
+    static std::optional<TABLE_SAVE_EMPLOY> getTableEmployDate();
+    static std::optional<int> getEmployFlag();
+    // An offer of the hero type at a quality, its numbers grown to the player's level.
+    static std::optional<EMPLOY_DETAIL_INFO> getEmployDetailInfo(int heroId, int quality, int level);
 
     // Text helpers every row reader shares: atoi / strtod of a column (missing or NULL gives 0),
     // and a copy cut to fit a fixed buffer, always zero-terminated.
-    static int toInt(RowMap& row, const char* column);
-    static float toFloat(RowMap& row, const char* column);
+    static int toInt(const RowMap& row, const char* column);
+    static float toFloat(const RowMap& row, const char* column);
     static void copyText(char* buffer, std::size_t size, const std::string& text);
 
 private:
     static void openFile(const char* fileName);
+    // A query of the shipped "save.db", opened read-only on a connection of its own.
+    static RowList readShippedSave(const std::string& sql);
+    // The first row of a query on the file opened by `open`, or nothing when the open or the
+    // query failed (logged).
+    static std::optional<RowMap> readRow(void (*open)(), const std::string& sql);
     static int runExec(const std::string& sql, int (*callback)(void*, int, char**, char**), void* context);
     static void logFailure(int code);
     static int readLevelManagerColumn(int levelId, const char* column);

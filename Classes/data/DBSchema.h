@@ -174,5 +174,7 @@ inline constexpr const char* kStatus = "status";
 inline constexpr int kFormationSlots = 20;
 inline constexpr int kTaskTabs = 5;
 inline constexpr int kTaskDifficulties = 8;
+// Every task text table holds the ids 0 to kTaskTexts - 1.
+inline constexpr int kTaskTexts = 165;
 
 } // namespace DBSchema

@@ -17,8 +17,8 @@
 //  2. one flush of the settings (a whole file renamed into place).
 // Killed before 1 commits, both files are as they were: the step did not happen. Killed between
 // 1 and 2, save.db holds the step while the settings file holds an older number; the next launch
-// (completeUnfinished, before anything reads the settings) writes the intent's document as the
-// settings: the step happened. Killed after 2, both files hold it. Writing the whole document
+// (completeUnfinished, after the launch audit and before the player state reads the settings)
+// writes the intent's document as the settings: the step happened. Killed after 2, both files hold it. Writing the whole document
 // rather than the step's changes makes a second completion change nothing, and the next step's
 // intent simply replaces the row, so nothing needs deleting (no third write to be cut).
 //

@@ -6,7 +6,6 @@
 
 #include "Classes/data/DBSchema.h"
 #include "Classes/data/SaveStep.h"
-#include "Classes/state/GameConst.h"
 #include "Classes/data/SqlBuilder.h"
 #include "engine/base/Log.h"
 
@@ -105,11 +104,11 @@ TableHerobasic* Tables::getHeroBasic(int heroId)
     return type;
 }
 
-TableHeropackage* Tables::getHeroPackage(int packageId)
+TableHeropackage* Tables::getHeroPackage(int packageId, int level)
 {
     TableHeropackage* hero = TableHeropackage::create();
     hero->package_id = packageId;
-    hero->level = GameConst::shareConst()->getTheGameLevel();
+    hero->level = level;
     if (packageId < 0 || packageId >= static_cast<int>(m_vecHeroPackage.size())) {
         // A package id from an older roster names nobody: an empty slot, never a read past the list.
         engine::log("package id %d is not in the roster of %zu heroes", packageId, m_vecHeroPackage.size());
@@ -183,25 +182,36 @@ std::string Tables::talentStatusSavedStatement(int talentId, int status)
                                    TalentCityStatus::kTalentId, talentId);
 }
 
-std::string Tables::heroAddedStatement(int heroId, int quality)
+std::optional<std::string> Tables::heroAddedStatement(int heroId, int quality)
 {
     const std::string owned =
         SqlBuilder::selectWhere2(HeroPackage::kTable, HeroPackage::kHeroId, heroId, HeroPackage::kQuality, quality);
-    if (DBHelper::GetSingleData(owned) != 0) {
-        RowMap row = DBHelper::GetSingleTable(owned);
-        return SqlBuilder::updateWhere2(HeroPackage::kTable,
-                                        {{HeroPackage::kNum, DBHelper::toInt(row, HeroPackage::kNum) + 1}},
+    RowMap row = DBHelper::GetSingleTable(owned);
+    if (DBHelper::result != 0) {
+        return std::nullopt;  // a failed read is no "not owned yet": a second row would split the count
+    }
+    if (!row.empty()) {
+        return SqlBuilder::updateWhere2(HeroPackage::kTable, {{HeroPackage::kNum, oneMore(DBHelper::toInt(row, HeroPackage::kNum))}},
                                         HeroPackage::kHeroId, heroId, HeroPackage::kQuality, quality);
     }
     return SqlBuilder::insert(HeroPackage::kTable,
                               {{HeroPackage::kHeroId, heroId}, {HeroPackage::kQuality, quality}, {HeroPackage::kNum, 1}});
 }
 
-void Tables::addAHeroToPakcage(int heroId, int quality)
+int Tables::oneMore(int count)
+{
+    return count < INT_MAX ? count + 1 : INT_MAX;
+}
+
+bool Tables::addAHeroToPakcage(int heroId, int quality)
 {
     DBHelper::OpenSaveDB();
-    const std::string added = heroAddedStatement(heroId, quality);
+    const std::optional<std::string> statement = heroAddedStatement(heroId, quality);
     DBHelper::CloseDB();
-    SaveStep::write({added});
+    const bool stored = statement && SaveStep::write({*statement});
     refreshTablePackAllDate();
+    if (!stored) {
+        engine::log("hero %d of quality %d was not added to the roster of %s", heroId, quality, DBHelper::constr.c_str());
+    }
+    return stored;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Classes/data/DBHelper.h"
@@ -41,7 +43,8 @@ public:
     void refreshTableBasicAllDate();
 
     TableHerobasic* getHeroBasic(int heroId);
-    TableHeropackage* getHeroPackage(int packageId);
+    // The roster's hero at packageId, at the player's level (every hero of the roster has it).
+    TableHeropackage* getHeroPackage(int packageId, int level);
     TableLevel* getTableLevel(int slot, int levelId);
     TABLE_TASK getTableTask(int slot);
     TABLE_TALENT_CITY getTableTalentCity(int talentId);
@@ -50,10 +53,13 @@ public:
     // The one statement that stores a talent's state, for a caller that joins it to others in a
     // transaction; the save must be open.
     static std::string talentStatusSavedStatement(int talentId, int status);
-    void addAHeroToPakcage(int heroId, int quality);
+    // Whether the hero was stored.
+    bool addAHeroToPakcage(int heroId, int quality);
     // The one statement that adds a hero to the roster, for a caller that joins it to others in a
-    // transaction; the save must be open.
-    static std::string heroAddedStatement(int heroId, int quality);
+    // transaction; the save must be open. Nothing when the roster could not be read.
+    static std::optional<std::string> heroAddedStatement(int heroId, int quality);
+    // A hero count one higher, held at the largest int rather than wrapping to a negative one.
+    static int oneMore(int count);
 
     RowList m_vecHeroBasic;
     RowList m_vecHeroPackage;

@@ -5,19 +5,20 @@
 #include <string>
 
 #include "Classes/battle/ArmatureSprite.h"
-#include "Classes/battle/BattleWarScene.h"
 #include "Classes/formation/RosterListLayout.h"
 #include "Classes/heroes/HeroFrame.h"
+#include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/QualityMark.h"
 #include "Classes/shell/SceneFlow.h"
-#include "Classes/shell/TransitionSlider.h"
 #include "Classes/state/GameConst.h"
-#include "Classes/state/TalentManager.h"
 #include "Classes/tasks/TaskManager.h"
+#include "Classes/map/MapClock.h"
+#include "Classes/shell/CodeWidgetNames.h"
+#include "Classes/shell/SoundPaths.h"
+#include "Classes/shell/NotificationNames.h"
 #include "engine/2d/AnimationCache.h"
-#include "engine/2d/Director.h"
 #include "engine/2d/LayerColor.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
@@ -45,6 +46,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/UiLayer.h"
+#include "layout/LayoutNames.h"
+
+namespace BoardUi = layout::BattleScene;
 
 namespace {
 
@@ -63,11 +67,9 @@ constexpr const char* kDigits = "publish/font/num1.png";
 constexpr const char* kLockedFrame = "heroBound/bound_none0.png";
 constexpr const char* kPlate = "preScene/bound_values.png";
 constexpr const char* kCountPlate = "preScene/bound_nums.png";
-constexpr const char* kMonthNotification = "notification_month";
 constexpr float kDesignWidth = 960.0f;
 constexpr float kPackageVisible = 40.0f;
 constexpr float kSlideSeconds = 0.5f;
-constexpr float kDoorSeconds = 1.0f;
 constexpr int kTeachZ = 2;
 constexpr int kGhostZ = 100;
 
@@ -150,7 +152,7 @@ bool BattleScene::init()
         m_pYan->setOpacity(80);
         m_pHeroGroup->addChild(m_pYan, 10);
     }
-    MusicUtils::shareMusicUtil()->playMusic("Music/pre_battle.mp3");
+    MusicUtils::shareMusicUtil()->playMusic(MusicPaths::kPreBattle);
     if (state->m_bTeachBattle) {
         m_pTeachArrow = engine::Sprite::create("UI/t3.png");
         if (m_pTeachArrow) {
@@ -172,10 +174,11 @@ bool BattleScene::initLayoutUI()
     m_pRoot = ui ? ui->getRootWidget() : nullptr;
     m_pHeroGroup = m_pRoot ? Helper::findWidgetByName(m_pRoot, "hero_group") : nullptr;
     m_pPackage = m_pRoot ? Helper::findWidgetByName(m_pRoot, "package") : nullptr;
-    m_pBtnPop = m_pPackage ? Helper::seekWidgetByName<Button>(m_pPackage, "btn_pop") : nullptr;
+    m_pBtnPop = m_pPackage ? Helper::seekWidgetByName<Button>(m_pPackage, BoardUi::btn_pop) : nullptr;
     m_pHeroPanel = m_pPackage ? Helper::findWidgetByName(m_pPackage, "hero_panel") : nullptr;
     if (!m_pHeroGroup || !m_pBtnPop || !m_pHeroPanel || !Helper::findWidgetByName(m_pRoot, "enemy_group")) {
         engine::log("BattleScene: the board cannot be shown without %s and its slot panels and roster", kLayoutFile);
+        DamagedInstall::stop(kLayoutFile);
         return false;
     }
     addChild(tree, 0);
@@ -308,7 +311,7 @@ void BattleScene::onEnter()
         sortEnemyQueueByLevel();
     }
     calculateEnemyBattleValues();
-    engine::NotificationCenter::getInstance()->addObserver(this, kMonthNotification,
+    engine::NotificationCenter::getInstance()->addObserver(this, NotificationNames::kMonth,
                                                            [this](engine::Ref*) { notificationExpendMonthCallBack(); });
     setKeypadEnabled(true);
 }
@@ -316,7 +319,7 @@ void BattleScene::onEnter()
 void BattleScene::onExit()
 {
     setKeypadEnabled(false);
-    engine::NotificationCenter::getInstance()->removeObserver(this, kMonthNotification);
+    engine::NotificationCenter::getInstance()->removeObserver(this, NotificationNames::kMonth);
     engine::Layer::onExit();
 }
 
@@ -542,21 +545,21 @@ void BattleScene::setForceHero(Button* button)
     }
     const auto* hero = static_cast<HeroInfo*>(button->getUserObject());
     button->loadTextureNormal(HeroFrame::pictureOf(hero->getQuality(), true), TextureResType::PLIST);
-    if (auto* life = Helper::seekWidgetByName<TextAtlas>(m_pPackage, "life_vlues")) {
+    if (auto* life = Helper::seekWidgetByName<TextAtlas>(m_pPackage, BoardUi::life_vlues)) {
         life->setString(std::to_string(hero->getLife()));
     }
-    if (auto* low = Helper::seekWidgetByName<TextAtlas>(m_pPackage, "attack_values")) {
+    if (auto* low = Helper::seekWidgetByName<TextAtlas>(m_pPackage, BoardUi::attack_values)) {
         low->setString(std::to_string(hero->getAttackMin()));
     }
-    if (auto* high = Helper::seekWidgetByName<TextAtlas>(m_pPackage, "AtlasLabel_27")) {
+    if (auto* high = Helper::seekWidgetByName<TextAtlas>(m_pPackage, BoardUi::AtlasLabel_27)) {
         high->setString(std::to_string(hero->getAttackMax()));
     }
     const int defense = hero->getTypeDefense();
     const int attack = hero->getTypeAttack();
-    if (auto* sign = Helper::seekWidgetByName<ImageView>(m_pPackage, "sign_denfense"); sign && defense >= 1 && defense <= 3) {
+    if (auto* sign = Helper::seekWidgetByName<ImageView>(m_pPackage, BoardUi::sign_denfense); sign && defense >= 1 && defense <= 3) {
         sign->loadTexture(kDefenseIcons[defense - 1], TextureResType::PLIST);
     }
-    if (auto* sign = Helper::seekWidgetByName<ImageView>(m_pPackage, "sign_attack"); sign && attack >= 1 && attack <= 3) {
+    if (auto* sign = Helper::seekWidgetByName<ImageView>(m_pPackage, BoardUi::sign_attack); sign && attack >= 1 && attack <= 3) {
         sign->loadTexture(kAttackIcons[attack - 1], TextureResType::PLIST);
     }
     m_pHeroPanel->removeAllChildrenWithCleanup(true);
@@ -616,7 +619,7 @@ void BattleScene::popHeroesBtnTouchEvent(Widget* sender, TouchEventType type)
     ScrollView* list = getCurrentScrollView(m_ePopStatus);
     switch (type) {
     case TouchEventType::BEGAN:
-        sound("Sound/touch_hero.mp3");
+        sound(SoundPaths::kTouchHero);
         showGhost(static_cast<HeroInfo*>(button->getUserObject()), button->getTouchStartPos());
         m_pDragPopButton = button;
         if (list) {
@@ -647,7 +650,7 @@ void BattleScene::popHeroesBtnTouchEvent(Widget* sender, TouchEventType type)
         if (list) {
             list->setTouchEnabled(true);
         }
-        sound("Sound/put_hero.mp3");
+        sound(SoundPaths::kPutHero);
         break;
     }
     }
@@ -658,7 +661,7 @@ void BattleScene::placeFromList(int slot, int packageId)
     const int returned = m_pBoard->place(slot, packageId);
     if (returned != -1) {
         backHeroToPackage(returned);
-        sound("Sound/back_hero.mp3");
+        sound(SoundPaths::kBackHero);
     }
     refreshPopBound();
     drawSlot(slot);
@@ -688,7 +691,7 @@ void BattleScene::heroGroupTouchEvent(Widget* sender, TouchEventType type)
         }
         showGhost(hero, button->getTouchStartPos());
         m_nDragFromTag = button->getTag();
-        sound("Sound/touch_hero.mp3");
+        sound(SoundPaths::kTouchHero);
         return;
     }
     if (m_nDragFromTag != button->getTag()) {
@@ -713,7 +716,7 @@ void BattleScene::heroGroupTouchEvent(Widget* sender, TouchEventType type)
             playYan(m_pHeroGroup->convertToWorldSpace(slotButton(to - kFirstHeroTag)->getPosition()));
             calculateHeroBattleValues();
             setForceHero(slotButton(to - kFirstHeroTag));
-            sound("Sound/put_hero.mp3");
+            sound(SoundPaths::kPutHero);
         } else if (!m_pHeroGroup->hitTest(button->getTouchEndPos())) {
             backHeroToPackage(m_pBoard->takeBack(slot));
             drawSlot(slot);
@@ -743,7 +746,7 @@ void BattleScene::popBtnTouchEvent(Widget* sender, TouchEventType type)
                 return;
             }
             setPopStaus(kTabs[i]);
-            sound("Sound/btn_tab.mp3");
+            sound(SoundPaths::kBtnTab);
             refreshPopBound();
             return;
         }
@@ -761,8 +764,8 @@ void BattleScene::popBtnTouchEvent(Widget* sender, TouchEventType type)
             closePackageBound();
         }
         m_bPackageClosed = !m_bPackageClosed;
-        sound("Sound/pop_touch.mp3");
-    } else if (sender->getName() == "teach_close") {
+        sound(SoundPaths::kPopTouch);
+    } else if (sender->getName() == CodeWidgetNames::kTeachClose) {
         closeTeachPic();
     }
     refreshPopBound();
@@ -775,9 +778,9 @@ void BattleScene::menuBtnTouchEvent(Widget* sender, TouchEventType type)
     }
     const std::string& name = sender->getName();
     if (type == TouchEventType::BEGAN) {
-        if (name == "btn_sort_memory") {
+        if (name == BoardUi::btn_sort_memory) {
             sender->setScale(1.2f);
-        } else if (name == "btn_sort_auto") {
+        } else if (name == BoardUi::btn_sort_auto) {
             sender->setScaleX(-1.2f);
             sender->setScaleY(1.2f);
         }
@@ -789,19 +792,19 @@ void BattleScene::menuBtnTouchEvent(Widget* sender, TouchEventType type)
         }
         return;
     }
-    if (name == "btn_start") {
+    if (name == BoardUi::btn_start) {
         startBattle();
-    } else if (name == "btn_sort_auto") {
+    } else if (name == BoardUi::btn_sort_auto) {
         resetQueueBtn();
         autoHeroBound();
-        sound("Sound/sort_hero.mp3");
+        sound(SoundPaths::kSortHero);
         InterFace::shareInterFace()->setTrackEvent("sort_btn", "auto");
-    } else if (name == "btn_sort_memory") {
+    } else if (name == BoardUi::btn_sort_memory) {
         resetQueueBtn();
         clearHeroBound();
-        sound("Sound/sort_hero.mp3");
+        sound(SoundPaths::kSortHero);
         InterFace::shareInterFace()->setTrackEvent("sort_btn", "clear");
-    } else if (name == "btn_back") {
+    } else if (name == BoardUi::btn_back) {
         SceneFlow::fadeToLoading();
     }
 }
@@ -811,7 +814,7 @@ void BattleScene::menuBtnTouchEvent(Widget* sender, TouchEventType type)
 void BattleScene::onKeyBackClicked()
 {
     if (m_pTeachPic && m_pTeachPic->isShownAndEnabled()) {
-        engine::ui::KeyTap::tap(Helper::seekWidgetByName(m_pTeachPic, "teach_close"));
+        engine::ui::KeyTap::tap(Helper::seekWidgetByName(m_pTeachPic, CodeWidgetNames::kTeachClose));
     } else if (!m_bPackageClosed) {
         engine::ui::KeyTap::tap(m_pBtnPop);
     } else {
@@ -824,7 +827,7 @@ void BattleScene::resetQueueBtn()
     if (Widget* clear = Helper::findWidgetByName(m_pRoot, "btn_sort_memory")) {
         clear->setScale(1.0f);
         clear->setTouchEnabled(true);
-        if (auto* word = Helper::seekWidgetByName<ImageView>(clear, "memory_fnt")) {
+        if (auto* word = Helper::seekWidgetByName<ImageView>(clear, BoardUi::memory_fnt)) {
             word->loadTexture("preScene/lastsort1.png", TextureResType::PLIST);
         }
     }
@@ -832,7 +835,7 @@ void BattleScene::resetQueueBtn()
         automatic->setScaleX(-1.0f);
         automatic->setScaleY(1.0f);
         automatic->setTouchEnabled(true);
-        if (auto* word = Helper::seekWidgetByName<ImageView>(automatic, "auto_fnt")) {
+        if (auto* word = Helper::seekWidgetByName<ImageView>(automatic, BoardUi::auto_fnt)) {
             word->loadTexture("preScene/autosort1.png", TextureResType::PLIST);
         }
     }
@@ -887,8 +890,8 @@ void BattleScene::startBattle()
     }
     m_pBoard->save();
     MusicUtils::shareMusicUtil()->stopMusic();
-    engine::Director::getInstance()->replaceScene(TransitionSlider::create(kDoorSeconds, BattleWarScene::scene()));
-    sound("Sound/btn_start.mp3");
+    SceneFlow::doorsToBattle();
+    sound(SoundPaths::kBtnStart);
 }
 
 // ---- panels ----
@@ -927,7 +930,7 @@ void BattleScene::showTeachPic()
     picture->setPosition(engine::Vec2((960 - picture->getContentSize().width) / 2.0f,
                                       (720 - picture->getContentSize().height) / 2.0f));
     auto* close = Button::create("levelScene/btn_close.png");
-    close->setName("teach_close");
+    close->setName(CodeWidgetNames::kTeachClose);
     close->setTouchEnabled(true);
     close->setPosition(engine::Vec2(picture->getContentSize().width + 40, picture->getContentSize().height));
     close->addTouchEventListener([this](Widget* sender, TouchEventType type) { popBtnTouchEvent(sender, type); });
@@ -990,12 +993,5 @@ void BattleScene::showMsgBound(MSG_TYPE type)
 
 void BattleScene::notificationExpendMonthCallBack()
 {
-    TaskManager::shareManager()->refreshTask(TASK_MINOTAUR);
-    if (TalentManager::shareManager()->isTaskPrometheusUnlock()) {
-        TaskManager::shareManager()->refreshTask(TASK_PROMETHEUS);
-    }
-    TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
-    offers.employ_relist = -1;
-    offers.employ_flag = -1;
-    DBHelper::saveTableEmployDate(offers);
+    MapClock::beginMonth();
 }

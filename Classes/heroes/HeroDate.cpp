@@ -91,7 +91,7 @@ HeroDate* HeroDate::createDate(TableHerobasic* type, TableHeropackage* row)
 HeroDate* HeroDate::createDateToHeroPackage(int packageId)
 {
     Tables* tables = Tables::getTables();
-    TableHeropackage* row = tables->getHeroPackage(packageId);
+    TableHeropackage* row = tables->getHeroPackage(packageId, GameConst::shareConst()->getTheGameLevel());
     return createDate(tables->getHeroBasic(row->hero_id), row);
 }
 
@@ -144,9 +144,7 @@ void HeroDate::setBattleValue()
 
 int HeroDate::getAttack() const
 {
-    const float r = engine::Random::uniform();
-    return static_cast<int>(r * static_cast<float>(m_nAttackMax - m_nAttackMin + 1) +
-                            static_cast<float>(m_nAttackMin));
+    return engine::Random::scaled(engine::Random::uniform(), m_nAttackMin, m_nAttackMax);
 }
 
 float HeroDate::getQualityCoe(int quality) const

@@ -70,7 +70,7 @@ HeroFactory* HeroPackage::buildUnit(HeroDate* record)
 HeroFactory* HeroPackage::createHero(int packageId)
 {
     Tables* tables = Tables::getTables();
-    TableHeropackage* row = tables->getHeroPackage(packageId);
+    TableHeropackage* row = tables->getHeroPackage(packageId, GameConst::shareConst()->getTheGameLevel());
     if (row->hero_id == -1) {
         return nullptr;
     }
@@ -98,7 +98,7 @@ HeroFactory* HeroPackage::createEnemyByTaskId(int slot)
 void HeroPackage::addHero(int packageId)
 {
     Tables* tables = Tables::getTables();
-    TableHeropackage* row = tables->getHeroPackage(packageId);
+    TableHeropackage* row = tables->getHeroPackage(packageId, GameConst::shareConst()->getTheGameLevel());
     engine::log("添加一个id＝%d的英雄", row->hero_id);
     if (row->hero_id == -1) {
         return;

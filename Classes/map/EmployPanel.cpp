@@ -7,10 +7,9 @@
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/heroes/HeroPackage.h"
 #include "Classes/map/MapPanelKit.h"
-#include "Classes/map/MapScene.h"
-#include "Classes/map/RolePanel.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/QualityMark.h"
+#include "Classes/shell/SoundPaths.h"
 #include "Classes/state/GameConst.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -18,6 +17,9 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 using engine::ui::Button;
 using engine::ui::Helper;
@@ -33,13 +35,6 @@ namespace {
 constexpr engine::Color3B kQualityColours[5] = {
     {195, 192, 187}, {162, 208, 58}, {103, 176, 219}, {158, 136, 219}, {240, 91, 60}};
 
-constexpr const char* kSoundSelect = "Sound/select_task.mp3";
-constexpr const char* kSoundNone = "Sound/touch_none.mp3";
-constexpr const char* kSoundTab = "Sound/btn_tab.mp3";
-constexpr const char* kSoundEmploy = "Sound/btn_employ.mp3";
-constexpr const char* kSoundEmployRare = "Sound/btn_employ4.mp3";
-constexpr const char* kSoundTouch = "Sound/btn_touch.mp3";
-constexpr const char* kSoundClose = "Sound/close_btn.mp3";
 constexpr int kIntroductionWidth = 340;
 constexpr int kWrapRoom = 10;
 
@@ -78,7 +73,7 @@ T* child(Widget* root, const std::string& path)
 
 } // namespace
 
-EmployPanel::EmployPanel(MapScene& map, Widget* siteChoice, Widget* recruitment)
+EmployPanel::EmployPanel(MapHost& map, Widget* siteChoice, Widget* recruitment)
     : m_map(map), m_pSiteChoice(siteChoice), m_pEmploy(recruitment)
 {
     initEmploySelectUI();
@@ -95,7 +90,7 @@ void EmployPanel::initEmploySelectUI()
         child<TextAtlas>(m_pSiteChoice, card + "/bound_contr/nums_coin")->setString(std::to_string(Recruitment::site(site).fee));
         child(m_pSiteChoice, "select_" + std::to_string(site))->addTouchEventListener(listener);
     }
-    child(m_pSiteChoice, "btn_close")->addTouchEventListener(listener);
+    child(m_pSiteChoice, MapUi::btn_close)->addTouchEventListener(listener);
 }
 
 void EmployPanel::initEmployUI()
@@ -107,19 +102,19 @@ void EmployPanel::initEmployUI()
         m_pTabNames[i] = child<TextBMFont>(m_pTabs[i], "fnt_tab" + std::to_string(i));
         m_pTabs[i]->addTouchEventListener(listener);
     }
-    m_pBtnRecruit = child(m_pEmploy, "btn_recruit");
-    m_pBtnSearch = child(m_pEmploy, "btn_search");
-    m_pBtnEnlist = child(m_pEmploy, "btn_enlist");
-    for (Widget* button : {m_pBtnRecruit, m_pBtnSearch, m_pBtnEnlist, child(m_pEmploy, "btn_close")}) {
+    m_pBtnRecruit = child(m_pEmploy, MapUi::btn_recruit);
+    m_pBtnSearch = child(m_pEmploy, MapUi::btn_search);
+    m_pBtnEnlist = child(m_pEmploy, MapUi::btn_enlist);
+    for (Widget* button : {m_pBtnRecruit, m_pBtnSearch, m_pBtnEnlist, child(m_pEmploy, MapUi::btn_close)}) {
         button->addTouchEventListener(listener);
     }
     m_pBtnSearch->setEnabled(false);
-    m_pPriceIcon = child<ImageView>(m_pBtnRecruit, "img0");
-    m_pPrice = child<TextAtlas>(m_pBtnRecruit, "nums_recruit");
-    m_pPanelEmploy = child(m_pEmploy, "panel_employ");
-    m_pPanelMessage = child(m_pEmploy, "panel_message");
-    m_pHeroHolder = child(m_pPanelEmploy, "bound_hero");
-    m_pTitle = child<ImageView>(m_pEmploy, "bound_title");
+    m_pPriceIcon = child<ImageView>(m_pBtnRecruit, MapUi::img0);
+    m_pPrice = child<TextAtlas>(m_pBtnRecruit, MapUi::nums_recruit);
+    m_pPanelEmploy = child(m_pEmploy, MapUi::panel_employ);
+    m_pPanelMessage = child(m_pEmploy, MapUi::panel_message);
+    m_pHeroHolder = child(m_pPanelEmploy, MapUi::bound_hero);
+    m_pTitle = child<ImageView>(m_pEmploy, MapUi::bound_title);
 }
 
 void EmployPanel::showLocks(int site, bool locked)
@@ -176,17 +171,38 @@ bool EmployPanel::canReList() const
 
 void EmployPanel::initEmployHeroBySave()
 {
-    showOffers(DBHelper::getTableEmployDate());
+    // Offers that cannot be read are shown as none, so nothing can be hired on figures of 0.
+    showOffers(DBHelper::getTableEmployDate().value_or(Recruitment::kNoOffers));
+}
+
+bool EmployPanel::readOfferDetails()
+{
+    for (int i = 0; i < kOffers; ++i) {
+        m_details[i] = EMPLOY_DETAIL_INFO{};
+        const int heroId = Recruitment::heroOf(m_employSave, i);
+        if (heroId == -1) {
+            continue;
+        }
+        std::optional<EMPLOY_DETAIL_INFO> detail = Recruitment::detailOf(heroId, Recruitment::qualityOf(m_employSave, i));
+        if (!detail) {
+            return false;
+        }
+        m_details[i] = *detail;
+    }
+    return true;
 }
 
 void EmployPanel::showOffers(const TABLE_SAVE_EMPLOY& offers)
 {
     m_employSave = offers;
+    if (!readOfferDetails()) {
+        engine::log("EmployPanel: the offers' heroes could not be read; none is shown");
+        m_employSave = Recruitment::kNoOffers;
+        readOfferDetails();
+    }
     bool anyOffer = false;
     for (int i = 0; i < kOffers; ++i) {
-        const int heroId = Recruitment::heroOf(m_employSave, i);
-        const bool offered = heroId != -1;
-        m_details[i] = offered ? DBHelper::getEmployDetailInfo(heroId, Recruitment::qualityOf(m_employSave, i)) : EMPLOY_DETAIL_INFO{};
+        const bool offered = Recruitment::heroOf(m_employSave, i) != -1;
         m_pTabNames[i]->setString(m_details[i].hero_name_en);
         QualityMark::show(m_pTabs[i], offered ? m_details[i].quality : -1);
         m_pTabs[i]->setVisible(offered);
@@ -217,19 +233,19 @@ void EmployPanel::clickEmployTab(int index)
 {
     const EMPLOY_DETAIL_INFO& detail = m_details[index];
     const int quality = detail.quality;
-    auto* qualityLabel = child<TextBMFont>(m_pPanelEmploy, "bound_fnt/fnt_quality");
+    auto* qualityLabel = child<TextBMFont>(m_pPanelEmploy, layout::path(MapUi::bound_fnt, MapUi::fnt_quality));
     if (quality >= 1 && quality <= 5) {
         qualityLabel->setString(state()->getTheHeroName(quality));
         qualityLabel->setColor(kQualityColours[quality - 1]);
     }
-    child<TextBMFont>(m_pPanelEmploy, "bound_fnt/fnt_name")->setString(detail.hero_name_en);
-    setPicture(child<ImageView>(m_pPanelEmploy, "bound_contr/Image_16"), MapPanelKit::attackIcon(detail.attack_type));
-    child<TextBMFont>(m_pPanelEmploy, "bound_contr/txt_attack")->setString(attackWord(detail.attack_type));
-    setPicture(child<ImageView>(m_pPanelEmploy, "bound_contr/Image_17"), MapPanelKit::defenseIcon(detail.defense_type));
-    child<TextBMFont>(m_pPanelEmploy, "bound_contr/txt_defense")->setString(defenseWord(detail.defense_type));
-    child<TextAtlas>(m_pPanelEmploy, "bound_contr/nums_attack_max")->setString(std::to_string(detail.attack_max));
-    child<TextAtlas>(m_pPanelEmploy, "bound_contr/nums_attack_min")->setString(std::to_string(detail.attack_min));
-    child<TextAtlas>(m_pPanelEmploy, "bound_contr/nums_life")->setString(std::to_string(detail.life));
+    child<TextBMFont>(m_pPanelEmploy, layout::path(MapUi::bound_fnt, MapUi::fnt_name))->setString(detail.hero_name_en);
+    setPicture(child<ImageView>(m_pPanelEmploy, layout::path(MapUi::bound_contr, MapUi::Image_16)), MapPanelKit::attackIcon(detail.attack_type));
+    child<TextBMFont>(m_pPanelEmploy, layout::path(MapUi::bound_contr, MapUi::txt_attack))->setString(attackWord(detail.attack_type));
+    setPicture(child<ImageView>(m_pPanelEmploy, layout::path(MapUi::bound_contr, MapUi::Image_17)), MapPanelKit::defenseIcon(detail.defense_type));
+    child<TextBMFont>(m_pPanelEmploy, layout::path(MapUi::bound_contr, MapUi::txt_defense))->setString(defenseWord(detail.defense_type));
+    child<TextAtlas>(m_pPanelEmploy, layout::path(MapUi::bound_contr, MapUi::nums_attack_max))->setString(std::to_string(detail.attack_max));
+    child<TextAtlas>(m_pPanelEmploy, layout::path(MapUi::bound_contr, MapUi::nums_attack_min))->setString(std::to_string(detail.attack_min));
+    child<TextAtlas>(m_pPanelEmploy, layout::path(MapUi::bound_contr, MapUi::nums_life))->setString(std::to_string(detail.life));
 
     m_nSelectedTab = index;
     m_nSelectedHeroId = detail.hero_id;
@@ -248,7 +264,7 @@ void EmployPanel::clickEmployTab(int index)
         unit->setPosition(m_pHeroHolder->getContentSize().width / 2, m_pHeroHolder->getContentSize().height / 2 - 60);
         m_pHeroHolder->addChild(unit);
     }
-    child<TextBMFont>(m_pPanelEmploy, "bound_fnt/text_intr")
+    child<TextBMFont>(m_pPanelEmploy, layout::path(MapUi::bound_fnt, MapUi::text_intr))
         ->setString(state()->getStringMultiline(detail.hero_introduce_en, kIntroductionWidth, kWrapRoom));
     showPrice();
 }
@@ -271,21 +287,30 @@ void EmployPanel::chooseSite(int site)
         goToEmploy();
         showOffers(offers);
         clickEmployTab(0);
-        MapPanelKit::playSound(kSoundSelect);
+        MapPanelKit::playSound(SoundPaths::kSelectTask);
         m_nCurrentSite = site;
     });
     if (outcome == RecruitSiteChoice::Outcome::NO_COINS) {
-        MapPanelKit::playSound(kSoundNone);
+        MapPanelKit::playSound(SoundPaths::kTouchNone);
         m_pSiteChoice->setEnabled(false);
+        m_map.openMapTouch();
         m_map.showMsgBound(MSG_NO_COIN);
         return;
     }
     if (outcome == RecruitSiteChoice::Outcome::NOT_STORED) {
-        initEmployHeroBySave();
+        // Given up whole (no fee, no days): both panels shut rather than stay open for a retry
+        // that would fail the same way; the map tells the player once that progress is not
+        // being saved.
+        MapPanelKit::playSound(SoundPaths::kTouchNone);
+        m_pSiteChoice->setEnabled(false);
+        m_pEmploy->setEnabled(false);
+        m_map.openMapTouch();
+        m_map.refreshTopUI();
+        return;
     }
     m_map.refreshTopUI();
     // The six days may have ended the month, which forgets the site: no re-roll for it then.
-    m_employSave = DBHelper::getTableEmployDate();
+    m_employSave = DBHelper::getTableEmployDate().value_or(m_employSave);
     m_pBtnEnlist->setEnabled(canReList());
 }
 
@@ -300,15 +325,15 @@ void EmployPanel::employSelectTouchEvent(Widget* sender, TouchEventType type)
             if (m_bSiteOpen[site]) {
                 chooseSite(site);
             } else {
-                MapPanelKit::playSound(kSoundNone);
+                MapPanelKit::playSound(SoundPaths::kTouchNone);
             }
             return;
         }
     }
-    if (name == "btn_close") {
+    if (name == MapUi::btn_close) {
         m_map.openMapTouch();
         m_pSiteChoice->setEnabled(false);
-        MapPanelKit::playSound(kSoundClose);
+        MapPanelKit::playSound(SoundPaths::kCloseBtn);
     }
 }
 
@@ -320,6 +345,10 @@ void EmployPanel::hireSelected()
         return;
     }
     if (hired != Recruitment::Hire::HIRED) {
+        // Nothing was charged; the panel shuts rather than wait for a retry that would fail the
+        // same way, and the map tells the player once that progress is not being saved.
+        m_map.openMapTouch();
+        m_pEmploy->setEnabled(false);
         return;
     }
     const std::string event =
@@ -327,12 +356,12 @@ void EmployPanel::hireSelected()
     InterFace::shareInterFace()->setTrackEvent("employ_hero", event.c_str());
     state()->setNewRoleMark(true);
     m_map.showRoleSign();
-    MapPanelKit::playSound(m_nSelectedQuality < 4 ? kSoundEmploy : kSoundEmployRare);
+    MapPanelKit::playSound(m_nSelectedQuality < 4 ? SoundPaths::kBtnEmploy : SoundPaths::kBtnEmploy4);
     HeroPackage::sharePackage()->reBulidHeroPackage();
     initEmployHeroBySave();
     m_map.refreshTopUI();
     HeroManager::shareManager()->init();
-    m_map.getRolePanel()->rebuildRoleLists();
+    m_map.rosterChanged();
 }
 
 void EmployPanel::refuseHire(MSG_TYPE message)
@@ -357,19 +386,19 @@ void EmployPanel::employTouchEvent(Widget* sender, TouchEventType type)
     for (int i = 0; i < kOffers; ++i) {
         if (name == "tab" + std::to_string(i)) {
             clickEmployTab(i);
-            MapPanelKit::playSound(kSoundTab);
+            MapPanelKit::playSound(SoundPaths::kBtnTab);
             return;
         }
     }
-    if (name == "btn_recruit") {
+    if (name == MapUi::btn_recruit) {
         hireSelected();
-    } else if (name == "btn_close") {
+    } else if (name == MapUi::btn_close) {
         closeEmployBound();
-        MapPanelKit::playSound(kSoundClose);
-    } else if (name == "btn_enlist" && canReList()) {
+        MapPanelKit::playSound(SoundPaths::kCloseBtn);
+    } else if (name == MapUi::btn_enlist && canReList()) {
         Recruitment::reList(m_employSave);
         initEmployHeroBySave();
         clickEmployTab(0);
-        MapPanelKit::playSound(kSoundTouch);
+        MapPanelKit::playSound(SoundPaths::kBtnTouch);
     }
 }

@@ -2,10 +2,10 @@
 
 #include "Classes/campaign/Recruitment.h"
 #include "Classes/data/DBHelper.h"
+#include "Classes/map/MapHost.h"
 #include "Classes/shell/CardMessage.h"
 #include "engine/ui/Widget.h"
 
-class MapScene;
 namespace engine::ui {
 class Button;
 class ImageView;
@@ -24,7 +24,7 @@ public:
     static constexpr int kOffers = Recruitment::kOffers;
     static constexpr int kSiteDays = Recruitment::kSiteDays;
 
-    EmployPanel(MapScene& map, engine::ui::Widget* siteChoice, engine::ui::Widget* recruitment);
+    EmployPanel(MapHost& map, engine::ui::Widget* siteChoice, engine::ui::Widget* recruitment);
 
     void initEmploySelectUI();
     void initEmployUI();
@@ -44,7 +44,7 @@ public:
     void employTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
 
     // Makes the saved site of this month current, for the map's recruitment button.
-    void useSavedSite() { m_nCurrentSite = DBHelper::getEmployFlag(); }
+    void useSavedSite() { m_nCurrentSite = DBHelper::getEmployFlag().value_or(-1); }
     int getCurrentSite() const { return m_nCurrentSite; }
     int getSelectedTab() const { return m_nSelectedTab; }
     int getCoinPrice() const { return m_nCoinPrice; }
@@ -59,8 +59,10 @@ private:
     bool canReList() const;
     void showLocks(int site, bool locked);
     void showPrice();
+    // The details of the offers shown; false when one could not be read.
+    bool readOfferDetails();
 
-    MapScene& m_map;
+    MapHost& m_map;
     engine::ui::Widget* m_pSiteChoice;
     engine::ui::Widget* m_pEmploy;
     engine::ui::Button* m_pTabs[kOffers] = {};

@@ -1,54 +1,48 @@
 #include "Classes/shell/ScreenFit.h"
 #include "Classes/map/MapScene.h"
 
-#include <cstdlib>
 #include <string>
 
-#include "Classes/formation/BattleScene.h"
 #include "Classes/data/SaveStep.h"
+#include "Classes/data/SaveTrouble.h"
 #include "Classes/map/EmployPanel.h"
+#include "Classes/map/CityInfo.h"
+#include "Classes/map/LevelPopup.h"
+#include "Classes/map/MapCard.h"
+#include "Classes/map/MapGift.h"
+#include "Classes/map/MapCities.h"
+#include "Classes/map/MapPictures.h"
 #include "Classes/map/MapRoadReader.h"
+#include "Classes/map/MapSigns.h"
+#include "Classes/map/OptionsCluster.h"
+#include "Classes/map/TopBar.h"
+#include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/map/RolePanel.h"
 #include "Classes/map/TalentPanel.h"
 #include "Classes/map/TaskPanel.h"
+#include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
-#include "Classes/shell/MenuScene.h"
+#include "Classes/shell/SceneFlow.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/VideoDialog.h"
 #include "Classes/state/TalentManager.h"
-#include "Classes/tasks/TaskManager.h"
-#include "engine/2d/Director.h"
-#include "engine/2d/Menu.h"
-#include "engine/2d/MenuItem.h"
+#include "Classes/shell/SoundPaths.h"
+#include "Classes/shell/NotificationNames.h"
 #include "engine/2d/MenuItemImage.h"
-#include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Scene.h"
-#include "engine/2d/Sprite.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/FadeIn.h"
-#include "engine/actions/FadeOut.h"
-#include "engine/actions/MoveBy.h"
-#include "engine/actions/MoveTo.h"
-#include "engine/actions/RepeatForever.h"
-#include "engine/actions/ScaleTo.h"
-#include "engine/actions/Sequence.h"
-#include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefault.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/KeyTap.h"
-#include "engine/ui/LoadingBar.h"
 #include "engine/ui/SceneReader.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/TextAtlas.h"
-#include "engine/ui/TextBMFont.h"
 #include "engine/ui/UiLayer.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 using engine::ui::Helper;
 using engine::ui::TouchEventType;
@@ -58,37 +52,11 @@ namespace {
 
 constexpr const char* kLayoutFile = "publish/MapScene.json";
 constexpr const char* kTileMap = "Map/map.tmx";
-constexpr const char* kMapMusic = "Music/map_scene.mp3";
-constexpr const char* kSoundTouch = "Sound/btn_touch.mp3";
-constexpr const char* kSoundMonth = "Sound/skip_month.mp3";
-constexpr const char* kSoundCity = "Sound/touch_city.mp3";
-constexpr const char* kSoundLevel = "Sound/btn_level.mp3";
-constexpr const char* kSoundClose = "Sound/close_btn.mp3";
-constexpr const char* kNotificationDay = "notification_day";
-constexpr const char* kNotificationMonth = "notification_month";
-constexpr const char* kNotificationTax = "notification_tax";
-constexpr const char* kNotificationReward = "notification_reward";
 constexpr int kUiNodeTag = 10000;
-constexpr float kPanelSeconds = 0.1f;
-constexpr float kOptionSeconds = 0.1f;
-constexpr int kDescriptionWidth = 450;
-constexpr int kCityInfoWidth = 420;
-constexpr int kWrapRoom = 15;
 
 // The seven pop-ups the map disables at creation; the city info slides instead.
-const char* const kPopupNames[] = {"bound_level", "bound_employ0", "bound_employ1", "bound_task1",
-                                   "bound_task2", "bound_talent",  "bound_role"};
-
-std::string cityPicture(int imgId, bool pressed)
-{
-    const int number = imgId == 0 ? 9999 : 1000 + 10 * (imgId - 1);
-    return "Map/" + std::to_string(number) + (pressed ? "-x.png" : ".png");
-}
-
-int intProperty(const engine::TmxObject& object, const char* key)
-{
-    return std::atoi(object.property(key, "0").c_str());
-}
+const char* const kPopupNames[] = {MapUi::bound_level, MapUi::bound_employ0, MapUi::bound_employ1, MapUi::bound_task1,
+                                   MapUi::bound_task2, MapUi::bound_talent,  MapUi::bound_role};
 
 GameConst* state() { return GameConst::shareConst(); }
 void playSound(const char* path) { MusicUtils::shareMusicUtil()->playSound(path); }
@@ -126,10 +94,11 @@ bool MapScene::init()
     ScreenFit::fitScene(this);
     initVariable();
     m_pLevelInfo = LevelInfo::create();
-    initHumanLevel();
-    initNatureLevel();
-    initDarknessLevel();
-    MusicUtils::shareMusicUtil()->playMusic(kMapMusic);
+    if (m_pTiledMap) {
+        MapCities::place(*m_pTiledMap, *m_pScrollMap, state()->m_nSaveId,
+                         [this](Widget* sender, TouchEventType type) { levelBtnListenTouchEvent(sender, type); });
+    }
+    MusicUtils::shareMusicUtil()->playMusic(MusicPaths::kMapScene);
     engine::log("fileName = %s", engine::UserDefault::getInstance()->getFilePath().c_str());
     setSpeedUpState(state()->getSpeedUp());
     setTouchEnabled(false);
@@ -158,9 +127,10 @@ void MapScene::initLayoutUI()
         root = engine::ui::SceneReader::createNodeWithSceneFile(kLayoutFile);
     }
     engine::ui::UiLayer* layer = root ? engine::ui::SceneReader::getUiLayer(root->getChildByTag(kUiNodeTag)) : nullptr;
-    m_pMapScen = layer ? Helper::seekWidgetByName(layer->getRootWidget(), "mapScen") : nullptr;
+    m_pMapScen = layer ? Helper::seekWidgetByName(layer->getRootWidget(), MapUi::mapScen) : nullptr;
     if (!m_pMapScen) {
         engine::log("MapScene: the map cannot be shown without %s", kLayoutFile);
+        DamagedInstall::stop(kLayoutFile);
         return;
     }
     addChild(root, 0);
@@ -169,29 +139,25 @@ void MapScene::initLayoutUI()
     initTopUI();
     initLevelUI();
     initCityInfo();
-    initMapAnim();
     initMapLine();
 
-    m_pMsgBound = CardMessage::create("UI/dialog/bound0.png", "UI/dialog/bound1.png", 0.5f);
-    m_pMsgBound->setPosition(state()->m_nDesignWidth / 2.0f, 100.0f);
-    addChild(m_pMsgBound, 10);
-    m_pMsgBound->setCascadeOpacityEnabled(true);
-    m_pMsgBound->setVisible(false);
+    m_pCard = std::make_unique<MapCard>(this);
+    if (!m_pCard->isMade()) {
+        m_pMapScen = nullptr;  // every message of the map needs its card: the map is not made
+        return;
+    }
     for (const char* popup : kPopupNames) {
         widget(popup)->setEnabled(false);
     }
-    m_pRolePanel = std::make_unique<RolePanel>(*this, widget("bound_role"));
-    m_pEmployPanel = std::make_unique<EmployPanel>(*this, widget("bound_employ0"), widget("bound_employ1"));
-    m_pTaskPanel = std::make_unique<TaskPanel>(*this, widget("bound_task1"), widget("bound_task2"));
-    m_pTalentPanel = std::make_unique<TalentPanel>(*this, widget("bound_talent"));
+    m_pRolePanel = std::make_unique<RolePanel>(*this, widget(MapUi::bound_role));
+    m_pEmployPanel = std::make_unique<EmployPanel>(*this, widget(MapUi::bound_employ0), widget(MapUi::bound_employ1));
+    m_pTaskPanel = std::make_unique<TaskPanel>(*this, widget(MapUi::bound_task1), widget(MapUi::bound_task2));
+    m_pTalentPanel = std::make_unique<TalentPanel>(*this, widget(MapUi::bound_talent));
     refreshTopUI();
-    m_pSignEmploy->setVisible(false);
-    m_pSignRole->setVisible(false);
-    m_pSignTask->setVisible(false);
-    if (state()->isNewEmployMark()) showEmploySign();
-    if (state()->isNewRoleMark()) showRoleSign();
-    if (state()->isNewTaskMark()) showTaskSign();
-    initGiftDialog();
+    m_pSigns = std::make_unique<MapSigns>(widget(layout::path(MapUi::btn_role, MapUi::sign2)),
+                                          widget(layout::path(MapUi::btn_employ, MapUi::sign2)),
+                                          widget(layout::path(MapUi::btn_task, MapUi::sign2)));
+    m_pGift = std::make_unique<MapGift>(m_pMapScen, this);
 }
 
 void MapScene::listen(Widget* target)
@@ -201,37 +167,30 @@ void MapScene::listen(Widget* target)
 
 void MapScene::initSceneUI()
 {
-    m_pPanelBack = widget("panel_back");
+    m_pPanelBack = widget(MapUi::panel_back);
     m_pPanelBack->setVisible(true);
     m_pPanelBack->setEnabled(false);
-    m_pBtnOption = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, "btn_option");
-    m_pBtnMusic = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, "btn_music");
-    m_pBtnSound = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, "btn_sound");
-    m_pBtnHome = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, "btn_home");
-    m_pBtnRole = widget("btn_role");
-    m_pBtnTask = widget("btn_task");
-    m_pBtnTalent = widget("btn_talent");
-    m_pBtnEmploy = widget("btn_employ");
-    m_pSignRole = widget("btn_role/sign2");
-    m_pSignTask = widget("btn_task/sign2");
-    m_pSignEmploy = widget("btn_employ/sign2");
+    m_pPictures = std::make_unique<MapPictures>(m_pMapScen, m_pPanelBack, [this](Widget* close) { listen(close); });
+    m_pBtnOption = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, MapUi::btn_option);
+    m_pBtnMusic = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, MapUi::btn_music);
+    m_pBtnSound = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, MapUi::btn_sound);
+    m_pBtnHome = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, MapUi::btn_home);
+    m_pBtnRole = widget(MapUi::btn_role);
+    m_pBtnTask = widget(MapUi::btn_task);
+    m_pBtnTalent = widget(MapUi::btn_talent);
+    m_pBtnEmploy = widget(MapUi::btn_employ);
     for (Widget* button : {static_cast<Widget*>(m_pBtnOption), static_cast<Widget*>(m_pBtnMusic),
                            static_cast<Widget*>(m_pBtnSound), static_cast<Widget*>(m_pBtnHome), m_pBtnRole, m_pBtnTask,
                            m_pBtnTalent, m_pBtnEmploy}) {
         listen(button);
     }
-    m_pBtnOption->loadTextures("mapScene/btn_option_up.png", "mapScene/btn_option_up.png", "",
-                               engine::ui::TextureResType::PLIST);
-    // Both switches show what is stored: a player who turned the sound off must see it off.
-    showSwitchPictures();
-    m_pMusicVolume = std::make_unique<VolumeRow>(widget("btn_music/img_volume"), MusicUtils::Volume::Music);
-    m_pSoundVolume = std::make_unique<VolumeRow>(widget("btn_sound/img_volume"), MusicUtils::Volume::Sound);
+    m_pOptions = std::make_unique<OptionsCluster>(m_pBtnOption, m_pBtnHome, m_pBtnMusic, m_pBtnSound);
 }
 
 void MapScene::initMapUI()
 {
     m_pTiledMap = engine::TMXTiledMap::create(kTileMap);
-    m_pScrollMap = Helper::seekWidgetByPath<engine::ui::ScrollView>(m_pMapScen, "map");
+    m_pScrollMap = Helper::seekWidgetByPath<engine::ui::ScrollView>(m_pMapScen, MapUi::map);
     if (!m_pTiledMap) {
         return;  // the reader has said why; the map shows its buttons on an empty ground
     }
@@ -250,40 +209,9 @@ void MapScene::initMapUI()
 
 void MapScene::initTopUI()
 {
-    m_pBtnMonth = widget("bound_top/btn_month");
+    m_pBtnMonth = widget(layout::path(MapUi::bound_top, MapUi::btn_month));
     listen(m_pBtnMonth);
-    m_pFntSpeed = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMapScen, "bound_top/btn_month/fnt_speed");
-    m_pTimeYear = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/time_year");
-    m_pTimeMonth = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/time_minute");
-    m_pTimeDay = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, "bound_top/time_hour");
-    m_pFntLevel = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMapScen, "bound_top/bound/fnt_level");
-    for (const char* path : {"bound_top/num_coin", "bound_employ1/bound_title/num_coin", "bound_talent/img_title/AtlasLabel_25"}) {
-        m_pCoinLabels.push_back(Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, path));
-    }
-    for (const char* path :
-         {"bound_top/num_diamond", "bound_employ1/bound_title/num_diamond", "bound_talent/img_title/AtlasLabel_26"}) {
-        m_pDiamondLabels.push_back(Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMapScen, path));
-    }
-    m_pProDay = Helper::seekWidgetByPath<engine::ui::LoadingBar>(m_pMapScen, "bound_top/pro_day");
-    Widget* ringHolder = widget("bound_top/sign");
-    widget("bound_top/sign/sign1")->setVisible(false);
-    // The ring spans a fifth to four fifths of the circle, turned half a turn; set once.
-    if (engine::Sprite* face = engine::Sprite::createWithSpriteFrameName("mapScene/sign1.png")) {
-        engine::ProgressTimer* ring = engine::ProgressTimer::create(face);
-        ring->setType(engine::ProgressTimer::Type::Radial);
-        ring->setPercentage(static_cast<float>(static_cast<int>(state()->getTheGameExpPercent() * 3 / 5 + 20)));
-        ring->setScale(-1.0f);
-        ring->setPosition(ringHolder->getContentSize().width / 2, ringHolder->getContentSize().height / 2);
-        ringHolder->addChild(ring);
-    }
-}
-
-void MapScene::initMapAnim()
-{
-    for (Widget* sign : {m_pSignEmploy, m_pSignRole, m_pSignTask}) {
-        sign->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::MoveBy::create(0.5f, engine::Vec2(0, 10)), engine::MoveBy::create(0.5f, engine::Vec2(0, -10)))));
-    }
+    m_pTopBar = std::make_unique<TopBar>(m_pMapScen);
 }
 
 void MapScene::initMapLine()
@@ -298,103 +226,22 @@ void MapScene::initMapLine()
 
 void MapScene::initVariable()
 {
-    m_bOptionClose = true;
-    m_posHome = m_pBtnHome->getPosition();
-    m_posMusic = m_pBtnMusic->getPosition();
-    m_posSound = m_pBtnSound->getPosition();
-    m_posOption = m_pBtnOption->getPosition();
-    for (Widget* button : {static_cast<Widget*>(m_pBtnHome), static_cast<Widget*>(m_pBtnMusic),
-                           static_cast<Widget*>(m_pBtnSound)}) {
-        button->setEnabled(false);
-        button->setPosition(m_posOption);
-    }
+    m_pOptions->foldWhereLaidOut();
     state()->clearCache();
-    m_bTimeRun = true;
+    m_clock.setRunning(true);
 }
 
 // ---- cities ----
 
-void MapScene::initHumanLevel()
-{
-    if (!m_pTiledMap) {
-        return;
-    }
-    if (const engine::TMXObjectGroup* cities = m_pTiledMap->getObjectGroup("level2")) {
-        for (const engine::TmxObject& city : cities->getObjects()) {
-            const int levelId = intProperty(city, "level_id");
-            const int imgId = intProperty(city, "img_id");
-            engine::ui::Button* button = engine::ui::Button::create(cityPicture(imgId, false), cityPicture(imgId, true));
-            button->setAnchorPoint(engine::Vec2(0, 0));
-            button->setPosition(static_cast<float>(static_cast<int>(city.x)), static_cast<float>(static_cast<int>(city.y)));
-            button->setTouchEnabled(true);
-            button->setName("btn_level");
-            button->setTag(levelId);
-            button->addTouchEventListener(
-                [this](Widget* sender, TouchEventType type) { levelBtnListenTouchEvent(sender, type); });
-            m_pScrollMap->addChild(button, 0, levelId);
-            if (DBHelper::getLevelSaveStatus(state()->m_nSaveId, levelId) == MapRoadReader::kStateLocked) {
-                button->setEnabled(false);
-            }
-        }
-    }
-    placeCitySigns("sign1", MapRoadReader::kStateOpen, "jian", "jian");
-    placeCitySigns("sign", MapRoadReader::kStateOccupied, "qizhi", "qizi");
-}
-
-void MapScene::placeCitySigns(const char* groupName, int cityState, const char* armature, const char* movement)
-{
-    const engine::TMXObjectGroup* group = m_pTiledMap->getObjectGroup(groupName);
-    if (!group) {
-        return;
-    }
-    for (const engine::TmxObject& sign : group->getObjects()) {
-        if (DBHelper::getLevelSaveStatus(state()->m_nSaveId, std::atoi(sign.name.c_str())) != cityState) {
-            continue;
-        }
-        if (engine::Armature* animation = engine::Armature::create(armature)) {
-            animation->setAnchorPoint(engine::Vec2(0, 0));
-            animation->getAnimation()->play(movement);
-            animation->setPosition(static_cast<float>(static_cast<int>(sign.x)), static_cast<float>(static_cast<int>(sign.y)));
-            m_pScrollMap->addChild(animation, 0, -1);
-        }
-    }
-}
-
 void MapScene::initLevelUI()
 {
-    m_pBoundLevel = widget("bound_level");
-    m_pImgCity = Helper::seekWidgetByPath<engine::ui::ImageView>(m_pBoundLevel, "bound1/img_city");
-    m_pFntCityName = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pBoundLevel, "bound1/bound_name/fnt_city_name");
-    m_pCityDescription = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pBoundLevel, "bound3/city_desciption");
-    m_pExpendTime = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, "bound2/expend_time");
-    m_pExpendCoin = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, "bound2/expend_coin");
-    m_pAwardCoin = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, "bound_gain/award_num_coin");
-    m_pAwardDiamond = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pBoundLevel, "bound_gain/award_num_diamond");
-    for (int i = 0; i < LevelOffer::kMaxStars; ++i) {
-        m_pStars[i] = Helper::seekWidgetByPath<engine::ui::ImageView>(m_pBoundLevel, "star" + std::to_string(i));
-    }
-    m_pPanelType0 = Helper::seekWidgetByPath(m_pBoundLevel, "panel_type0");
-    m_pPanelType1 = Helper::seekWidgetByPath(m_pBoundLevel, "panel_type1");
-    for (const char* name : {"btn_close", "panel_type0/btn_battle_type0", "panel_type1/btn_battle_type1"}) {
-        Widget* button = Helper::seekWidgetByPath(m_pBoundLevel, name);
-        button->setVisible(true);
-        button->addTouchEventListener([this](Widget* sender, TouchEventType type) { levelBtnListenTouchEvent(sender, type); });
-    }
-    m_pBoundLevel->setVisible(true);
-    for (Widget* panel : {m_pPanelType0, m_pPanelType1}) {
-        panel->setVisible(true);
-        panel->setEnabled(false);
-    }
+    m_pLevelPopup = std::make_unique<LevelPopup>(
+        widget(MapUi::bound_level), [this](Widget* sender, TouchEventType type) { levelBtnListenTouchEvent(sender, type); });
 }
 
 void MapScene::initCityInfo()
 {
-    m_pMsgInfo = widget("msg_info");
-    m_pInfoCityName = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMsgInfo, "fnt_city_name");
-    m_pInfoText = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pMsgInfo, "fnt_text");
-    m_pInfoMoney = Helper::seekWidgetByPath<engine::ui::TextAtlas>(m_pMsgInfo, "num_money");
-    Helper::seekWidgetByPath(m_pMsgInfo, "btn_close")
-        ->addTouchEventListener([this](Widget* sender, TouchEventType type) { cityInfoTouchEvent(sender, type); });
+    m_pCityInfo = std::make_unique<CityInfo>(widget(MapUi::msg_info));
 }
 
 void MapScene::levelBtnListenTouchEvent(Widget* sender, TouchEventType type)
@@ -403,8 +250,8 @@ void MapScene::levelBtnListenTouchEvent(Widget* sender, TouchEventType type)
         return;
     }
     const std::string& name = sender->getName();
-    if (name == "btn_level") {
-        playSound(kSoundCity);
+    if (name == CodeWidgetNames::kCityButton) {
+        playSound(SoundPaths::kTouchCity);
         m_nCurrLevelId = sender->getTag();
         clickLevelById(m_nCurrLevelId);
         if (DBHelper::getLevelSaveStatus(0, m_nCurrLevelId) == MapRoadReader::kStateOccupied) {
@@ -415,24 +262,25 @@ void MapScene::levelBtnListenTouchEvent(Widget* sender, TouchEventType type)
         state()->m_nBattleType = 0;
         showLevelPopBound(0);
         closeMapTouch();
-        playSound(kSoundLevel);
-    } else if (name == "btn_battle_type0" || name == "btn_battle_type1") {
+        playSound(SoundPaths::kBtnLevel);
+    } else if (name == MapUi::btn_battle_type0 || name == MapUi::btn_battle_type1) {
         startLevelBattle();
-        playSound(kSoundTouch);
-    } else if (name == "btn_close") {
+        playSound(SoundPaths::kBtnTouch);
+    } else if (name == MapUi::btn_close) {
         closeLevelPopBound();
-        playSound(kSoundClose);
+        playSound(SoundPaths::kCloseBtn);
     }
 }
 
 void MapScene::startLevelBattle()
 {
     if (!LevelOffer::startLevelBattle(*state(), m_nCurrLevelId)) {
-        m_pBoundLevel->setEnabled(false);
+        m_pLevelPopup->hide();
+        openMapTouch();
         showMsgBound(MSG_NO_COIN);
         return;
     }
-    engine::Director::getInstance()->replaceScene(BattleScene::scene());
+    SceneFlow::cutToBoard();
 }
 
 void MapScene::clickLevelById(int levelId)
@@ -441,70 +289,29 @@ void MapScene::clickLevelById(int levelId)
     const LEVEL_DATE& level = *m_pCurrLevelDate;
     const LevelOffer offer = LevelOffer::fromLevel(level, *TalentManager::shareManager());
     offer.writeBattleCache(*state());
-    m_pFntCityName->setString(level.name_city_en);
-    m_pExpendTime->setString(std::to_string(level.take_time));
-    m_pExpendCoin->setString(std::to_string(offer.costCoin));
-    m_pAwardCoin->setString(std::to_string(offer.awardCoin));
-    m_pAwardDiamond->setString(std::to_string(offer.awardDiamond));
-    setLevelDifficulty(level.m_nLevelDifficulty);
-    m_pImgCity->loadTexture(state()->getCityURlByCityId(levelId), engine::ui::TextureResType::PLIST);
-    m_pCityDescription->setString(state()->getStringMultiline(level.introduce_en, kDescriptionWidth, kWrapRoom));
-    m_pInfoCityName->setString(level.name_city_en);
-    m_pInfoText->setString(state()->getStringMultiline(level.introduce_en, kCityInfoWidth, kWrapRoom));
-    m_pInfoMoney->setString(std::to_string(offer.shownTax));
-}
-
-void MapScene::setLevelDifficulty(int stars)
-{
-    for (int i = 0; i < LevelOffer::kMaxStars; ++i) {
-        m_pStars[i]->loadTexture(LevelOffer::isStarFilled(i, stars) ? "levelScene/star0.png" : "levelScene/star1.png",
-                                 engine::ui::TextureResType::PLIST);
-    }
+    m_pLevelPopup->showCity(levelId, level, offer);
+    m_pCityInfo->showCity(level, offer);
 }
 
 void MapScene::showLevelPopBound(int)
 {
-    m_pBoundLevel->setScale(0.8f);
-    m_pBoundLevel->runAction(engine::ScaleTo::create(kPanelSeconds, 1.0f));
-    m_pBoundLevel->setEnabled(true);
-    m_pPanelType0->setEnabled(false);
-    m_pPanelType1->setEnabled(true);
+    m_pLevelPopup->open();
 }
 
 void MapScene::closeLevelPopBound()
 {
     openMapTouch();
-    m_pBoundLevel->setScale(1.0f);
-    m_pBoundLevel->runAction(engine::Sequence::create(engine::ScaleTo::create(kPanelSeconds, 0.1f),
-                                                      engine::CallFunc::create([this] { callBackCloseBound(); })));
-}
-
-void MapScene::callBackCloseBound()
-{
-    m_pBoundLevel->setEnabled(false);
+    m_pLevelPopup->close();
 }
 
 void MapScene::showCityInfoBound()
 {
-    const float width = m_pMsgInfo->getContentSize().width;
-    m_pMsgInfo->stopAllActions();
-    m_pMsgInfo->setVisible(true);
-    m_pMsgInfo->setPositionX(-(width * 0.5f));
-    m_pMsgInfo->runAction(engine::MoveBy::create(0.2f, engine::Vec2(static_cast<float>(static_cast<int>(width + 10)), 0)));
+    m_pCityInfo->slideIn();
 }
 
 void MapScene::closeCityInfoBound()
 {
-    const float width = m_pMsgInfo->getContentSize().width;
-    m_pMsgInfo->runAction(engine::MoveBy::create(0.1f, engine::Vec2(-static_cast<float>(static_cast<int>(width + 10)), 0)));
-}
-
-void MapScene::cityInfoTouchEvent(Widget* sender, TouchEventType type)
-{
-    if (type == TouchEventType::ENDED) {
-        closeCityInfoBound();
-        playSound(kSoundClose);
-    }
+    m_pCityInfo->slideOut();
 }
 
 // ---- the clock and the pending events ----
@@ -512,6 +319,12 @@ void MapScene::cityInfoTouchEvent(Widget* sender, TouchEventType type)
 void MapScene::update(float)
 {
     if (m_nStatus == STATUS_CHECK && checkPendingEvents()) {
+        return;
+    }
+    // Told when nothing is open, like the other cards.
+    if (m_nStatus != STATUS_CARD && isTimeRun() && SaveTrouble::takeUntold()) {
+        showMsgBound(MSG_SAVE_FAILED);
+        m_nStatus = STATUS_CARD;
         return;
     }
     advanceClock();
@@ -530,9 +343,9 @@ bool MapScene::checkPendingEvents()
     } else if (player->m_bNewHeroPending) {
         player->m_bNewHeroPending = false;
         showMsgBound(MSG_GET_HERO);
-        const int site = DBHelper::getEmployFlag();
-        if (site != -1) {
-            m_pEmployPanel->reListEmplyp(site);
+        const std::optional<int> site = DBHelper::getEmployFlag();
+        if (site && *site != -1) {
+            m_pEmployPanel->reListEmplyp(*site);
         }
     } else if (player->isGameEndPending()) {
         player->setGameEndPending(false);
@@ -565,46 +378,27 @@ bool MapScene::takeCalendarBacklog()
 
 void MapScene::advanceClock()
 {
-    if (!m_bTimeRun) {
-        return;
-    }
-    state()->addSpeedUpPro(state()->getSpeedUp() == SPEED_UP_X1 ? kDayStepX1 : kDayStepX2);
-    if (m_bTimeRun) {
-        m_pProDay->setPercent(state()->getTimeLoadingPre());
+    if (m_clock.tick()) {
+        m_pTopBar->showDayProgress();
     }
 }
 
 void MapScene::refreshTopUI()
 {
-    GameConst* player = state();
-    m_pTimeDay->setString(std::to_string(player->getTimeDay()));
-    m_pTimeMonth->setString(std::to_string(player->getTimeMonth()));
-    m_pTimeYear->setString(std::to_string(player->getTimeYear()));
-    m_pFntLevel->setString("LV." + std::to_string(player->getTheGameLevel()));
-    // The recruitment and talent panels show the purse too.
-    const std::string coins = std::to_string(player->getGameCoin());
-    const std::string diamonds = std::to_string(player->getGameDiamond());
-    for (engine::ui::TextAtlas* label : m_pCoinLabels) label->setString(coins);
-    for (engine::ui::TextAtlas* label : m_pDiamondLabels) label->setString(diamonds);
+    m_pTopBar->refresh();
 }
 
 void MapScene::refreshMonth()
 {
-    TaskManager::shareManager()->refreshTask(TASK_MINOTAUR);
-    if (TalentManager::shareManager()->isTaskPrometheusUnlock()) {
-        TaskManager::shareManager()->refreshTask(TASK_PROMETHEUS);
-    }
-    // Written without reading the row first: inside a step (a site's six days) the row read
-    // would not hold the offers the same step has just chosen.
-    DBHelper::resetEmployChoice();
+    m_clock.beginMonth();
     refreshTopUI();
-    playSound(kSoundMonth);
+    playSound(SoundPaths::kSkipMonth);
 }
 
 void MapScene::payTax()
 {
     showMsgBound(MSG_TAX);
-    state()->addGameCoin(GameConst::getCityOccupyTaxCnt());
+    m_clock.payTax();
     refreshTopUI();
 }
 
@@ -627,24 +421,23 @@ void MapScene::notificationRewardCallBack()
 {
     showMsgBound(MSG_REWARD);
     refreshTopUI();
-    if (m_pVideoDialog) {
-        m_pVideoDialog->hideDialog();
+    if (VideoDialog* dialog = m_pGift->dialog()) {
+        dialog->hideDialog();
     }
     checkGift();
 }
 
 void MapScene::setSpeedUpState(SPEED_UP speed)
 {
-    if (speed != SPEED_UP_X1 && speed != SPEED_UP_X2) {
+    if (!m_clock.setSpeed(speed)) {
         return;
     }
-    state()->setSpeedUp(speed);
-    m_pFntSpeed->setString(speed == SPEED_UP_X1 ? "X1" : "X2");
+    m_pTopBar->showSpeed(speed);
 }
 
 void MapScene::nextSpeedUpState()
 {
-    setSpeedUpState(state()->getSpeedUp() == SPEED_UP_X1 ? SPEED_UP_X2 : SPEED_UP_X1);
+    setSpeedUpState(m_clock.nextSpeed());
 }
 
 // ---- modal panels and the message card ----
@@ -653,54 +446,46 @@ void MapScene::closeMapTouch()
 {
     m_pScrollMap->setTouchEnabled(false);
     m_pPanelBack->setEnabled(true);
-    for (Widget* button : {m_pBtnRole, m_pBtnTask, m_pBtnTalent, m_pBtnEmploy, static_cast<Widget*>(m_pBtnOption),
-                           static_cast<Widget*>(m_pBtnMusic), static_cast<Widget*>(m_pBtnSound),
-                           static_cast<Widget*>(m_pBtnHome)}) {
+    for (Widget* button : {m_pBtnRole, m_pBtnTask, m_pBtnTalent, m_pBtnEmploy}) {
         button->setTouchEnabled(false);
     }
-    // The gift sits over the panels' top-left corner (the task panel's first tab): it must not
-    // take their touches.
-    m_pGiftMenu->setEnabled(false);
-    m_bTimeRun = false;
+    m_pOptions->setTouchEnabled(false);
+    m_pGift->setTouchEnabled(false);
+    m_bPanelOpen = true;
+    m_clock.setRunning(false);
 }
 
 void MapScene::openMapTouch()
 {
     m_pScrollMap->setTouchEnabled(true);
     m_pPanelBack->setEnabled(false);
-    for (Widget* button : {m_pBtnRole, m_pBtnTask, m_pBtnTalent, m_pBtnEmploy, static_cast<Widget*>(m_pBtnOption),
-                           static_cast<Widget*>(m_pBtnMusic), static_cast<Widget*>(m_pBtnSound),
-                           static_cast<Widget*>(m_pBtnHome)}) {
+    for (Widget* button : {m_pBtnRole, m_pBtnTask, m_pBtnTalent, m_pBtnEmploy}) {
         button->setTouchEnabled(true);
     }
-    m_pGiftMenu->setEnabled(m_pGiftMenu->isVisible());
-    m_bTimeRun = true;
+    m_pOptions->setTouchEnabled(true);
+    m_pGift->setTouchEnabled(true);
+    m_bPanelOpen = false;
+    m_clock.setRunning(true);
 }
 
+// A card leaves the map's touches as they are: a panel that stays open under it (a tax falling
+// due inside a recruit site's days) keeps the map shut and the clock stopped until it closes; a
+// panel that closes to show its card opens the map itself.
 void MapScene::showMsgBound(MSG_TYPE kind)
 {
-    openMapTouch();
-    m_bTimeRun = false;
-    m_pMsgBound->initType(kind);
-    m_pMsgBound->stopAllActions();
-    m_pMsgBound->setVisible(true);
-    m_pMsgBound->setOpacity(0);
-    m_pMsgBound->openCard();
-    m_pMsgBound->runAction(engine::Sequence::create(engine::FadeIn::create(0.3f), engine::DelayTime::create(1.5f),
-                                                    engine::CallFunc::create([this] { closeMsgBound(); })));
-    if (kind == MSG_NO_COIN) {
-        InterFace::shareInterFace()->setTrackEvent("msg", "coin_noenough");
-    } else if (kind == MSG_NO_DIAMOND) {
-        InterFace::shareInterFace()->setTrackEvent("msg", "diamond_noenough");
-    }
+    m_clock.setRunning(false);
+    m_pCard->show(kind, [this] { closeMsgBound(); });
 }
 
 void MapScene::closeMsgBound()
 {
-    m_bTimeRun = true;
-    m_pMsgBound->closeCard();
-    m_pMsgBound->runAction(
-        engine::Sequence::create(engine::FadeOut::create(0.6f), engine::CallFunc::create([this] { callBackToPreStatus(); })));
+    m_clock.setRunning(!m_bPanelOpen);
+    m_pCard->fadeOut([this] { callBackToPreStatus(); });
+}
+
+CardMessage* MapScene::getMsgBound() const
+{
+    return m_pCard->card();
 }
 
 void MapScene::callBackToPreStatus()
@@ -712,178 +497,53 @@ void MapScene::callBackToPreStatus()
 
 void MapScene::showTeachPic()
 {
-    m_pTeachPic = engine::ui::ImageView::create("UI/t1.png");
-    m_pTeachPic->setAnchorPoint(engine::Vec2(0, 0));
-    const engine::Size size = m_pTeachPic->getContentSize();
-    const engine::Size screen = m_pMapScen->getContentSize();
-    m_pTeachPic->setPosition((screen.width - size.width) / 2, (screen.height - size.height) / 2);
-    m_pMapScen->addChild(m_pTeachPic, 2);
-    engine::ui::Button* close = engine::ui::Button::create("levelScene/btn_close.png");
-    close->setName("teach_close");
-    close->setTouchEnabled(true);
-    close->setPosition(size.width + 40, size.height);
-    listen(close);
-    m_pTeachPic->addChild(close);
-    m_pPanelBack->setEnabled(true);
-    m_pPanelBack->setVisible(true);
-    state()->m_bTeachMap = false;
-    engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", false);
-    engine::UserDefault::getInstance()->flush();
+    m_pPictures->showTeaching();
 }
 
 void MapScene::showEndBound()
 {
-    engine::log("fsfsdfs");
-    m_pEndPic = engine::ui::ImageView::create("UI/end.png");
-    m_pEndPic->setAnchorPoint(engine::Vec2(0, 0));
-    const engine::Size size = m_pEndPic->getContentSize();
-    const engine::Size screen = m_pMapScen->getContentSize();
-    m_pEndPic->setPosition((screen.width - size.width) / 2, (screen.height - size.height) / 2);
-    m_pMapScen->addChild(m_pEndPic, 2);
-    m_pEndClose = engine::ui::Button::create("dialog/btn_close.png");
-    m_pEndClose->setName("end_close");
-    m_pEndClose->setTouchEnabled(true);
-    m_pEndClose->setPosition(size.width - m_pEndClose->getContentSize().width / 2,
-                             size.height - m_pEndClose->getContentSize().height / 2);
-    listen(m_pEndClose);
-    m_pEndPic->addChild(m_pEndClose, 3);
-    m_pEndFont = engine::ui::ImageView::create("UI/endfont.png");
-    m_pEndFont->setPosition(size.width / 2, m_pEndFont->getContentSize().height / 2);
-    m_pEndPic->addChild(m_pEndFont, 3);
+    m_pPictures->showEnd();
 }
 
 void MapScene::closeEndBound()
 {
-    m_pEndFont->setVisible(false);
-    m_pEndFont->setEnabled(false);
-    m_pEndPic->setEnabled(false);
-    m_pEndClose->setEnabled(false);
+    m_pPictures->closeEnd();
+    // The picture stood for a card: what became due behind it comes next.
+    callBackToPreStatus();
 }
 
 // ---- options, signs, gift ----
 
 void MapScene::offonOption()
 {
-    const bool unfold = m_bOptionClose;
-    const std::pair<Widget*, engine::Vec2> buttons[] = {
-        {m_pBtnHome, m_posHome}, {m_pBtnMusic, m_posMusic}, {m_pBtnSound, m_posSound}};
-    for (const auto& [button, place] : buttons) {
-        button->stopAllActions();
-        if (unfold) {
-            button->setEnabled(true);
-            button->runAction(engine::MoveTo::create(kOptionSeconds, place));
-        } else {
-            Widget* folded = button;
-            button->runAction(engine::Sequence::create(engine::MoveTo::create(kOptionSeconds, m_posOption),
-                                                       engine::CallFunc::create([folded] { folded->setEnabled(false); })));
-        }
-    }
-    m_bOptionClose = !unfold;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kOptionSeconds),
-                                       engine::CallFunc::create([this] { callBackBtnOption(); })));
+    m_pOptions->toggleFold();
 }
 
-void MapScene::callBackBtnOption()
+bool MapScene::isOptionClose() const
 {
-    const char* picture = m_bOptionClose ? "mapScene/btn_option_up.png" : "mapScene/btn_option_down.png";
-    m_pBtnOption->loadTextures(picture, picture, "", engine::ui::TextureResType::PLIST);
+    return m_pOptions->isFolded();
 }
 
-void MapScene::showSwitchPictures()
-{
-    m_pBtnMusic->loadTextureNormal(state()->m_bMusic ? "mapScene/btn_music_open.png" : "mapScene/btn_music_close.png",
-                                   engine::ui::TextureResType::PLIST);
-    m_pBtnSound->loadTextureNormal(state()->m_bSound ? "mapScene/btn_sound_open.png" : "mapScene/btn_sound_close.png",
-                                   engine::ui::TextureResType::PLIST);
-}
+void MapScene::showRoleSign() { m_pSigns->show(MapSigns::Sign::Role); }
+void MapScene::showEmploySign() { m_pSigns->show(MapSigns::Sign::Employ); }
+void MapScene::showTaskSign() { m_pSigns->show(MapSigns::Sign::Task); }
+void MapScene::closeRoleSign() { m_pSigns->close(MapSigns::Sign::Role); }
+void MapScene::closeEmploySign() { m_pSigns->close(MapSigns::Sign::Employ); }
+void MapScene::closeTaskSign() { m_pSigns->close(MapSigns::Sign::Task); }
 
-void MapScene::offonMusic()
+void MapScene::rosterChanged()
 {
-    GameConst* player = state();
-    player->m_bMusic = !player->m_bMusic;
-    showSwitchPictures();
-    engine::UserDefault::getInstance()->setBoolForKey("music", player->m_bMusic);
-    engine::UserDefault::getInstance()->flush();
-    if (player->m_bMusic) {
-        MusicUtils::shareMusicUtil()->playMusic(kMapMusic);
-    } else {
-        MusicUtils::shareMusicUtil()->stopMusic();
-    }
-}
-
-void MapScene::offonSound()
-{
-    GameConst* player = state();
-    player->m_bSound = !player->m_bSound;
-    showSwitchPictures();
-    engine::UserDefault::getInstance()->setBoolForKey("sound", player->m_bSound);
-    engine::UserDefault::getInstance()->flush();
-}
-
-void MapScene::setSign(Widget* sign, bool shown)
-{
-    sign->setVisible(shown);
-    if (shown) {
-        sign->setScale(0.8f);
-    }
-}
-
-void MapScene::showRoleSign() { setSign(m_pSignRole, true); }
-void MapScene::showEmploySign() { setSign(m_pSignEmploy, true); }
-void MapScene::showTaskSign() { setSign(m_pSignTask, true); }
-
-void MapScene::closeRoleSign()
-{
-    setSign(m_pSignRole, false);
-    state()->setNewRoleMark(false);
-}
-
-void MapScene::closeEmploySign()
-{
-    setSign(m_pSignEmploy, false);
-    state()->setNewEmployMark(false);
-}
-
-void MapScene::closeTaskSign()
-{
-    setSign(m_pSignTask, false);
-    state()->setNewTaskMark(false);
-}
-
-void MapScene::initGiftDialog()
-{
-    engine::MenuItem* item = engine::MenuItem::create([this](engine::Ref*) { menuGiftBtn(); });
-    item->setName("btn_gift");
-    item->setContentSize(engine::Size(150, 150));
-    if (engine::Armature* gift = engine::Armature::create("Animation_activity")) {
-        gift->setPosition(50, 50);
-        gift->getAnimation()->play("activity");
-        item->addChild(gift);
-    }
-    m_pGiftMenu = engine::Menu::create({item});
-    m_pGiftMenu->setName("gift");
-    m_pGiftMenu->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    m_pGiftMenu->setPosition(130, ScreenFit::sceneHeight() - 150.0f);
-    m_pMapScen->addChild(m_pGiftMenu);
-    m_pVideoDialog = VideoDialog::create();
-    if (m_pVideoDialog) {
-        addChild(m_pVideoDialog, 5);
-        m_pVideoDialog->hideDialog();
-    }
+    m_pRolePanel->rebuildRoleLists();
 }
 
 void MapScene::checkGift()
 {
-    const bool offered = InterFace::shareInterFace()->isShowGift();
-    m_pGiftMenu->setEnabled(offered);
-    m_pGiftMenu->setVisible(offered);
+    m_pGift->check();
 }
 
-void MapScene::menuGiftBtn()
+VideoDialog* MapScene::getVideoDialog() const
 {
-    if (m_pVideoDialog) {
-        m_pVideoDialog->showDialog();
-    }
+    return m_pGift->dialog();
 }
 
 // ---- touches, keys, notifications ----
@@ -892,23 +552,21 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
 {
     const std::string& name = sender->getName();
     if (type == TouchEventType::BEGAN &&
-        (name == "btn_task" || name == "btn_employ" || name == "btn_role" || name == "btn_talent")) {
-        playSound(kSoundTouch);
+        (name == MapUi::btn_task || name == MapUi::btn_employ || name == MapUi::btn_role || name == MapUi::btn_talent)) {
+        playSound(SoundPaths::kBtnTouch);
     }
     if (type != TouchEventType::ENDED) {
         return;
     }
     closeCityInfoBound();
-    if (name == "teach_close") {
-        m_pPanelBack->setEnabled(false);
-        m_pTeachPic->setVisible(false);
-        m_pTeachPic->setEnabled(false);
-    } else if (name == "btn_task") {
+    if (name == CodeWidgetNames::kTeachClose) {
+        m_pPictures->closeTeaching();
+    } else if (name == MapUi::btn_task) {
         m_pTaskPanel->goToSelectTask();
         m_pTaskPanel->initTaskSelectByTalentAndSave();
         InterFace::shareInterFace()->setTrackEvent("page", "task");
-    } else if (name == "btn_employ") {
-        if (DBHelper::getEmployFlag() == -1) {
+    } else if (name == MapUi::btn_employ) {
+        if (DBHelper::getEmployFlag().value_or(-1) == -1) {
             m_pEmployPanel->goToEmploySelect();
         } else {
             m_pEmployPanel->useSavedSite();
@@ -916,31 +574,31 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
             m_pEmployPanel->initEmployHeroBySave();
             InterFace::shareInterFace()->setTrackEvent("page", "employ");
         }
-    } else if (name == "btn_talent") {
+    } else if (name == MapUi::btn_talent) {
         m_pTalentPanel->goToTalent();
         m_pTalentPanel->clickTalentTab(0);
         m_pTalentPanel->clickBtnTalentCity(0);
         InterFace::shareInterFace()->setTrackEvent("page", "talent");
-    } else if (name == "btn_role") {
+    } else if (name == MapUi::btn_role) {
         m_pRolePanel->goToRole();
         InterFace::shareInterFace()->setTrackEvent("page", "role");
-    } else if (name == "btn_option") {
+    } else if (name == MapUi::btn_option) {
         offonOption();
-        playSound(kSoundTouch);
-    } else if (name == "btn_music") {
-        offonMusic();
-        playSound(kSoundTouch);
-    } else if (name == "btn_sound") {
-        offonSound();
-        playSound(kSoundTouch);
-    } else if (name == "btn_home") {
-        playSound(kSoundTouch);
-        engine::Director::getInstance()->replaceScene(MenuScene::scene());
-    } else if (name == "btn_month") {
+        playSound(SoundPaths::kBtnTouch);
+    } else if (name == MapUi::btn_music) {
+        m_pOptions->toggleMusic();
+        playSound(SoundPaths::kBtnTouch);
+    } else if (name == MapUi::btn_sound) {
+        m_pOptions->toggleSound();
+        playSound(SoundPaths::kBtnTouch);
+    } else if (name == MapUi::btn_home) {
+        playSound(SoundPaths::kBtnTouch);
+        SceneFlow::cutToMenu();
+    } else if (name == MapUi::btn_month) {
         nextSpeedUpState();
-        playSound(kSoundMonth);
+        playSound(SoundPaths::kSkipMonth);
         InterFace::shareInterFace()->setTrackEvent("time_speed", "time_speed");
-    } else if (name == "end_close") {
+    } else if (name == CodeWidgetNames::kEndClose) {
         closeEndBound();
     }
 }
@@ -951,45 +609,35 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
 void MapScene::onKeyBackClicked()
 {
     if (!closeTopmostByKey()) {
-        engine::Director::getInstance()->replaceScene(MenuScene::scene());
+        SceneFlow::cutToMenu();
     }
 }
 
 bool MapScene::closeTopmostByKey()
 {
-    if (m_pVideoDialog && m_pVideoDialog->isVisible()) {
-        engine::ui::KeyTap::tap(m_pVideoDialog->getCloseItem());
+    if (VideoDialog* dialog = m_pGift->dialog(); dialog && dialog->isVisible()) {
+        engine::ui::KeyTap::tap(dialog->getCloseItem());
         return true;
     }
-    if (m_pEndPic && m_pEndPic->isShownAndEnabled()) {
-        engine::ui::KeyTap::tap(m_pEndClose);
-        return true;
-    }
-    if (m_pTeachPic && m_pTeachPic->isShownAndEnabled()) {
-        engine::ui::KeyTap::tap(Helper::seekWidgetByName(m_pTeachPic, "teach_close"));
+    if (Widget* close = m_pPictures->shownClose()) {
+        engine::ui::KeyTap::tap(close);
         return true;
     }
     for (const char* popup : kPopupNames) {
         if (Widget* bound = widget(popup); bound->isShownAndEnabled()) {
-            engine::ui::KeyTap::tap(Helper::seekWidgetByPath(bound, "btn_close"));
+            engine::ui::KeyTap::tap(Helper::seekWidgetByPath(bound, MapUi::btn_close));
             return true;
         }
     }
-    if (isCityInfoShown()) {
-        engine::ui::KeyTap::tap(Helper::seekWidgetByPath(m_pMsgInfo, "btn_close"));
+    if (m_pCityInfo->isShown()) {
+        engine::ui::KeyTap::tap(m_pCityInfo->closeButton());
         return true;
     }
-    if (!m_bOptionClose) {
-        engine::ui::KeyTap::tap(m_pBtnOption);
+    if (!m_pOptions->isFolded()) {
+        engine::ui::KeyTap::tap(m_pOptions->optionButton());
         return true;
     }
     return false;
-}
-
-// Slid out of sight to the left when closed.
-bool MapScene::isCityInfoShown() const
-{
-    return m_pMsgInfo->isShownAndEnabled() && m_pMsgInfo->getPositionX() > 0.0f;
 }
 
 // Space is the speed button: it acts only when a tap on the button would.
@@ -1003,10 +651,10 @@ void MapScene::onEnter()
     engine::Layer::onEnter();
     engine::log(" MapScene onEnter");
     auto* centre = engine::NotificationCenter::getInstance();
-    centre->addObserver(this, kNotificationDay, [this](engine::Ref*) { notificationExpendDayCallBack(); });
-    centre->addObserver(this, kNotificationMonth, [this](engine::Ref*) { notificationExpendMonthCallBack(); });
-    centre->addObserver(this, kNotificationTax, [this](engine::Ref*) { notificationExpendYearTaxCallBack(); });
-    centre->addObserver(this, kNotificationReward, [this](engine::Ref*) { notificationRewardCallBack(); });
+    centre->addObserver(this, NotificationNames::kDay, [this](engine::Ref*) { notificationExpendDayCallBack(); });
+    centre->addObserver(this, NotificationNames::kMonth, [this](engine::Ref*) { notificationExpendMonthCallBack(); });
+    centre->addObserver(this, NotificationNames::kTax, [this](engine::Ref*) { notificationExpendYearTaxCallBack(); });
+    centre->addObserver(this, NotificationNames::kReward, [this](engine::Ref*) { notificationRewardCallBack(); });
     setKeypadEnabled(true);
 }
 
@@ -1014,7 +662,7 @@ void MapScene::onExit()
 {
     setKeypadEnabled(false);
     auto* centre = engine::NotificationCenter::getInstance();
-    for (const char* name : {kNotificationDay, kNotificationMonth, kNotificationTax, kNotificationReward}) {
+    for (const char* name : {NotificationNames::kDay, NotificationNames::kMonth, NotificationNames::kTax, NotificationNames::kReward}) {
         centre->removeObserver(this, name);
     }
     engine::Layer::onExit();

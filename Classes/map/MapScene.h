@@ -6,8 +6,9 @@
 
 #include "Classes/data/LevelInfo.h"
 #include "Classes/map/LevelOffer.h"
+#include "Classes/map/MapClock.h"
+#include "Classes/map/MapHost.h"
 #include "Classes/map/MapLine.h"
-#include "Classes/map/VolumeRow.h"
 #include "Classes/shell/CardMessage.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Layer.h"
@@ -16,10 +17,18 @@
 
 class CardMessage;
 class VideoDialog;
+class CityInfo;
 class EmployPanel;
+class LevelPopup;
+class MapCard;
+class MapGift;
+class MapPictures;
+class MapSigns;
+class OptionsCluster;
 class RolePanel;
 class TalentPanel;
 class TaskPanel;
+class TopBar;
 namespace engine {
 class Menu;
 class Scene;
@@ -39,15 +48,12 @@ class TextBMFont;
 // runs, every frame adds a third (X1) or two thirds (X2) of a day's progress, and it answers the
 // calendar's day, month and tax notifications and the host's reward. On its first frames, and
 // after every message card, it turns what happened while no map was shown into cards, one by one.
-class MapScene : public engine::Layer {
+class MapScene : public engine::Layer, public MapHost {
 public:
     // m_nStatus: the pending events are checked on the next frame, a card raised by the check is
     // up, or nothing is pending.
     enum { STATUS_CHECK = 0, STATUS_CARD = 1, STATUS_IDLE = 2 };
 
-    static constexpr float kDayStepX1 = 1.0f / 3.0f;
-    static constexpr float kDayStepX2 = 2.0f / 3.0f;
-    static constexpr int kFinalLevelId = 1140;
 
     static engine::Scene* scene();
     static MapScene* create();
@@ -60,12 +66,8 @@ public:
     void initTopUI();
     void initLevelUI();
     void initCityInfo();
-    void initMapAnim();
     void initMapLine();
     void initVariable();
-    void initHumanLevel();
-    void initNatureLevel() {}
-    void initDarknessLevel() {}
 
     void update(float dt) override;
     void onEnter() override;
@@ -73,14 +75,14 @@ public:
     void onKeyBackClicked() override;
     bool onKeyPressed(engine::KeyCode key) override;
 
-    void refreshTopUI();
+    void refreshTopUI() override;
     void refreshMonth();
     void setSpeedUpState(SPEED_UP speed);
     void nextSpeedUpState();
-    void openMapTouch();
-    void closeMapTouch();
+    void openMapTouch() override;
+    void closeMapTouch() override;
 
-    void showMsgBound(MSG_TYPE kind);
+    void showMsgBound(MSG_TYPE kind) override;
     void closeMsgBound();
     void callBackToPreStatus();
     void showTeachPic();
@@ -88,31 +90,23 @@ public:
     void closeEndBound();
 
     void offonOption();
-    void showSwitchPictures();
-    void offonMusic();
-    void offonSound();
-    void callBackBtnOption();
 
-    void showRoleSign();
-    void closeRoleSign();
+    void showRoleSign() override;
+    void closeRoleSign() override;
     void showEmploySign();
-    void closeEmploySign();
-    void showTaskSign();
-    void closeTaskSign();
+    void closeEmploySign() override;
+    void showTaskSign() override;
+    void closeTaskSign() override;
+    void rosterChanged() override;
 
-    void initGiftDialog();
     void checkGift();
-    void menuGiftBtn();
 
     void menuBtnListenTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
     void levelBtnListenTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
-    void cityInfoTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
 
     void clickLevelById(int levelId);
-    void setLevelDifficulty(int stars);
     void showLevelPopBound(int unused);
     void closeLevelPopBound();
-    void callBackCloseBound();
     void showCityInfoBound();
     void closeCityInfoBound();
 
@@ -122,37 +116,34 @@ public:
     void notificationRewardCallBack();
 
     int getStatus() const { return m_nStatus; }
-    bool isTimeRun() const { return m_bTimeRun; }
-    bool isOptionClose() const { return m_bOptionClose; }
+    bool isTimeRun() const { return m_clock.isRunning(); }
+    bool isPanelOpen() const { return m_bPanelOpen; }
+    bool isOptionClose() const;
     int getCurrLevelId() const { return m_nCurrLevelId; }
     MapLine* getMapLine() const { return m_pMapLine.get(); }
-    CardMessage* getMsgBound() const { return m_pMsgBound; }
+    CardMessage* getMsgBound() const;
     RolePanel* getRolePanel() const { return m_pRolePanel.get(); }
     EmployPanel* getEmployPanel() const { return m_pEmployPanel.get(); }
     TaskPanel* getTaskPanel() const { return m_pTaskPanel.get(); }
     TalentPanel* getTalentPanel() const { return m_pTalentPanel.get(); }
-    VideoDialog* getVideoDialog() const { return m_pVideoDialog; }
+    VideoDialog* getVideoDialog() const;
 
 private:
     void listen(engine::ui::Widget* widget);
     bool checkPendingEvents();
     bool takeCalendarBacklog();
     void advanceClock();
-    void setSign(engine::ui::Widget* sign, bool shown);
-    void placeCitySigns(const char* groupName, int state, const char* armature, const char* movement);
     void startLevelBattle();
     bool closeTopmostByKey();
-    bool isCityInfoShown() const;
     void payTax();
     engine::ui::Widget* widget(const std::string& path) const;
 
     int m_nStatus = STATUS_CHECK;
-    bool m_bTimeRun = true;
-    engine::Vec2 m_posHome, m_posMusic, m_posSound, m_posOption;
+    MapClock m_clock;
+    bool m_bPanelOpen = false;  // between closeMapTouch and openMapTouch
     int m_nCurrLevelId = -1;
     engine::RefPtr<LevelInfo> m_pLevelInfo;
     std::unique_ptr<LEVEL_DATE> m_pCurrLevelDate;
-    bool m_bOptionClose = true;
     engine::RefPtr<MapLine> m_pMapLine;
 
     engine::ui::Widget* m_pMapScen = nullptr;
@@ -163,51 +154,24 @@ private:
     engine::ui::Button* m_pBtnMusic = nullptr;
     engine::ui::Button* m_pBtnSound = nullptr;
     engine::ui::Button* m_pBtnHome = nullptr;
-    std::unique_ptr<VolumeRow> m_pMusicVolume;
-    std::unique_ptr<VolumeRow> m_pSoundVolume;
+    std::unique_ptr<OptionsCluster> m_pOptions;
     engine::ui::Widget* m_pBtnRole = nullptr;
     engine::ui::Widget* m_pBtnTask = nullptr;
     engine::ui::Widget* m_pBtnTalent = nullptr;
     engine::ui::Widget* m_pBtnEmploy = nullptr;
-    engine::ui::Widget* m_pSignRole = nullptr;
-    engine::ui::Widget* m_pSignTask = nullptr;
-    engine::ui::Widget* m_pSignEmploy = nullptr;
     engine::ui::Widget* m_pBtnMonth = nullptr;
-    engine::ui::TextBMFont* m_pFntSpeed = nullptr;
-    engine::ui::TextAtlas* m_pTimeYear = nullptr;
-    engine::ui::TextAtlas* m_pTimeMonth = nullptr;
-    engine::ui::TextAtlas* m_pTimeDay = nullptr;
-    engine::ui::TextBMFont* m_pFntLevel = nullptr;
-    std::vector<engine::ui::TextAtlas*> m_pCoinLabels;     // the top bar's, then the panels'
-    std::vector<engine::ui::TextAtlas*> m_pDiamondLabels;
-    engine::ui::LoadingBar* m_pProDay = nullptr;
+    std::unique_ptr<TopBar> m_pTopBar;
+    std::unique_ptr<MapSigns> m_pSigns;
 
-    engine::ui::Widget* m_pBoundLevel = nullptr;
-    engine::ui::ImageView* m_pImgCity = nullptr;
-    engine::ui::TextBMFont* m_pFntCityName = nullptr;
-    engine::ui::TextBMFont* m_pCityDescription = nullptr;
-    engine::ui::TextAtlas* m_pExpendTime = nullptr;
-    engine::ui::TextAtlas* m_pExpendCoin = nullptr;
-    engine::ui::TextAtlas* m_pAwardCoin = nullptr;
-    engine::ui::TextAtlas* m_pAwardDiamond = nullptr;
-    engine::ui::ImageView* m_pStars[LevelOffer::kMaxStars] = {};
-    engine::ui::Widget* m_pPanelType0 = nullptr;
-    engine::ui::Widget* m_pPanelType1 = nullptr;
-    engine::ui::Widget* m_pMsgInfo = nullptr;
-    engine::ui::TextBMFont* m_pInfoCityName = nullptr;
-    engine::ui::TextBMFont* m_pInfoText = nullptr;
-    engine::ui::TextAtlas* m_pInfoMoney = nullptr;
+    std::unique_ptr<LevelPopup> m_pLevelPopup;
+    std::unique_ptr<CityInfo> m_pCityInfo;
 
-    CardMessage* m_pMsgBound = nullptr;
-    engine::ui::ImageView* m_pTeachPic = nullptr;
-    engine::ui::ImageView* m_pEndPic = nullptr;
-    engine::ui::ImageView* m_pEndFont = nullptr;
-    engine::ui::Button* m_pEndClose = nullptr;
-    engine::Menu* m_pGiftMenu = nullptr;
+    std::unique_ptr<MapCard> m_pCard;
+    std::unique_ptr<MapPictures> m_pPictures;
 
     std::unique_ptr<RolePanel> m_pRolePanel;
     std::unique_ptr<EmployPanel> m_pEmployPanel;
     std::unique_ptr<TaskPanel> m_pTaskPanel;
     std::unique_ptr<TalentPanel> m_pTalentPanel;
-    VideoDialog* m_pVideoDialog = nullptr;
+    std::unique_ptr<MapGift> m_pGift;
 };

@@ -9,9 +9,9 @@
 #include "Classes/heroes/HeroFrame.h"
 #include "Classes/heroes/HeroInfo.h"
 #include "Classes/map/MapPanelKit.h"
-#include "Classes/map/MapScene.h"
 #include "Classes/shell/QualityMark.h"
 #include "Classes/state/GameConst.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -20,6 +20,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 using engine::ui::Button;
 using engine::ui::Helper;
@@ -37,9 +40,6 @@ constexpr const char* kListNames[RolePanel::kLists] = {"scroll_all", "scroll_nor
 constexpr const char* kTabNames[RolePanel::kLists] = {"tab_all", "tab_normal", "tab_pierce", "tab_magic"};
 constexpr const char* kTabPictures[RolePanel::kLists] = {"all", "normal", "pierce", "magic"};
 constexpr const char* kDigits = "publish/font/num1.png";
-constexpr const char* kSoundTab = "Sound/btn_tab.mp3";
-constexpr const char* kSoundHero = "Sound/touch_hero.mp3";
-constexpr const char* kSoundClose = "Sound/close_btn.mp3";
 constexpr int kIntroductionWidth = 350;
 constexpr int kWrapRoom = 10;
 constexpr const char* kUnitName = "unit";
@@ -96,7 +96,7 @@ engine::Vec2 RolePanel::placeOf(int k, int buttons)
                         static_cast<float>(rows - k / kColumns) * kRowHeight + topOffset(rows) - 40.0f);
 }
 
-RolePanel::RolePanel(MapScene& map, Widget* bound) : m_map(map), m_pBound(bound)
+RolePanel::RolePanel(MapHost& map, Widget* bound) : m_map(map), m_pBound(bound)
 {
     initRoleUI();
 }
@@ -109,24 +109,24 @@ void RolePanel::initRoleUI()
     }
     m_pBound->setEnabled(false);
     const auto listener = [this](Widget* sender, TouchEventType type) { roleTouchEvent(sender, type); };
-    Helper::seekWidgetByName(m_pBound, "btn_close")->addTouchEventListener(listener);
+    Helper::seekWidgetByName(m_pBound, MapUi::btn_close)->addTouchEventListener(listener);
     for (int i = 0; i < kLists; ++i) {
         m_pTabs[i] = Helper::seekWidgetByName<Button>(m_pBound, kTabNames[i]);
         m_pTabs[i]->addTouchEventListener(listener);
         m_pScrolls[i] = Helper::seekWidgetByName<ScrollView>(m_pBound, kListNames[i]);
     }
-    m_pAttackMin = Helper::seekWidgetByName<TextAtlas>(m_pBound, "attack_min_nums");
-    m_pAttackMax = Helper::seekWidgetByName<TextAtlas>(m_pBound, "attack_max_nums");
-    m_pLife = Helper::seekWidgetByName<TextAtlas>(m_pBound, "life_nums");
+    m_pAttackMin = Helper::seekWidgetByName<TextAtlas>(m_pBound, MapUi::attack_min_nums);
+    m_pAttackMax = Helper::seekWidgetByName<TextAtlas>(m_pBound, MapUi::attack_max_nums);
+    m_pLife = Helper::seekWidgetByName<TextAtlas>(m_pBound, MapUi::life_nums);
     // The panel and its animation holder share a name; the holder is the panel's child.
-    m_pHeroHolder = Helper::seekWidgetByPath(m_pBound, "bound_role");
-    m_pName = Helper::seekWidgetByPath<TextBMFont>(m_pHeroHolder, "bound_name/fnt_name");
-    m_pIntroduction = Helper::seekWidgetByName<TextBMFont>(m_pBound, "txt");
-    m_pSignAttack = Helper::seekWidgetByName<ImageView>(m_pBound, "sign_attack");
-    m_pSignDefense = Helper::seekWidgetByName<ImageView>(m_pBound, "sign_defense");
-    m_pSignQuality = Helper::seekWidgetByName<ImageView>(m_pBound, "sign_quality");
+    m_pHeroHolder = Helper::seekWidgetByPath(m_pBound, MapUi::bound_role);
+    m_pName = Helper::seekWidgetByPath<TextBMFont>(m_pHeroHolder, layout::path(MapUi::bound_name, MapUi::fnt_name));
+    m_pIntroduction = Helper::seekWidgetByName<TextBMFont>(m_pBound, MapUi::txt);
+    m_pSignAttack = Helper::seekWidgetByName<ImageView>(m_pBound, MapUi::sign_attack);
+    m_pSignDefense = Helper::seekWidgetByName<ImageView>(m_pBound, MapUi::sign_defense);
+    m_pSignQuality = Helper::seekWidgetByName<ImageView>(m_pBound, MapUi::sign_quality);
     for (int i = 0; i < 3; ++i) {
-        m_pRelation[i] = Helper::seekWidgetByPath<ImageView>(m_pBound, "bound_realiton/sign" + std::to_string(i));
+        m_pRelation[i] = Helper::seekWidgetByPath<ImageView>(m_pBound, layout::path(MapUi::bound_realiton, MapUi::sign) + std::to_string(i));
     }
     rebuildRoleLists();
 }
@@ -297,13 +297,13 @@ void RolePanel::roleTouchEvent(Widget* sender, TouchEventType type)
     for (int i = 0; i < kLists; ++i) {
         if (name == kTabNames[i]) {
             clickRoleTab(i);
-            MapPanelKit::playSound(kSoundTab);
+            MapPanelKit::playSound(SoundPaths::kBtnTab);
             return;
         }
     }
-    if (name == "btn_close") {
+    if (name == MapUi::btn_close) {
         closeRolePopBound();
-        MapPanelKit::playSound(kSoundClose);
+        MapPanelKit::playSound(SoundPaths::kCloseBtn);
     }
 }
 
@@ -311,6 +311,6 @@ void RolePanel::roleBtnTouchEvent(Widget* sender, TouchEventType type)
 {
     if (type == TouchEventType::ENDED) {
         clickRoleBtn(static_cast<Button*>(sender));
-        MapPanelKit::playSound(kSoundHero);
+        MapPanelKit::playSound(SoundPaths::kTouchHero);
     }
 }

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "Classes/heroes/HeroManager.h"
+#include "Classes/map/MapHost.h"
 #include "engine/ui/Widget.h"
 
 class HeroDate;
-class MapScene;
 namespace engine::ui {
 class Button;
 class ImageView;
@@ -30,7 +30,7 @@ public:
     static engine::Vec2 placeOf(int k, int buttons);
     static float topOffset(int rows);
 
-    RolePanel(MapScene& map, engine::ui::Widget* bound);
+    RolePanel(MapHost& map, engine::ui::Widget* bound);
 
     void initRoleUI();
     // The four lists emptied and filled again from the hero manager, left disabled, no hero selected.
@@ -56,7 +56,7 @@ private:
     void showTypeRelation(int defenseType);
     void showUnit(int heroId, int quality);
 
-    MapScene& m_map;
+    MapHost& m_map;
     engine::ui::Widget* m_pBound;
     engine::ui::ScrollView* m_pScrolls[kLists] = {};
     engine::ui::Button* m_pTabs[kLists] = {};

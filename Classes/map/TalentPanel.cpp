@@ -4,7 +4,7 @@
 
 #include "Classes/campaign/TalentPurchase.h"
 #include "Classes/map/MapPanelKit.h"
-#include "Classes/map/MapScene.h"
+#include "Classes/shell/SoundPaths.h"
 #include "Classes/state/GameConst.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -12,6 +12,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 using engine::ui::Button;
 using engine::ui::Helper;
@@ -33,9 +36,6 @@ constexpr const char* kPictures[TalentPanel::kTalents] = {
 constexpr const char* kScrollNames[] = {"scroll_city", "scroll_role_human", "scroll_role_dark", "scroll_role_nature"};
 constexpr const char* kFrame = "talentPage/btn0.png";
 constexpr const char* kSelectedFrame = "talentPage/btn0_1.png";
-constexpr const char* kSoundTouch = "Sound/btn_touch.mp3";
-constexpr const char* kSoundTalent = "Sound/btn_talent.mp3";
-constexpr const char* kSoundClose = "Sound/close_btn.mp3";
 constexpr int kDescriptionWidth = 280;
 constexpr int kWrapRoom = 10;
 
@@ -43,7 +43,7 @@ int* talentStates() { return TalentManager::shareManager()->m_nTalentStatus; }
 
 } // namespace
 
-TalentPanel::TalentPanel(MapScene& map, Widget* bound) : m_map(map), m_pBound(bound)
+TalentPanel::TalentPanel(MapHost& map, Widget* bound) : m_map(map), m_pBound(bound)
 {
     initTalentUI();
 }
@@ -51,7 +51,7 @@ TalentPanel::TalentPanel(MapScene& map, Widget* bound) : m_map(map), m_pBound(bo
 void TalentPanel::initTalentUI()
 {
     m_pBound->setEnabled(false);
-    auto* cities = Helper::seekWidgetByPath<ScrollView>(m_pBound, "bound_content/scroll_city");
+    auto* cities = Helper::seekWidgetByPath<ScrollView>(m_pBound, layout::path(MapUi::bound_content, MapUi::scroll_city));
     cities->setTouchEnabled(false);
     const auto cityListener = [this](Widget* sender, TouchEventType type) { talentCityTouchEvent(sender, type); };
     for (int i = 0; i < kTalents; ++i) {
@@ -60,7 +60,7 @@ void TalentPanel::initTalentUI()
         m_pButtons[i]->addTouchEventListener(cityListener);
         m_talents[i] = Tables::getTables()->getTableTalentCity(i);
     }
-    m_pBtnUnlock = Helper::seekWidgetByPath(m_pBound, "bound_introduce/btn_unlock");
+    m_pBtnUnlock = Helper::seekWidgetByPath(m_pBound, layout::path(MapUi::bound_introduce, MapUi::btn_unlock));
     m_pBtnUnlock->addTouchEventListener(cityListener);
     const auto listener = [this](Widget* sender, TouchEventType type) { talentTouchEvent(sender, type); };
     for (const char* name : {"btn_close", "btn_city", "btn_role"}) {
@@ -94,7 +94,7 @@ void TalentPanel::clickTalentTab(int tab)
         Helper::seekWidgetByPath(m_pBound, std::string("bound_content/") + name)->setEnabled(false);
     }
     if (tab == 0) {
-        Helper::seekWidgetByPath(m_pBound, "bound_content/scroll_city")->setEnabled(true);
+        Helper::seekWidgetByPath(m_pBound, layout::path(MapUi::bound_content, MapUi::scroll_city))->setEnabled(true);
     }
 }
 
@@ -103,17 +103,17 @@ void TalentPanel::clickBtnTalentCity(int index)
     m_nSelectedTalent = index;
     initCityTalent();
     drawButton(index, kSelectedFrame);
-    Helper::seekWidgetByPath<ImageView>(m_pBound, "bound_introduce/sign_talent")->loadTexture(kPictures[index], TextureResType::PLIST);
+    Helper::seekWidgetByPath<ImageView>(m_pBound, layout::path(MapUi::bound_introduce, MapUi::sign_talent))->loadTexture(kPictures[index], TextureResType::PLIST);
     const bool available = talentStates()[index] == kAvailable;
     m_pBtnUnlock->setVisible(available);
     m_pBtnUnlock->setTouchEnabled(available);
     m_nCoinPrice = m_talents[index].expend_coin;
     m_nDiamondPrice = m_talents[index].expend_diamond;
     const bool inCoins = m_nCoinPrice != 0;
-    Helper::seekWidgetByPath<ImageView>(m_pBtnUnlock, "sign_money")
+    Helper::seekWidgetByPath<ImageView>(m_pBtnUnlock, MapUi::sign_money)
         ->loadTexture(inCoins ? "public/icon_coin.png" : "public/icon_diamond.png", TextureResType::PLIST);
-    Helper::seekWidgetByPath<TextAtlas>(m_pBtnUnlock, "num_talent")->setString(std::to_string(inCoins ? m_nCoinPrice : m_nDiamondPrice));
-    Helper::seekWidgetByPath<TextBMFont>(m_pBound, "bound_introduce/BitmapLabel_3")
+    Helper::seekWidgetByPath<TextAtlas>(m_pBtnUnlock, MapUi::num_talent)->setString(std::to_string(inCoins ? m_nCoinPrice : m_nDiamondPrice));
+    Helper::seekWidgetByPath<TextBMFont>(m_pBound, layout::path(MapUi::bound_introduce, MapUi::BitmapLabel_3))
         ->setString(GameConst::shareConst()->getStringMultiline(m_talents[index].description_en, kDescriptionWidth, kWrapRoom));
 }
 
@@ -136,14 +136,18 @@ void TalentPanel::buySelected()
 {
     const TalentPurchase::Outcome outcome = unlockTalent();
     if (outcome == TalentPurchase::Outcome::NO_COINS || outcome == TalentPurchase::Outcome::NO_DIAMONDS) {
-        m_map.showMsgBound(outcome == TalentPurchase::Outcome::NO_DIAMONDS ? MSG_NO_DIAMOND : MSG_NO_COIN);
         m_pBound->setEnabled(false);
+        m_map.openMapTouch();
+        m_map.showMsgBound(outcome == TalentPurchase::Outcome::NO_DIAMONDS ? MSG_NO_DIAMOND : MSG_NO_COIN);
         return;
     }
     if (outcome != TalentPurchase::Outcome::BOUGHT) {
+        // Nothing was charged; shut, as when the price is short: a retry would fail the same way.
+        m_pBound->setEnabled(false);
+        m_map.openMapTouch();
         return;
     }
-    MapPanelKit::playSound(kSoundTalent);
+    MapPanelKit::playSound(SoundPaths::kBtnTalent);
     m_map.refreshTopUI();
 }
 
@@ -159,7 +163,7 @@ void TalentPanel::talentCityTouchEvent(Widget* sender, TouchEventType type)
     for (int i = 0; i < kTalents; ++i) {
         if (sender == m_pButtons[i]) {
             clickBtnTalentCity(i);
-            MapPanelKit::playSound(kSoundTouch);
+            MapPanelKit::playSound(SoundPaths::kBtnTouch);
             return;
         }
     }
@@ -167,9 +171,9 @@ void TalentPanel::talentCityTouchEvent(Widget* sender, TouchEventType type)
 
 void TalentPanel::talentTouchEvent(Widget* sender, TouchEventType type)
 {
-    if (type == TouchEventType::ENDED && sender->getName() == "btn_close") {
+    if (type == TouchEventType::ENDED && sender->getName() == MapUi::btn_close) {
         closeTalentBound();
-        MapPanelKit::playSound(kSoundClose);
+        MapPanelKit::playSound(SoundPaths::kCloseBtn);
     }
 }
 

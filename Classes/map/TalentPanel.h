@@ -2,10 +2,10 @@
 
 #include "Classes/campaign/TalentPurchase.h"
 #include "Classes/data/Tables.h"
+#include "Classes/map/MapHost.h"
 #include "Classes/state/TalentManager.h"
 #include "engine/ui/Widget.h"
 
-class MapScene;
 namespace engine::ui {
 class Button;
 }
@@ -19,7 +19,7 @@ public:
     static constexpr int kTalents = TalentManager::kTalentCount;
     static constexpr int kAvailable = TalentPurchase::kAvailable;
 
-    TalentPanel(MapScene& map, engine::ui::Widget* bound);
+    TalentPanel(MapHost& map, engine::ui::Widget* bound);
 
     void initTalentUI();
     void initCityTalent();
@@ -42,7 +42,7 @@ private:
     void buySelected();
     void drawButton(int index, const char* frame);
 
-    MapScene& m_map;
+    MapHost& m_map;
     engine::ui::Widget* m_pBound;
     engine::ui::Button* m_pButtons[kTalents] = {};
     engine::ui::Widget* m_pBtnUnlock = nullptr;

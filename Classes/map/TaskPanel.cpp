@@ -3,19 +3,21 @@
 #include <string>
 
 #include "Classes/data/DBHelper.h"
-#include "Classes/formation/BattleScene.h"
 #include "Classes/formation/SlotLocks.h"
 #include "Classes/map/MapPanelKit.h"
-#include "Classes/map/MapScene.h"
+#include "Classes/shell/SceneFlow.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/TalentManager.h"
-#include "engine/2d/Director.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 using engine::ui::Button;
 using engine::ui::Helper;
@@ -29,11 +31,6 @@ using engine::ui::Widget;
 namespace {
 
 constexpr const char* kGodPictures[TaskPanel::kGods] = {"img_god", "img_god1", "img_god2", "img_god"};
-constexpr const char* kSoundSelect = "Sound/select_task.mp3";
-constexpr const char* kSoundNone = "Sound/touch_none.mp3";
-constexpr const char* kSoundTab = "Sound/btn_tab.mp3";
-constexpr const char* kSoundTouch = "Sound/btn_touch.mp3";
-constexpr const char* kSoundClose = "Sound/close_btn.mp3";
 constexpr int kIntroductionWidth = 550;
 constexpr int kWrapRoom = 10;
 
@@ -49,7 +46,7 @@ bool prometheusUnlocked() { return TalentManager::shareManager()->isTaskPromethe
 
 } // namespace
 
-TaskPanel::TaskPanel(MapScene& map, Widget* godChoice, Widget* tasks) : m_map(map), m_pGodChoice(godChoice), m_pTasks(tasks)
+TaskPanel::TaskPanel(MapHost& map, Widget* godChoice, Widget* tasks) : m_map(map), m_pGodChoice(godChoice), m_pTasks(tasks)
 {
     initTaskSelectUI();
     initTaskUI();
@@ -62,7 +59,7 @@ void TaskPanel::initTaskSelectUI()
     for (int kind = 0; kind < kGods; ++kind) {
         Helper::seekWidgetByName(m_pGodChoice, "god_" + std::to_string(kind))->addTouchEventListener(listener);
     }
-    Helper::seekWidgetByName(m_pGodChoice, "btn_close")->addTouchEventListener(listener);
+    Helper::seekWidgetByName(m_pGodChoice, MapUi::btn_close)->addTouchEventListener(listener);
 }
 
 void TaskPanel::initTaskUI()
@@ -126,7 +123,7 @@ void TaskPanel::initTaskById(TASK_KIND kind)
         m_pTabs[i]->setBright(dealt);
         m_pTabs[i]->setTouchEnabled(dealt);
     }
-    Helper::seekWidgetByPath<ImageView>(m_pTasks, "bound_god/img_god")
+    Helper::seekWidgetByPath<ImageView>(m_pTasks, layout::path(MapUi::bound_god, MapUi::img_god))
         ->loadTexture(kind == TASK_MINOTAUR ? "sence/god0.png" : "sence/god1.png");
     clickTaskTab(0);
     setTaskTabUI(0);
@@ -144,12 +141,12 @@ void TaskPanel::clickTaskTab(int index)
 void TaskPanel::setTaskTabUI(int index)
 {
     const TASK_DETAIL_TAB& task = m_tasks[index];
-    Helper::seekWidgetByPath<TextBMFont>(m_pTasks, "bound_contr/fnt_task_title")->setString(task.name_en);
-    Helper::seekWidgetByPath<TextBMFont>(m_pTasks, "bound_contr/fnt_controduce")
+    Helper::seekWidgetByPath<TextBMFont>(m_pTasks, layout::path(MapUi::bound_contr, MapUi::fnt_task_title))->setString(task.name_en);
+    Helper::seekWidgetByPath<TextBMFont>(m_pTasks, layout::path(MapUi::bound_contr, MapUi::fnt_controduce))
         ->setString(GameConst::shareConst()->getStringMultiline(task.task_introduce_en, kIntroductionWidth, kWrapRoom));
-    Helper::seekWidgetByPath<TextAtlas>(m_pTasks, "bound_contr/task_expend_day")->setString(std::to_string(task.expend_time));
-    Helper::seekWidgetByPath<TextAtlas>(m_pTasks, "bound_award/task_coin_nums")->setString(std::to_string(task.achieve_coin));
-    Helper::seekWidgetByPath<TextAtlas>(m_pTasks, "bound_award/task_diamond_nums")
+    Helper::seekWidgetByPath<TextAtlas>(m_pTasks, layout::path(MapUi::bound_contr, MapUi::task_expend_day))->setString(std::to_string(task.expend_time));
+    Helper::seekWidgetByPath<TextAtlas>(m_pTasks, layout::path(MapUi::bound_award, MapUi::task_coin_nums))->setString(std::to_string(task.achieve_coin));
+    Helper::seekWidgetByPath<TextAtlas>(m_pTasks, layout::path(MapUi::bound_award, MapUi::task_diamond_nums))
         ->setString(std::to_string(task.achieve_diamond));
     setTaskDifficulty(task.difficulty);
     GameConst* state = GameConst::shareConst();
@@ -183,7 +180,7 @@ void TaskPanel::chooseGod(TASK_KIND kind, const char* trackName)
     initTaskById(kind);
     goToTask();
     GameConst::shareConst()->m_nTaskType = kind;
-    MapPanelKit::playSound(kSoundSelect);
+    MapPanelKit::playSound(SoundPaths::kSelectTask);
     InterFace::shareInterFace()->setTrackEvent("page", trackName);
 }
 
@@ -193,16 +190,16 @@ void TaskPanel::taskSelectTouchEvent(Widget* sender, TouchEventType type)
         return;
     }
     const std::string& name = sender->getName();
-    if (name == "god_0" && m_bGodHasTask[TASK_MINOTAUR]) {
+    if (name == MapUi::god_0 && m_bGodHasTask[TASK_MINOTAUR]) {
         chooseGod(TASK_MINOTAUR, "task-Minotaur");
-    } else if (name == "god_1" && m_bGodHasTask[TASK_PROMETHEUS] && prometheusUnlocked()) {
+    } else if (name == MapUi::god_1 && m_bGodHasTask[TASK_PROMETHEUS] && prometheusUnlocked()) {
         chooseGod(TASK_PROMETHEUS, "task-Prometheus");
-    } else if (name == "btn_close") {
+    } else if (name == MapUi::btn_close) {
         m_pGodChoice->setEnabled(false);
         m_map.openMapTouch();
-        MapPanelKit::playSound(kSoundClose);
+        MapPanelKit::playSound(SoundPaths::kCloseBtn);
     } else {
-        MapPanelKit::playSound(kSoundNone);
+        MapPanelKit::playSound(SoundPaths::kTouchNone);
     }
 }
 
@@ -212,8 +209,8 @@ void TaskPanel::startTaskBattle()
     state->m_nBattleType = SlotLocks::kTaskBattle;
     state->m_nTaskDifficulty = m_tasks[m_nSelectedTab].difficulty;
     state->m_nTaskIndex = m_nSelectedTab;
-    MapPanelKit::playSound(kSoundTouch);
-    engine::Director::getInstance()->replaceScene(BattleScene::scene());
+    MapPanelKit::playSound(SoundPaths::kBtnTouch);
+    SceneFlow::cutToBoard();
 }
 
 void TaskPanel::taskTouchEvent(Widget* sender, TouchEventType type)
@@ -226,14 +223,14 @@ void TaskPanel::taskTouchEvent(Widget* sender, TouchEventType type)
         if (name == "tab_" + std::to_string(i + 1)) {
             clickTaskTab(i);
             setTaskTabUI(i);
-            MapPanelKit::playSound(kSoundTab);
+            MapPanelKit::playSound(SoundPaths::kBtnTab);
             return;
         }
     }
-    if (name == "btn_battle") {
+    if (name == MapUi::btn_battle) {
         startTaskBattle();
-    } else if (name == "btn_close") {
+    } else if (name == MapUi::btn_close) {
         closeTaskPopBound();
-        MapPanelKit::playSound(kSoundTouch);
+        MapPanelKit::playSound(SoundPaths::kBtnTouch);
     }
 }

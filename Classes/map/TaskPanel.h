@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Classes/map/MapHost.h"
 #include "Classes/tasks/TaskManager.h"
 #include "engine/ui/Widget.h"
 
-class MapScene;
 namespace engine::ui {
 class Button;
 class ImageView;
@@ -18,7 +18,7 @@ public:
     static constexpr int kTabs = TaskManager::kTabs;
     static constexpr int kStars = 8;
 
-    TaskPanel(MapScene& map, engine::ui::Widget* godChoice, engine::ui::Widget* tasks);
+    TaskPanel(MapHost& map, engine::ui::Widget* godChoice, engine::ui::Widget* tasks);
 
     void initTaskSelectUI();
     void initTaskUI();
@@ -43,7 +43,7 @@ private:
     void startTaskBattle();
     engine::ui::Widget* godPicture(int kind) const;
 
-    MapScene& m_map;
+    MapHost& m_map;
     engine::ui::Widget* m_pGodChoice;
     engine::ui::Widget* m_pTasks;
     engine::ui::Button* m_pTabs[kTabs] = {};

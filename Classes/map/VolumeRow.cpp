@@ -1,9 +1,13 @@
 #include "Classes/map/VolumeRow.h"
+#include "Classes/shell/SoundPaths.h"
 
 #include <string>
 
 #include "engine/ui/Helper.h"
 #include "engine/ui/TextAtlas.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 using engine::ui::Helper;
 using engine::ui::TouchEventType;
@@ -12,9 +16,9 @@ using engine::ui::Widget;
 VolumeRow::VolumeRow(Widget* row, MusicUtils::Volume kind)
     : m_eKind(kind)
 {
-    m_pBtnDown = Helper::seekWidgetByPath(row, "btn_volume_down");
-    m_pBtnUp = Helper::seekWidgetByPath(row, "btn_volume_up");
-    m_pNumVolume = Helper::seekWidgetByPath<engine::ui::TextAtlas>(row, "num_volume");
+    m_pBtnDown = Helper::seekWidgetByPath(row, MapUi::btn_volume_down);
+    m_pBtnUp = Helper::seekWidgetByPath(row, MapUi::btn_volume_up);
+    m_pNumVolume = Helper::seekWidgetByPath<engine::ui::TextAtlas>(row, MapUi::num_volume);
     for (Widget* button : {m_pBtnDown, m_pBtnUp}) {
         button->addTouchEventListener([this](Widget* sender, TouchEventType type) { onTouch(sender, type); });
     }
@@ -36,5 +40,5 @@ void VolumeRow::onTouch(Widget* sender, TouchEventType type)
     const int step = sender == m_pBtnUp ? MusicUtils::kVolumeStep : -MusicUtils::kVolumeStep;
     audio->setVolume(m_eKind, audio->getVolume(m_eKind) + step);
     refresh();
-    audio->playSound("Sound/btn_touch.mp3");
+    audio->playSound(SoundPaths::kBtnTouch);
 }

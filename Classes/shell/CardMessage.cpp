@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Classes/shell/DamagedInstall.h"
 #include "Classes/state/GameConst.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Hide.h"
@@ -34,6 +35,7 @@ const MessageKind kKinds[] = {
     {"Earned %d coins \n within  6 months", {115, 55}},
     {" The hero must be\n\n in the formation", {105, 55}},
     {"Get 100 coins、2 gems.", {120, 45}},
+    {"  Progress cannot \n  be saved: disk full \n or folder read-only", {105, 65}},
 };
 constexpr int kKindCount = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
 
@@ -74,6 +76,7 @@ bool CardMessage::init(const std::string& frontPicture, const std::string& backP
     if (!m_pFront || !m_pBack || !m_pFrame || !m_pText) {
         engine::log("CardMessage: the card needs the pictures %s, %s, %s and the font %s", frontPicture.c_str(),
                     backPicture.c_str(), kFramePicture, kFont);
+        DamagedInstall::stop(!m_pFront ? frontPicture : !m_pBack ? backPicture : !m_pFrame ? kFramePicture : kFont);
         return false;
     }
     m_pFront->setVisible(false);

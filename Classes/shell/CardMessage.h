@@ -18,6 +18,7 @@ enum MSG_TYPE {
     MSG_TAX = 4,
     MSG_NO_FORMATION = 5,
     MSG_REWARD = 6,
+    MSG_SAVE_FAILED = 7,  // progress could not be written: the game goes on without keeping it
 };
 
 // The two-faced card the map and the formation board flip over to tell the player something.

@@ -7,7 +7,9 @@
 #include "Classes/data/SaveAudit.h"
 #include "Classes/data/SaveStep.h"
 #include "Classes/state/GameConst.h"
-#include "Classes/shell/LogoScene.h"
+#include "Classes/state/SettingsAudit.h"
+#include "Classes/shell/SceneFlow.h"
+#include "Classes/shell/SceneRoster.h"
 #include "engine/2d/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
@@ -22,9 +24,14 @@ bool GameApp::applicationDidFinishLaunching()
         engine::Director::getInstance()->end();
         return false;
     }
+    // Before the player state reads the settings; a step a stop cut short is completed after
+    // both files were looked over, so that its settings are the last word.
+    SettingsAudit::run();
+    SaveStep::completeUnfinished();
     setUpScreen();
     initDevice();
-    engine::Director::getInstance()->runWithScene(LogoScene::scene());
+    SceneRoster::install();
+    SceneFlow::start();
     return true;
 }
 
@@ -47,6 +54,7 @@ bool GameApp::installDatabaseFiles()
                     game ? kSaveFile : kGameFile, searchedFolders().c_str());
         return false;
     }
+    setAsideLinkedJournals();
     // "game" holds only shipped content, so a copy that differs from the shipped one (an update,
     // damage) is simply replaced; "save.db" holds the player's progress and is replaced only when
     // it is no database at all, and then kept aside.
@@ -54,7 +62,6 @@ bool GameApp::installDatabaseFiles()
     const bool saveInstalled = installUnlessDatabase(kSaveFile);
     if (gameInstalled && saveInstalled) {
         SaveAudit::run();
-        SaveStep::completeUnfinished();
     }
     return gameInstalled && saveInstalled;
 }
@@ -68,6 +75,41 @@ std::string GameApp::searchedFolders()
     return folders.empty() ? "no folder" : folders;
 }
 
+namespace {
+constexpr const char* kLinkedOut = "is a link leading out of the data folder, which is not followed";
+} // namespace
+
+// SQLite reads a journal left by a crash by itself and plays it back into its database: one that
+// links out of the folder would be read, and then cut, through the link. It goes before any
+// database is opened.
+void GameApp::setAsideLinkedJournals()
+{
+    auto* files = engine::FileUtils::getInstance();
+    for (const char* database : {kGameFile, kSaveFile}) {
+        for (const char* side : {"-journal", "-wal", "-shm"}) {
+            const std::string path = files->getWritablePath() + database + side;
+            if (!engine::FileUtils::isLinkLeavingItsFolder(path)) {
+                continue;
+            }
+            std::string failure;
+            if (const std::optional<std::string> aside = files->moveAside(path, failure)) {
+                engine::log("GameApp: \"%s\" %s; kept as \"%s\"", path.c_str(), kLinkedOut, aside->c_str());
+            } else {
+                engine::log("GameApp: \"%s\" %s and could not be moved aside (%s)", path.c_str(), kLinkedOut,
+                            failure.c_str());
+            }
+        }
+    }
+}
+
+const char* GameApp::linkOrDamageOf(const std::string& installed)
+{
+    if (engine::FileUtils::isLinkLeavingItsFolder(installed)) {
+        return kLinkedOut;
+    }
+    return damageOf(engine::FileUtils::getInstance()->readFile(installed));
+}
+
 bool GameApp::installUnlessEqual(const char* name, const std::string& shipped)
 {
     if (!isFileExist(name)) {
@@ -75,11 +117,10 @@ bool GameApp::installUnlessEqual(const char* name, const std::string& shipped)
     }
     auto* files = engine::FileUtils::getInstance();
     const std::string installed = files->getWritablePath() + name;
-    const std::optional<std::string> present = files->readFile(installed);
-    if (present == shipped) {
+    if (!engine::FileUtils::isLinkLeavingItsFolder(installed) && files->readFile(installed) == shipped) {
         return true;
     }
-    if (const char* problem = damageOf(present)) {
+    if (const char* problem = linkOrDamageOf(installed)) {
         moveAside(name, problem);
     } else {
         engine::log("GameApp: \"%s\" differs from the shipped copy; installed again", installed.c_str());
@@ -93,7 +134,7 @@ bool GameApp::installUnlessDatabase(const char* name)
         return copyData(name);
     }
     auto* files = engine::FileUtils::getInstance();
-    const char* problem = damageOf(files->readFile(files->getWritablePath() + name));
+    const char* problem = linkOrDamageOf(files->getWritablePath() + name);
     std::string pages;
     if (!problem && SaveAudit::isWholeDatabase(pages)) {
         return true;

@@ -38,6 +38,10 @@ private:
     bool installUnlessDatabase(const char* name);
     // What keeps an installed file from being a database ("is empty", ...), or null when it is one.
     static const char* damageOf(const std::optional<std::string>& content);
+    // The same for the file at `installed`, which is also no database of ours when it links out
+    // of the data folder.
+    static const char* linkOrDamageOf(const std::string& installed);
+    static void setAsideLinkedJournals();
     static void moveAside(const char* name, const char* problem);
     static std::string searchedFolders();
 };

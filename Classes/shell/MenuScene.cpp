@@ -1,11 +1,13 @@
 #include "Classes/shell/MenuScene.h"
 
 #include "Classes/shell/AssetLoader.h"
+#include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/SceneFlow.h"
 #include "Classes/shell/ScreenFit.h"
 #include "Classes/state/GameConst.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/2d/Scene.h"
 #include "engine/actions/EaseElasticOut.h"
 #include "engine/actions/MoveBy.h"
@@ -19,11 +21,13 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/SceneReader.h"
 #include "engine/ui/UiLayer.h"
+#include "layout/LayoutNames.h"
+
+namespace MenuUi = layout::MenuScene;
 
 namespace {
 
 constexpr const char* kLayoutFile = "publish/MenuScene.json";
-constexpr const char* kMenuMusic = "Music/menu_scene.mp3";
 constexpr float kLogoDrop = 200.0f;
 
 } // namespace
@@ -63,18 +67,19 @@ bool MenuScene::initLayoutUI()
     m_pUiLayer = root ? engine::ui::SceneReader::getUiLayer(root) : nullptr;
     if (!m_pUiLayer) {
         engine::log("MenuScene: the menu cannot be shown without %s", kLayoutFile);
+        DamagedInstall::stop(kLayoutFile);
         return false;
     }
     ScreenFit::fitFromCorner(root);
     addChild(root, 1);
     using engine::ui::Helper;
-    m_pBtnPlay = Helper::seekWidgetByName<engine::ui::Button>(root, "btn_play");
-    m_pBtnAbout = Helper::seekWidgetByName<engine::ui::Button>(root, "btn_about");
-    m_pBtnExit = Helper::seekWidgetByName<engine::ui::Button>(root, "btn_exit");
-    m_pBtnClose = Helper::seekWidgetByName<engine::ui::Button>(root, "btn_close");
-    m_pLogo = Helper::seekWidgetByName<engine::ui::ImageView>(root, "logo");
-    m_pBound = Helper::seekWidgetByName<engine::ui::ImageView>(root, "bound");
-    m_pProgress = Helper::seekWidgetByName<engine::ui::LoadingBar>(root, "progress");
+    m_pBtnPlay = Helper::seekWidgetByName<engine::ui::Button>(root, MenuUi::btn_play);
+    m_pBtnAbout = Helper::seekWidgetByName<engine::ui::Button>(root, MenuUi::btn_about);
+    m_pBtnExit = Helper::seekWidgetByName<engine::ui::Button>(root, MenuUi::btn_exit);
+    m_pBtnClose = Helper::seekWidgetByName<engine::ui::Button>(root, MenuUi::btn_close);
+    m_pLogo = Helper::seekWidgetByName<engine::ui::ImageView>(root, MenuUi::logo);
+    m_pBound = Helper::seekWidgetByName<engine::ui::ImageView>(root, MenuUi::bound);
+    m_pProgress = Helper::seekWidgetByName<engine::ui::LoadingBar>(root, MenuUi::progress);
     if (!m_pBtnPlay || !m_pBtnAbout || !m_pBtnExit || !m_pBtnClose || !m_pLogo || !m_pBound || !m_pProgress) {
         engine::log("MenuScene: %s lacks a widget the menu needs", kLayoutFile);
         return false;
@@ -92,7 +97,7 @@ bool MenuScene::initLayoutUI()
     if (state->isSystemLoadingRes()) {
         m_eLoadState = LOAD_DONE;
         playGame();
-        MusicUtils::shareMusicUtil()->playMusic(kMenuMusic);
+        MusicUtils::shareMusicUtil()->playMusic(MusicPaths::kMenuScene);
     } else {
         m_eLoadState = LOAD_STEP;
         m_pBound->setEnabled(true);
@@ -124,7 +129,7 @@ void MenuScene::advanceBar()
     m_pProgress->setPercent(m_nBarCount);
     if (m_nBarCount >= 100) {
         m_pBound->setEnabled(false);
-        MusicUtils::shareMusicUtil()->playMusic(kMenuMusic);
+        MusicUtils::shareMusicUtil()->playMusic(MusicPaths::kMenuScene);
         m_eLoadState = LOAD_DONE;
         playGame();
     } else if (m_nBarCount == m_nTargetPercent) {
@@ -152,7 +157,7 @@ void MenuScene::menuBtnListenTouchEvent(engine::ui::Widget* sender, engine::ui::
         return;
     }
     if (sender == m_pBtnPlay) {
-        MusicUtils::shareMusicUtil()->playSound("Sound/btn_touch.mp3");
+        MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
         if (GameConst::shareConst()->isFirstPlayGame()) {
             SceneFlow::fadeToCampSelection();
         } else {

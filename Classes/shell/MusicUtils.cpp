@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/state/GameConst.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
@@ -17,21 +18,21 @@ const char* volumeKey(MusicUtils::Volume kind)
 }
 
 const char* const kMusicFiles[] = {
-    "Music/pre_battle.mp3",
-    "Music/start_battle.mp3",
-    "Music/map_scene.mp3",
-    "Music/menu_scene.mp3",
+    MusicPaths::kPreBattle,
+    MusicPaths::kStartBattle,
+    MusicPaths::kMapScene,
+    MusicPaths::kMenuScene,
 };
 
 const char* const kEffectFiles[] = {
-    "Sound/lose_battle.mp3",   "Sound/win_battle.mp3",   "Sound/attack_archer.mp3", "Sound/attack_solider.mp3",
-    "Sound/attack_wizard.mp3", "Sound/btn_touch.mp3",    "Sound/pop_touch.mp3",     "Sound/lose_line.mp3",
-    "Sound/win_line.mp3",      "Sound/put_hero.mp3",     "Sound/touch_hero.mp3",    "Sound/sort_hero.mp3",
-    "Sound/btn_start.mp3",     "Sound/coin_appear.mp3",  "Sound/select_task.mp3",   "Sound/close_btn.mp3",
-    "Sound/touch_city.mp3",    "Sound/btn_employ4.mp3",  "Sound/touch_none.mp3",    "Sound/sword.mp3",
-    "Sound/open_door.mp3",     "Sound/close_door.mp3",   "Sound/dragon_door.mp3",   "Sound/btn_tab.mp3",
-    "Sound/btn_talent.mp3",    "Sound/btn_employ.mp3",   "Sound/btn_level.mp3",     "Sound/unlock_city.mp3",
-    "Sound/select_camp.mp3",   "Sound/skip_month.mp3",   "Sound/back_hero.mp3",
+    SoundPaths::kLoseBattle,   SoundPaths::kWinBattle,   SoundPaths::kAttackArcher, SoundPaths::kAttackSolider,
+    SoundPaths::kAttackWizard, SoundPaths::kBtnTouch,    SoundPaths::kPopTouch,     SoundPaths::kLoseLine,
+    SoundPaths::kWinLine,      SoundPaths::kPutHero,     SoundPaths::kTouchHero,    SoundPaths::kSortHero,
+    SoundPaths::kBtnStart,     SoundPaths::kCoinAppear,  SoundPaths::kSelectTask,   SoundPaths::kCloseBtn,
+    SoundPaths::kTouchCity,    SoundPaths::kBtnEmploy4,  SoundPaths::kTouchNone,    SoundPaths::kSword,
+    SoundPaths::kOpenDoor,     SoundPaths::kCloseDoor,   SoundPaths::kDragonDoor,   SoundPaths::kBtnTab,
+    SoundPaths::kBtnTalent,    SoundPaths::kBtnEmploy,   SoundPaths::kBtnLevel,     SoundPaths::kUnlockCity,
+    SoundPaths::kSelectCamp,   SoundPaths::kSkipMonth,   SoundPaths::kBackHero,
 };
 
 } // namespace

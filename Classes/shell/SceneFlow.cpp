@@ -1,15 +1,59 @@
 #include "Classes/shell/SceneFlow.h"
 
-#include "Classes/map/MapScene.h"
-#include "Classes/shell/LoadingScene.h"
-#include "Classes/shell/MenuScene.h"
-#include "Classes/shell/SelectCampScene.h"
-#include "Classes/map/MapScene.h"
+#include <map>
+#include <utility>
+
+#include "Classes/shell/TransitionSlider.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/TransitionFade.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+std::map<SceneFlow::Screen, SceneFlow::Maker>& makers()
+{
+    static std::map<SceneFlow::Screen, SceneFlow::Maker> known;
+    return known;
+}
+
+void replaceWith(engine::Scene* scene)
+{
+    if (scene) {
+        engine::Director::getInstance()->replaceScene(scene);
+    }
+}
+
+} // namespace
+
+void SceneFlow::setMaker(Screen screen, Maker maker)
+{
+    makers()[screen] = std::move(maker);
+}
+
+engine::Scene* SceneFlow::make(Screen screen)
+{
+    const auto maker = makers().find(screen);
+    if (maker == makers().end() || !maker->second) {
+        engine::log("SceneFlow: no way to make scene %d is known; the game's launch (SceneRoster::install) says "
+                    "how each scene is made",
+                    static_cast<int>(screen));
+        return nullptr;
+    }
+    return maker->second();
+}
+
+void SceneFlow::start()
+{
+    if (engine::Scene* logo = make(Screen::Logo)) {
+        engine::Director::getInstance()->runWithScene(logo);
+    }
+}
 
 void SceneFlow::fadeTo(engine::Scene* scene)
 {
+    if (!scene) {
+        return;
+    }
     if (auto* fade = engine::TransitionFade::create(kFadeSeconds, scene)) {
         engine::Director::getInstance()->replaceScene(fade);
     }
@@ -17,20 +61,37 @@ void SceneFlow::fadeTo(engine::Scene* scene)
 
 void SceneFlow::fadeToMenu()
 {
-    fadeTo(MenuScene::scene());
+    fadeTo(make(Screen::Menu));
 }
 
 void SceneFlow::fadeToCampSelection()
 {
-    fadeTo(SelectCampScene::scene());
+    fadeTo(make(Screen::CampSelection));
 }
 
 void SceneFlow::fadeToLoading()
 {
-    fadeTo(LoadingScene::scene());
+    fadeTo(make(Screen::Loading));
 }
 
 void SceneFlow::fadeToMap()
 {
-    fadeTo(MapScene::scene());
+    fadeTo(make(Screen::Map));
+}
+
+void SceneFlow::cutToMenu()
+{
+    replaceWith(make(Screen::Menu));
+}
+
+void SceneFlow::cutToBoard()
+{
+    replaceWith(make(Screen::Board));
+}
+
+void SceneFlow::doorsToBattle()
+{
+    if (engine::Scene* battle = make(Screen::Battle)) {
+        replaceWith(TransitionSlider::create(kDoorSeconds, battle));
+    }
 }

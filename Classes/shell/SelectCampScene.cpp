@@ -1,10 +1,12 @@
 #include "Classes/shell/SelectCampScene.h"
 
+#include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/SceneFlow.h"
 #include "Classes/shell/ScreenFit.h"
 #include "Classes/state/GameConst.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/ShaderCache.h"
 #include "engine/2d/Sprite.h"
@@ -23,6 +25,9 @@
 #include "engine/ui/SceneReader.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/UiLayer.h"
+#include "layout/LayoutNames.h"
+
+namespace CampUi = layout::SelectCampScene;
 
 namespace {
 
@@ -77,9 +82,10 @@ bool SelectCampScene::initLayoutUI()
 {
     engine::Node* root = engine::ui::SceneReader::createNodeWithSceneFile(kLayoutFile);
     m_pUiLayer = root ? engine::ui::SceneReader::getUiLayer(root) : nullptr;
-    auto* campScene = m_pUiLayer ? engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(root, "campScene") : nullptr;
+    auto* campScene = m_pUiLayer ? engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(root, CampUi::campScene) : nullptr;
     if (!campScene) {
         engine::log("SelectCampScene: the camp selection cannot be shown without %s and its \"campScene\"", kLayoutFile);
+        DamagedInstall::stop(kLayoutFile);
         return false;
     }
     ScreenFit::fitFromCorner(root);
@@ -100,7 +106,7 @@ bool SelectCampScene::initSelectBound()
     const auto listener = [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
         menuBtnListenTouchEvent(sender, type);
     };
-    auto* bound = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(m_pUiLayer, "bound");
+    auto* bound = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(m_pUiLayer, CampUi::bound);
     for (int camp = 0; camp < kCampCount; ++camp) {
         m_pCampButtons[camp] = bound ? engine::ui::Helper::seekWidgetByName<engine::ui::Button>(bound, kCampButtonNames[camp])
                                      : nullptr;
@@ -111,8 +117,8 @@ bool SelectCampScene::initSelectBound()
         m_pCampButtons[camp]->addTouchEventListener(listener);
         m_pCampButtons[camp]->setShaderProgram(shader(engine::ShaderCache::kPositionTextureGray));
     }
-    m_pBtnStart = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_pUiLayer, "btn_start");
-    m_pDialog = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(m_pUiLayer, "dialog");
+    m_pBtnStart = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_pUiLayer, CampUi::btn_start);
+    m_pDialog = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(m_pUiLayer, CampUi::dialog);
     if (!m_pBtnStart || !m_pDialog) {
         return false;
     }
@@ -123,8 +129,8 @@ bool SelectCampScene::initSelectBound()
 
 bool SelectCampScene::initDialog()
 {
-    m_pDialogClose = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_pDialog, "btn_close");
-    m_pDialogMsg = engine::ui::Helper::seekWidgetByName<engine::ui::TextBMFont>(m_pDialog, "fnt_msg");
+    m_pDialogClose = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_pDialog, CampUi::btn_close);
+    m_pDialogMsg = engine::ui::Helper::seekWidgetByName<engine::ui::TextBMFont>(m_pDialog, CampUi::fnt_msg);
     if (!m_pDialogClose || !m_pDialogMsg) {
         engine::log("SelectCampScene: the panel \"dialog\" of %s needs the button \"btn_close\" and the bitmap-font "
                     "label \"fnt_msg\"",
@@ -158,16 +164,16 @@ void SelectCampScene::menuBtnListenTouchEvent(engine::ui::Widget* sender, engine
     }
     for (int camp = 0; camp < kCampCount; ++camp) {
         if (sender == m_pCampButtons[camp]) {
-            MusicUtils::shareMusicUtil()->playSound("Sound/select_camp.mp3");
+            MusicUtils::shareMusicUtil()->playSound(SoundPaths::kSelectCamp);
             selectCamp(static_cast<UNION_TYPE>(camp));
             return;
         }
     }
     if (sender == m_pBtnStart) {
-        MusicUtils::shareMusicUtil()->playSound("Sound/btn_touch.mp3");
+        MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
         startWithCurrentCamp();
     } else if (sender == m_pDialogClose) {
-        MusicUtils::shareMusicUtil()->playSound("Sound/close_btn.mp3");
+        MusicUtils::shareMusicUtil()->playSound(SoundPaths::kCloseBtn);
         closeDialog();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/state/GameConst.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/actions/CallFunc.h"
@@ -74,7 +75,7 @@ void TransitionSlider::onEnter()
 void TransitionSlider::onExit()
 {
     engine::TransitionScene::onExit();
-    MusicUtils::shareMusicUtil()->playMusic("Music/start_battle.mp3");
+    MusicUtils::shareMusicUtil()->playMusic(MusicPaths::kStartBattle);
 }
 
 void TransitionSlider::initScenes()
@@ -128,7 +129,7 @@ void TransitionSlider::closeDoor()
     if (!m_pMen) {
         return;  // nothing to close: initScenes has already finished the transition
     }
-    MusicUtils::shareMusicUtil()->playSound("Sound/close_door.mp3");
+    MusicUtils::shareMusicUtil()->playSound(SoundPaths::kCloseDoor);
     m_pDoor0->runAction(engine::EaseSineIn::create(slide(kCloseSeconds, static_cast<float>(m_nDoorWidth0))));
     m_pDoor1->runAction(engine::Sequence::create(
         engine::EaseSineIn::create(slide(kCloseSeconds, -static_cast<float>(m_nDoorWidth1))),
@@ -145,7 +146,7 @@ void TransitionSlider::setStatus(int status)
     switch (status) {
     case TRANSLIDER_STEP1:
         m_pMen->setVisible(true);
-        MusicUtils::shareMusicUtil()->playSound("Sound/dragon_door.mp3");
+        MusicUtils::shareMusicUtil()->playSound(SoundPaths::kDragonDoor);
         playOrSkipTo("loding1", TRANSLIDER_STEP3);
         break;
     case TRANSLIDER_STEP2:
@@ -193,7 +194,7 @@ void TransitionSlider::dragonCallBack(engine::Armature*, engine::MovementEventTy
 
 void TransitionSlider::openDoor()
 {
-    MusicUtils::shareMusicUtil()->playSound("Sound/open_door.mp3");
+    MusicUtils::shareMusicUtil()->playSound(SoundPaths::kOpenDoor);
     const float left = -static_cast<float>(m_nDoorWidth0);
     const float right = static_cast<float>(m_nDoorWidth1);
     for (engine::Sprite* node : {m_pDoor0, m_pDragons[0], m_pDragons[2]}) {

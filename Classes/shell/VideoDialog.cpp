@@ -5,6 +5,7 @@
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/TouchShade.h"
 #include "Classes/state/GameConst.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItemImage.h"
 #include "engine/2d/Sprite.h"
@@ -69,12 +70,12 @@ void VideoDialog::hideDialog()
 
 void VideoDialog::menuReceiveCall(engine::Ref*)
 {
-    MusicUtils::shareMusicUtil()->playSound("Sound/btn_touch.mp3");
+    MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
     InterFace::shareInterFace()->showVideoReward();
 }
 
 void VideoDialog::menuCloseCall(engine::Ref*)
 {
-    MusicUtils::shareMusicUtil()->playSound("Sound/close_btn.mp3");
+    MusicUtils::shareMusicUtil()->playSound(SoundPaths::kCloseBtn);
     hideDialog();
 }

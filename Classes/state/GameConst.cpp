@@ -1,11 +1,13 @@
 #include "Classes/state/GameConst.h"
 
-#include <climits>
-#include <cmath>
 #include <cstdio>
 
+#include "Classes/battle/HeroFormula.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/data/SaveStep.h"
+#include "Classes/shell/NotificationNames.h"
+#include "Classes/shell/WordWrap.h"
+#include "Classes/tasks/TaskArmy.h"
 #include "engine/base/Log.h"
 #include "engine/formats/BMFontReader.h"
 #include "engine/base/NotificationCenter.h"
@@ -15,13 +17,6 @@
 namespace {
 GameConst* g_instance = nullptr;
 
-constexpr const char* kKeyExp = "exp";
-constexpr const char* kKeyLevel = "level";
-constexpr const char* kKeyCoin = "coin";
-constexpr const char* kKeyDiamond = "diamond";
-constexpr const char* kKeyDay = "time_day";
-constexpr const char* kKeyMonth = "time_month";
-constexpr const char* kKeyYear = "time_year";
 constexpr const char* kKeyFirstPlay = "fisrt";
 constexpr const char* kKeyTeachBattle = "save_teach_battle";
 constexpr const char* kKeyTeachMap = "save_teach_map";
@@ -31,25 +26,11 @@ constexpr const char* kKeySignRole = "save_sign_role";
 constexpr const char* kKeySignTalent = "save_sign_talent";
 constexpr const char* kKeyGameEndPending = "save_game_end_pending";
 
-constexpr const char* kNotificationDay = "notification_day";
-constexpr const char* kNotificationMonth = "notification_month";
-constexpr const char* kNotificationTax = "notification_tax";
-
-constexpr int kDaysPerMonth = 30;
-constexpr int kMonthsPerYear = 12;
-constexpr float kDayComplete = 100.0f;
 
 constexpr int kFirstPlayerHeroId = 100;
 constexpr int kQualityMarkerId = 999;
 
 constexpr const char* kMeasureFont = "publish/font/font3_en.fnt";
-
-bool isSentenceMark(char c)
-{
-    return c == ',' || c == '.' || c == '?' || c == '!';
-}
-
-constexpr int kSlotRotation[20] = {0, 4, 8, 12, 16, 1, 5, 9, 13, 17, 2, 6, 10, 14, 18, 3, 7, 11, 15, 19};
 
 engine::UserDefault* store()
 {
@@ -121,7 +102,7 @@ void GameConst::readSettings()
     m_nGameDiamond = store()->getIntegerForKey(kKeyDiamond, 30);
     m_nTimeDay = store()->getIntegerForKey(kKeyDay, 1);
     m_nTimeMonth = store()->getIntegerForKey(kKeyMonth, 1);
-    m_nTimeYear = store()->getIntegerForKey(kKeyYear, 1700);
+    m_nTimeYear = store()->getIntegerForKey(kKeyYear, kFirstYear);
     m_bFirstPlay = store()->getBoolForKey(kKeyFirstPlay, true);
     engine::log("user date = %s", store()->getFilePath().c_str());
     m_bTeachBattle = store()->getBoolForKey(kKeyTeachBattle, true);
@@ -257,15 +238,15 @@ void GameConst::expendDay(int n)
 void GameConst::expendMonth()
 {
     SaveStep step(SaveStep::OnFailure::KEEP_GOING);
-    const bool monthHandled = isObserved(kNotificationMonth);
-    post(kNotificationMonth);
+    const bool monthHandled = isObserved(NotificationNames::kMonth);
+    post(NotificationNames::kMonth);
     const int oldMonth = m_nTimeMonth;
     m_nTimeMonth = oldMonth + 1;
     m_nTimeDay = 1;
     const bool taxDue = oldMonth == 11 || oldMonth == 5;
-    const bool taxHandled = isObserved(kNotificationTax);
+    const bool taxHandled = isObserved(NotificationNames::kTax);
     if (taxDue) {
-        post(kNotificationTax);
+        post(NotificationNames::kTax);
     }
     if (m_nTimeMonth > kMonthsPerYear) {
         m_nTimeYear += 1;
@@ -286,7 +267,7 @@ void GameConst::addSpeedUpPro(float progress)
     if (m_fTimeLoadingPre >= kDayComplete) {
         expendDay(1);
         m_fTimeLoadingPre = 0.0f;
-        post(kNotificationDay);
+        post(NotificationNames::kDay);
     }
 }
 
@@ -374,155 +355,42 @@ std::string GameConst::getTheHeroName(int quality) const
     return quality >= 1 && quality <= 5 ? kNames[quality - 1] : "the quality worroy";
 }
 
-float GameConst::measureWidth(const std::string& text) const
-{
-    return m_pMeasureLabel->textWidth(text);
-}
-
 std::string GameConst::getStringMultiline(const char* text, int width, int minRoom)
 {
-    const std::string source = text ? text : "";
-    const float limit = static_cast<float>(width);
-    std::string result;
-    std::string line;
-    std::string prev;
-    std::string word;
-    const std::size_t n = source.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool last = i + 1 == n;
-        if (source[i] != ' ' && !last) {
-            word += source[i];
-            continue;
-        }
-        if (last) {
-            word += source[i];
-        }
-        prev = line;
-        line = line + word + " ";
-        if (measureWidth(line) > limit) {
-            const int wordWidth = static_cast<int>(measureWidth(word));
-            const int lineWidth = static_cast<int>(measureWidth(line));
-            if (minRoom < wordWidth + width - lineWidth) {
-                // Enough room is left on this line to be worth filling: split the word.
-                result += prev;
-                for (std::size_t j = 0; j < word.size(); ++j) {
-                    result += word[j];
-                    prev += word[j];
-                    if (j + 1 == word.size()) {
-                        result += "\n";
-                        line.clear();
-                        prev.clear();
-                        break;
-                    }
-                    if (measureWidth(prev) > limit) {
-                        result += isSentenceMark(word[j]) || isSentenceMark(word[j + 1]) ? "\n" : "-\n";
-                        line = word.substr(j + 1) + " ";
-                        prev.clear();
-                        break;
-                    }
-                }
-            } else {
-                result += prev;
-                result += "\n";
-                prev.clear();
-                line = word + " ";
-            }
-        }
-        if (last) {
-            result += line;
-        }
-        word.clear();
-    }
-    return result;
+    return WordWrap::wrap(*m_pMeasureLabel, text, width, minRoom);
 }
 
 // ---- task army helpers ----
 
-void GameConst::select(int n, int k, const int* src, int* dst) const
-{
-    int wanted = k;
-    int next = 0;
-    for (int j = 0; j < n; ++j) {
-        if (engine::Random::next31() % (n - j) < wanted) {
-            dst[next++] = src[j];
-            --wanted;
-        }
-    }
-}
-
-int GameConst::getValueRotate4X4(int u) const
-{
-    return u >= 0 && u < 20 ? kSlotRotation[u] : -1;
-}
+void GameConst::select(int n, int k, const int* src, int* dst) const { TaskArmy::pickAtRandom(n, k, src, dst); }
+int GameConst::getValueRotate4X4(int u) const { return TaskArmy::rotatedSlot(u); }
 
 // ---- hero formulas ----
 
-float GameConst::getQualityCoe(int quality) const
-{
-    static constexpr float kCoefficients[] = {1.0f, 1.2f, 1.55f, 2.18f, 3.27f};
-    return quality >= 1 && quality <= 5 ? kCoefficients[quality - 1] : 1.0f;
-}
-
-int GameConst::getQualityBonus(int quality)
-{
-    static constexpr int kBonus[] = {0, 2, 5, 11, 22};
-    return quality >= 1 && quality <= 5 ? kBonus[quality - 1] : 0;
-}
-
-namespace {
-// Truncation toward zero, held at the ends of the int range (and 0 for NaN): a value read from a
-// damaged row or settings file must not make the conversion undefined.
-int truncated(float value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= 2147483648.0f) {
-        return INT_MAX;
-    }
-    if (value <= -2147483648.0f) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
-}
-} // namespace
-
-int GameConst::growByLevel(int base, float coe, int quality, int level, int farClose) const
-{
-    const float q = getQualityCoe(quality);
-    if (level == 1) {
-        return truncated(static_cast<float>(base) * q);
-    }
-    const long long step = farClose == 1 ? 1 : (farClose == 0 ? 2 : 0);
-    const long long t = static_cast<long long>(level) * (level + 1) / 2 - 1;
-    const int raw = truncated(static_cast<float>(base + (level - 1) * step) + coe * static_cast<float>(t));
-    return truncated(static_cast<float>(raw) * q);
-}
+float GameConst::getQualityCoe(int quality) const { return HeroFormula::qualityCoefficient(quality); }
+int GameConst::getQualityBonus(int quality) { return HeroFormula::qualityBonus(quality); }
 
 int GameConst::getHeroLife(int base, float coe, int quality, int level, int farClose) const
 {
-    return growByLevel(base, coe, quality, level, farClose);
+    return HeroFormula::grownByLevel(base, coe, quality, level, farClose);
 }
 
 int GameConst::getAttack(int base, float coe, int quality, int level, int farClose) const
 {
-    return growByLevel(base, coe, quality, level, farClose);
+    return HeroFormula::grownByLevel(base, coe, quality, level, farClose);
 }
 
-int GameConst::getBattleValue(int level, int quality) const
-{
-    return level + getQualityBonus(quality) + 9;
-}
+int GameConst::getBattleValue(int level, int quality) const { return HeroFormula::battleValue(level, quality); }
 
 int GameConst::getRandom3Quality()
 {
-    const int v = static_cast<int>(engine::Random::uniform() * 10.0f);
+    const int v = engine::Random::index(engine::Random::uniform(), 10);
     return v <= 4 ? 1 : (v <= 8 ? 2 : 3);
 }
 
 int GameConst::getRandom5Quality()
 {
-    const int v = static_cast<int>(engine::Random::uniform() * 100.0f);
+    const int v = engine::Random::index(engine::Random::uniform(), 100);
     if (v <= 24) {
         return 1;
     }

@@ -22,12 +22,27 @@ inline constexpr int EXP_TABLE[20] = {0,    100,  350,   788,   1444,  2346,  35
                                       11347, 14184, 17407, 21034, 25079, 29586, 34574, 40061, 46065, 52601};
 
 inline constexpr int kMaxGameLevel = 15;
+inline constexpr int kDaysPerMonth = 30;
+inline constexpr int kMonthsPerYear = 12;
+inline constexpr int kFirstYear = 1700;
+
+// The settings keys of the numbers the player state keeps.
+inline constexpr const char* kKeyExp = "exp";
+inline constexpr const char* kKeyLevel = "level";
+inline constexpr const char* kKeyCoin = "coin";
+inline constexpr const char* kKeyDiamond = "diamond";
+inline constexpr const char* kKeyDay = "time_day";
+inline constexpr const char* kKeyMonth = "time_month";
+inline constexpr const char* kKeyYear = "time_year";
 
 // The one player-state object: economy, experience and level, calendar, marks and pending flags,
 // hero unlocks, the battle cache that carries a battle from the map to the board and the battle,
 // and the hero formulas. What must survive a restart is mirrored in the settings store.
 class GameConst {
 public:
+    // The day progress at which a day passes.
+    static constexpr float kDayComplete = 100.0f;
+
     static GameConst* shareConst();
     // Drops the instance so that the next shareConst() builds it again from the settings store
     // and the database, as a restart of the game would.
@@ -123,16 +138,14 @@ public:
     std::string getStringByHeroId(int heroId, int quality) const;
     std::string getCityURlByCityId(int levelId) const;
     std::string getTheHeroName(int quality) const;
-    // Word wrapping for labels of the English bitmap font: a word that does not fit moves to the
-    // next line, or is split with a hyphen when more than minRoom would stay empty. Every line
-    // keeps its trailing blank.
+    // Word wrapping (WordWrap) for labels of the English bitmap font.
     std::string getStringMultiline(const char* text, int width, int minRoom);
 
     // Task army helpers.
     void select(int n, int k, const int* src, int* dst) const;
     int getValueRotate4X4(int u) const;
 
-    // Hero formulas, single precision and truncating.
+    // Hero formulas (HeroFormula), under the names the game's design gives them.
     int getHeroLife(int base, float coe, int quality, int level, int farClose) const;
     int getAttack(int base, float coe, int quality, int level, int farClose) const;
     int getBattleValue(int level, int quality) const;
@@ -150,8 +163,6 @@ private:
     void readUnlockFlags();
     void readSettings();
     void storeDate();
-    int growByLevel(int base, float coe, int quality, int level, int farClose) const;
-    float measureWidth(const std::string& text) const;
 
     bool m_bNewTaskMark = false;
     bool m_bNewEmployMark = false;
@@ -166,7 +177,7 @@ private:
     int m_nGameDiamond = 30;
     int m_nTimeDay = 1;
     int m_nTimeMonth = 1;
-    int m_nTimeYear = 1700;
+    int m_nTimeYear = kFirstYear;
     SPEED_UP m_eSpeedUp = SPEED_UP_X1;
     float m_fTimeLoadingPre = 0.0f;
     bool m_bShowLevelUpMsgBound = false;

@@ -5,6 +5,7 @@
 #include "Classes/data/DBSchema.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/TalentManager.h"
+#include "Classes/tasks/TaskArmy.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
@@ -13,7 +14,6 @@ using namespace DBSchema;
 namespace {
 TaskManager* g_manager = nullptr;
 
-constexpr int kTaskTexts = 165;
 constexpr int kTopTier = 8;
 constexpr int kHeroListSize = 7;
 
@@ -33,7 +33,7 @@ bool isFirstPlaced(int heroId)
 
 int randomTextId()
 {
-    return static_cast<int>(engine::Random::uniform() * static_cast<float>(kTaskTexts));
+    return engine::Random::index(engine::Random::uniform(), kTaskTexts);
 }
 } // namespace
 
@@ -279,15 +279,12 @@ void TaskManager::createTaskEmployQueue(int unused)
     }
 
     // Count, then level and quality of every row.
-    const float span = static_cast<float>(basic.hero_nums_max - basic.hero_nums_min + 1);
-    const int count = static_cast<int>(static_cast<float>(basic.hero_nums_min) + engine::Random::uniform() * span);
+    const int count = engine::Random::scaled(engine::Random::uniform(), basic.hero_nums_min, basic.hero_nums_max);
     engine::log("Random_big!!----------------------------------random--hero_nums = %d", count);
     EMPLOY_QUENU enemies[kFormationSlots];
     for (int u = 0; u < kFormationSlots; ++u) {
         if (u < count) {
-            const float levels = static_cast<float>(basic.level_max - basic.level_min + 1);
-            enemies[u].level =
-                static_cast<int>(engine::Random::uniform() * levels + static_cast<float>(basic.level_min));
+            enemies[u].level = engine::Random::scaled(engine::Random::uniform(), basic.level_min, basic.level_max);
             enemies[u].quality = engine::Random::uniform() < basic.quality1_coe ? basic.quality1 : basic.quality2;
         } else {
             enemies[u] = {-1, -1};
@@ -297,11 +294,11 @@ void TaskManager::createTaskEmployQueue(int unused)
 
     // The hero types of this army, then one of them per row.
     int chosen[kHeroListSize] = {};
-    state->select(heroKind, heroKindLine, kHeroLists[kind][difficulty - 1], chosen);
+    TaskArmy::pickAtRandom(heroKind, heroKindLine, kHeroLists[kind][difficulty - 1], chosen);
     int heroIds[kFormationSlots];
     for (int u = 0; u < kFormationSlots; ++u) {
         heroIds[u] = u < count
-                         ? chosen[static_cast<int>(engine::Random::uniform() * static_cast<float>(heroKindLine))]
+                         ? chosen[engine::Random::index(engine::Random::uniform(), heroKindLine)]
                          : -1;
     }
 
@@ -330,14 +327,14 @@ void TaskManager::createTaskEmployQueue(int unused)
         rows[u] = {ordered[u], enemies[u].level, enemies[u].quality};
     }
     for (int i = 0; i < 5; ++i) {
-        const int a = static_cast<int>(engine::Random::uniform() * 5.0f);
-        const int b = static_cast<int>(engine::Random::uniform() * 5.0f);
+        const int a = engine::Random::index(engine::Random::uniform(), 5);
+        const int b = engine::Random::index(engine::Random::uniform(), 5);
         std::swap(rows[5 + a], rows[5 + b]);
     }
 
     RowList army;
     for (int u = 0; u < kFormationSlots; ++u) {
-        army.push_back({{EnemyTask::kIds, std::to_string(state->getValueRotate4X4(u))},
+        army.push_back({{EnemyTask::kIds, std::to_string(TaskArmy::rotatedSlot(u))},
                         {EnemyTask::kHeroId, std::to_string(rows[u].heroId)},
                         {EnemyTask::kLevel, std::to_string(rows[u].level)},
                         {EnemyTask::kQuality, std::to_string(rows[u].quality)}});

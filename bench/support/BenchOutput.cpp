@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -49,7 +50,7 @@ bool BenchOutput::startVideo()
     return started;
 }
 
-std::vector<BenchOutput::Kind> BenchOutput::available(int, int)
+std::vector<BenchOutput::Kind> BenchOutput::available()
 {
     std::vector<Kind> kinds{Kind::Offscreen};
     if (startVideo()) {
@@ -91,12 +92,33 @@ const char* BenchOutput::kindName(Kind kind)
     return "?";
 }
 
-bool BenchOutput::runEachKind(const std::string& program, const std::vector<std::string>& args, int width, int height)
+bool BenchOutput::takeKind(int& argc, char** argv, std::optional<Kind>& chosen)
 {
-    bool allPassed = true;
-    for (Kind kind : available(width, height)) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--renderer") != 0) {
+            continue;
+        }
+        Kind kind{};
+        if (!kindByName(argv[i + 1], kind)) {
+            std::fprintf(stderr, "unknown renderer %s (offscreen, window-software or window-default)\n", argv[i + 1]);
+            return false;
+        }
+        chosen = kind;
+        std::copy(argv + i + 2, argv + argc, argv + i);
+        argc -= 2;
+        return true;
+    }
+    return true;
+}
+
+int BenchOutput::runEachKind(const std::string& program, const std::vector<std::string>& args)
+{
+    constexpr int kCouldNotMeasure = 2;
+    int worst = 0;
+    for (Kind kind : available()) {
         std::vector<std::string> words{program};
         words.insert(words.end(), args.begin(), args.end());
+        words.emplace_back("--renderer");
         words.emplace_back(kindName(kind));
         std::vector<char*> argv;
         for (std::string& word : words) {
@@ -107,20 +129,21 @@ bool BenchOutput::runEachKind(const std::string& program, const std::vector<std:
         pid_t child = 0;
         if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
             std::fprintf(stderr, "cannot run %s for the %s renderer\n", program.c_str(), kindName(kind));
-            allPassed = false;
+            worst = kCouldNotMeasure;
             continue;
         }
         int status = 0;
         waitpid(child, &status, 0);
-        allPassed = allPassed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        const int exit = WIFEXITED(status) ? WEXITSTATUS(status) : kCouldNotMeasure;
+        worst = std::max(worst, std::min(exit, kCouldNotMeasure));
     }
-    return allPassed;
+    return worst;
 }
 
-std::unique_ptr<BenchOutput> BenchOutput::create(Kind kind, int width, int height)
+std::unique_ptr<BenchOutput> BenchOutput::create(Kind kind, int width, int height, Raw raw)
 {
     std::unique_ptr<BenchOutput> output(new BenchOutput(kind));
-    if (!output->open(width, height)) {
+    if (!output->open(width, height, raw)) {
         return nullptr;
     }
     return output;
@@ -136,19 +159,22 @@ SDL_Window* BenchOutput::openWindow(int width, int height)
     return window;
 }
 
-bool BenchOutput::open(int width, int height)
+bool BenchOutput::open(int width, int height, Raw raw)
 {
+    const bool withRaw = raw == Raw::Beside;
     if (m_kind == Kind::Offscreen) {
         m_engine = engine::OffscreenRenderer::create(width, height);
-        m_rawSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        m_raw = m_rawSurface ? SDL_CreateSoftwareRenderer(m_rawSurface) : nullptr;
+        if (withRaw) {
+            m_rawSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+            m_raw = m_rawSurface ? SDL_CreateSoftwareRenderer(m_rawSurface) : nullptr;
+        }
     } else {
         if (!startVideo()) {
             return false;
         }
         m_engineWindow = openWindow(width, height);
-        m_rawWindow = openWindow(width, height);
-        if (!m_engineWindow || !m_rawWindow) {
+        m_rawWindow = withRaw ? openWindow(width, height) : nullptr;
+        if (!m_engineWindow || (withRaw && !m_rawWindow)) {
             return false;
         }
         // The engine asks for the window's renderer as the game does; the hint picks SDL's
@@ -157,14 +183,14 @@ bool BenchOutput::open(int width, int height)
         const bool software = m_kind == Kind::WindowSoftware;
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, software ? kSoftwareDriver : "");
         m_engine = engine::SdlRenderer::createForWindow(m_engineWindow, false);
-        m_raw = SDL_CreateRenderer(m_rawWindow, -1, software ? SDL_RENDERER_SOFTWARE : 0);
+        m_raw = withRaw ? SDL_CreateRenderer(m_rawWindow, -1, software ? SDL_RENDERER_SOFTWARE : 0) : nullptr;
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
     }
-    if (!m_engine || !m_raw) {
-        std::fprintf(stderr, "cannot make the %s renderers: %s\n", name().c_str(), SDL_GetError());
+    if (!m_engine || (withRaw && !m_raw)) {
+        std::fprintf(stderr, "cannot make the %s renderers: %s\n", kindName(m_kind), SDL_GetError());
         return false;
     }
-    if (driverOf(m_engine->getSdlRenderer()) != driverOf(m_raw)) {
+    if (withRaw && driverOf(m_engine->getSdlRenderer()) != driverOf(m_raw)) {
         std::fprintf(stderr, "the engine got SDL's %s renderer and the raw path %s: no comparison\n",
                      driverOf(m_engine->getSdlRenderer()).c_str(), driverOf(m_raw).c_str());
         return false;
@@ -191,6 +217,6 @@ void BenchOutput::finish(SDL_Renderer* renderer)
 
 std::string BenchOutput::name() const
 {
-    const std::string driver = driverOf(m_raw);
+    const std::string driver = driverOf(m_engine->getSdlRenderer());
     return (m_kind == Kind::Offscreen ? "offscreen " : "window ") + driver;
 }

@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "BenchGame.h"
 #include "FreshInstall.h"
 #include "Classes/battle/BattleManager.h"
 #include "Classes/battle/BattleWarScene.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/data/Tables.h"
+#include "Classes/shell/AssetLoader.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
@@ -68,9 +70,9 @@ int packageIdOf(const Recruit& recruit)
 } // namespace
 
 // The databases and settings of a fresh install in a folder of this run, changed as the header says.
-fs::path prepareInstall(const fs::path& assets)
+std::unique_ptr<bench::FreshInstall> prepareInstall(const fs::path& assets)
 {
-    const fs::path folder = bench::freshInstall(assets, "battle-frame");
+    auto install = std::make_unique<bench::FreshInstall>(assets, "busy-battle");
     const std::string tough = std::to_string(kToughness);
     runSql(DBHelper::OpenDB, "UPDATE hero_basic SET life = life * " + tough + ", life_coe = life_coe * " + tough);
     runSql(DBHelper::OpenDB, "UPDATE hero_basic SET attack_frequency = " + std::to_string(kShooterAimFrames) +
@@ -79,7 +81,7 @@ fs::path prepareInstall(const fs::path& assets)
     runSql(DBHelper::OpenDB, "UPDATE human_level_" + std::to_string(kFullArmyLevel) +
                                  " SET hero_id = CASE id % 4 WHEN 0 THEN 403 WHEN 1 THEN 401 WHEN 2 THEN 404 ELSE 405 END,"
                                  " quality = 3 + (id / 4) % 3, level = MAX(level, 1)");
-    return folder;
+    return install;
 }
 
 // Recruits the formation into the roster and remembers it as the one to fight with.
@@ -122,6 +124,15 @@ BattleWarScene* runUntilFight(engine::LogCapture& logLines)
         return nullptr;
     }
     return battle;
+}
+
+BattleWarScene* startFightingScene(bench::BenchGame& game)
+{
+    while (AssetLoader::getInstance()->loadResSync() < 100) {
+    }
+    rememberFullFormation();
+    chooseFullArmyBattle();
+    return runUntilFight(game.logLines());
 }
 
 Census count(const BattleManager* manager)

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
+
+#include "FreshInstall.h"
 
 class BattleManager;
 class BattleWarScene;
+namespace bench {
+class BenchGame;
+}
 namespace engine {
 class LogCapture;
 }
@@ -19,9 +25,9 @@ namespace busybattle {
 
 constexpr int kFullArmyLevel = 1140;  // the last city: four units in every lane
 
-// Installs the changed databases and points the file utilities and settings at that folder;
-// the caller removes the folder. Ends the process when the build has no databases.
-std::filesystem::path prepareInstall(const std::filesystem::path& assets);
+// Installs the changed databases and points the file utilities and settings at that folder,
+// which goes with the install. Ends the process when the build has no databases.
+std::unique_ptr<bench::FreshInstall> prepareInstall(const std::filesystem::path& assets);
 // Recruits the formation into the roster and remembers it as the one to fight with.
 void rememberFullFormation();
 // The next battle is the level battle of the last city, on a fixed seed so that every run fights
@@ -30,6 +36,10 @@ void chooseFullArmyBattle();
 // Runs the battle scene until its armies march (the frames' log lines dropped); null, with a line
 // on stderr, when the scene could not be made or the fight did not start within 30 s of frames.
 BattleWarScene* runUntilFight(engine::LogCapture& logLines);
+
+// Everything the menu preloads loaded, the formation remembered, the battle chosen and its scene
+// run until the armies march: runUntilFight on the game's log lines.
+BattleWarScene* startFightingScene(bench::BenchGame& game);
 
 struct Census {
     int units = 0;

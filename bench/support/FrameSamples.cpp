@@ -1,25 +1,12 @@
 #include "FrameSamples.h"
 
-#include "Timing.h"
+namespace bench {
 
-void FrameSamples::add(const bench::FrameTimes& frame)
+void FrameSamples::add(const FrameTimes& frame)
 {
-    m_frames.push_back(frame.totalMs());
-    m_updates.push_back(frame.updateMs);
-    m_draws.push_back(frame.drawMs);
+    m_frames.add(frame.totalMs());
+    m_updates.add(frame.updateMs);
+    m_draws.add(frame.drawMs);
 }
 
-double FrameSamples::medianFrameMs() const
-{
-    return bench::median(m_frames);
-}
-
-double FrameSamples::medianUpdateMs() const
-{
-    return bench::median(m_updates);
-}
-
-double FrameSamples::medianDrawMs() const
-{
-    return bench::median(m_draws);
-}
+} // namespace bench

@@ -1,20 +1,22 @@
 #pragma once
 
-#include <vector>
-
+#include "Samples.h"
 #include "SceneFrame.h"
 
-// The measured frames of one run, each split into its update and its drawing, summed up by their
-// medians.
+namespace bench {
+
+// The measured frames of one run, each split into its update and its drawing.
 class FrameSamples {
 public:
-    void add(const bench::FrameTimes& frame);
-    double medianFrameMs() const;
-    double medianUpdateMs() const;
-    double medianDrawMs() const;
+    void add(const FrameTimes& frame);
+    const Samples& frames() const { return m_frames; }
+    const Samples& updates() const { return m_updates; }
+    const Samples& draws() const { return m_draws; }
 
 private:
-    std::vector<double> m_frames;
-    std::vector<double> m_updates;
-    std::vector<double> m_draws;
+    Samples m_frames;
+    Samples m_updates;
+    Samples m_draws;
 };
+
+} // namespace bench

@@ -2,10 +2,11 @@
 
 #include <chrono>
 
+#include "BenchOutput.h"
 #include "Timing.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
-#include "engine/renderer/Renderer.h"
+#include "engine/renderer/SdlRenderer.h"
 
 namespace bench {
 
@@ -17,15 +18,19 @@ void drawRunningScene(engine::Renderer& renderer)
     renderer.endFrame();
 }
 
-FrameTimes timedFrame(engine::Renderer& renderer)
+FrameTimes timedFrame(engine::SdlRenderer& renderer, const std::function<void()>& input)
 {
     FrameTimes times;
-    const auto start = std::chrono::steady_clock::now();
-    engine::Director::getInstance()->mainLoop();
-    times.updateMs = millisecondsSince(start);
-    const auto drawStart = std::chrono::steady_clock::now();
-    drawRunningScene(renderer);
-    times.drawMs = millisecondsSince(drawStart);
+    times.updateMs = timeMs([&input] {
+        if (input) {
+            input();
+        }
+        engine::Director::getInstance()->mainLoop();
+    });
+    times.drawMs = timeMs([&renderer] {
+        drawRunningScene(renderer);
+        BenchOutput::finish(renderer.getSdlRenderer());
+    });
     return times;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 class Renderer;
+class SdlRenderer;
 }
 
 // A frame of the director's main loop as the frame benchmarks time it: the update runs without a
@@ -16,7 +19,10 @@ struct FrameTimes {
 
 // The running scene drawn exactly as the director draws it.
 void drawRunningScene(engine::Renderer& renderer);
-// One frame, its update and its drawing timed apart.
-FrameTimes timedFrame(engine::Renderer& renderer);
+// One frame, its update and its drawing timed apart. The drawing is timed until the renderer has
+// drawn every pixel of it: an OpenGL renderer draws after its calls return. `input`, when given,
+// runs first and counts as the update's, as the window hands a frame's touches to the game before
+// its step.
+FrameTimes timedFrame(engine::SdlRenderer& renderer, const std::function<void()>& input = {});
 
 } // namespace bench

@@ -202,6 +202,7 @@ void Director::reset()
     m_animating = true;
     m_displayStats = false;
     m_ended = false;
+    m_exitCode = 0;
     m_totalFrames = 0;
     m_stepsPerFrame = 1;
 }

@@ -89,9 +89,15 @@ public:
     bool isAnimating() const { return m_animating; }
     void setDisplayStats(bool display) { m_displayStats = display; }
     bool isDisplayStats() const { return m_displayStats; }
-    // Asks the platform loop to finish (it reads `isEnded`).
-    void end() { m_ended = true; }
+    // Asks the platform loop to finish (it reads `isEnded`), with the process's exit code: a
+    // failure (non-zero) is kept though a later call asks for a plain end.
+    void end(int exitCode = 0)
+    {
+        m_ended = true;
+        m_exitCode = m_exitCode != 0 ? m_exitCode : exitCode;
+    }
     bool isEnded() const { return m_ended; }
+    int getExitCode() const { return m_exitCode; }
     // Fixed steps run so far, drawn or not.
     unsigned long long getTotalFrames() const { return m_totalFrames; }
 
@@ -129,6 +135,7 @@ private:
     bool m_animating = true;
     bool m_displayStats = false;
     bool m_ended = false;
+    int m_exitCode = 0;
     unsigned long long m_totalFrames = 0;
 };
 

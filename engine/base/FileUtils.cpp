@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
@@ -126,10 +127,33 @@ bool FileUtils::isFileReadable(const std::string& path) const
     return true;
 }
 
+bool FileUtils::isLinkLeavingItsFolder(const std::string& path)
+{
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) {
+        return false;
+    }
+    const fs::path folder = fs::canonical(fs::path(path).parent_path(), error);
+    if (error) {
+        return true;
+    }
+    const fs::path target = fs::canonical(path, error);
+    return error || target.parent_path() != folder;
+}
+
+bool FileUtils::isLinkOutOfWritableFolder(const std::string& path) const
+{
+    return fs::path(path).parent_path() == fs::path(m_writablePath).parent_path() && isLinkLeavingItsFolder(path);
+}
+
 std::optional<std::string> FileUtils::readFile(const std::string& path) const
 {
     const std::string full = path.empty() || path.front() == '/' ? path : fullPathForFilename(path);
     if (full.empty()) {
+        return std::nullopt;
+    }
+    if (isLinkOutOfWritableFolder(full)) {
+        log("engine: refused to read %s: it is a link leading out of the data folder", full.c_str());
         return std::nullopt;
     }
     std::ifstream in(full, std::ios::binary);
@@ -179,7 +203,10 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
     // The new content is on the disk before it takes the old file's name, so a crash or a power
     // cut leaves the old file or the new one; a failed write leaves no temporary file behind.
     const std::string temporary = path + ".tmp";
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file of our own, never one that stands there already: a temporary file left by a
+    // crash goes, and a link put in its place is neither followed nor written through.
+    ::unlink(temporary.c_str());
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) {
         log("engine: cannot write %s: %s", temporary.c_str(), std::strerror(errno));
         return false;
@@ -204,7 +231,7 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
     return true;
 }
 
-std::optional<std::string> FileUtils::moveAside(const std::string& path, std::string& problem) const
+std::string FileUtils::datedName(const std::string& path)
 {
     char stamp[32];
     const std::time_t now = std::time(nullptr);
@@ -213,9 +240,16 @@ std::optional<std::string> FileUtils::moveAside(const std::string& path, std::st
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
     const std::string dated = path + ".damaged-" + stamp;
     std::string aside = dated;
-    for (int copy = 2; fs::exists(aside); ++copy) {
+    std::error_code error;
+    for (int copy = 2; fs::exists(fs::symlink_status(aside, error)); ++copy) {
         aside = dated + "-" + std::to_string(copy);
     }
+    return aside;
+}
+
+std::optional<std::string> FileUtils::moveAside(const std::string& path, std::string& problem) const
+{
+    const std::string aside = datedName(path);
     std::error_code error;
     fs::rename(path, aside, error);
     if (error) {
@@ -223,6 +257,18 @@ std::optional<std::string> FileUtils::moveAside(const std::string& path, std::st
         return std::nullopt;
     }
     return aside;
+}
+
+std::optional<std::string> FileUtils::keepCopy(const std::string& path, std::string& problem) const
+{
+    const std::string copy = datedName(path);
+    std::error_code error;
+    fs::copy_file(path, copy, error);
+    if (error) {
+        problem = error.message();
+        return std::nullopt;
+    }
+    return copy;
 }
 
 std::string FileUtils::executableFolder()
@@ -235,17 +281,36 @@ std::string FileUtils::executableFolder()
     return withTrailingSlash(self.parent_path().string());
 }
 
-std::string FileUtils::defaultWritableFolder(const std::string& appName)
+std::optional<std::string> FileUtils::homeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && *home) {
+        return std::string(home);
+    }
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE) {
+        buffer.resize(buffer.size() * 2);
+    }
+    if (!found || !found->pw_dir || *found->pw_dir == '\0') {
+        return std::nullopt;
+    }
+    return std::string(found->pw_dir);
+}
+
+std::optional<std::string> FileUtils::defaultWritableFolder(const std::string& appName)
 {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome) {
         return withTrailingSlash(std::string(dataHome)) + appName + "/";
     }
-    const char* home = std::getenv("HOME");
-    if (home && *home) {
-        return withTrailingSlash(std::string(home)) + ".local/share/" + appName + "/";
+    const auto home = homeFolder();
+    if (!home) {
+        return std::nullopt;
     }
-    return withTrailingSlash(fs::temp_directory_path().string()) + appName + "/";
+    return withTrailingSlash(*home) + ".local/share/" + appName + "/";
 }
 
 } // namespace engine

@@ -35,8 +35,14 @@ public:
     // Whether the file can be opened for reading now.
     bool isFileReadable(const std::string& path) const;
 
+    // Whether `path` is a symbolic link whose target is not in the folder that holds the link
+    // (or is nowhere). Such a file was put there by something else: the game never reads or
+    // writes through it.
+    static bool isLinkLeavingItsFolder(const std::string& path);
+
     // The whole content of `path` (a full path, or a name resolved through the search paths);
-    // empty when it cannot be read.
+    // empty when it cannot be read, and when it is a file of the writable folder that links out
+    // of it (logged).
     std::optional<std::string> readFile(const std::string& path) const;
     // Writes through a temporary file, forced to the disk, and a rename, so a crash never leaves
     // half a file; a failed write removes the temporary file and leaves the old one.
@@ -46,14 +52,24 @@ public:
     // name is taken), so that it is kept for a person to look at. The new name, or nothing with
     // `problem` set when the rename failed.
     std::optional<std::string> moveAside(const std::string& path, std::string& problem) const;
+    // Copies the file to the same dated name before something mends it in place, so that what
+    // was there is kept for a person to look at. The copy's name, or nothing with `problem` set.
+    std::optional<std::string> keepCopy(const std::string& path, std::string& problem) const;
 
     // The folder of the running executable, with a trailing '/'.
     static std::string executableFolder();
-    // The default writable folder: $XDG_DATA_HOME/<app>/ or ~/.local/share/<app>/.
-    static std::string defaultWritableFolder(const std::string& appName);
+    // The default writable folder: $XDG_DATA_HOME/<app>/ or ~/.local/share/<app>/, where ~ is
+    // $HOME or, without it, the home the system's user database gives; nothing when neither
+    // names one (never a shared folder another user could have made first).
+    static std::optional<std::string> defaultWritableFolder(const std::string& appName);
+    // $HOME, else the user's home in the system's user database; nothing when neither has one.
+    static std::optional<std::string> homeFolder();
 
 private:
     FileUtils();
+    // "<path>.damaged-<local date and time>", with a number added when that name is taken.
+    static std::string datedName(const std::string& path);
+    bool isLinkOutOfWritableFolder(const std::string& path) const;
 
     std::string m_writablePath;
     std::vector<std::string> m_searchPaths;

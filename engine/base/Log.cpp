@@ -2,12 +2,47 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/base/LogCapture.h"
+#include "engine/base/LogRepeats.h"
 
 namespace engine {
+
+namespace {
+
+std::mutex& stderrMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+void printHeldBackAtExit()
+{
+    flushLogRepeats();
+}
+
+// The folding of stderr's lines; what is held back at exit is printed then.
+LogRepeats& stderrRepeats()
+{
+    static LogRepeats* repeats = [] {
+        std::atexit(&printHeldBackAtExit);
+        return new LogRepeats();
+    }();
+    return *repeats;
+}
+
+void writeToStderr(const std::string& text)
+{
+    if (!text.empty()) {
+        std::fputs(text.c_str(), stderr);
+    }
+}
+
+} // namespace
 
 void log(const char* format, ...)
 {
@@ -28,10 +63,21 @@ void log(const char* format, ...)
         line.push_back('\n');
     }
     if (LogCapture* capture = LogCapture::s_current) {
-        capture->m_text += line;
-    } else {
-        std::fputs(line.c_str(), stderr);
+        capture->take(line);
+        return;
     }
+    const std::lock_guard<std::mutex> lock(stderrMutex());
+    writeToStderr(stderrRepeats().take(line));
+}
+
+void flushLogRepeats()
+{
+    if (LogCapture* capture = LogCapture::s_current) {
+        capture->flushRepeats();
+        return;
+    }
+    const std::lock_guard<std::mutex> lock(stderrMutex());
+    writeToStderr(stderrRepeats().flush());
 }
 
 } // namespace engine

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/LogRepeats.h"
 
 namespace engine {
 
 // Replaces where lines go until the returned capture is destroyed; used by tests to read the log.
+// It keeps every line as it was logged, or, asked for the printed lines, what stderr would show
+// (repeats folded into counts).
 class LogCapture {
 public:
-    LogCapture();
+    enum class Lines { Every, AsPrinted };
+
+    explicit LogCapture(Lines lines = Lines::Every);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -20,9 +26,14 @@ public:
 
 private:
     friend void log(const char* format, ...);
+    friend void flushLogRepeats();
+    void take(const std::string& line);
+    void flushRepeats();
+
     // The innermost capture alive, the one `log` writes to.
     static inline LogCapture* s_current = nullptr;
     std::string m_text;
+    std::optional<LogRepeats> m_repeats;
     LogCapture* m_previous = nullptr;
 };
 

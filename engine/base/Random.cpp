@@ -7,6 +7,8 @@ namespace engine::Random {
 namespace {
 bool g_forced = false;
 long g_forcedValue = 0;
+bool g_fixed = false;
+long g_fixedValue = 0;
 } // namespace
 
 void seed(long value)
@@ -23,7 +25,7 @@ void forceSeed(long value)
 
 long next31()
 {
-    return lrand48();
+    return g_fixed ? g_fixedValue : lrand48();
 }
 
 float uniform()
@@ -33,6 +35,28 @@ float uniform()
     constexpr float kLargestBelowOne = 0x1.fffffep-1f;
     const float r = static_cast<float>(next31()) * (1.0f / 2147483648.0f);
     return r < 1.0f ? r : kLargestBelowOne;
+}
+
+int scaled(float r, int min, int max)
+{
+    const int value = static_cast<int>(r * static_cast<float>(max - min + 1) + static_cast<float>(min));
+    return min <= max && value > max ? max : value;
+}
+
+int index(float r, int n)
+{
+    return scaled(r, 0, n - 1);
+}
+
+void fixDraws(long value)
+{
+    g_fixed = true;
+    g_fixedValue = value;
+}
+
+void releaseDraws()
+{
+    g_fixed = false;
 }
 
 } // namespace engine::Random

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <cstdio>
 
 #include <pugixml.hpp>
 
@@ -16,7 +18,79 @@ namespace {
 constexpr const char* kRoot = "settings";
 constexpr const char* kBool = "bool";
 constexpr const char* kInt = "int";
+
+// The length of the UTF-8 sequence that starts `text` and the character it encodes, or 0 when
+// the bytes are no well-formed sequence (overlong forms and surrogates included).
+std::size_t decodeUtf8(std::string_view text, char32_t& character)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5                 ? 4 : 0;
+    if (length == 0 || length > text.size()) {
+        return 0;
+    }
+    character = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return 0;
+        }
+        character = (character << 6) | (byte(i) & 0x3F);
+    }
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool surrogate = character >= 0xD800 && character < 0xE000;
+    return character < kSmallest[length] || surrogate || character > 0x10FFFF ? 0 : length;
+}
+
+// Characters an XML 1.0 document may hold at all (escaped or not).
+bool isXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           c >= 0x10000;
+}
+
+// The key as a log line can show it: bytes outside printable ASCII as \xNN.
+std::string shown(std::string_view key)
+{
+    std::string text;
+    for (const char byte : key) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value >= 0x20 && value < 0x7F) {
+            text += byte;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", value);
+            text += escaped;
+        }
+    }
+    return text;
+}
 } // namespace
+
+bool UserDefault::isStorableKey(std::string_view key)
+{
+    if (key.empty()) {
+        return false;
+    }
+    for (std::size_t at = 0; at < key.size();) {
+        char32_t character = 0;
+        const std::size_t length = decodeUtf8(key.substr(at), character);
+        if (length == 0 || !isXmlCharacter(character)) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+bool UserDefault::acceptsKey(const std::string& key)
+{
+    if (isStorableKey(key)) {
+        return true;
+    }
+    log("engine: the settings key \"%s\" is not stored: a key must be UTF-8 text that XML can hold", shown(key).c_str());
+    return false;
+}
 
 UserDefault* UserDefault::getInstance()
 {
@@ -36,6 +110,7 @@ void UserDefault::setFilePath(const std::string& path)
 {
     m_filePath = path;
     m_loaded = false;
+    m_unwritten = false;
     m_values.clear();
 }
 
@@ -56,13 +131,17 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue)
 void UserDefault::setBoolForKey(const std::string& key, bool value)
 {
     ensureLoaded();
-    m_values[key] = {Kind::Bool, value ? 1 : 0};
+    if (acceptsKey(key)) {
+        m_values[key] = {Kind::Bool, value ? 1 : 0};
+    }
 }
 
 void UserDefault::setIntegerForKey(const std::string& key, int value)
 {
     ensureLoaded();
-    m_values[key] = {Kind::Int, value};
+    if (acceptsKey(key)) {
+        m_values[key] = {Kind::Int, value};
+    }
 }
 
 bool UserDefault::flush()
@@ -77,7 +156,8 @@ bool UserDefault::flush()
     if (m_flushesLeft > 0) {
         --m_flushesLeft;
     }
-    return FileUtils::getInstance()->writeFileAtomically(getFilePath(), document());
+    m_unwritten = !FileUtils::getInstance()->writeFileAtomically(getFilePath(), document());
+    return !m_unwritten;
 }
 
 std::string UserDefault::document()
@@ -124,6 +204,10 @@ void UserDefault::load()
 {
     m_values.clear();
     const std::string path = getFilePath();
+    if (FileUtils::isLinkLeavingItsFolder(path)) {
+        moveDamagedFileAside("it is a link leading out of its folder, which is not followed");
+        return;
+    }
     if (!FileUtils::getInstance()->isFileExist(path)) {
         return;  // a fresh install: every key reads as its default
     }
@@ -153,6 +237,12 @@ bool UserDefault::readValues(const pugi::xml_document& document, const std::stri
         if ((kind != kBool && kind != kInt) || !key || !value || std::string(key.value()).empty()) {
             reason = "an entry without a kind, key or value";
             return false;
+        }
+        if (!isStorableKey(key.value())) {
+            // Written by something else: no key of ours, and it could not be written back as XML.
+            log("engine: the settings file %s holds the key \"%s\", which is no UTF-8 text XML can hold; it is dropped",
+                path.c_str(), shown(key.value()).c_str());
+            continue;
         }
         if (kind == kBool) {
             values[key.value()] = {Kind::Bool, value.as_bool() ? 1 : 0};

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace pugi {
 class xml_document;
@@ -12,7 +13,8 @@ namespace engine {
 // The settings store: bools and ints by key, kept in an XML file in the writable folder.
 // Values change in memory at once and reach the file on `flush`, which writes a temporary file
 // and renames it over the old one. A file that cannot be parsed reads as defaults and is moved
-// aside (to "<file>.damaged") with a log line, never silently overwritten.
+// aside (to "<file>.damaged-<date>") with a log line, never silently overwritten; so is a file
+// that is a link leading out of its folder, which is never read or written through.
 class UserDefault {
 public:
     static UserDefault* getInstance();
@@ -22,6 +24,8 @@ public:
     void setBoolForKey(const std::string& key, bool value);
     void setIntegerForKey(const std::string& key, int value);
     bool flush();
+    // Whether the last flush failed: the file is behind the values in memory.
+    bool hasUnwrittenValues() const { return m_unwritten; }
 
     // While held, flush() only notes that a flush is owed: a step of play that changes several
     // values (and the progress file) reaches the settings file in one write, when it lets go.
@@ -43,11 +47,16 @@ public:
 
     static constexpr const char* kFileName = "settings.xml";
 
+    // Whether a key can be stored: non-empty UTF-8 text of characters XML can hold. Other keys
+    // are refused with a log line, so the file written is always well-formed XML.
+    static bool isStorableKey(std::string_view key);
+
 private:
     UserDefault() = default;
     void ensureLoaded();
     void load();
     void moveDamagedFileAside(const std::string& reason);
+    static bool acceptsKey(const std::string& key);
     static int readNumber(const std::string& path, const char* key, const char* text);
 
     enum class Kind { Bool, Int };
@@ -62,6 +71,7 @@ private:
 
     std::string m_filePath;
     bool m_loaded = false;
+    bool m_unwritten = false;
     std::map<std::string, Value> m_values;
     bool m_flushesHeld = false;
     int m_flushesLeft = -1;

@@ -118,6 +118,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
 {
     refreshOutputSize();
     m_view.setDesignSize(m_view.getOutputSize());
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_renderer, &info) == 0) {
+        Texture2D::setRendererLargestSide(std::min(info.max_texture_width, info.max_texture_height));
+    }
 }
 
 SdlRenderer::~SdlRenderer()

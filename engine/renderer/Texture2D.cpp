@@ -1,7 +1,9 @@
 #include "engine/renderer/Texture2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <fstream>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -20,9 +22,46 @@ std::uint32_t grayOf(std::uint32_t pixel)
     return Texture2D::packPixel(y, y, y, c.a);
 }
 
+constexpr std::array<unsigned char, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+// The signature, then the first chunk, which must be IHDR: length, type, width, height.
+constexpr std::size_t kPngHeaderSize = 24;
+
+std::uint32_t bigEndianAt(const unsigned char* bytes)
+{
+    return (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) | (std::uint32_t(bytes[2]) << 8) | bytes[3];
+}
+
+// Whether the file is a PNG whose header claims a size we may decode; false with a log line
+// naming the file when not.
+bool hasAcceptableHeader(const std::string& path)
+{
+    std::array<unsigned char, kPngHeaderSize> header{};
+    std::ifstream file(path, std::ios::binary);
+    file.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
+    const bool png = file.gcount() == static_cast<std::streamsize>(header.size()) &&
+                     std::equal(kPngSignature.begin(), kPngSignature.end(), header.begin()) &&
+                     std::memcmp(header.data() + 12, "IHDR", 4) == 0;
+    if (!png) {
+        log("Texture2D: cannot read picture '%s': it is not a PNG file", path.c_str());
+        return false;
+    }
+    const std::uint32_t width = bigEndianAt(header.data() + 16);
+    const std::uint32_t height = bigEndianAt(header.data() + 20);
+    const auto largest = static_cast<std::uint32_t>(Texture2D::largestSide());
+    if (width > largest || height > largest) {
+        log("Texture2D: the picture '%s' claims %ux%u pixels, more than the largest allowed (%ux%u); it is not read",
+            path.c_str(), width, height, largest, largest);
+        return false;
+    }
+    return true;
+}
+
 // The picture at `path` as packed RGBA8888 pixels; false (with a log line) when unreadable.
 bool readPicture(const std::string& path, int& width, int& height, std::vector<std::uint32_t>& pixels)
 {
+    if (!hasAcceptableHeader(path)) {
+        return false;
+    }
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         log("Texture2D: cannot read picture '%s': %s", path.c_str(), IMG_GetError());
@@ -49,6 +88,11 @@ bool readPicture(const std::string& path, int& width, int& height, std::vector<s
 }
 
 } // namespace
+
+int Texture2D::largestSide()
+{
+    return s_rendererLargestSide > 0 ? std::min(kLargestSide, s_rendererLargestSide) : kLargestSide;
+}
 
 Texture2D* Texture2D::createWithFile(const std::string& fullPath)
 {

@@ -33,7 +33,13 @@ public:
         return {std::uint8_t(pixel >> 24), std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel)};
     }
 
+    // Pictures are PNG files; one whose header claims more than largestSide() pixels on a side is
+    // refused before it is decoded (a small damaged file can claim gigabytes of pixels).
+    static constexpr int kLargestSide = 8192;
     static Texture2D* createWithFile(const std::string& fullPath);  // null + log when unreadable
+    // The renderer's own limit on a texture's side (0: none), which can only lower kLargestSide.
+    static void setRendererLargestSide(int side) { s_rendererLargestSide = side; }
+    static int largestSide();
     static Texture2D* createWithPixels(int width, int height, std::vector<std::uint32_t> rgba);
     ~Texture2D() override;
 
@@ -67,6 +73,8 @@ private:
     void releaseDeviceTextures();
     template <typename T, typename... Args>
     friend T* createAutoreleased(Args&&...);
+
+    static inline int s_rendererLargestSide = 0;
 
     int m_width = 0;
     int m_height = 0;

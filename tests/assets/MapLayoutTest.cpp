@@ -15,10 +15,10 @@
 #include "engine/ui/SceneReader.h"
 #include "engine/ui/UiLayer.h"
 #include "engine/ui/Widget.h"
+#include "support/PictureChecks.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -257,12 +257,12 @@ TEST_F(MapLayoutTest, TheScreenAndEachPopupDrawWithEveryPictureFound)
         std::unique_ptr<engine::OffscreenRenderer> renderer = engine::OffscreenRenderer::create(960, 720);
         ASSERT_TRUE(renderer);
         renderer->setDesignSize(engine::Size(960, 720));
-        const char* keep = std::getenv("ZORVANEL_KEEP_SCREENSHOTS");
         auto drawCentre = [&](const std::string& shot) {
             renderer->beginFrame(engine::Color4F{0.0f, 0.0f, 0.0f, 1.0f});
             root->visit(*renderer, engine::AffineTransform{}, true);
             renderer->endFrame();
-            if (keep) renderer->saveScreenshot(std::string(keep) + "/map-" + shot + ".png");
+            keepScreenshot(*renderer, "map-" + shot);
+            expectNothingMissing(capture, "map-" + shot);
             return renderer->readPixel(480, 360);
         };
         EXPECT_EQ(drawCentre("screen"), (engine::Color4B{0, 0, 0, 255})) << "the map's middle shows the map only";
@@ -273,8 +273,6 @@ TEST_F(MapLayoutTest, TheScreenAndEachPopupDrawWithEveryPictureFound)
             EXPECT_NE(drawCentre(popup), (engine::Color4B{0, 0, 0, 255})) << popup;
             panel->setEnabled(false);
         }
-        EXPECT_FALSE(capture.contains("TextureCache")) << capture.text();
-        EXPECT_FALSE(capture.contains("SpriteFrameCache")) << capture.text();
         EXPECT_FALSE(capture.contains("font")) << capture.text();
     }
     engine::Director::getInstance()->reset();

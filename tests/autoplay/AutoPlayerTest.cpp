@@ -19,6 +19,10 @@
 #include "map/MapPanelFixture.h"
 #include "support/GameFixture.h"
 #include "support/UiExpect.h"
+#include "layout/LayoutNames.h"
+
+namespace BoardUi = layout::BattleScene;
+namespace MapUi = layout::MapScene;
 
 namespace {
 
@@ -62,7 +66,7 @@ TEST_F(AutoPlayerTest, ReadsTheRosterAndTheSlotsOffTheBoard)
         EXPECT_EQ(values[slot], slot % kColumns == 3 ? ScreenReader::kLockedSlot : 0) << "slot " << slot;
     }
 
-    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    ASSERT_TRUE(passes(ui().tap(BoardUi::btn_sort_auto)));
     ui().advanceFrames(kDropInFrames);
     EXPECT_EQ(screen.rosterByQuality(), roster) << "all six on the board";
     values = screen.slotValues();
@@ -85,12 +89,12 @@ TEST_F(AutoPlayerOnTheMapTest, TellsACoinPriceFromADiamondPrice)
 {
     execOnSave("UPDATE talent_city_status SET status = 1 WHERE talent_city_id = 1");
     enterMap();
-    tapAndSettle("btn_talent");
+    tapAndSettle(MapUi::btn_talent);
     const ScreenReader screen(ui());
     const std::string icon = "bound_introduce/btn_unlock/sign_money";
     EXPECT_TRUE(screen.showsPicture(icon, "public/icon_coin.png")) << "the first talent costs coins";
     EXPECT_FALSE(screen.showsPicture(icon, "public/icon_diamond.png"));
-    tapAndSettle("scroll_city/city1");
+    tapAndSettle(layout::path(MapUi::scroll_city, MapUi::city1));
     EXPECT_FALSE(screen.showsPicture(icon, "public/icon_coin.png")) << "the second costs diamonds";
     EXPECT_TRUE(screen.showsPicture(icon, "public/icon_diamond.png"));
 }
@@ -124,6 +128,28 @@ TEST_F(AutoPlayerTest, AMonthOfPlayBuysTalentsAndPutsEachLanesStrongestInFront)
         EXPECT_TRUE(std::is_sorted(frontToBack.rbegin(), frontToBack.rend()));
     }
     EXPECT_GT(lanesWithSeveral, 0) << "a lane of one hero shows no order";
+    engine::Director::getInstance()->setRenderer(&renderer());
+}
+
+// A limit of frames stops the player after exactly that many, wherever it is: the first limit
+// falls in the middle of one of its steps (some frames before it would be done), the others
+// in the front end.
+TEST_F(AutoPlayerTest, StopsAfterTheFramesAskedFor)
+{
+    boot();
+    engine::NullRenderer nothingDrawn;
+    engine::Director::getInstance()->setRenderer(&nothingDrawn);
+    for (const long limit : {829L, 1L, 37L}) {
+        AutoPlayOptions options;
+        options.frames = limit;
+        long ran = 0;
+        const int outcome = AutoPlayer(options, [&ran] {
+                                ++ran;
+                                return FrameStep::run();
+                            }).run();
+        EXPECT_EQ(outcome, AutoPlayer::kFinished) << limit << " frames";
+        EXPECT_EQ(ran, limit);
+    }
     engine::Director::getInstance()->setRenderer(&renderer());
 }
 

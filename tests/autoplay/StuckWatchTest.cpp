@@ -8,6 +8,16 @@
 
 namespace {
 
+// A case's words as the name of its test.
+std::string testNameOf(const char* what)
+{
+    std::string name = what;
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+}
+
 struct Spell {
     const char* what;
     long frames;
@@ -41,13 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
               false, false, false},
         Spell{"acting on a picture still for ten seconds", StuckWatch::kStillFrames + StuckWatch::kSampleEvery, true,
               false, false, true}),
-    [](const ::testing::TestParamInfo<Spell>& spell) {
-        std::string name = spell.param.what;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    [](const ::testing::TestParamInfo<Spell>& spell) { return testNameOf(spell.param.what); });
 
 TEST(StuckWatch, OneActionStartsTheIdleSpellAgain)
 {
@@ -55,6 +59,52 @@ TEST(StuckWatch, OneActionStartsTheIdleSpellAgain)
     for (long frame = 0; frame < StuckWatch::kIdleFrames - 1; ++frame) watch.frame(false, false, frame);
     watch.frame(true, false, 1);
     for (long frame = 0; frame < StuckWatch::kIdleFrames - 1; ++frame) watch.frame(false, false, frame);
+    EXPECT_TRUE(watch.reason().empty()) << watch.reason();
+}
+
+// A date that stands still for a month of frames is stuck even while the player keeps acting
+// (tapping again a button whose step cannot be saved); one that moves, however slowly, is not.
+struct DateSpell {
+    const char* what;
+    long frames;
+    long framesPerDay;  // 0: the date never moves
+    bool stuck;
+};
+
+class StuckWatchDateTest : public ::testing::TestWithParam<DateSpell> {};
+
+constexpr long kMonthFrames = 900;
+
+TEST_P(StuckWatchDateTest, GivesUpWhenTheDateStandsStillForAMonthOfFrames)
+{
+    const DateSpell& spell = GetParam();
+    StuckWatch watch(kMonthFrames);
+    for (long frame = 0; frame < spell.frames; ++frame) {
+        watch.dateSeen(spell.framesPerDay > 0 ? static_cast<int>(frame / spell.framesPerDay) : 0);
+        watch.frame(true, false, static_cast<unsigned long long>(frame));
+    }
+    EXPECT_EQ(!watch.reason().empty(), spell.stuck) << spell.what << ": " << watch.reason();
+    if (spell.stuck) {
+        EXPECT_NE(watch.reason().find("the date has not moved for"), std::string::npos) << watch.reason();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, StuckWatchDateTest,
+    ::testing::Values(DateSpell{"still one frame short of a month", kMonthFrames - 1, 0, false},
+                      DateSpell{"still for a month", kMonthFrames, 0, true},
+                      DateSpell{"a day a month long", 3 * kMonthFrames, kMonthFrames + 1, true},
+                      DateSpell{"a day a frame short of a month", 3 * kMonthFrames, kMonthFrames - 1, false},
+                      DateSpell{"moving every few frames for long", 50 * kMonthFrames, 7, false}),
+    [](const ::testing::TestParamInfo<DateSpell>& spell) { return testNameOf(spell.param.what); });
+
+TEST(StuckWatch, WithoutAMonthTheDateIsNotWatched)
+{
+    StuckWatch watch;
+    for (long frame = 0; frame < 100 * kMonthFrames; ++frame) {
+        watch.dateSeen(0);
+        watch.frame(true, false, static_cast<unsigned long long>(frame));
+    }
     EXPECT_TRUE(watch.reason().empty()) << watch.reason();
 }
 

@@ -19,6 +19,10 @@
 #include "engine/ui/TextAtlas.h"
 #include "support/GameFixture.h"
 #include "support/UiExpect.h"
+#include "layout/LayoutNames.h"
+
+namespace BoardUi = layout::BattleScene;
+namespace WarUi = layout::BattleWarScene;
 
 namespace {
 
@@ -66,7 +70,7 @@ protected:
     // Auto, start, the doors, the whole fight; true when a result panel shows.
     bool fightThrough()
     {
-        if (!ui().tap("btn_sort_auto") || !ui().tap("btn_start")) {
+        if (!ui().tap(BoardUi::btn_sort_auto) || !ui().tap(BoardUi::btn_start)) {
             return false;
         }
         for (int frame = 0; frame < kBattleFrameLimit; ++frame) {
@@ -100,17 +104,17 @@ TEST_F(BattleThroughTheBoardTest, AVictoryShowsTheLanesPaysOnceAndKeepsTheJoinCi
     BattleWarScene* scene = battle();
     ASSERT_EQ(scene->getStatus(), BATTLEWAR_WIN);
     const int wins = scene->getBattleManager()->getWinCount();
-    EXPECT_EQ(label("vectory_bound/hero_win"), std::to_string(wins));
-    EXPECT_EQ(label("vectory_bound/enemy_win"), std::to_string(5 - wins));
+    EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::hero_win)), std::to_string(wins));
+    EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::enemy_win)), std::to_string(5 - wins));
     const int coins = static_cast<int>(500 * BattleSettlement::coinFactor(wins));
-    EXPECT_EQ(label("vectory_bound/num_coin"), std::to_string(coins));
+    EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::num_coin)), std::to_string(coins));
     EXPECT_EQ(state()->getGameCoin(), coinsBefore + coins - 100);
     EXPECT_EQ(state()->getGameDiamond(), 32);
     EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1030), 5);
     EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1040), 5);
 
-    EXPECT_TRUE(passes(ui().tap("vectory_bound/btn_ok")));
-    ui().tap("vectory_bound/btn_ok");
+    EXPECT_TRUE(passes(ui().tap(layout::path(WarUi::vectory_bound, WarUi::btn_ok))));
+    ui().tap(layout::path(WarUi::vectory_bound, WarUi::btn_ok));
     ui().advanceFrames(60);
     EXPECT_EQ(state()->getGameCoin(), coinsBefore + coins - 100);
     EXPECT_EQ(state()->getGameDiamond(), 32);
@@ -125,7 +129,7 @@ TEST_F(BattleThroughTheBoardTest, ADefeatPaysTheCostsOnly)
     const int dayBefore = state()->getTimeDay();
     ASSERT_TRUE(fightThrough());
     ASSERT_EQ(battle()->getStatus(), BATTLEWAR_LOSE);
-    EXPECT_EQ(label("fail_bound/enemy_win"), std::to_string(battle()->getBattleManager()->getLoseCount()));
+    EXPECT_EQ(label(layout::path(WarUi::fail_bound, WarUi::enemy_win)), std::to_string(battle()->getBattleManager()->getLoseCount()));
     EXPECT_EQ(state()->getGameCoin(), coinsBefore - 100);
     EXPECT_EQ(state()->getGameDiamond(), 30);
     EXPECT_EQ(state()->getTheGameExp(), 0);

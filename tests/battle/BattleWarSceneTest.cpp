@@ -24,17 +24,22 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/renderer/OffscreenRenderer.h"
 #include "engine/base/HostBridge.h"
+#include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/UserDefault.h"
 #include "Classes/battle/ArmatureSprite.h"
 #include "Classes/battle/HeroLine.h"
 #include "Classes/battle/MagicArrow.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "battle/BattleSceneFixture.h"
 #include "support/UiExpect.h"
+#include "layout/LayoutNames.h"
+
+namespace WarUi = layout::BattleWarScene;
 
 #include <algorithm>
 
@@ -150,8 +155,8 @@ TEST_F(BattleWarSceneTest, WaitsThenOpensThenFights)
     prepareLevelBattle(1000, startingFormation());
     startBattle();
     EXPECT_EQ(m_pBattle->getStatus(), BATTLEWAR_WAIT);
-    EXPECT_FALSE(ui().isShown("vectory_bound")) << "no result before the battle";
-    EXPECT_FALSE(ui().isShown("fail_bound"));
+    EXPECT_FALSE(ui().isShown(WarUi::vectory_bound)) << "no result before the battle";
+    EXPECT_FALSE(ui().isShown(WarUi::fail_bound));
     EXPECT_EQ(lightsShown("blue") + lightsShown("red"), 0);
 
     ui().advanceFrames(BattleWarScene::kWaitFrames - 2);
@@ -161,7 +166,7 @@ TEST_F(BattleWarSceneTest, WaitsThenOpensThenFights)
     ASSERT_NE(m_pBattle->getOpening(), nullptr);
     EXPECT_TRUE(m_pBattle->getOpening()->isVisible());
     EXPECT_EQ(m_pBattle->getOpening()->getAnimation()->getCurrentMovementID(), "Animation1");
-    EXPECT_EQ(countOf(effectsPlayed(), "Sound/sword.mp3"), 1);
+    EXPECT_EQ(countOf(effectsPlayed(), SoundPaths::kSword), 1);
 
     ui().advanceFrames(120);
     EXPECT_EQ(m_pBattle->getOpening(), nullptr) << "the opening animation is gone when it ends";
@@ -195,6 +200,22 @@ TEST_F(BattleWarSceneTest, TheBattlefieldFollowsTheCityOrTheGod)
             matches += field->getTexture() == engine::TextureCache::getInstance()->getTextureForKey(picture) ? 1 : 0;
         }
         EXPECT_EQ(matches, 1) << c.pictures.front();
+    }
+}
+
+TEST_F(BattleWarSceneTest, TheLargestDrawTakesTheGodsSecondBattlefield)
+{
+    state()->m_nBattleType = 1;
+    state()->m_nBattleLevelId = 1000;
+    for (const auto& [taskType, picture] : {std::pair{0, "UI/m1.png"}, std::pair{1, "UI/p1.png"}}) {
+        state()->m_nTaskType = taskType;
+        {
+            const engine::Random::FixedDraws largest(engine::Random::kLargestDraw);
+            startBattle();
+        }
+        auto* field = dynamic_cast<engine::Sprite*>(m_pBattle->getBattlefield());
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->getTexture(), engine::TextureCache::getInstance()->getTextureForKey(picture)) << picture;
     }
 }
 
@@ -236,26 +257,26 @@ TEST_F(BattleWarSceneTest, AWholeBattleShowsTheManagersCountAndPaysOnce)
     const int losses = m_pBattle->getBattleManager()->getLoseCount();
     ASSERT_EQ(wins + losses, 5);
     ASSERT_GE(wins, 3) << "the starting heroes take the first city with this seed";
-    EXPECT_EQ(label("vectory_bound/hero_win"), std::to_string(wins));
-    EXPECT_EQ(label("vectory_bound/enemy_win"), std::to_string(losses));
+    EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::hero_win)), std::to_string(wins));
+    EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::enemy_win)), std::to_string(losses));
     const int coins = static_cast<int>(static_cast<float>(state()->m_nAwardCoin) * BattleSettlement::coinFactor(wins));
-    EXPECT_EQ(label("vectory_bound/num_coin"), std::to_string(coins));
-    EXPECT_EQ(label("vectory_bound/num_diamond"), std::to_string(state()->m_nAwardDiamond));
+    EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::num_coin)), std::to_string(coins));
+    EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::num_diamond)), std::to_string(state()->m_nAwardDiamond));
     EXPECT_EQ(wallet(), afterVictory(coins));
     EXPECT_EQ(cityState(1000), 5);
-    EXPECT_EQ(countOf(effectsPlayed(), "Sound/win_battle.mp3"), 1);
-    EXPECT_EQ(countOf(effectsPlayed(), "Sound/coin_appear.mp3"), 2);
+    EXPECT_EQ(countOf(effectsPlayed(), SoundPaths::kWinBattle), 1);
+    EXPECT_EQ(countOf(effectsPlayed(), SoundPaths::kCoinAppear), 2);
 
     const Wallet paid = wallet();
-    engine::ui::Widget* ok = ui().find("vectory_bound/btn_ok");
+    engine::ui::Widget* ok = ui().find(layout::path(WarUi::vectory_bound, WarUi::btn_ok));
     ASSERT_NE(ok, nullptr);
     const engine::Vec2 centre = ok->getWorldCenter();
-    EXPECT_TRUE(passes(ui().tap("vectory_bound/btn_ok")));
+    EXPECT_TRUE(passes(ui().tap(layout::path(WarUi::vectory_bound, WarUi::btn_ok))));
     // The second tap of a double tap, delivered as the mouse delivers it, before the next frame.
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     dispatcher->touchBegan(centre);
     dispatcher->touchEnded(centre);
-    EXPECT_EQ(countOf(effectsPlayed(), "Sound/btn_touch.mp3"), 1) << "one button sound";
+    EXPECT_EQ(countOf(effectsPlayed(), SoundPaths::kBtnTouch), 1) << "one button sound";
     EXPECT_EQ(wallet(), paid);
     EXPECT_EQ(HeroManager::shareManager()->m_nShowCount, 1) << "one OK, one count";
     ui().advanceFrames(40);
@@ -281,11 +302,11 @@ TEST_F(BattleWarSceneTest, LanesWonTogetherPayTheirFactorAndLightUpOneAFrame)
     EXPECT_EQ(lightsShown("blue"), 5) << "the last lights come on the frames after the result";
     EXPECT_EQ(lightsShown("red"), 0);
     ui().advanceFrames(120);
-    EXPECT_EQ(label("vectory_bound/num_coin"), std::to_string(coins));
-    EXPECT_EQ(label("vectory_bound/hero_win"), "5");
-    EXPECT_EQ(label("vectory_bound/enemy_win"), "0");
+    EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::num_coin)), std::to_string(coins));
+    EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::hero_win)), "5");
+    EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::enemy_win)), "0");
     EXPECT_EQ(lightsShown("blue"), 0) << "the banner hides the lights";
-    EXPECT_TRUE(ui().isShown("light"));
+    EXPECT_TRUE(ui().isShown(WarUi::light));
 }
 
 // The road network joins its branches at 1040: a win on 1030 leaves an occupied 1040 occupied.
@@ -334,11 +355,11 @@ TEST_F(BattleWarSceneTest, ADefeatPaysTheCostsAndNothingElse)
     ASSERT_TRUE(fightToTheEnd());
     ASSERT_EQ(m_pBattle->getStatus(), BATTLEWAR_LOSE);
     ui().advanceFrames(120);
-    EXPECT_TRUE(ui().isShown("fail_bound/btn_ok"));
-    EXPECT_FALSE(ui().isShown("vectory_bound"));
-    EXPECT_EQ(label("fail_bound/hero_win"), "0");
-    EXPECT_EQ(label("fail_bound/enemy_win"), "5");
-    EXPECT_TRUE(ui().isShown("fail_bound/msg1")) << "a tip";
+    EXPECT_TRUE(ui().isShown(layout::path(WarUi::fail_bound, WarUi::btn_ok)));
+    EXPECT_FALSE(ui().isShown(WarUi::vectory_bound));
+    EXPECT_EQ(label(layout::path(WarUi::fail_bound, WarUi::hero_win)), "0");
+    EXPECT_EQ(label(layout::path(WarUi::fail_bound, WarUi::enemy_win)), "5");
+    EXPECT_TRUE(ui().isShown(layout::path(WarUi::fail_bound, WarUi::msg1))) << "a tip";
     // The mask (111) over the backdrop (140) dims what lies under both.
     const engine::Color4B dimmed = renderer().readPixel(kSkyX, kSkyY);
     const float left = (1.0f - 111.0f / 255.0f) * (1.0f - 140.0f / 255.0f);
@@ -348,12 +369,12 @@ TEST_F(BattleWarSceneTest, ADefeatPaysTheCostsAndNothingElse)
     EXPECT_EQ(wallet(), afterDefeat());
     EXPECT_EQ(cityState(1010), 0);
     EXPECT_FALSE(DBHelper::isUnlockHero(101)) << "the city's hero stays locked";
-    EXPECT_EQ(countOf(effectsPlayed(), "Sound/lose_battle.mp3"), 1);
+    EXPECT_EQ(countOf(effectsPlayed(), SoundPaths::kLoseBattle), 1);
     const auto events = trackedEvents();
     EXPECT_NE(std::find(events.begin(), events.end(), std::make_pair(std::string("level_fail"), std::string("level_id = 1010"))),
               events.end());
 
-    EXPECT_TRUE(passes(ui().tap("fail_bound/btn_ok")));
+    EXPECT_TRUE(passes(ui().tap(layout::path(WarUi::fail_bound, WarUi::btn_ok))));
     ui().advanceFrames(40);
     EXPECT_EQ(wallet(), afterDefeat());
 }
@@ -369,7 +390,7 @@ TEST_F(BattleWarSceneTest, EverySecondOkShowsTheAdvertisingWall)
         prepareLevelBattle(1010, emptyFormation());
         startBattle();
         ASSERT_TRUE(fightToTheResult());
-        ASSERT_TRUE(passes(ui().tap("fail_bound/btn_ok")));
+        ASSERT_TRUE(passes(ui().tap(layout::path(WarUi::fail_bound, WarUi::btn_ok))));
         EXPECT_EQ(walls, wall);
         ui().advanceFrames(40);
     }
@@ -442,17 +463,17 @@ protected:
         if (HasFatalFailure()) return watched;
         watched.frames.push_back(frameShown(firstStep));
         for (int frame = 0; frame < 60 * 150 && !isDecided(); ++frame) {
-            if (skip && ui().isShown("btn_skip")) {
-                EXPECT_TRUE(passes(ui().tap("btn_skip")));
+            if (skip && ui().isShown(WarUi::btn_skip)) {
+                EXPECT_TRUE(passes(ui().tap(WarUi::btn_skip)));
             }
             ui().advanceFrames(1);
             watched.frames.push_back(frameShown(firstStep));
         }
         ui().advanceFrames(120);
-        watched.heroWin = label("vectory_bound/hero_win");
-        watched.enemyWin = label("vectory_bound/enemy_win");
-        watched.coins = label("vectory_bound/num_coin");
-        watched.diamonds = label("vectory_bound/num_diamond");
+        watched.heroWin = label(layout::path(WarUi::vectory_bound, WarUi::hero_win));
+        watched.enemyWin = label(layout::path(WarUi::vectory_bound, WarUi::enemy_win));
+        watched.coins = label(layout::path(WarUi::vectory_bound, WarUi::num_coin));
+        watched.diamonds = label(layout::path(WarUi::vectory_bound, WarUi::num_diamond));
         watched.wallet = wallet();
         watched.city = cityState(1000);
         return watched;
@@ -557,8 +578,8 @@ TEST_F(BattleSpeedTest, SkipEndsTheFightInOneFrameWithTheResultOfWatchingIt)
             }
             return -1;
         };
-        const int tap = lastCall("playEffect", "Sound/btn_touch.mp3");
-        const int result = lastCall("playEffect", "Sound/win_battle.mp3");
+        const int tap = lastCall("playEffect", SoundPaths::kBtnTouch);
+        const int result = lastCall("playEffect", SoundPaths::kWinBattle);
         const int stop = lastCall("stopAllEffects", "");
         ASSERT_TRUE(tap >= 0 && tap < stop && stop < result) << "tap, stop, result: " << tap << " " << stop << " " << result;
         const auto effectsBetween = [&calls](int from, int to) {
@@ -585,11 +606,11 @@ TEST_F(BattleSpeedTest, TheSpeedCyclesAndIsRememberedAndTheControlsComeAndGo)
     prepareLevelBattle(1000, startingFormation());
     startBattle();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(ui().isShown("btn_speed"));
-    EXPECT_FALSE(ui().isShown("btn_skip")) << "no skip before the fight";
+    EXPECT_TRUE(ui().isShown(WarUi::btn_speed));
+    EXPECT_FALSE(ui().isShown(WarUi::btn_skip)) << "no skip before the fight";
     auto* director = engine::Director::getInstance();
     for (int expected : {2, 4, 1, 2}) {
-        ASSERT_TRUE(passes(ui().tap("btn_speed")));
+        ASSERT_TRUE(passes(ui().tap(WarUi::btn_speed)));
         EXPECT_EQ(m_pBattle->getSpeed(), expected);
         EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(BattleWarScene::kSpeedKey), expected);
         const auto before = director->getTotalFrames();
@@ -600,15 +621,15 @@ TEST_F(BattleSpeedTest, TheSpeedCyclesAndIsRememberedAndTheControlsComeAndGo)
     EXPECT_EQ(BattleWarScene::storedSpeed(), 2) << "the choice is in the settings file";
 
     while (m_pBattle->getStatus() != BATTLEWAR_FIGHT) ui().advanceFrames(1);
-    EXPECT_TRUE(ui().isShown("btn_skip")) << "skip once the fight has begun";
-    EXPECT_TRUE(ui().isShown("btn_speed"));
+    EXPECT_TRUE(ui().isShown(WarUi::btn_skip)) << "skip once the fight has begun";
+    EXPECT_TRUE(ui().isShown(WarUi::btn_speed));
     ASSERT_TRUE(fightToTheEnd());
-    EXPECT_FALSE(ui().isShown("btn_speed")) << "the result panel shows no controls";
-    EXPECT_FALSE(ui().isShown("btn_skip"));
+    EXPECT_FALSE(ui().isShown(WarUi::btn_speed)) << "the result panel shows no controls";
+    EXPECT_FALSE(ui().isShown(WarUi::btn_skip));
     ui().advanceFrames(120);
-    EXPECT_TRUE(ui().isShown("vectory_bound/btn_ok"));
+    EXPECT_TRUE(ui().isShown(layout::path(WarUi::vectory_bound, WarUi::btn_ok)));
     EXPECT_EQ(director->getStepsPerFrame(), 1);
-    ASSERT_TRUE(passes(ui().tap("vectory_bound/btn_ok")));
+    ASSERT_TRUE(passes(ui().tap(layout::path(WarUi::vectory_bound, WarUi::btn_ok))));
     ui().advanceFrames(40);
     EXPECT_EQ(director->getStepsPerFrame(), 1) << "the scenes after the battle run at x1";
 }

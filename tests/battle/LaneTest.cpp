@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Random.h"
+#include "Classes/shell/SoundPaths.h"
 
 using namespace battletest;
 
@@ -36,8 +37,8 @@ TEST_F(LaneTest, EmptyLanesAreDecidedWhenTheBattleStarts)
     EXPECT_TRUE(noEnemies->getWinLose()->isVisible());
     EXPECT_EQ(noEnemies->getWinLose()->getAnimation()->getCurrentMovementID(), "win");
     EXPECT_EQ(noHeroes->getWinLose()->getAnimation()->getCurrentMovementID(), "lose");
-    EXPECT_EQ(playedEffects("Sound/win_line.mp3"), 2);
-    EXPECT_EQ(playedEffects("Sound/lose_line.mp3"), 1);
+    EXPECT_EQ(playedEffects(SoundPaths::kWinLine), 2);
+    EXPECT_EQ(playedEffects(SoundPaths::kLoseLine), 1);
 }
 
 TEST_F(LaneTest, WhenBothLastUnitsFallInOneClashTheLaneIsLost)
@@ -53,7 +54,7 @@ TEST_F(LaneTest, WhenBothLastUnitsFallInOneClashTheLaneIsLost)
     EXPECT_TRUE(enemy->isDied()) << "both blows are struck";
     EXPECT_EQ(enemy->getHeroDate()->getLife(), -5);
     EXPECT_EQ(line->getResultStatus(), 2);
-    EXPECT_EQ(playedEffects("Sound/attack_solider.mp3"), 1);
+    EXPECT_EQ(playedEffects(SoundPaths::kAttackSolider), 1);
 }
 
 // E's critical check, E's roll, H's dodge, H's critical check, H's roll, E's dodge; the knock-back
@@ -277,7 +278,7 @@ TEST_F(LaneTest, RangedUnitShootsFromTheEventBoneAndTheProjectileFliesToTheRight
         ++frame;
     }
     ASSERT_EQ(line->getHeroArrow().size(), 1u);
-    EXPECT_EQ(playedEffects("Sound/attack_archer.mp3"), 1);
+    EXPECT_EQ(playedEffects(SoundPaths::kAttackArcher), 1);
     MagicArrow* arrow = line->getHeroArrow().front().get();
     // The bone "hand" sits at (20, 10) on "body" at (0, 40), which frame 10 of 20 has lifted by 1.
     const float x0 = arrow->getPositionX();
@@ -298,10 +299,10 @@ TEST_F(LaneTest, UnknownEventsAndQualitiesGiveNoProjectile)
     EXPECT_EQ(line->addMagicArrow("sword", 1), nullptr);
     EXPECT_EQ(line->addMagicArrow("archer", 0), nullptr);
     EXPECT_EQ(line->addMagicArrow("archer", 6), nullptr);
-    EXPECT_EQ(playedEffects("Sound/attack_archer.mp3"), 0);
+    EXPECT_EQ(playedEffects(SoundPaths::kAttackArcher), 0);
     MagicArrow* arrow = line->addMagicArrow("wizard", 4);
     ASSERT_NE(arrow, nullptr);
-    EXPECT_EQ(playedEffects("Sound/attack_wizard.mp3"), 1);
+    EXPECT_EQ(playedEffects(SoundPaths::kAttackWizard), 1);
     EXPECT_NE(arrow->getTexture()->getPath().find("Animation/far/wizard4.png"), std::string::npos);
 }
 
@@ -352,7 +353,7 @@ TEST_P(PairingTest, OnlyUnitsNeitherKnockedBackNorDeadClash)
     impose(hero, c.hero);
     impose(enemy, c.enemy);
     line->updateBattle();
-    EXPECT_EQ(playedEffects("Sound/attack_solider.mp3"), c.clash ? 1 : 0);
+    EXPECT_EQ(playedEffects(SoundPaths::kAttackSolider), c.clash ? 1 : 0);
     EXPECT_EQ(hero->getHeroDate()->getLife(), c.clash ? 10000 - 10 : 10000);
     EXPECT_EQ(enemy->getHeroDate()->getLife(), c.clash ? 10000 - 10 : 10000);
 }
@@ -376,7 +377,7 @@ TEST_F(LaneTest, AHeroClashesOnceAFrame)
     HeroFactory* first = addEnemy(line, sturdy(closeUnit()), 420);
     HeroFactory* second = addEnemy(line, sturdy(closeUnit()), 430);
     line->updateBattle();
-    EXPECT_EQ(playedEffects("Sound/attack_solider.mp3"), 1);
+    EXPECT_EQ(playedEffects(SoundPaths::kAttackSolider), 1);
     EXPECT_EQ(hero->getHeroDate()->getLife(), 10000 - 10) << "one blow, not two";
     EXPECT_EQ(first->getHeroDate()->getLife(), 10000 - 10);
     EXPECT_EQ(second->getHeroDate()->getLife(), 10000);

@@ -3,6 +3,7 @@
 #include "Classes/shell/AssetLoader.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/shell/MusicUtils.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/2d/AnimationCache.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -79,25 +80,25 @@ TEST_F(PreloadAudioTest, SoundSwitchOffPlaysNothingButStopStillStops)
 {
     MusicUtils* music = MusicUtils::shareMusicUtil();
     GameConst::shareConst()->m_bSound = false;
-    music->playSound("Sound/btn_touch.mp3");
+    music->playSound(SoundPaths::kBtnTouch);
     EXPECT_EQ(callsOf("playEffect"), 0);
-    music->playMusic("Music/map_scene.mp3");
+    music->playMusic(MusicPaths::kMapScene);
     music->stopMusic();
     EXPECT_EQ(callsOf("stopMusic"), 2) << "once before the new music, once asked for";
     EXPECT_EQ(callsOf("stopAllEffects"), 1);
     GameConst::shareConst()->m_bSound = true;
-    music->playSound("Sound/btn_touch.mp3");
-    EXPECT_EQ(playedEffects("Sound/btn_touch.mp3"), 1);
+    music->playSound(SoundPaths::kBtnTouch);
+    EXPECT_EQ(playedEffects(SoundPaths::kBtnTouch), 1);
 }
 
 TEST_F(PreloadAudioTest, MusicSwitchOffLeavesTheCurrentMusicPlaying)
 {
     MusicUtils* music = MusicUtils::shareMusicUtil();
-    music->playMusic("Music/menu_scene.mp3");
+    music->playMusic(MusicPaths::kMenuScene);
     ASSERT_EQ(callsOf("playMusic"), 1);
     EXPECT_TRUE(m_pAudio->calls().back().loop);
     GameConst::shareConst()->m_bMusic = false;
-    music->playMusic("Music/map_scene.mp3");
+    music->playMusic(MusicPaths::kMapScene);
     EXPECT_EQ(callsOf("playMusic"), 1);
     EXPECT_EQ(callsOf("stopMusic"), 1);
     EXPECT_TRUE(m_pAudio->isMusicPlaying());

@@ -108,6 +108,22 @@ TEST_P(KnockBackExtraTest, ExtraDistanceByCombatRange)
     }
 }
 
+// At the largest draw the extra distance is the last step of the combat range's five.
+TEST_P(KnockBackExtraTest, TheLargestDrawPushesTheLastStep)
+{
+    UnitStats stats = closeUnit();
+    stats.farClose = GetParam().farClose;
+    stats.hurtDistance = 40;
+    const engine::Random::FixedDraws largest(engine::Random::kLargestDraw);
+    HeroFactory* unit = makeUnit(stats, true, 600);
+    m_pScene->addChild(unit);
+    unit->setFinish();
+    unit->setHit();
+    frames(40);
+    const float extra = GetParam().steps == 0.0f ? 0.0f : (GetParam().firstStep + 4.0f) * 15.0f;
+    EXPECT_FLOAT_EQ(600.0f - unit->getPositionX(), 40.0f + extra);
+}
+
 INSTANTIATE_TEST_SUITE_P(CombatRanges, KnockBackExtraTest,
                          ::testing::Values(KnockExtraCase{1, 0, 1}, KnockExtraCase{0, 5, 1}, KnockExtraCase{2, 0, 0}));
 
@@ -272,6 +288,37 @@ TEST_F(UnitTest, DodgeCriticalAndIdleChecksFollowOneDrawEach)
         EXPECT_EQ(unit->isKnocking(), r2 <= 0.25f);
         EXPECT_EQ(ArmatureSprite::getRandomByNums(60), v3 >= 60);
     }
+}
+
+// The largest draw is the top of every range and fails every chance below certainty.
+TEST_F(UnitTest, AtTheLargestDrawRollsGiveTheirTopAndChecksTheirRarestOutcome)
+{
+    const struct {
+        int min;
+        int max;
+    } ranges[] = {{10, 12}, {12, 25}, {40, 63}, {87, 131}, {250, 399}};
+    const engine::Random::FixedDraws largest(engine::Random::kLargestDraw);
+    for (const auto& range : ranges) {
+        UnitStats stats = closeUnit();
+        stats.attackMin = range.min;
+        stats.attackMax = range.max;
+        HeroFactory* unit = makeUnit(stats, true, 0);
+        EXPECT_EQ(unit->getHeroDate()->getAttack(), range.max) << range.min << ".." << range.max;
+        MagicArrow* arrow = makeArrow(range.min, ATTACK_PIERCE, 0.0f, 1.0f);
+        arrow->setMagicArrow(ATTACK_PIERCE, range.min, range.max, 1.0f, 0.0f);
+        EXPECT_EQ(arrow->getAttack(), range.max) << range.min << ".." << range.max;
+    }
+    UnitStats stats = closeUnit();
+    stats.dodge = 0.99f;
+    stats.knocking = 0.99f;
+    EXPECT_FALSE(makeUnit(stats, true, 0)->isDodge());
+    EXPECT_FALSE(makeUnit(stats, true, 0)->isKnocking());
+    stats.dodge = 1.0f;
+    stats.knocking = 1.0f;
+    EXPECT_TRUE(makeUnit(stats, true, 0)->isDodge());
+    EXPECT_TRUE(makeUnit(stats, true, 0)->isKnocking());
+    EXPECT_TRUE(ArmatureSprite::getRandomByNums(98)) << "the idle draw tops out at 98";
+    EXPECT_FALSE(ArmatureSprite::getRandomByNums(99));
 }
 
 TEST_F(UnitTest, CloseSwingPlaysOnceThenShowsRunWhileTheRecordKeepsAttack2)

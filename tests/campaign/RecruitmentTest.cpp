@@ -2,6 +2,7 @@
 // the free re-roll, and the choice of a site with its fee, offers and days.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Classes/state/GameConst.h"
 #include "data/StatementFailure.h"
 #include "engine/base/LogCapture.h"
+#include "engine/base/Random.h"
 #include "engine/base/UserDefault.h"
 #include "support/ShippedDataFixture.h"
 
@@ -61,7 +63,7 @@ TEST_F(RecruitmentTest, EachSiteRollsTheTypesOfItsUnlockedHeroes)
         std::set<std::vector<int>> seen;
         std::set<int> qualities;
         for (int roll = 0; roll < 60; ++roll) {
-            const TABLE_SAVE_EMPLOY record = Recruitment::drawOffers(c.site, DBHelper::getTableEmployDate());
+            const TABLE_SAVE_EMPLOY record = Recruitment::drawOffers(c.site, DBHelper::getTableEmployDate().value());
             EXPECT_EQ(record.employ_flag, c.site);
             seen.insert(typesOf(record));
             for (int tab = 0; tab < Recruitment::kOffers; ++tab) qualities.insert(Recruitment::qualityOf(record, tab));
@@ -76,9 +78,43 @@ TEST_F(RecruitmentTest, TheThirdSiteWithEveryTypeOffersOneOfEachThenTwoDrawn)
 {
     for (int i = 4; i < 7; ++i) state()->m_bHeroUnlock[i] = true;
     for (int roll = 0; roll < 30; ++roll) {
-        const std::vector<int> types = typesOf(Recruitment::drawOffers(2, DBHelper::getTableEmployDate()));
+        const std::vector<int> types = typesOf(Recruitment::drawOffers(2, DBHelper::getTableEmployDate().value()));
         EXPECT_EQ(std::vector<int>(types.begin(), types.begin() + 3), (std::vector<int>{104, 105, 106}));
         for (int tab = 3; tab < 5; ++tab) EXPECT_TRUE(types[tab] >= 104 && types[tab] <= 106) << types[tab];
+    }
+}
+
+// The largest draw takes the last choice of every offer roll: the second set of a site, the
+// last type of the tavern and the best quality.
+TEST_F(RecruitmentTest, TheLargestDrawOffersTheLastChoiceOfEveryRoll)
+{
+    const struct {
+        int site;
+        int unlocked;  // the hero type unlocked on top of the starting ones, or -1
+        bool bestQualities;
+        std::array<int, 5> types;
+        int quality;
+    } cases[] = {
+        {0, -1, false, {100, 100, 102, 102, 102}, 3},
+        {1, 103, true, {101, 101, 103, 103, 103}, 5},
+        {2, 105, false, {104, 104, 105, 105, 105}, 3},
+        {2, 106, true, {104, 105, 106, 106, 106}, 5},
+    };
+    const engine::Random::FixedDraws largest(engine::Random::kLargestDraw);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "site " << c.site << " with " << c.unlocked);
+        for (int heroId : {103, 105, 106}) state()->m_bHeroUnlock[heroId - 100] = heroId <= c.unlocked;
+        state()->m_bQualityUnlock = c.bestQualities;
+        TABLE_SAVE_EMPLOY stored{};
+        ASSERT_TRUE(Recruitment::listOffers(c.site, stored));
+        const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
+        EXPECT_EQ((std::array<int, 5>{offers.employ_tab0, offers.employ_tab1, offers.employ_tab2, offers.employ_tab3,
+                                      offers.employ_tab4}),
+                  c.types);
+        for (int quality : {offers.employ_tab0_quality, offers.employ_tab1_quality, offers.employ_tab2_quality,
+                            offers.employ_tab3_quality, offers.employ_tab4_quality}) {
+            EXPECT_EQ(quality, c.quality);
+        }
     }
 }
 
@@ -89,8 +125,8 @@ TEST_F(RecruitmentTest, AHireStoresTheHeroTakesTheOfferOffAndChargesItsPrice)
     TABLE_SAVE_EMPLOY remaining{};
     EXPECT_EQ(Recruitment::hire(1, 102, 2, {300, 0}, remaining), Recruitment::Hire::HIRED);
     EXPECT_EQ(owned(102, 2), before + 1);
-    EXPECT_EQ(typesOf(DBHelper::getTableEmployDate()), (std::vector<int>{100, 100, -1, -1, -1}));
-    EXPECT_EQ(typesOf(remaining), typesOf(DBHelper::getTableEmployDate()));
+    EXPECT_EQ(typesOf(DBHelper::getTableEmployDate().value()), (std::vector<int>{100, 100, -1, -1, -1}));
+    EXPECT_EQ(typesOf(remaining), typesOf(DBHelper::getTableEmployDate().value()));
     EXPECT_EQ(state()->getGameCoin(), 2700);
     restart();
     EXPECT_EQ(state()->getGameCoin(), 2700);
@@ -108,7 +144,7 @@ TEST_F(RecruitmentTest, AHireThePurseOrTheSaveRefusesChangesNothing)
         EXPECT_EQ(Recruitment::hire(0, 100, 4, {0, 12}, remaining), Recruitment::Hire::NOT_STORED);
     }
     EXPECT_EQ(state()->getGameDiamond(), 30);
-    EXPECT_EQ(typesOf(DBHelper::getTableEmployDate())[0], 100);
+    EXPECT_EQ(typesOf(DBHelper::getTableEmployDate().value())[0], 100);
     EXPECT_EQ(owned(100, 4), 0);
 }
 
@@ -128,7 +164,7 @@ TEST_F(RecruitmentTest, TheReRollIsOnceAMonthWithItsTalentAndStoredWithItsMarker
     ASSERT_TRUE(Recruitment::reList(record));
     EXPECT_EQ(record.employ_relist, 1);
     EXPECT_FALSE(Recruitment::canReList(record));
-    const TABLE_SAVE_EMPLOY stored = DBHelper::getTableEmployDate();
+    const TABLE_SAVE_EMPLOY stored = DBHelper::getTableEmployDate().value();
     EXPECT_EQ(stored.employ_relist, 1);
     EXPECT_EQ(typesOf(stored), (std::vector<int>{101, 101, 101, 101, 101}));
 }
@@ -143,7 +179,7 @@ TEST_F(RecruitmentTest, ASiteChoiceTakesItsFeeStoresItsOffersAndLetsSixDaysPass)
     });
     EXPECT_EQ(outcome, RecruitSiteChoice::Outcome::CHOSEN);
     restart();
-    const TABLE_SAVE_EMPLOY stored = DBHelper::getTableEmployDate();
+    const TABLE_SAVE_EMPLOY stored = DBHelper::getTableEmployDate().value();
     EXPECT_EQ(stored.employ_flag, 0);
     EXPECT_EQ(typesOf(stored), shown);
     EXPECT_EQ(state()->getGameCoin(), 2600);
@@ -160,7 +196,7 @@ TEST_F(RecruitmentTest, ASiteTheCoinsCannotPayShowsNothingAndChangesNothing)
               RecruitSiteChoice::Outcome::NO_COINS);
     EXPECT_FALSE(shown);
     EXPECT_EQ(state()->getGameCoin(), 599);
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_flag, -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_flag, -1);
     EXPECT_EQ(state()->getTimeDay(), 1);
 }
 

@@ -49,7 +49,7 @@ TEST_F(FreshInstallTest, RosterHoldsTheStartingHeroes)
         int num;
     } roster[] = {{100, 1, 4}, {102, 1, 3}};
     for (int packageId = 0; packageId < 2; ++packageId) {
-        TableHeropackage* row = tables->getHeroPackage(packageId);
+        TableHeropackage* row = tables->getHeroPackage(packageId, GameConst::shareConst()->getTheGameLevel());
         EXPECT_EQ(row->hero_id, roster[packageId].heroId) << packageId;
         EXPECT_EQ(row->quality, roster[packageId].quality) << packageId;
         EXPECT_EQ(row->num, roster[packageId].num) << packageId;
@@ -86,14 +86,14 @@ TEST_F(FreshInstallTest, HomeCastleIsNeverABattle)
 
 TEST_F(FreshInstallTest, OffersTasksTalentsAndFormationStartEmpty)
 {
-    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
     EXPECT_EQ(offers.employ_flag, -1);
     EXPECT_EQ(offers.employ_relist, -1);
     for (int heroId : {offers.employ_tab0, offers.employ_tab1, offers.employ_tab2, offers.employ_tab3,
                        offers.employ_tab4}) {
         EXPECT_EQ(heroId, -1);
     }
-    EXPECT_EQ(DBHelper::getEmployFlag(), -1);
+    EXPECT_EQ(DBHelper::getEmployFlag().value(), -1);
 
     for (int kind = 0; kind < 4; ++kind) {
         EXPECT_EQ(DBHelper::getTaskSave(kind)["level1"], "-1") << kind;  // never set up

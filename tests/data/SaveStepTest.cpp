@@ -183,7 +183,7 @@ TEST_F(SaveStepTest, ASaveThatCannotTakeTheMonthNeverStopsTheCalendar)
     restart();
     engine::NotificationCenter::getInstance()->addObserver(this, "notification_month", [](engine::Ref*) {
         SaveStep::write({kOccupy});
-        DBHelper::resetEmployChoice();
+        DBHelper::forgetMonthSite();
     });
     engine::LogCapture log;
     GameConst::shareConst()->expendDay(1);

@@ -9,8 +9,10 @@
 #include "Classes/state/GameConst.h"
 #include "Classes/heroes/HeroDate.h"
 #include "Classes/data/LevelInfo.h"
+#include "engine/base/Random.h"
 #include "support/ShippedDataFixture.h"
 #include "Classes/data/Tables.h"
+#include "data/ReadFailure.h"
 #include "engine/base/LogCapture.h"
 
 namespace {
@@ -113,7 +115,7 @@ TEST_F(TablesTest, RosterRowsCarryThePlayerLevelAndSafeIds)
 {
     GameConst::shareConst()->addExpUpdate(100);
     Tables* tables = Tables::getTables();
-    TableHeropackage* row = tables->getHeroPackage(1);
+    TableHeropackage* row = tables->getHeroPackage(1, GameConst::shareConst()->getTheGameLevel());
     EXPECT_EQ(row->package_id, 1);
     EXPECT_EQ(row->hero_id, 102);
     EXPECT_EQ(row->quality, 1);
@@ -121,7 +123,7 @@ TEST_F(TablesTest, RosterRowsCarryThePlayerLevelAndSafeIds)
     EXPECT_EQ(row->level, 2);
     EXPECT_EQ(row->experience, 0);
     for (int outside : {2, 50, -1}) {
-        TableHeropackage* empty = tables->getHeroPackage(outside);
+        TableHeropackage* empty = tables->getHeroPackage(outside, GameConst::shareConst()->getTheGameLevel());
         EXPECT_EQ(empty->hero_id, -1) << outside;
         EXPECT_EQ(empty->num, 0) << outside;
     }
@@ -136,24 +138,59 @@ TEST_F(TablesTest, AddingAHeroKeepsEveryPackageId)
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(tables->m_vecHeroPackage[i], before[i]) << i;
     }
-    EXPECT_EQ(tables->getHeroPackage(2)->hero_id, 101);
-    EXPECT_EQ(tables->getHeroPackage(2)->quality, 2);
-    EXPECT_EQ(tables->getHeroPackage(2)->num, 1);
+    EXPECT_EQ(tables->getHeroPackage(2, GameConst::shareConst()->getTheGameLevel())->hero_id, 101);
+    EXPECT_EQ(tables->getHeroPackage(2, GameConst::shareConst()->getTheGameLevel())->quality, 2);
+    EXPECT_EQ(tables->getHeroPackage(2, GameConst::shareConst()->getTheGameLevel())->num, 1);
     EXPECT_NE(tables->m_vecHeroPackage[2]["id"], "0");  // the key the next existence test reads
 
     tables->addAHeroToPakcage(101, 2);
     ASSERT_EQ(tables->m_vecHeroPackage.size(), 3u);
-    EXPECT_EQ(tables->getHeroPackage(2)->num, 2);
+    EXPECT_EQ(tables->getHeroPackage(2, GameConst::shareConst()->getTheGameLevel())->num, 2);
     tables->addAHeroToPakcage(101, 3);  // same type, other quality: a row of its own
     tables->addAHeroToPakcage(100, 1);
     ASSERT_EQ(tables->m_vecHeroPackage.size(), 4u);
-    EXPECT_EQ(tables->getHeroPackage(0)->num, 5);
-    EXPECT_EQ(tables->getHeroPackage(1)->num, 3);
-    EXPECT_EQ(tables->getHeroPackage(3)->quality, 3);
+    EXPECT_EQ(tables->getHeroPackage(0, GameConst::shareConst()->getTheGameLevel())->num, 5);
+    EXPECT_EQ(tables->getHeroPackage(1, GameConst::shareConst()->getTheGameLevel())->num, 3);
+    EXPECT_EQ(tables->getHeroPackage(3, GameConst::shareConst()->getTheGameLevel())->quality, 3);
 
     Tables::destroyInstance();  // what the cache showed is what the file holds
     EXPECT_EQ(Tables::getTables()->m_vecHeroPackage.size(), 4u);
-    EXPECT_EQ(Tables::getTables()->getHeroPackage(2)->num, 2);
+    EXPECT_EQ(Tables::getTables()->getHeroPackage(2, GameConst::shareConst()->getTheGameLevel())->num, 2);
+}
+
+// A read the file refuses (busy, locked by a second game) is a failure, never a row of zeros.
+TEST_F(TablesTest, AReadThatFailsIsNoRowOfZeros)
+{
+    {
+        ReadFailure refusal("employ");
+        EXPECT_FALSE(DBHelper::getTableEmployDate().has_value());
+        EXPECT_FALSE(DBHelper::getEmployFlag().has_value());
+    }
+    {
+        ReadFailure refusal("hero_basic");
+        EXPECT_FALSE(DBHelper::getEmployDetailInfo(100, 1, 1).has_value());
+    }
+    {
+        ReadFailure refusal("hero_package");
+        DBHelper::OpenSaveDB();
+        EXPECT_FALSE(Tables::heroAddedStatement(100, 1).has_value());
+        DBHelper::CloseDB();
+        EXPECT_FALSE(Tables::getTables()->addAHeroToPakcage(100, 1));
+    }
+    EXPECT_EQ(rowOfSave("SELECT count(*) AS n, sum(num) AS s FROM hero_package"), (RowMap{{"n", "2"}, {"s", "7"}}))
+        << "no second row of a hero type that was already owned";
+    EXPECT_TRUE(Tables::getTables()->addAHeroToPakcage(100, 1));
+    EXPECT_EQ(rowOfSave("SELECT num FROM hero_package WHERE hero_id = 100")["num"], "5");
+}
+
+TEST_F(TablesTest, AHeroCountAtTheLargestIntStaysThere)
+{
+    execOnSave("UPDATE hero_package SET num = 2147483646 WHERE hero_id = 100");
+    for (const char* expected : {"2147483647", "2147483647"}) {
+        ASSERT_TRUE(Tables::getTables()->addAHeroToPakcage(100, 1));
+        EXPECT_EQ(rowOfSave("SELECT num FROM hero_package WHERE hero_id = 100")["num"], expected);
+    }
+    EXPECT_EQ(Tables::getTables()->getHeroPackage(0, 1)->num, 2147483647);
 }
 
 TEST_F(TablesTest, SingleRowLookUps)
@@ -234,28 +271,28 @@ TEST_F(TablesTest, OfferRecordRoundTripsIntoTheOneRow)
 {
     TABLE_SAVE_EMPLOY offers = {7, 1, 2, 100, 1, 101, 2, -1, 3, 105, 4, 106, 5};
     DBHelper::saveTableEmployDate(offers);
-    const TABLE_SAVE_EMPLOY read = DBHelper::getTableEmployDate();
+    const TABLE_SAVE_EMPLOY read = DBHelper::getTableEmployDate().value();
     offers.save_id = 1;
     EXPECT_EQ(std::memcmp(&read, &offers, sizeof offers), 0);
     EXPECT_EQ(read.employ_relist, 1);
     EXPECT_EQ(read.employ_flag, 2);
-    EXPECT_EQ(DBHelper::getEmployFlag(), 2);
+    EXPECT_EQ(DBHelper::getEmployFlag().value(), 2);
     EXPECT_EQ(rowOfSave("select count(*) as n from employ")["n"], "1");
 
     execOnSave("delete from employ");
-    const TABLE_SAVE_EMPLOY none = DBHelper::getTableEmployDate();
+    const TABLE_SAVE_EMPLOY none = DBHelper::getTableEmployDate().value();
     EXPECT_EQ(none.save_id, 1);
     EXPECT_EQ(none.employ_flag, 0);
     EXPECT_EQ(none.employ_relist, 0);
     EXPECT_EQ(none.employ_tab0, 0);
-    EXPECT_EQ(DBHelper::getEmployFlag(), 0);
+    EXPECT_EQ(DBHelper::getEmployFlag().value(), 0);
 }
 
 TEST_F(TablesTest, OfferDetailsComputeAtThePlayerLevel)
 {
     GameConst* state = GameConst::shareConst();
     state->addExpUpdate(100);  // level 2
-    const EMPLOY_DETAIL_INFO footman = DBHelper::getEmployDetailInfo(100, 3);
+    const EMPLOY_DETAIL_INFO footman = DBHelper::getEmployDetailInfo(100, 3, GameConst::shareConst()->getTheGameLevel()).value();
     EXPECT_EQ(footman.hero_id, 100);
     EXPECT_EQ(footman.level, 2);
     EXPECT_EQ(footman.life, state->getHeroLife(120, 4.0f, 3, 2, 1));
@@ -270,10 +307,10 @@ TEST_F(TablesTest, OfferDetailsComputeAtThePlayerLevel)
     EXPECT_STREQ(footman.hero_name_cn, "步兵");
     EXPECT_EQ(std::strncmp(footman.hero_introduce_en, "A sworn soldier of the free towns.", 34), 0);
 
-    const EMPLOY_DETAIL_INFO archer = DBHelper::getEmployDetailInfo(102, 1);
+    const EMPLOY_DETAIL_INFO archer = DBHelper::getEmployDetailInfo(102, 1, GameConst::shareConst()->getTheGameLevel()).value();
     EXPECT_EQ(archer.life, state->getHeroLife(70, 2.4f, 1, 2, 0));  // ranged: two points a level
 
-    const EMPLOY_DETAIL_INFO empty = DBHelper::getEmployDetailInfo(-1, 4);
+    const EMPLOY_DETAIL_INFO empty = DBHelper::getEmployDetailInfo(-1, 4, GameConst::shareConst()->getTheGameLevel()).value();
     EXPECT_EQ(empty.hero_id, -1);
     EXPECT_EQ(empty.quality, 4);
     EXPECT_STREQ(empty.hero_name_en, "");
@@ -328,6 +365,19 @@ TEST_F(TablesTest, AttackRollStaysWithinItsRange)
     }
     EXPECT_TRUE(sawMin && sawMax);
 
+    // The largest draw is the top of the range, for heroes of every quality and many levels.
+    {
+        const engine::Random::FixedDraws largest(engine::Random::kLargestDraw);
+        for (int heroId : {100, 101, 104, 106}) {
+            for (int quality = 1; quality <= 5; ++quality) {
+                for (int level = 1; level <= 15; level += 7) {
+                    HeroDate* top = HeroDate::createDateByTask(heroId, level, quality);
+                    EXPECT_EQ(top->getAttack(), top->getAttackMax()) << heroId << " level " << level << " quality " << quality;
+                }
+            }
+        }
+    }
+
     hero->setAttackMinBasic(9);
     hero->setAttackMaxBasic(9);
     hero->setAttackMinCoe(0.0f);
@@ -351,7 +401,7 @@ TEST_F(TablesOddRowsTest, FlagsAreTrueWhenNotZero)
 
 TEST_F(TablesOddRowsTest, TextsLongerThanTheirBuffersAreCut)
 {
-    EXPECT_EQ(std::strlen(DBHelper::getEmployDetailInfo(106, 1).hero_name_en), 99u);  // 150 stored
+    EXPECT_EQ(std::strlen(DBHelper::getEmployDetailInfo(106, 1, GameConst::shareConst()->getTheGameLevel()).value().hero_name_en), 99u);  // 150 stored
     const TABLE_TALENT_CITY talent = Tables::getTables()->getTableTalentCity(7);
     EXPECT_EQ(std::strlen(talent.description_en), 499u);  // 600 stored
     EXPECT_EQ(talent.expend_coin, 8000);

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/data/Tables.h"
 #include "Classes/formation/BattleScene.h"
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/state/GameConst.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/UserDefault.h"
 #include "engine/ui/Button.h"
@@ -17,6 +19,9 @@
 #include "support/GameFixture.h"
 #include "support/PictureChecks.h"
 #include "support/UiExpect.h"
+#include "layout/LayoutNames.h"
+
+namespace BoardUi = layout::BattleScene;
 
 namespace {
 
@@ -52,7 +57,7 @@ protected:
 
     void openRoster()
     {
-        ASSERT_TRUE(passes(ui().tap("btn_pop")));
+        ASSERT_TRUE(passes(ui().tap(BoardUi::btn_pop)));
         ui().advanceFrames(kSlideFrames);
     }
 
@@ -129,7 +134,7 @@ TEST_F(BattleSceneTest, PlacingTheOnlyOneHidesItInBothListsAndTakingItBackShowsT
     EXPECT_EQ(board()->board().packageAt(0), single);
     EXPECT_TRUE(portraitShown(0));
     EXPECT_FALSE(ui().isShown(hero(single))) << "hidden in the all-heroes list";
-    ASSERT_TRUE(passes(ui().tap("pop_select_normal")));
+    ASSERT_TRUE(passes(ui().tap(BoardUi::pop_select_normal)));
     EXPECT_FALSE(ui().isShown(hero(single))) << "hidden in its type's list (hero 100 strikes normally)";
     EXPECT_EQ(board()->getPopStatus(), POP_SELECT_NORMAL);
 
@@ -139,7 +144,7 @@ TEST_F(BattleSceneTest, PlacingTheOnlyOneHidesItInBothListsAndTakingItBackShowsT
     EXPECT_FALSE(portraitShown(0));
     EXPECT_EQ(board()->getPopStatus(), POP_SELECT_ALL);
     EXPECT_TRUE(ui().isShown(hero(single)));
-    ASSERT_TRUE(passes(ui().tap("pop_select_normal")));
+    ASSERT_TRUE(passes(ui().tap(BoardUi::pop_select_normal)));
     EXPECT_TRUE(ui().isShown(hero(single)));
 }
 
@@ -157,15 +162,15 @@ TEST_F(BattleSceneTest, ADropOnAnOccupiedSlotSendsItsHeroBackAndASwapRecountsBot
     EXPECT_EQ(board()->board().packageAt(0), strong);
     EXPECT_EQ(board()->board().count(weak), 1);
     EXPECT_TRUE(ui().isShown(hero(weak)));
-    EXPECT_EQ(playedCount("Sound/back_hero.mp3"), 1);
-    EXPECT_EQ(playedCount("Sound/put_hero.mp3"), 2);
+    EXPECT_EQ(playedCount(SoundPaths::kBackHero), 1);
+    EXPECT_EQ(playedCount(SoundPaths::kPutHero), 2);
 
     ASSERT_TRUE(passes(ui().drag(hero(weak), slot(4), 8)));
     ui().advanceFrames(1);
     const std::string strongSum = laneLabel(0);
     const std::string weakSum = laneLabel(1);
     ASSERT_NE(strongSum, weakSum);
-    ASSERT_TRUE(passes(ui().tap("btn_pop")));  // the roster covers lane sums of the enemy only
+    ASSERT_TRUE(passes(ui().tap(BoardUi::btn_pop)));  // the roster covers lane sums of the enemy only
     ui().advanceFrames(kSlideFrames);
     ASSERT_TRUE(passes(ui().drag(slot(0), slot(4), 8)));
     ui().advanceFrames(1);
@@ -180,11 +185,11 @@ TEST_F(BattleSceneTest, StartWithAnEmptyLaneShowsTheCardAndSavesNothing)
     teaching(false);
     rosterOf({{100, 1, 4}});
     ASSERT_NE(openBoard(0, 1060, 1), nullptr);
-    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    ASSERT_TRUE(passes(ui().tap(BoardUi::btn_sort_auto)));
     ui().advanceFrames(30);
     EXPECT_EQ(board()->board().packageAt(formation::slotAt(3, 0)), 0);
     EXPECT_EQ(board()->board().packageAt(formation::slotAt(4, 0)), -1);
-    ASSERT_TRUE(passes(ui().tap("btn_start")));
+    ASSERT_TRUE(passes(ui().tap(BoardUi::btn_start)));
     ui().advanceFrames(5);
     CardMessage* card = nullptr;
     for (engine::Node* child : board()->getChildren()) {
@@ -202,9 +207,9 @@ TEST_F(BattleSceneTest, ClearDuringTheDropInLeavesEverySlotEmpty)
     teaching(false);
     rosterOf({{100, 1, 4}, {102, 3, 4}, {104, 2, 4}});
     ASSERT_NE(openBoard(0, 1060, 1), nullptr);
-    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    ASSERT_TRUE(passes(ui().tap(BoardUi::btn_sort_auto)));
     ui().advanceFrames(2);
-    ASSERT_TRUE(passes(ui().tap("btn_sort_memory")));
+    ASSERT_TRUE(passes(ui().tap(BoardUi::btn_sort_memory)));
     ui().advanceFrames(40);
     for (int s = 0; s < formation::kSlots; ++s) {
         EXPECT_EQ(board()->board().packageAt(s), -1) << s;
@@ -222,23 +227,23 @@ TEST_F(BattleSceneTest, WhileTeachingOnlyThePopButtonReacts)
     teaching(true);
     rosterOf({{100, 1, 4}});
     ASSERT_NE(openBoard(0, 1060, 1), nullptr);
-    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    ASSERT_TRUE(passes(ui().tap(BoardUi::btn_sort_auto)));
     ui().advanceFrames(30);
     EXPECT_EQ(board()->board().packageAt(0), -1) << "auto does nothing";
-    ASSERT_TRUE(passes(ui().tap("btn_pop")));
+    ASSERT_TRUE(passes(ui().tap(BoardUi::btn_pop)));
     ui().advanceFrames(kSlideFrames);
     EXPECT_FALSE(board()->isPackageClosed());
-    EXPECT_TRUE(ui().isShown("teach_close"));
-    EXPECT_FALSE(ui().tap("btn_pop")) << "the teaching picture lies over the roster's handle";
-    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    EXPECT_TRUE(ui().isShown(CodeWidgetNames::kTeachClose));
+    EXPECT_FALSE(ui().tap(BoardUi::btn_pop)) << "the teaching picture lies over the roster's handle";
+    ASSERT_TRUE(passes(ui().tap(BoardUi::btn_sort_auto)));
     ui().advanceFrames(30);
     EXPECT_EQ(board()->board().packageAt(0), -1) << "auto still does nothing";
-    ASSERT_TRUE(passes(ui().tap("teach_close")));
+    ASSERT_TRUE(passes(ui().tap(CodeWidgetNames::kTeachClose)));
     ui().advanceFrames(1);
-    EXPECT_FALSE(ui().isShown("teach_close"));
+    EXPECT_FALSE(ui().isShown(CodeWidgetNames::kTeachClose));
     EXPECT_FALSE(state()->m_bTeachBattle);
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("save_teach_battle", true));
-    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    ASSERT_TRUE(passes(ui().tap(BoardUi::btn_sort_auto)));
     ui().advanceFrames(30);
     EXPECT_EQ(board()->board().packageAt(0), 0) << "after teaching, auto deals";
 }
@@ -264,7 +269,7 @@ TEST_F(BattleSceneTest, AMonthTurningOnTheBoardResetsTheOffersAndKeepsOnlyTheTax
     engine::UserDefault::getInstance()->setIntegerForKey("time_day", 30);
     engine::UserDefault::getInstance()->setIntegerForKey("time_month", 5);
     ASSERT_NE(openBoard(0, 1060, 1), nullptr);
-    TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
     offers.employ_relist = 3;
     offers.employ_flag = 1;
     DBHelper::saveTableEmployDate(offers);
@@ -272,8 +277,8 @@ TEST_F(BattleSceneTest, AMonthTurningOnTheBoardResetsTheOffersAndKeepsOnlyTheTax
     }
 
     state()->expendDay(1);
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_relist, -1);
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_flag, -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_relist, -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_flag, -1);
     const std::optional<CALENDAR_ENTRY> kept = state()->getCalendarBacklog().takeFirst();
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(kept->kind, CALENDAR_TAX);
@@ -291,12 +296,12 @@ TEST_F(BattleSceneTest, ATapSelectsAndALetGoBetweenSlotsKeepsTheHero)
     const int second = board()->board().list(POP_SELECT_ALL).at(1);
     ASSERT_TRUE(passes(ui().tap(hero(second))));
     EXPECT_EQ(board()->getForceHero(), ui().find(hero(second)));
-    EXPECT_TRUE(ui().find("scroll_all")->isTouchEnabled());
+    EXPECT_TRUE(ui().find(BoardUi::scroll_all)->isTouchEnabled());
 
     ASSERT_TRUE(passes(ui().drag(hero(second), slot(5), 8)));
-    ASSERT_TRUE(passes(ui().tap("btn_pop")));
+    ASSERT_TRUE(passes(ui().tap(BoardUi::btn_pop)));
     ui().advanceFrames(kSlideFrames);
-    engine::ui::Widget* group = ui().find("hero_group");
+    engine::ui::Widget* group = ui().find(BoardUi::hero_group);
     ASSERT_NE(group, nullptr);
     // Between the slots of lanes 1 and 2, inside the player's panel.
     const engine::Vec2 between = group->convertToWorldSpace(engine::Vec2(95, 400));
@@ -311,7 +316,7 @@ TEST_F(BattleSceneTest, TheEnemySideShowsTheCitysArmy)
 {
     teaching(false);
     ASSERT_NE(openBoard(0, 1060, 1), nullptr);
-    engine::ui::Widget* group = ui().find("enemy_group");
+    engine::ui::Widget* group = ui().find(BoardUi::enemy_group);
     ASSERT_NE(group, nullptr);
     int laneSums[formation::kLanes] = {};
     for (engine::Node* child : group->getChildren()) {
@@ -346,13 +351,13 @@ TEST_F(BattleSceneTest, EscapeClosesTheTeachingPictureThenTheRosterThenGoesBack)
     teaching(true);
     rosterOf({{100, 1, 4}});
     ASSERT_NE(openBoard(0, 1060, 1), nullptr);
-    ASSERT_TRUE(passes(ui().tap("btn_pop")));
+    ASSERT_TRUE(passes(ui().tap(BoardUi::btn_pop)));
     ui().advanceFrames(kSlideFrames);
-    ASSERT_TRUE(ui().isShown("teach_close"));
+    ASSERT_TRUE(ui().isShown(CodeWidgetNames::kTeachClose));
 
     ASSERT_TRUE(passes(ui().pressBack()));
     ui().advanceFrames(1);
-    EXPECT_FALSE(ui().isShown("teach_close"));
+    EXPECT_FALSE(ui().isShown(CodeWidgetNames::kTeachClose));
     EXPECT_FALSE(state()->m_bTeachBattle);
     EXPECT_FALSE(board()->isPackageClosed()) << "one key closes one thing";
 
@@ -389,7 +394,7 @@ TEST_F(BattleSceneTest, OnAWideScreenTheBoardFitsAndWorks)
     for (const char* name : {"btn_sort_auto", "btn_sort_memory", "btn_back", "btn_start"}) {
         ASSERT_TRUE(isOnTheScreen(ui().find(name))) << name;
     }
-    ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+    ASSERT_TRUE(passes(ui().tap(BoardUi::btn_sort_auto)));
     ui().advanceFrames(30);
     EXPECT_NE(board()->board().packageAt(formation::slotAt(0, 0)), -1) << "both heroes placed, one a lane";
     EXPECT_NE(board()->board().packageAt(formation::slotAt(1, 0)), -1);

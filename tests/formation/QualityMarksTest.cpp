@@ -21,6 +21,9 @@
 #include "support/PictureChecks.h"
 #include "support/ShownRank.h"
 #include "support/UiExpect.h"
+#include "layout/LayoutNames.h"
+
+namespace BoardUi = layout::BattleScene;
 
 namespace {
 
@@ -72,7 +75,7 @@ protected:
 TEST_F(QualityMarksTest, EveryFrameOfAHeroOnTheBoardShowsItsRank)
 {
     ASSERT_NE(openBoardWithEveryQuality(), nullptr);
-    ASSERT_TRUE(passes(ui().tap("btn_pop")));
+    ASSERT_TRUE(passes(ui().tap(BoardUi::btn_pop)));
     ui().advanceFrames(35);
     for (int id = 0; id < 5; ++id) {
         engine::ui::Widget* listed = ui().find("hero_" + std::to_string(id));
@@ -81,7 +84,7 @@ TEST_F(QualityMarksTest, EveryFrameOfAHeroOnTheBoardShowsItsRank)
     }
 
     int enemies = 0;
-    for (engine::Node* slot : ui().find("enemy_group")->getChildren()) {
+    for (engine::Node* slot : ui().find(BoardUi::enemy_group)->getChildren()) {
         if (slot->getTag() < BattleScene::kFirstEnemyTag) continue;
         EXPECT_EQ(shownRank(slot), enemyQualityOf(slot)) << "enemy slot " << slot->getTag();
         enemies += enemyQualityOf(slot) != 0;
@@ -89,7 +92,7 @@ TEST_F(QualityMarksTest, EveryFrameOfAHeroOnTheBoardShowsItsRank)
     EXPECT_GT(enemies, 0);
 
     const engine::Vec2 from = ui().find("hero_4")->getWorldCenter();
-    const engine::Vec2 to = ui().find("hero_group/slot3")->getWorldCenter();
+    const engine::Vec2 to = ui().find(layout::path(BoardUi::hero_group, BoardUi::slot3))->getWorldCenter();
     ASSERT_TRUE(passes(ui().press("hero_4")));
     for (int step = 1; step <= 8; ++step) {
         ui().moveTo(from + (to - from) * (static_cast<float>(step) / 8.0f));
@@ -111,7 +114,7 @@ TEST_F(QualityMarksTest, EveryFrameOfAHeroOnTheBoardShowsItsRank)
     }
     EXPECT_EQ(filled, 1);
     if (std::getenv("ZORVANEL_SCREENSHOT_DIR")) {
-        ASSERT_TRUE(passes(ui().tap("btn_sort_auto")));
+        ASSERT_TRUE(passes(ui().tap(BoardUi::btn_sort_auto)));
         ui().advanceFrames(60);
         keepScreenshot(renderer(), "board-ranks");
     }

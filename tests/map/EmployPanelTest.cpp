@@ -2,6 +2,7 @@
 // offers with their prices, hiring, the free re-roll, and what the save keeps.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "Classes/data/DBHelper.h"
@@ -10,9 +11,14 @@
 #include "Classes/map/EmployPrice.h"
 #include "Classes/map/RolePanel.h"
 #include "Classes/state/GameConst.h"
+#include "data/ReadFailure.h"
+#include "Classes/shell/SoundPaths.h"
 #include "data/StatementFailure.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/map/MapPanelFixture.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 namespace {
 
@@ -106,17 +112,17 @@ TEST_P(EmployPanelCutHireTest, LeavesTheHeroAndItsOfferTogetherAndChargesOnlyASt
 {
     saveOffers(0, {{100, 1}, {102, 1}});
     enterMap("UPDATE hero_basic SET price = 1000, price_1_coe = 1.0 WHERE id = 100;");
-    tapAndSettle("btn_employ");
+    tapAndSettle(MapUi::btn_employ);
     const int before = ownedOnSave(100, 1);
     bool cut = false;
     {
         StatementFailure failure(GetParam());
-        tapAndSettle("btn_recruit");
+        tapAndSettle(MapUi::btn_recruit);
         cut = StatementFailure::fired();
     }
     restart();
     const bool hired = ownedOnSave(100, 1) == before + 1;
-    const bool offerGone = DBHelper::getTableEmployDate().employ_tab0 == 102;
+    const bool offerGone = DBHelper::getTableEmployDate().value().employ_tab0 == 102;
     EXPECT_EQ(hired, offerGone) << "write " << GetParam();
     EXPECT_EQ(hired, !cut) << "write " << GetParam();
     EXPECT_EQ(state()->getGameCoin(), hired ? 2000 : 3000)
@@ -133,16 +139,16 @@ class EmployPanelCutSiteTest : public EmployPanelTest, public ::testing::WithPar
 TEST_P(EmployPanelCutSiteTest, ChargesTheFeeOnlyForASiteStoredAsChosenWithItsOffers)
 {
     enterMap();
-    tapAndSettle("btn_employ");
-    ASSERT_EQ(DBHelper::getTableEmployDate().employ_tab0, -1);
+    tapAndSettle(MapUi::btn_employ);
+    ASSERT_EQ(DBHelper::getTableEmployDate().value().employ_tab0, -1);
     bool cut = false;
     {
         StatementFailure failure(GetParam());
-        tapAndSettle("select_0");
+        tapAndSettle(MapUi::select_0);
         cut = StatementFailure::fired();
     }
     restart();
-    const TABLE_SAVE_EMPLOY saved = DBHelper::getTableEmployDate();
+    const TABLE_SAVE_EMPLOY saved = DBHelper::getTableEmployDate().value();
     const bool chosen = saved.employ_flag == 0;
     EXPECT_EQ(chosen, saved.employ_tab4 != -1) << "write " << GetParam();
     EXPECT_EQ(chosen, !cut) << "write " << GetParam();
@@ -151,26 +157,68 @@ TEST_P(EmployPanelCutSiteTest, ChargesTheFeeOnlyForASiteStoredAsChosenWithItsOff
 
 INSTANTIATE_TEST_SUITE_P(EveryWrite, EmployPanelCutSiteTest, ::testing::Range(1, 16));
 
+// The offers refused to the reads while the panel is used, as a second game on the same folder
+// makes them: nothing is hired, nothing is charged and the stored offers are not overwritten.
+TEST_F(EmployPanelTest, OffersThatCannotBeReadAreNeverHiredOrOverwritten)
+{
+    struct Case {
+        const char* what;
+        bool refusedBeforeOpening;
+        const char* tapped;
+    } const cases[] = {
+        {"a hire after the offers were shown", false, "btn_recruit"},
+        {"the recruitment button", true, "btn_recruit"},
+        {"a site chosen", true, "select_0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        saveOffers(c.refusedBeforeOpening ? -1 : 0, {{100, 1}, {102, 1}});
+        enterMap();
+        const RowMap rosterBefore = rowOfSave("SELECT group_concat(hero_id || ':' || quality || ':' || num) AS r FROM hero_package");
+        {
+            std::optional<ReadFailure> refusal;
+            if (c.refusedBeforeOpening) {
+                refusal.emplace("employ");
+            }
+            tapAndSettle("btn_employ");
+            if (!refusal) {
+                refusal.emplace("employ");
+            }
+            if (ui().isShown(c.tapped)) {
+                tapAndSettle(c.tapped);
+            }
+            EXPECT_GT(ReadFailure::refused(), 0);
+        }
+        EXPECT_EQ(rowOfSave("SELECT group_concat(hero_id || ':' || quality || ':' || num) AS r FROM hero_package"),
+                  rosterBefore);
+        EXPECT_EQ(state()->getGameCoin(), 3000);
+        const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
+        EXPECT_EQ(offers.employ_tab0, 100);
+        EXPECT_EQ(offers.employ_tab1, 102);
+    }
+}
+
 TEST_F(EmployPanelTest, ACoinPriceOf1234IsShownAndChargedAs1230)
 {
     saveOffers(0, {{100, 1}, {102, 1}});
     enterMap("UPDATE hero_basic SET price = 1234, price_1_coe = 1.0 WHERE id = 100;");
-    tapAndSettle("btn_employ");
-    ASSERT_TRUE(ui().isShown("bound_employ1"));
+    tapAndSettle(MapUi::btn_employ);
+    ASSERT_TRUE(ui().isShown(MapUi::bound_employ1));
     EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"page", "employ"}));
-    EXPECT_EQ(label("bound_fnt/fnt_name"), "Footman");
-    EXPECT_EQ(label("bound_fnt/fnt_quality"), "Ordinary");
-    EXPECT_EQ(label("btn_recruit/nums_recruit"), "1230");
+    EXPECT_EQ(label(layout::path(MapUi::bound_fnt, MapUi::fnt_name)), "Footman");
+    EXPECT_EQ(label(layout::path(MapUi::bound_fnt, MapUi::fnt_quality)), "Ordinary");
+    EXPECT_EQ(label(layout::path(MapUi::btn_recruit, MapUi::nums_recruit)), "1230");
     const int before = ownedOnSave(100, 1);
-    tapAndSettle("btn_recruit");
+    tapAndSettle(MapUi::btn_recruit);
     EXPECT_EQ(state()->getGameCoin(), 3000 - 1230);
-    EXPECT_EQ(label("bound_top/num_coin"), std::to_string(3000 - 1230));
+    EXPECT_EQ(label(layout::path(MapUi::bound_top, MapUi::num_coin)), std::to_string(3000 - 1230));
     EXPECT_EQ(ownedOnSave(100, 1), before + 1);
     EXPECT_EQ(trackedEvents().back(),
               (std::pair<std::string, std::string>{"employ_hero", "hero_id = 100,hero_quality = 1"}));
     EXPECT_EQ(tabNames(), std::vector<std::string>{"Archer"}) << "the hired offer leaves, the next moves up";
     EXPECT_TRUE(state()->isNewRoleMark());
-    EXPECT_TRUE(ui().isShown("btn_role/sign2"));
+    EXPECT_TRUE(ui().isShown(layout::path(MapUi::btn_role, MapUi::sign2)));
 }
 
 TEST_F(EmployPanelTest, TheCheaperRecruitmentTalentTakesItsFifthAfterTheTruncation)
@@ -178,9 +226,9 @@ TEST_F(EmployPanelTest, TheCheaperRecruitmentTalentTakesItsFifthAfterTheTruncati
     unlockTalent(0);
     saveOffers(0, {{100, 1}});
     enterMap("UPDATE hero_basic SET price = 1234, price_1_coe = 1.0 WHERE id = 100;");
-    tapAndSettle("btn_employ");
-    EXPECT_EQ(label("btn_recruit/nums_recruit"), "984");
-    tapAndSettle("btn_recruit");
+    tapAndSettle(MapUi::btn_employ);
+    EXPECT_EQ(label(layout::path(MapUi::btn_recruit, MapUi::nums_recruit)), "984");
+    tapAndSettle(MapUi::btn_recruit);
     EXPECT_EQ(state()->getGameCoin(), 3000 - 984);
 }
 
@@ -188,14 +236,14 @@ TEST_F(EmployPanelTest, QualitiesFourAndFiveCostDiamondsByTheFormula)
 {
     saveOffers(0, {{100, 4}, {102, 5}});
     enterMap("UPDATE hero_basic SET price = 100, price_2_coe = 2.0, price_level_coe = 1.0 WHERE id IN (100, 102);");
-    tapAndSettle("btn_employ");
-    EXPECT_EQ(label("bound_fnt/fnt_quality"), "Epics");
-    EXPECT_EQ(label("btn_recruit/nums_recruit"), "10");
+    tapAndSettle(MapUi::btn_employ);
+    EXPECT_EQ(label(layout::path(MapUi::bound_fnt, MapUi::fnt_quality)), "Epics");
+    EXPECT_EQ(label(layout::path(MapUi::btn_recruit, MapUi::nums_recruit)), "10");
     EXPECT_EQ(panel().getCoinPrice(), 0);
-    ASSERT_TRUE(passes(ui().tap("bound_employ1/tab1")));
-    EXPECT_EQ(label("bound_fnt/fnt_quality"), "Legends");
-    EXPECT_EQ(label("btn_recruit/nums_recruit"), "16");  // (1600 + 100) / 70 = 24, * 0.7 = 16.8
-    tapAndSettle("btn_recruit");
+    ASSERT_TRUE(passes(ui().tap(layout::path(MapUi::bound_employ1, MapUi::tab1))));
+    EXPECT_EQ(label(layout::path(MapUi::bound_fnt, MapUi::fnt_quality)), "Legends");
+    EXPECT_EQ(label(layout::path(MapUi::btn_recruit, MapUi::nums_recruit)), "16");  // (1600 + 100) / 70 = 24, * 0.7 = 16.8
+    tapAndSettle(MapUi::btn_recruit);
     EXPECT_EQ(state()->getGameDiamond(), 30 - 16);
     EXPECT_EQ(state()->getGameCoin(), 3000);
 }
@@ -204,38 +252,38 @@ TEST_F(EmployPanelTest, AFeeThePlayerCannotPayShowsTheCardClosesTheChoiceAndLeav
 {
     setCoins(399);
     enterMap();
-    tapAndSettle("btn_employ");
-    ASSERT_TRUE(ui().isShown("bound_employ0"));
+    tapAndSettle(MapUi::btn_employ);
+    ASSERT_TRUE(ui().isShown(MapUi::bound_employ0));
     EXPECT_FALSE(map()->isTimeRun());
-    tapAndSettle("select_0");
+    tapAndSettle(MapUi::select_0);
     EXPECT_TRUE(cardShown());
-    EXPECT_FALSE(ui().isShown("bound_employ0"));
-    EXPECT_FALSE(ui().isShown("bound_employ1"));
-    EXPECT_FALSE(ui().isShown("panel_back"));
+    EXPECT_FALSE(ui().isShown(MapUi::bound_employ0));
+    EXPECT_FALSE(ui().isShown(MapUi::bound_employ1));
+    EXPECT_FALSE(ui().isShown(MapUi::panel_back));
     EXPECT_EQ(state()->getGameCoin(), 399);
-    EXPECT_EQ(DBHelper::getEmployFlag(), -1);
+    EXPECT_EQ(DBHelper::getEmployFlag().value(), -1);
     EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"msg", "coin_noenough"}));
     ui().advanceFrames(150);  // the card fades out
     EXPECT_TRUE(map()->isTimeRun());
-    EXPECT_TRUE(passes(ui().tap("btn_role")));
+    EXPECT_TRUE(passes(ui().tap(MapUi::btn_role)));
 }
 
 TEST_F(EmployPanelTest, ALockedSiteOnlySoundsAndAnOpenOneCostsItsFeeAndSixDays)
 {
     enterMap();
-    tapAndSettle("btn_employ");
-    EXPECT_TRUE(ui().isShown("select_1/img_lock"));
-    tapAndSettle("select_1");
-    EXPECT_EQ(effectsPlayed().back(), "Sound/touch_none.mp3");
-    EXPECT_TRUE(ui().isShown("bound_employ0"));
+    tapAndSettle(MapUi::btn_employ);
+    EXPECT_TRUE(ui().isShown(layout::path(MapUi::select_1, MapUi::img_lock)));
+    tapAndSettle(MapUi::select_1);
+    EXPECT_EQ(effectsPlayed().back(), SoundPaths::kTouchNone);
+    EXPECT_TRUE(ui().isShown(MapUi::bound_employ0));
     const int day = state()->getTimeDay();
-    tapAndSettle("select_0");
-    EXPECT_TRUE(ui().isShown("bound_employ1"));
-    EXPECT_FALSE(ui().isShown("bound_employ0"));
+    tapAndSettle(MapUi::select_0);
+    EXPECT_TRUE(ui().isShown(MapUi::bound_employ1));
+    EXPECT_FALSE(ui().isShown(MapUi::bound_employ0));
     EXPECT_EQ(state()->getGameCoin(), 3000 - 400);
     EXPECT_EQ(state()->getTimeDay(), day + 6);
-    EXPECT_EQ(DBHelper::getEmployFlag(), 0);
-    EXPECT_EQ(label("bound_title/fnt_title"), "ACADEMY");
+    EXPECT_EQ(DBHelper::getEmployFlag().value(), 0);
+    EXPECT_EQ(label(layout::path(MapUi::bound_title, MapUi::fnt_title)), "ACADEMY");
     EXPECT_EQ(tabNames().size(), 5u);
     for (const std::string& name : tabNames()) {
         EXPECT_TRUE(name == "Footman" || name == "Archer") << name;
@@ -253,80 +301,80 @@ TEST_F(EmployPanelTest, AfterTheFeeEndsTheMonthEveryOfferIsHiredOnceAndTheReRoll
     state()->expendDay(27);
     ASSERT_EQ(state()->getTimeDay(), 28);
     const int month = state()->getTimeMonth();
-    tapAndSettle("btn_employ");
-    tapAndSettle("select_0");
-    ASSERT_EQ(DBHelper::getEmployFlag(), -1) << "the month ended inside the fee's six days";
+    tapAndSettle(MapUi::btn_employ);
+    tapAndSettle(MapUi::select_0);
+    ASSERT_EQ(DBHelper::getEmployFlag().value(), -1) << "the month ended inside the fee's six days";
     ASSERT_EQ(state()->getTimeMonth(), month + 1);
-    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
     const std::pair<int, int> listed[5] = {{offers.employ_tab0, offers.employ_tab0_quality},
                                            {offers.employ_tab1, offers.employ_tab1_quality},
                                            {offers.employ_tab2, offers.employ_tab2_quality},
                                            {offers.employ_tab3, offers.employ_tab3_quality},
                                            {offers.employ_tab4, offers.employ_tab4_quality}};
-    EXPECT_FALSE(ui().isShown("btn_enlist")) << "no re-roll without a site";
+    EXPECT_FALSE(ui().isShown(MapUi::btn_enlist)) << "no re-roll without a site";
 
     int coins = state()->getGameCoin();
     for (int hire = 0; hire < 5; ++hire) {
         const auto [heroId, quality] = listed[hire];
         const int before = ownedOnSave(heroId, quality);
         const int price = panel().getCoinPrice();
-        ASSERT_TRUE(passes(ui().tap("btn_recruit"))) << "hire " << hire;
+        ASSERT_TRUE(passes(ui().tap(MapUi::btn_recruit))) << "hire " << hire;
         ui().advanceFrames(2);
         EXPECT_EQ(ownedOnSave(heroId, quality), before + 1) << "hire " << hire;
         coins -= price;
         EXPECT_EQ(state()->getGameCoin(), coins) << "hire " << hire;
-        EXPECT_FALSE(ui().isShown("btn_enlist"));
+        EXPECT_FALSE(ui().isShown(MapUi::btn_enlist));
     }
-    EXPECT_FALSE(ui().isShown("btn_recruit"));
-    EXPECT_TRUE(ui().isShown("panel_message/fnt_msg"));
-    EXPECT_EQ(label("panel_message/fnt_msg"), " You've recruited all units for now!");
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_relist, -1) << "the new month's re-roll is kept";
-    EXPECT_EQ(DBHelper::getEmployFlag(), -1);
+    EXPECT_FALSE(ui().isShown(MapUi::btn_recruit));
+    EXPECT_TRUE(ui().isShown(layout::path(MapUi::panel_message, MapUi::fnt_msg)));
+    EXPECT_EQ(label(layout::path(MapUi::panel_message, MapUi::fnt_msg)), " You've recruited all units for now!");
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_relist, -1) << "the new month's re-roll is kept";
+    EXPECT_EQ(DBHelper::getEmployFlag().value(), -1);
 }
 
 TEST_F(EmployPanelTest, WithItsTalentTheReRollWorksOnceAMonth)
 {
     unlockTalent(1);
     enterMap();
-    tapAndSettle("btn_employ");
-    tapAndSettle("select_0");
-    ASSERT_TRUE(ui().isShown("btn_enlist"));
-    tapAndSettle("btn_enlist");
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_relist, 1);
-    EXPECT_EQ(DBHelper::getEmployFlag(), 0);
+    tapAndSettle(MapUi::btn_employ);
+    tapAndSettle(MapUi::select_0);
+    ASSERT_TRUE(ui().isShown(MapUi::btn_enlist));
+    tapAndSettle(MapUi::btn_enlist);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_relist, 1);
+    EXPECT_EQ(DBHelper::getEmployFlag().value(), 0);
     EXPECT_EQ(tabNames().size(), 5u);
-    EXPECT_FALSE(ui().isShown("btn_enlist"));
-    tapAndSettle("bound_employ1/btn_close");
+    EXPECT_FALSE(ui().isShown(MapUi::btn_enlist));
+    tapAndSettle(layout::path(MapUi::bound_employ1, MapUi::btn_close));
 
     state()->expendDay(30);  // the next month
-    tapAndSettle("btn_employ");
-    ASSERT_TRUE(ui().isShown("bound_employ0")) << "a new month, a new site";
-    tapAndSettle("select_0");
-    EXPECT_TRUE(ui().isShown("btn_enlist"));
+    tapAndSettle(MapUi::btn_employ);
+    ASSERT_TRUE(ui().isShown(MapUi::bound_employ0)) << "a new month, a new site";
+    tapAndSettle(MapUi::select_0);
+    EXPECT_TRUE(ui().isShown(MapUi::btn_enlist));
 }
 
 TEST_F(EmployPanelTest, WithoutTheTalentThereIsNoReRoll)
 {
     enterMap();
-    tapAndSettle("btn_employ");
-    tapAndSettle("select_0");
-    EXPECT_FALSE(ui().isShown("btn_enlist"));
+    tapAndSettle(MapUi::btn_employ);
+    tapAndSettle(MapUi::select_0);
+    EXPECT_FALSE(ui().isShown(MapUi::btn_enlist));
 }
 
 TEST_F(EmployPanelTest, TheOffersSurviveARestart)
 {
     enterMap();
-    tapAndSettle("btn_employ");
-    tapAndSettle("select_0");
+    tapAndSettle(MapUi::btn_employ);
+    tapAndSettle(MapUi::select_0);
     const std::vector<std::string> before = tabNames();
     ASSERT_EQ(before.size(), 5u);
-    tapAndSettle("bound_employ1/btn_close");
+    tapAndSettle(layout::path(MapUi::bound_employ1, MapUi::btn_close));
 
     restart();
     startAt([] { return MapScene::scene(); });
     ui().advanceFrames(2);
-    tapAndSettle("btn_employ");
-    ASSERT_TRUE(ui().isShown("bound_employ1")) << "the site of this month is remembered";
+    tapAndSettle(MapUi::btn_employ);
+    ASSERT_TRUE(ui().isShown(MapUi::bound_employ1)) << "the site of this month is remembered";
     EXPECT_EQ(tabNames(), before);
     EXPECT_EQ(panel().getCurrentSite(), 0);
 }
@@ -336,10 +384,10 @@ TEST_F(EmployPanelTest, AHireShowsInTheRoleList)
     saveOffers(0, {{102, 3}});
     enterMap();
     const std::size_t heroes = HeroManager::shareManager()->getArrayAllHeroes().size();
-    tapAndSettle("btn_employ");
-    tapAndSettle("btn_recruit");
-    tapAndSettle("bound_employ1/btn_close");
-    tapAndSettle("btn_role");
+    tapAndSettle(MapUi::btn_employ);
+    tapAndSettle(MapUi::btn_recruit);
+    tapAndSettle(layout::path(MapUi::bound_employ1, MapUi::btn_close));
+    tapAndSettle(MapUi::btn_role);
     EXPECT_EQ(map()->getRolePanel()->getList(0)->getChildren().size(), heroes + 1);
 }
 
@@ -355,7 +403,7 @@ TEST_F(EmployPanelTest, AHeroGainedWhileASiteIsChosenReListsItsOffers)
     state()->m_bNewHeroPending = true;
     enterMap();
     EXPECT_TRUE(cardShown());
-    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
     EXPECT_EQ(offers.employ_flag, 0);
     for (int heroId : {offers.employ_tab0, offers.employ_tab1, offers.employ_tab2, offers.employ_tab3, offers.employ_tab4}) {
         EXPECT_TRUE(heroId == 100 || heroId == 102) << heroId;
@@ -368,17 +416,17 @@ TEST_F(EmployPanelTest, AHeroGainedWithNoSiteChosenLeavesTheOffers)
     boot();
     state()->m_bNewHeroPending = true;
     enterMap();
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_tab0, 106);
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_flag, -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_tab0, 106);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_flag, -1);
 }
 
 TEST_F(EmployPanelTest, OpeningTheSiteChoiceClearsTheRecruitmentSign)
 {
     state()->setNewEmployMark(true);
     enterMap();
-    ASSERT_TRUE(ui().isShown("btn_employ/sign2"));
-    tapAndSettle("btn_employ");
-    EXPECT_FALSE(ui().isShown("btn_employ/sign2"));
+    ASSERT_TRUE(ui().isShown(layout::path(MapUi::btn_employ, MapUi::sign2)));
+    tapAndSettle(MapUi::btn_employ);
+    EXPECT_FALSE(ui().isShown(layout::path(MapUi::btn_employ, MapUi::sign2)));
     EXPECT_FALSE(state()->isNewEmployMark());
 }
 
@@ -401,16 +449,16 @@ TEST_F(EmployPanelTest, AnOfferThePurseCannotPayShowsItsCardAndHiresNothing)
         restart();
         enterMap("UPDATE hero_basic SET price = 1000, price_1_coe = 1.0, price_2_coe = 1.0 WHERE id = 102;");
         const int diamonds = state()->getGameDiamond(), before = ownedOnSave(102, c.quality);
-        tapAndSettle("btn_employ");
-        tapAndSettle("btn_recruit");
+        tapAndSettle(MapUi::btn_employ);
+        tapAndSettle(MapUi::btn_recruit);
         EXPECT_TRUE(cardShown());
         EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"msg", c.event}));
-        EXPECT_FALSE(ui().isShown("bound_employ1"));
-        EXPECT_FALSE(ui().isShown("panel_back"));
+        EXPECT_FALSE(ui().isShown(MapUi::bound_employ1));
+        EXPECT_FALSE(ui().isShown(MapUi::panel_back));
         EXPECT_EQ(state()->getGameCoin(), c.coins);
         EXPECT_EQ(state()->getGameDiamond(), diamonds);
         EXPECT_EQ(ownedOnSave(102, c.quality), before);
-        EXPECT_EQ(DBHelper::getTableEmployDate().employ_tab0, 102);
+        EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_tab0, 102);
     }
 }
 

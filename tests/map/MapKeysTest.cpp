@@ -8,13 +8,18 @@
 #include <string>
 #include <tuple>
 
+#include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/shell/MenuScene.h"
 #include "Classes/shell/VideoDialog.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/tasks/TaskManager.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/ScrollView.h"
 #include "map/MapPanelFixture.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 namespace {
 
@@ -30,11 +35,11 @@ protected:
         engine::Scene* scene = runningScene();
         return scene && !scene->getChildren().empty() && dynamic_cast<MenuScene*>(scene->getChildren().front());
     }
-    std::string speedLabel() { return label("btn_month/fnt_speed"); }
+    std::string speedLabel() { return label(layout::path(MapUi::btn_month, MapUi::fnt_speed)); }
     std::size_t closeSounds() const
     {
         const auto played = effectsPlayed();
-        return static_cast<std::size_t>(std::count(played.begin(), played.end(), "Sound/close_btn.mp3"));
+        return static_cast<std::size_t>(std::count(played.begin(), played.end(), SoundPaths::kCloseBtn));
     }
 };
 
@@ -65,43 +70,43 @@ public:
 
 const OpenThing MapEscapeTest::kThings[] = {
     {"level pop-up", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { t.city(1000); },
-     [](MapEscapeTest& t) { return t.driver().isShown("bound_level"); }},
+     [](MapEscapeTest& t) { return t.driver().isShown(MapUi::bound_level); }},
     {"city info", [](MapEscapeTest& t) { t.occupy(1000); }, [](MapEscapeTest& t) { t.city(1000); },
-     [](MapEscapeTest& t) { return t.driver().find("msg_info")->getPositionX() > 0; }},
-    {"options", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tap("btn_option"))); },
+     [](MapEscapeTest& t) { return t.driver().find(MapUi::msg_info)->getPositionX() > 0; }},
+    {"options", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tap(MapUi::btn_option))); },
      [](MapEscapeTest& t) { return !t.scene()->isOptionClose(); }},
     {"teaching picture", [](MapEscapeTest& t) { t.teaching(); }, [](MapEscapeTest&) {},
-     [](MapEscapeTest& t) { return t.driver().isShown("teach_close"); }},
+     [](MapEscapeTest& t) { return t.driver().isShown(CodeWidgetNames::kTeachClose); }},
     {"end picture", [](MapEscapeTest&) {},
      [](MapEscapeTest& t) {
          GameConst::shareConst()->setGameEndPending(true);
          t.scene()->callBackToPreStatus();
          t.driver().advanceFrames(1);
      },
-     [](MapEscapeTest& t) { return t.driver().isShown("end_close"); }},
-    {"recruit sites", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tap("btn_employ"))); },
-     [](MapEscapeTest& t) { return t.driver().isShown("bound_employ0"); }},
+     [](MapEscapeTest& t) { return t.driver().isShown(CodeWidgetNames::kEndClose); }},
+    {"recruit sites", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tap(MapUi::btn_employ))); },
+     [](MapEscapeTest& t) { return t.driver().isShown(MapUi::bound_employ0); }},
     {"recruit offers", [](MapEscapeTest&) {},
      [](MapEscapeTest& t) {
-         ASSERT_TRUE(passes(t.driver().tap("btn_employ")));
+         ASSERT_TRUE(passes(t.driver().tap(MapUi::btn_employ)));
          t.driver().advanceFrames(10);
-         ASSERT_TRUE(passes(t.driver().tap("select_0")));
+         ASSERT_TRUE(passes(t.driver().tap(MapUi::select_0)));
      },
-     [](MapEscapeTest& t) { return t.driver().isShown("bound_employ1"); }},
+     [](MapEscapeTest& t) { return t.driver().isShown(MapUi::bound_employ1); }},
     {"god's tasks", [](MapEscapeTest&) { TaskManager::shareManager()->refreshTask(TASK_MINOTAUR); },
      [](MapEscapeTest& t) {
-         ASSERT_TRUE(passes(t.driver().tap("btn_task")));
+         ASSERT_TRUE(passes(t.driver().tap(MapUi::btn_task)));
          t.driver().advanceFrames(10);
-         ASSERT_TRUE(passes(t.driver().tap("god_0")));
+         ASSERT_TRUE(passes(t.driver().tap(MapUi::god_0)));
      },
-     [](MapEscapeTest& t) { return t.driver().isShown("bound_task2"); }},
-    {"gods", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tap("btn_task"))); },
-     [](MapEscapeTest& t) { return t.driver().isShown("bound_task1"); }},
-    {"talents", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tap("btn_talent"))); },
-     [](MapEscapeTest& t) { return t.driver().isShown("bound_talent"); }},
-    {"heroes", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tap("btn_role"))); },
-     [](MapEscapeTest& t) { return t.driver().isShown("bound_role"); }},
-    {"reward dialog", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tapItem("btn_gift"))); },
+     [](MapEscapeTest& t) { return t.driver().isShown(MapUi::bound_task2); }},
+    {"gods", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tap(MapUi::btn_task))); },
+     [](MapEscapeTest& t) { return t.driver().isShown(MapUi::bound_task1); }},
+    {"talents", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tap(MapUi::btn_talent))); },
+     [](MapEscapeTest& t) { return t.driver().isShown(MapUi::bound_talent); }},
+    {"heroes", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tap(MapUi::btn_role))); },
+     [](MapEscapeTest& t) { return t.driver().isShown(MapUi::bound_role); }},
+    {"reward dialog", [](MapEscapeTest&) {}, [](MapEscapeTest& t) { ASSERT_TRUE(passes(t.driver().tapItem(CodeWidgetNames::kGiftButton))); },
      [](MapEscapeTest& t) { return t.scene()->getVideoDialog()->isVisible(); }},
 };
 
@@ -153,7 +158,7 @@ TEST_F(MapKeysTest, SpaceTogglesTheSpeedAsTheButtonDoesWithItsEventAndSound)
     EXPECT_EQ(state()->getSpeedUp(), SPEED_UP_X2);
     ASSERT_EQ(trackedEvents().size(), events + 1);
     EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"time_speed", "time_speed"}));
-    EXPECT_EQ(effectsPlayed().back(), "Sound/skip_month.mp3");
+    EXPECT_EQ(effectsPlayed().back(), SoundPaths::kSkipMonth);
     ASSERT_TRUE(passes(ui().pressKey(engine::KeyCode::Space)));
     EXPECT_EQ(speedLabel(), "X1");
     EXPECT_EQ(state()->getSpeedUp(), SPEED_UP_X1);
@@ -168,10 +173,10 @@ TEST_F(MapKeysTest, SpaceDoesNothingWhenTheSpeedButtonCannotBeTapped)
     ui().advanceFrames(10);
     EXPECT_FALSE(ui().pressKey(engine::KeyCode::Space));
     EXPECT_EQ(speedLabel(), "X1");
-    ASSERT_TRUE(passes(ui().tap("bound_level/btn_close")));
+    ASSERT_TRUE(passes(ui().tap(layout::path(MapUi::bound_level, MapUi::btn_close))));
     ui().advanceFrames(10);
 
-    engine::ui::Widget* button = ui().find("btn_month");
+    engine::ui::Widget* button = ui().find(MapUi::btn_month);
     ASSERT_NE(button, nullptr);
     for (const auto& [what, hide, show] :
          {std::tuple<const char*, std::function<void()>, std::function<void()>>{

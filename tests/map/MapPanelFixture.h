@@ -14,6 +14,9 @@
 #include "engine/ui/TextBMFont.h"
 #include "support/GameFixture.h"
 #include "support/UiExpect.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 // The map with its panels as a returning player meets it (the teaching picture seen), the unit
 // animations loaded as the menu loads them, driven through the UI test driver.
@@ -63,7 +66,7 @@ protected:
     // A tap on a city's button, where the map shows it.
     void tapCity(int levelId)
     {
-        auto* scroll = ui().findAs<engine::ui::ScrollView>("map");
+        auto* scroll = ui().findAs<engine::ui::ScrollView>(MapUi::map);
         ASSERT_NE(scroll, nullptr);
         auto* city = dynamic_cast<engine::ui::Widget*>(scroll->getChildByTag(levelId));
         ASSERT_TRUE(city && city->isShownAndEnabled()) << "city " << levelId;

@@ -9,17 +9,20 @@
 #include "engine/renderer/OffscreenRenderer.h"
 #include "support/PictureChecks.h"
 #include "tests/map/MapPanelFixture.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 namespace {
 
-class MapPanelsPicturesTest : public MapPanelFixture {
+// Each panel is drawn a frame after it settles.
+class MapPanelsPicturesTest : public PictureFixture<MapPanelFixture> {
 protected:
     void expectDrawn(const std::string& name)
     {
         ui().advanceFrames(1);
-        ::expectDrawn(renderer(), m_log, name);
+        PictureFixture::expectDrawn(name);
     }
-    engine::LogCapture m_log;
 };
 
 TEST_F(MapPanelsPicturesTest, EveryPanelDrawsWithEveryPictureFound)
@@ -28,35 +31,35 @@ TEST_F(MapPanelsPicturesTest, EveryPanelDrawsWithEveryPictureFound)
     boot();
     TaskManager::shareManager()->refreshTask(TASK_MINOTAUR);
     enterMap();
-    tapAndSettle("btn_role");
+    tapAndSettle(MapUi::btn_role);
     expectDrawn("panel-roles");
-    tapAndSettle("tab_pierce");
+    tapAndSettle(MapUi::tab_pierce);
     expectDrawn("panel-roles-pierce");
-    tapAndSettle("bound_role/btn_close");
+    tapAndSettle(layout::path(MapUi::bound_role, MapUi::btn_close));
 
-    tapAndSettle("btn_employ");
+    tapAndSettle(MapUi::btn_employ);
     expectDrawn("panel-sites");
-    tapAndSettle("select_0");
+    tapAndSettle(MapUi::select_0);
     expectDrawn("panel-recruitment");
-    tapAndSettle("bound_employ1/btn_close");
+    tapAndSettle(layout::path(MapUi::bound_employ1, MapUi::btn_close));
 
-    tapAndSettle("btn_task");
+    tapAndSettle(MapUi::btn_task);
     expectDrawn("panel-gods");
-    tapAndSettle("god_0");
+    tapAndSettle(MapUi::god_0);
     expectDrawn("panel-tasks");
-    tapAndSettle("bound_task2/btn_close");
+    tapAndSettle(layout::path(MapUi::bound_task2, MapUi::btn_close));
 
-    tapAndSettle("btn_talent");
+    tapAndSettle(MapUi::btn_talent);
     expectDrawn("panel-talents");
-    tapAndSettle("btn_unlock");
-    tapAndSettle("scroll_city/city1");
+    tapAndSettle(MapUi::btn_unlock);
+    tapAndSettle(layout::path(MapUi::scroll_city, MapUi::city1));
     expectDrawn("panel-talents-next");
-    tapAndSettle("bound_talent/btn_close");
+    tapAndSettle(layout::path(MapUi::bound_talent, MapUi::btn_close));
 
     tapCity(1000);
     ui().advanceFrames(kPopupFrames);
     expectDrawn("city-offer");
-    tapAndSettle("bound_level/btn_close");
+    tapAndSettle(layout::path(MapUi::bound_level, MapUi::btn_close));
     tapCity(9999);  // the home castle, occupied from the start
     ui().advanceFrames(20);  // it slides in for 0.2 s
     expectDrawn("city-info");

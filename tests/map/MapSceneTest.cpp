@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/formation/BattleScene.h"
 #include "Classes/map/MapRoadReader.h"
 #include "Classes/map/MapScene.h"
@@ -13,6 +14,7 @@
 #include "Classes/shell/VideoDialog.h"
 #include "engine/2d/MenuItemImage.h"
 #include "Classes/state/TalentManager.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
@@ -27,7 +29,12 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "support/GameFixture.h"
+#include "support/PictureChecks.h"
 #include "support/UiExpect.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
+namespace MenuUi = layout::MenuScene;
 
 namespace {
 
@@ -60,7 +67,7 @@ protected:
     }
     engine::ui::Widget* cityButton(int levelId) const
     {
-        auto* scroll = ui().findAs<engine::ui::ScrollView>("map");
+        auto* scroll = ui().findAs<engine::ui::ScrollView>(MapUi::map);
         return scroll ? dynamic_cast<engine::ui::Widget*>(scroll->getChildByTag(levelId)) : nullptr;
     }
     std::string label(const std::string& path) const
@@ -88,13 +95,13 @@ TEST_F(MapSceneTest, ADayLasts300FramesAtX1And151AtX2)
     enterMap();
     framesToNextDay(400);  // to the start of a day
     EXPECT_EQ(framesToNextDay(400), 300);
-    EXPECT_EQ(label("bound_top/time_hour"), std::to_string(state()->getTimeDay()));
-    ASSERT_TRUE(passes(ui().tap("btn_month")));
-    EXPECT_EQ(label("btn_month/fnt_speed"), "X2");
+    EXPECT_EQ(label(layout::path(MapUi::bound_top, MapUi::time_hour)), std::to_string(state()->getTimeDay()));
+    ASSERT_TRUE(passes(ui().tap(MapUi::btn_month)));
+    EXPECT_EQ(label(layout::path(MapUi::btn_month, MapUi::fnt_speed)), "X2");
     framesToNextDay(400);
     EXPECT_EQ(framesToNextDay(400), 151);
-    ASSERT_TRUE(passes(ui().tap("btn_month")));
-    EXPECT_EQ(label("btn_month/fnt_speed"), "X1");
+    ASSERT_TRUE(passes(ui().tap(MapUi::btn_month)));
+    EXPECT_EQ(label(layout::path(MapUi::btn_month, MapUi::fnt_speed)), "X1");
     EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"time_speed", "time_speed"}));
 }
 
@@ -105,16 +112,16 @@ TEST_F(MapSceneTest, TheClockStandsStillWhileTheLevelPopupIsUpAndRunsAgainAfter)
     ASSERT_TRUE(cityButton(1000) && cityButton(1000)->isShownAndEnabled());
     ASSERT_TRUE(passes(ui().tapAt(cityButton(1000)->getWorldCenter())));
     ui().advanceFrames(10);
-    EXPECT_TRUE(ui().isShown("bound_level"));
+    EXPECT_TRUE(ui().isShown(MapUi::bound_level));
     EXPECT_FALSE(map()->isTimeRun());
     const int day = state()->getTimeDay(), progress = state()->getTimeLoadingPre();
     ui().advanceFrames(400);
     EXPECT_EQ(state()->getTimeDay(), day);
     EXPECT_EQ(state()->getTimeLoadingPre(), progress);
-    ASSERT_TRUE(passes(ui().tap("bound_level/btn_close")));
+    ASSERT_TRUE(passes(ui().tap(layout::path(MapUi::bound_level, MapUi::btn_close))));
     EXPECT_TRUE(map()->isTimeRun());
     ui().advanceFrames(20);
-    EXPECT_FALSE(ui().isShown("bound_level"));
+    EXPECT_FALSE(ui().isShown(MapUi::bound_level));
     EXPECT_GT(state()->getTimeLoadingPre(), progress);
 }
 
@@ -128,7 +135,7 @@ TEST_F(MapSceneTest, ATapOnACityUnderTheOpenPopupDoesNothing)
     ui().tapAt(cityButton(1010)->getWorldCenter());  // the shade takes it
     ui().advanceFrames(5);
     EXPECT_EQ(map()->getCurrLevelId(), 1000);
-    EXPECT_TRUE(ui().isShown("bound_level"));
+    EXPECT_TRUE(ui().isShown(MapUi::bound_level));
 }
 
 // Locked cities have no button, road or sign; open ones have swords; the city won last shows a
@@ -150,9 +157,9 @@ TEST_F(MapSceneTest, CitiesShowByTheirStateAndAJustOpenedRoadGrowsOnce)
 
     ASSERT_TRUE(passes(ui().tapAt(cityButton(1000)->getWorldCenter())));
     ui().advanceFrames(20);
-    EXPECT_FALSE(ui().isShown("bound_level"));
+    EXPECT_FALSE(ui().isShown(MapUi::bound_level));
     EXPECT_TRUE(map()->isTimeRun()) << "the city info does not stop the clock";
-    EXPECT_EQ(label("msg_info/fnt_city_name"), "Brackenford");
+    EXPECT_EQ(label(layout::path(MapUi::msg_info, MapUi::fnt_city_name)), "Brackenford");
 }
 
 TEST_F(MapSceneTest, ExactlyTheCostStartsTheBattleAndOneCoinLessShowsTheCard)
@@ -162,12 +169,12 @@ TEST_F(MapSceneTest, ExactlyTheCostStartsTheBattleAndOneCoinLessShowsTheCard)
     ui().advanceFrames(10);
     const int cost = state()->m_nExpendCoin;
     ASSERT_GT(cost, 0);
-    EXPECT_EQ(label("bound_level/bound2/expend_coin"), std::to_string(cost));
+    EXPECT_EQ(label(layout::path(MapUi::bound_level, MapUi::bound2, MapUi::expend_coin)), std::to_string(cost));
     state()->expendCoin(state()->getGameCoin() - (cost - 1));
-    ASSERT_TRUE(passes(ui().tap("btn_battle_type1")));
+    ASSERT_TRUE(passes(ui().tap(MapUi::btn_battle_type1)));
     ui().advanceFrames(2);
     EXPECT_TRUE(cardShown());
-    EXPECT_FALSE(ui().isShown("bound_level"));
+    EXPECT_FALSE(ui().isShown(MapUi::bound_level));
     EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"msg", "coin_noenough"}));
     EXPECT_EQ(state()->getGameCoin(), cost - 1);
 
@@ -176,7 +183,7 @@ TEST_F(MapSceneTest, ExactlyTheCostStartsTheBattleAndOneCoinLessShowsTheCard)
     state()->m_nBattleLevelId = -1;
     ASSERT_TRUE(passes(ui().tapAt(cityButton(1000)->getWorldCenter())));
     ui().advanceFrames(10);
-    ASSERT_TRUE(passes(ui().tap("btn_battle_type1")));
+    ASSERT_TRUE(passes(ui().tap(MapUi::btn_battle_type1)));
     EXPECT_EQ(state()->m_nBattleLevelId, 1000);
     EXPECT_EQ(state()->m_nBattleType, 0);
     EXPECT_EQ(state()->getGameCoin(), cost) << "the battle pays when it ends";
@@ -203,9 +210,9 @@ TEST_F(MapSceneTest, EnteringMonthSixPaysTheRawTaxWithItsCard)
     EXPECT_EQ(state()->getTimeMonth(), 6);
     EXPECT_EQ(state()->getGameCoin(), coins + tax);
     EXPECT_TRUE(cardShown());
-    EXPECT_EQ(label("bound_top/num_coin"), std::to_string(coins + tax));
-    engine::ui::Widget* talents = engine::ui::Helper::seekWidgetByName(runningScene(), "bound_talent");
-    auto* talentPurse = engine::ui::Helper::seekWidgetByPath<engine::ui::TextAtlas>(talents, "img_title/AtlasLabel_25");
+    EXPECT_EQ(label(layout::path(MapUi::bound_top, MapUi::num_coin)), std::to_string(coins + tax));
+    engine::ui::Widget* talents = engine::ui::Helper::seekWidgetByName(runningScene(), MapUi::bound_talent);
+    auto* talentPurse = engine::ui::Helper::seekWidgetByPath<engine::ui::TextAtlas>(talents, layout::path(MapUi::img_title, MapUi::AtlasLabel_25));
     ASSERT_NE(talentPurse, nullptr);
     EXPECT_EQ(talentPurse->getString(), std::to_string(coins + tax)) << "the panels' purse follows";
     EXPECT_FALSE(map()->isTimeRun()) << "time stands while the card is up";
@@ -232,11 +239,11 @@ TEST_F(MapSceneTest, PendingEventsComeOneCardAfterAnother)
 TEST_F(MapSceneTest, MusicAndSoundSwitchesAreStoredAndSurviveARestart)
 {
     enterMap();
-    EXPECT_FALSE(ui().isShown("btn_music")) << "folded at creation";
-    ASSERT_TRUE(passes(ui().tap("btn_option")));
+    EXPECT_FALSE(ui().isShown(MapUi::btn_music)) << "folded at creation";
+    ASSERT_TRUE(passes(ui().tap(MapUi::btn_option)));
     ui().advanceFrames(10);
-    ASSERT_TRUE(passes(ui().tap("btn_music")));
-    ASSERT_TRUE(passes(ui().tap("btn_sound")));
+    ASSERT_TRUE(passes(ui().tap(MapUi::btn_music)));
+    ASSERT_TRUE(passes(ui().tap(MapUi::btn_sound)));
     EXPECT_FALSE(state()->m_bMusic);
     EXPECT_FALSE(state()->m_bSound);
     restart();
@@ -252,7 +259,7 @@ TEST_F(MapSceneTest, TheSwitchesShowWhatIsStored)
     engine::UserDefault::getInstance()->setBoolForKey("sound", false);
     engine::UserDefault::getInstance()->flush();
     enterMap();
-    ASSERT_TRUE(passes(ui().tap("btn_option")));
+    ASSERT_TRUE(passes(ui().tap(MapUi::btn_option)));
     ui().advanceFrames(10);
     for (const char* name : {"btn_music", "btn_sound"}) {
         const auto* button = ui().findAs<engine::ui::Button>(name);
@@ -270,24 +277,15 @@ TEST_F(MapSceneTest, TheMapDrawsWithEveryPictureFound)
     engine::LogCapture log;
     enterMap();
     ui().advanceFrames(30);
-    if (const char* keep = std::getenv("ZORVANEL_KEEP_SCREENSHOTS")) {
-        renderer().saveScreenshot(std::string(keep) + "/map-scene.png");
-    }
-    EXPECT_FALSE(log.contains("TextureCache")) << log.text();
-    EXPECT_FALSE(log.contains("SpriteFrameCache")) << log.text();
-    EXPECT_FALSE(log.contains("ArmatureDataManager")) << log.text();
+    expectDrawn(renderer(), log, "map-scene");
     const engine::Color4B ground = renderer().readPixel(480, 400);
     EXPECT_GT(ground.r + ground.g + ground.b, 60) << "the tile map shows in the middle";
 
     ASSERT_TRUE(passes(ui().tapAt(cityButton(1000)->getWorldCenter())));
     ui().advanceFrames(20);
-    if (const char* keep = std::getenv("ZORVANEL_KEEP_SCREENSHOTS")) {
-        renderer().saveScreenshot(std::string(keep) + "/map-scene-popup.png");
-    }
     const engine::Color4B shaded = renderer().readPixel(900, 300);
     EXPECT_LT(shaded.g, 100) << "the shade darkens the map beside the pop-up";
-    EXPECT_FALSE(log.contains("TextureCache")) << log.text();
-    EXPECT_FALSE(log.contains("SpriteFrameCache")) << log.text();
+    expectDrawn(renderer(), log, "map-scene-popup");
 }
 
 // A month that rolled over while no map was shown (at the end of a battle) is handled on the
@@ -299,7 +297,7 @@ TEST_F(MapSceneTest, AMonthAndATaxMissedDuringABattleAreHandledWhenTheMapOpens)
     engine::UserDefault::getInstance()->setIntegerForKey("time_month", 5);
     engine::UserDefault::getInstance()->flush();
     boot();
-    TABLE_SAVE_EMPLOY employ = DBHelper::getTableEmployDate();
+    TABLE_SAVE_EMPLOY employ = DBHelper::getTableEmployDate().value();
     employ.employ_flag = 1;
     employ.employ_relist = 1;
     DBHelper::saveTableEmployDate(employ);
@@ -307,8 +305,8 @@ TEST_F(MapSceneTest, AMonthAndATaxMissedDuringABattleAreHandledWhenTheMapOpens)
     ASSERT_EQ(state()->getTimeMonth(), 6);
     const int coins = state()->getGameCoin();
     enterMap();
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_flag, -1);
-    EXPECT_EQ(DBHelper::getTableEmployDate().employ_relist, -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_flag, -1);
+    EXPECT_EQ(DBHelper::getTableEmployDate().value().employ_relist, -1);
     EXPECT_EQ(state()->getGameCoin(), coins + GameConst::getCityOccupyTaxCnt());
     EXPECT_TRUE(cardShown());
     EXPECT_TRUE(state()->getCalendarBacklog().isEmpty()) << "each once";
@@ -319,12 +317,12 @@ TEST_F(MapSceneTest, TheTeachingPictureShowsOnTheFirstVisitOnly)
     engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", true);
     engine::UserDefault::getInstance()->flush();
     enterMap();
-    EXPECT_TRUE(ui().isShown("teach_close"));
-    EXPECT_TRUE(ui().isShown("panel_back"));
+    EXPECT_TRUE(ui().isShown(CodeWidgetNames::kTeachClose));
+    EXPECT_TRUE(ui().isShown(MapUi::panel_back));
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("save_teach_map", true));
-    ASSERT_TRUE(passes(ui().tap("teach_close")));
-    EXPECT_FALSE(ui().isShown("teach_close"));
-    EXPECT_FALSE(ui().isShown("panel_back"));
+    ASSERT_TRUE(passes(ui().tap(CodeWidgetNames::kTeachClose)));
+    EXPECT_FALSE(ui().isShown(CodeWidgetNames::kTeachClose));
+    EXPECT_FALSE(ui().isShown(MapUi::panel_back));
 }
 
 // The picture owed survives a kill before the map shows it, and once shown is not owed again.
@@ -336,7 +334,7 @@ TEST_F(MapSceneTest, TheEndPictureOwedSurvivesARestartAndIsShownOnce)
         restart();
         startAt([] { return MapScene::scene(); });
         ui().advanceFrames(2);
-        EXPECT_EQ(ui().isShown("end_close"), owed);
+        EXPECT_EQ(ui().isShown(CodeWidgetNames::kEndClose), owed);
     }
 }
 
@@ -346,10 +344,10 @@ TEST_F(MapSceneTest, WinningTheFinalCityShowsTheEndPictureAndTheGameGoesOn)
     state()->setGameEndPending(true);
     map()->callBackToPreStatus();
     ui().advanceFrames(1);
-    EXPECT_TRUE(ui().isShown("end_close"));
+    EXPECT_TRUE(ui().isShown(CodeWidgetNames::kEndClose));
     EXPECT_FALSE(state()->isGameEndPending());
-    ASSERT_TRUE(passes(ui().tap("end_close")));
-    EXPECT_FALSE(ui().isShown("end_close"));
+    ASSERT_TRUE(passes(ui().tap(CodeWidgetNames::kEndClose)));
+    EXPECT_FALSE(ui().isShown(CodeWidgetNames::kEndClose));
     const int day = state()->getTimeDay();
     framesToNextDay(400);
     EXPECT_NE(state()->getTimeDay(), day) << "time keeps running";
@@ -359,18 +357,18 @@ TEST_F(MapSceneTest, TheOptionButtonFoldsAndUnfoldsTheCluster)
 {
     enterMap();
     EXPECT_TRUE(map()->isOptionClose());
-    EXPECT_FALSE(ui().isShown("btn_home"));
-    ASSERT_TRUE(passes(ui().tap("btn_option")));
+    EXPECT_FALSE(ui().isShown(MapUi::btn_home));
+    ASSERT_TRUE(passes(ui().tap(MapUi::btn_option)));
     ui().advanceFrames(10);
     EXPECT_FALSE(map()->isOptionClose());
-    EXPECT_TRUE(ui().isShown("btn_home"));
-    EXPECT_TRUE(ui().isShown("btn_music"));
-    const engine::Vec2 option = ui().find("btn_option")->getPosition();
-    EXPECT_NE(ui().find("btn_home")->getPosition(), option);
-    ASSERT_TRUE(passes(ui().tap("btn_option")));
+    EXPECT_TRUE(ui().isShown(MapUi::btn_home));
+    EXPECT_TRUE(ui().isShown(MapUi::btn_music));
+    const engine::Vec2 option = ui().find(MapUi::btn_option)->getPosition();
+    EXPECT_NE(ui().find(MapUi::btn_home)->getPosition(), option);
+    ASSERT_TRUE(passes(ui().tap(MapUi::btn_option)));
     ui().advanceFrames(10);
     EXPECT_TRUE(map()->isOptionClose());
-    EXPECT_FALSE(ui().isShown("btn_home"));
+    EXPECT_FALSE(ui().isShown(MapUi::btn_home));
 }
 
 // The gift opens the reward dialog; the host's video pays 100 coins and 2 diamonds, and the map
@@ -378,7 +376,7 @@ TEST_F(MapSceneTest, TheOptionButtonFoldsAndUnfoldsTheCluster)
 TEST_F(MapSceneTest, TheGiftOpensTheRewardDialogAndTheRewardShowsItsCard)
 {
     enterMap();
-    ASSERT_TRUE(passes(ui().tapItem("btn_gift")));
+    ASSERT_TRUE(passes(ui().tapItem(CodeWidgetNames::kGiftButton)));
     VideoDialog* dialog = map()->getVideoDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
@@ -387,7 +385,7 @@ TEST_F(MapSceneTest, TheGiftOpensTheRewardDialogAndTheRewardShowsItsCard)
     ui().advanceFrames(DesktopHost::kVideoFrames + 2);
     EXPECT_EQ(state()->getGameCoin(), coins + 100);
     EXPECT_EQ(state()->getGameDiamond(), diamonds + 2);
-    EXPECT_EQ(label("bound_top/num_coin"), std::to_string(coins + 100));
+    EXPECT_EQ(label(layout::path(MapUi::bound_top, MapUi::num_coin)), std::to_string(coins + 100));
     EXPECT_TRUE(cardShown());
     EXPECT_FALSE(dialog->isVisible());
 }
@@ -399,10 +397,10 @@ TEST_F(MapSceneTest, SignsShowByTheirMarksAndBob)
     engine::UserDefault::getInstance()->setBoolForKey("save_sign_role", true);
     engine::UserDefault::getInstance()->flush();
     enterMap();
-    EXPECT_TRUE(ui().isShown("btn_role/sign2"));
-    EXPECT_FALSE(ui().isShown("btn_task/sign2"));
-    EXPECT_FALSE(ui().isShown("btn_employ/sign2"));
-    engine::ui::Widget* sign = ui().find("btn_role/sign2");
+    EXPECT_TRUE(ui().isShown(layout::path(MapUi::btn_role, MapUi::sign2)));
+    EXPECT_FALSE(ui().isShown(layout::path(MapUi::btn_task, MapUi::sign2)));
+    EXPECT_FALSE(ui().isShown(layout::path(MapUi::btn_employ, MapUi::sign2)));
+    engine::ui::Widget* sign = ui().find(layout::path(MapUi::btn_role, MapUi::sign2));
     ASSERT_NE(sign, nullptr);
     EXPECT_FLOAT_EQ(sign->getScale(), 0.8f);
     float lowest = sign->getPositionY(), highest = lowest;
@@ -413,7 +411,7 @@ TEST_F(MapSceneTest, SignsShowByTheirMarksAndBob)
     }
     EXPECT_NEAR(highest - lowest, 10.0f, 0.01f);
     map()->closeRoleSign();
-    EXPECT_FALSE(ui().isShown("btn_role/sign2"));
+    EXPECT_FALSE(ui().isShown(layout::path(MapUi::btn_role, MapUi::sign2)));
     EXPECT_FALSE(state()->isNewRoleMark());
 }
 
@@ -426,12 +424,12 @@ TEST_F(MapSceneTest, FromTheMenuThroughTheLoadingSceneToTheMap)
     boot();
     startAt([] { return MenuScene::scene(); });
     ui().advanceFrames(200);
-    ASSERT_TRUE(passes(ui().tap("btn_play")));
+    ASSERT_TRUE(passes(ui().tap(MenuUi::btn_play)));
     for (int frame = 0; frame < 300 && !map(); ++frame) ui().advanceFrames(1);
     ASSERT_NE(map(), nullptr) << "the map is in front";
     ui().advanceFrames(40);
-    EXPECT_TRUE(ui().isShown("bound_top"));
-    EXPECT_EQ(musicPlayed().back(), "Music/map_scene.mp3");
+    EXPECT_TRUE(ui().isShown(MapUi::bound_top));
+    EXPECT_EQ(musicPlayed().back(), MusicPaths::kMapScene);
 }
 
 TEST_F(MapSceneTest, TheBackKeyLeadsToTheMenuAtOnce)

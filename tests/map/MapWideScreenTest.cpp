@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/shell/VideoDialog.h"
 #include "engine/2d/MenuItemImage.h"
 #include "engine/renderer/OffscreenRenderer.h"
 #include "support/PictureChecks.h"
 #include "tests/map/MapPanelFixture.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 namespace {
 
@@ -26,7 +30,7 @@ protected:
 TEST_F(MapWideScreenTest, EveryButtonOfTheMapAndItsPanelsCanBeTapped)
 {
     keepScreenshot(renderer(), "wide-map");
-    EXPECT_FALSE(passes(ui().tap("msg_info/btn_close"))) << "the city info waits out of sight, under the black strip";
+    EXPECT_FALSE(passes(ui().tap(layout::path(MapUi::msg_info, MapUi::btn_close)))) << "the city info waits out of sight, under the black strip";
     const struct {
         const char* open;
         const char* close;
@@ -40,28 +44,28 @@ TEST_F(MapWideScreenTest, EveryButtonOfTheMapAndItsPanelsCanBeTapped)
         if (std::string(panel.open) == "btn_talent") keepScreenshot(renderer(), "wide-talents");
         tapAndSettle(panel.close);
     }
-    const std::string before = label("btn_month/fnt_speed");
-    tapAndSettle("btn_month");
-    EXPECT_NE(label("btn_month/fnt_speed"), before);
-    tapAndSettle("btn_option");
+    const std::string before = label(layout::path(MapUi::btn_month, MapUi::fnt_speed));
+    tapAndSettle(MapUi::btn_month);
+    EXPECT_NE(label(layout::path(MapUi::btn_month, MapUi::fnt_speed)), before);
+    tapAndSettle(MapUi::btn_option);
     ui().advanceFrames(kPopupFrames);
     for (const char* name : {"btn_music", "btn_sound", "btn_home"}) {
         ASSERT_TRUE(isOnTheScreen(ui().find(name))) << name;
     }
-    tapAndSettle("btn_sound");
-    tapAndSettle("btn_sound");
+    tapAndSettle(MapUi::btn_sound);
+    tapAndSettle(MapUi::btn_sound);
 
     tapCity(1000);
     ui().advanceFrames(kPopupFrames);
     keepScreenshot(renderer(), "wide-city-offer");
-    EXPECT_TRUE(ui().isShown("panel_type1/btn_battle_type1"));
-    tapAndSettle("bound_level/btn_close");
+    EXPECT_TRUE(ui().isShown(layout::path(MapUi::panel_type1, MapUi::btn_battle_type1)));
+    tapAndSettle(layout::path(MapUi::bound_level, MapUi::btn_close));
 }
 
 // The reward dialog is centred on the shrunk map and its shade covers all of it.
 TEST_F(MapWideScreenTest, TheRewardDialogIsCentredAndShadesTheWholeMap)
 {
-    ASSERT_TRUE(passes(ui().tapItem("btn_gift")));
+    ASSERT_TRUE(passes(ui().tapItem(CodeWidgetNames::kGiftButton)));
     ui().advanceFrames(1);
     keepScreenshot(renderer(), "wide-reward");
     VideoDialog* dialog = map()->getVideoDialog();

@@ -13,6 +13,9 @@
 #include "engine/ui/ScrollView.h"
 #include "map/MapPanelFixture.h"
 #include "support/ShownRank.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 namespace {
 
@@ -29,7 +32,7 @@ TEST_F(PanelQualityMarksTest, EveryHeroOfTheRolePanelShowsTheRankOfItsQuality)
     Tables::getTables()->refreshTablePackAllDate();
     HeroManager::destroyInstance();
     enterMap();
-    tapAndSettle("btn_role");
+    tapAndSettle(MapUi::btn_role);
     int seen[6] = {};
     for (engine::Node* button : map()->getRolePanel()->getList(0)->getChildren()) {
         const auto* hero = static_cast<const HeroInfo*>(button->getUserObject());
@@ -42,9 +45,9 @@ TEST_F(PanelQualityMarksTest, EveryHeroOfTheRolePanelShowsTheRankOfItsQuality)
 TEST_F(PanelQualityMarksTest, EveryRecruitmentOfferShowsTheRankOfItsQuality)
 {
     enterMap();
-    tapAndSettle("btn_employ");
-    tapAndSettle("select_0");
-    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    tapAndSettle(MapUi::btn_employ);
+    tapAndSettle(MapUi::select_0);
+    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
     const std::array<int, 5> qualities = {offers.employ_tab0_quality, offers.employ_tab1_quality,
                                           offers.employ_tab2_quality, offers.employ_tab3_quality,
                                           offers.employ_tab4_quality};

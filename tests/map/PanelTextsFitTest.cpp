@@ -13,6 +13,9 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/TextBMFont.h"
 #include "tests/map/MapPanelFixture.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 namespace {
 
@@ -34,7 +37,7 @@ class PanelTextsFitTest : public MapPanelFixture {
 protected:
     const engine::Node& part(const std::string& path)
     {
-        engine::Node* node = engine::ui::Helper::seekWidgetByPath(ui().find("mapScen"), path);
+        engine::Node* node = engine::ui::Helper::seekWidgetByPath(ui().find(MapUi::mapScen), path);
         EXPECT_NE(node, nullptr) << path;
         return *node;
     }
@@ -71,7 +74,7 @@ TEST_F(PanelTextsFitTest, EveryDescriptionStaysInsideItsBox)
 TEST_F(PanelTextsFitTest, EveryTaskTextStaysInsideItsBox)
 {
     enterMap();
-    auto* text = engine::ui::Helper::seekWidgetByPath<engine::ui::TextBMFont>(ui().find("mapScen"),
+    auto* text = engine::ui::Helper::seekWidgetByPath<engine::ui::TextBMFont>(ui().find(MapUi::mapScen),
                                                                            "bound_task2/bound_contr/fnt_controduce");
     ASSERT_NE(text, nullptr);
     const engine::Rect inset = worldRect(part("bound_task2/bound_contr"));
@@ -98,7 +101,7 @@ TEST_F(PanelTextsFitTest, EveryTaskTextStaysInsideItsBox)
 TEST_F(PanelTextsFitTest, EveryHeroIntroductionStaysInsideItsBox)
 {
     enterMap();
-    auto* text = engine::ui::Helper::seekWidgetByPath<engine::ui::TextBMFont>(ui().find("mapScen"), "bound_role/txt");
+    auto* text = engine::ui::Helper::seekWidgetByPath<engine::ui::TextBMFont>(ui().find(MapUi::mapScen), layout::path(MapUi::bound_role, MapUi::txt));
     ASSERT_NE(text, nullptr);
     const engine::Rect panel = worldRect(part("bound_role"));
     const engine::Rect relations = worldRect(part("bound_role/bound_realiton"));

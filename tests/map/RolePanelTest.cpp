@@ -6,9 +6,13 @@
 #include "Classes/heroes/HeroInfo.h"
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/map/RolePanel.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/map/MapPanelFixture.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 namespace {
 
@@ -48,32 +52,32 @@ TEST_F(RolePanelTest, OpeningShowsAllHeroesWithTheFirstSelectedClearsTheSignAndS
 {
     state()->setNewRoleMark(true);
     enterMap();
-    ASSERT_TRUE(ui().find("btn_role/sign2") != nullptr);
-    tapAndSettle("btn_role");
-    EXPECT_TRUE(ui().isShown("bound_role"));
+    ASSERT_TRUE(ui().find(layout::path(MapUi::btn_role, MapUi::sign2)) != nullptr);
+    tapAndSettle(MapUi::btn_role);
+    EXPECT_TRUE(ui().isShown(MapUi::bound_role));
     EXPECT_FALSE(state()->isNewRoleMark());
-    EXPECT_FALSE(ui().isShown("btn_role/sign2"));
+    EXPECT_FALSE(ui().isShown(layout::path(MapUi::btn_role, MapUi::sign2)));
     EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"page", "role"}));
 
-    EXPECT_TRUE(ui().isShown("scroll_all"));
-    EXPECT_FALSE(ui().isShown("scroll_magic"));
+    EXPECT_TRUE(ui().isShown(MapUi::scroll_all));
+    EXPECT_FALSE(ui().isShown(MapUi::scroll_magic));
     const std::vector<Button*> all = listButtons(0);
     ASSERT_EQ(all.size(), HeroManager::shareManager()->getArrayAllHeroes().size());
     ASSERT_FALSE(all.empty());
     const HeroInfo* first = infoOf(all.front());
     EXPECT_EQ(panel().getSelectedButton(), all.front());
-    EXPECT_EQ(label("life_nums"), std::to_string(first->getLife()));
-    EXPECT_EQ(label("attack_min_nums"), std::to_string(first->getAttackMin()));
-    EXPECT_EQ(label("attack_max_nums"), std::to_string(first->getAttackMax()));
-    EXPECT_EQ(label("bound_name/fnt_name"), DBHelper::getHeroNameByHeroId(first->getHeroID()));
-    EXPECT_NE(label("txt"), "");
+    EXPECT_EQ(label(MapUi::life_nums), std::to_string(first->getLife()));
+    EXPECT_EQ(label(MapUi::attack_min_nums), std::to_string(first->getAttackMin()));
+    EXPECT_EQ(label(MapUi::attack_max_nums), std::to_string(first->getAttackMax()));
+    EXPECT_EQ(label(layout::path(MapUi::bound_name, MapUi::fnt_name)), DBHelper::getHeroNameByHeroId(first->getHeroID()));
+    EXPECT_NE(label(MapUi::txt), "");
 
     const int day = state()->getTimeDay(), progress = state()->getTimeLoadingPre();
     ui().advanceFrames(400);
     EXPECT_EQ(state()->getTimeDay(), day);
     EXPECT_EQ(state()->getTimeLoadingPre(), progress);
-    tapAndSettle("bound_role/btn_close");
-    EXPECT_FALSE(ui().isShown("bound_role"));
+    tapAndSettle(layout::path(MapUi::bound_role, MapUi::btn_close));
+    EXPECT_FALSE(ui().isShown(MapUi::bound_role));
     EXPECT_TRUE(map()->isTimeRun());
     ui().advanceFrames(5);
     EXPECT_GT(state()->getTimeLoadingPre(), progress);
@@ -85,7 +89,7 @@ TEST_F(RolePanelTest, AHeroKindWithNoneLeftIsHiddenAndTheNextClosesUp)
                "INSERT INTO hero_package (id, hero_id, quality, num) VALUES "
                "(1, 100, 1, 0), (2, 102, 1, 2), (3, 100, 2, 1), (4, 102, 2, 1), (5, 100, 3, 1);");
     enterMap();
-    tapAndSettle("btn_role");
+    tapAndSettle(MapUi::btn_role);
     std::vector<Button*> shown;
     for (Button* button : listButtons(0)) {
         EXPECT_EQ(button->isEnabled(), infoOf(button)->getNums() != 0);
@@ -104,22 +108,22 @@ TEST_F(RolePanelTest, AHeroKindWithNoneLeftIsHiddenAndTheNextClosesUp)
 TEST_F(RolePanelTest, TheMagicTabShowsItsListAndSelectsTheFirstHeroOfAllAndASecondHeroTakesTheSelection)
 {
     enterMap();
-    tapAndSettle("btn_role");
+    tapAndSettle(MapUi::btn_role);
     const std::vector<Button*> all = listButtons(0);
     ASSERT_GE(all.size(), 2u);
     ASSERT_TRUE(passes(ui().tap("scroll_all/" + all[1]->getName())));
     EXPECT_EQ(panel().getSelectedButton(), all[1]);
-    EXPECT_EQ(label("bound_name/fnt_name"), DBHelper::getHeroNameByHeroId(infoOf(all[1])->getHeroID()));
+    EXPECT_EQ(label(layout::path(MapUi::bound_name, MapUi::fnt_name)), DBHelper::getHeroNameByHeroId(infoOf(all[1])->getHeroID()));
     // The name plate outlives the animations that replace each other beside it.
     ASSERT_TRUE(passes(ui().tap("scroll_all/" + all[0]->getName())));
-    EXPECT_EQ(label("bound_name/fnt_name"), DBHelper::getHeroNameByHeroId(infoOf(all[0])->getHeroID()));
+    EXPECT_EQ(label(layout::path(MapUi::bound_name, MapUi::fnt_name)), DBHelper::getHeroNameByHeroId(infoOf(all[0])->getHeroID()));
 
-    ASSERT_TRUE(passes(ui().tap("tab_magic")));
+    ASSERT_TRUE(passes(ui().tap(MapUi::tab_magic)));
     EXPECT_EQ(panel().getShownList(), 3);
-    EXPECT_TRUE(ui().isShown("scroll_magic"));
-    EXPECT_FALSE(ui().isShown("scroll_all"));
+    EXPECT_TRUE(ui().isShown(MapUi::scroll_magic));
+    EXPECT_FALSE(ui().isShown(MapUi::scroll_all));
     EXPECT_EQ(panel().getSelectedButton(), all[0]);
-    EXPECT_EQ(effectsPlayed().back(), "Sound/btn_tab.mp3");
+    EXPECT_EQ(effectsPlayed().back(), SoundPaths::kBtnTab);
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 #include "data/StatementFailure.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/map/MapPanelFixture.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
 
 namespace {
 
@@ -31,24 +34,24 @@ protected:
     }
     void openTalents()
     {
-        tapAndSettle("btn_talent");
-        ASSERT_TRUE(ui().isShown("bound_talent"));
+        tapAndSettle(MapUi::btn_talent);
+        ASSERT_TRUE(ui().isShown(MapUi::bound_talent));
     }
     void buy(const char* button)
     {
         tapAndSettle(std::string("scroll_city/") + button);
-        ASSERT_TRUE(ui().isShown("btn_unlock")) << button << " is not for sale";
-        tapAndSettle("btn_unlock");
+        ASSERT_TRUE(ui().isShown(MapUi::btn_unlock)) << button << " is not for sale";
+        tapAndSettle(MapUi::btn_unlock);
     }
     // The coin cost the city pop-up of the first city shows.
     std::string firstCityCost()
     {
-        auto* scroll = ui().findAs<engine::ui::ScrollView>("map");
+        auto* scroll = ui().findAs<engine::ui::ScrollView>(MapUi::map);
         auto* city = dynamic_cast<engine::ui::Widget*>(scroll->getChildByTag(1000));
         EXPECT_TRUE(passes(ui().tapAt(city->getWorldCenter())));
         ui().advanceFrames(kPopupFrames);
-        const std::string cost = label("bound2/expend_coin");
-        tapAndSettle("bound_level/btn_close");
+        const std::string cost = label(layout::path(MapUi::bound2, MapUi::expend_coin));
+        tapAndSettle(layout::path(MapUi::bound_level, MapUi::btn_close));
         return cost;
     }
 };
@@ -58,12 +61,12 @@ TEST_F(TalentPanelTest, OpensOnTheFirstTalentAndStopsTheClock)
     enterMap();
     openTalents();
     EXPECT_EQ(map()->getTalentPanel()->getSelectedTalent(), 0);
-    EXPECT_EQ(label("btn_unlock/num_talent"), "1500");
+    EXPECT_EQ(label(layout::path(MapUi::btn_unlock, MapUi::num_talent)), "1500");
     EXPECT_FALSE(map()->isTimeRun());
     EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"page", "talent"}));
-    EXPECT_TRUE(ui().find("scroll_city/city0")->isGray());
-    tapAndSettle("bound_talent/btn_close");
-    EXPECT_FALSE(ui().isShown("bound_talent"));
+    EXPECT_TRUE(ui().find(layout::path(MapUi::scroll_city, MapUi::city0))->isGray());
+    tapAndSettle(layout::path(MapUi::bound_talent, MapUi::btn_close));
+    EXPECT_FALSE(ui().isShown(MapUi::bound_talent));
     EXPECT_TRUE(map()->isTimeRun());
 }
 
@@ -71,36 +74,36 @@ TEST_F(TalentPanelTest, ALockedTalentShowsItsPriceInDiamondsButCannotBeBought)
 {
     enterMap();
     openTalents();
-    tapAndSettle("scroll_city/city1");
+    tapAndSettle(layout::path(MapUi::scroll_city, MapUi::city1));
     EXPECT_EQ(map()->getTalentPanel()->getCoinPrice(), 0);
     EXPECT_EQ(map()->getTalentPanel()->getDiamondPrice(), 20);
-    EXPECT_FALSE(ui().isShown("btn_unlock"));
+    EXPECT_FALSE(ui().isShown(MapUi::btn_unlock));
 }
 
 TEST_F(TalentPanelTest, BuyingTheCheaperRecruitsOpensTheReRollAndCutsTheRecruitmentPrices)
 {
     execOnSave("UPDATE employ SET employ_flag = 0, employ_tab0 = 102, employ_tab0_quality = 1;");
     enterMap("UPDATE hero_basic SET price = 1234, price_1_coe = 1.0 WHERE id = 102;");
-    tapAndSettle("btn_employ");
-    ASSERT_EQ(label("btn_recruit/nums_recruit"), "1230");
-    tapAndSettle("bound_employ1/btn_close");
+    tapAndSettle(MapUi::btn_employ);
+    ASSERT_EQ(label(layout::path(MapUi::btn_recruit, MapUi::nums_recruit)), "1230");
+    tapAndSettle(layout::path(MapUi::bound_employ1, MapUi::btn_close));
 
     openTalents();
     buy("city0");
     EXPECT_EQ(state()->getGameCoin(), 3000 - 1500);
-    EXPECT_EQ(label("bound_top/num_coin"), "1500");
+    EXPECT_EQ(label(layout::path(MapUi::bound_top, MapUi::num_coin)), "1500");
     EXPECT_EQ(savedStateOf(0), TalentManager::kUnlocked);
     EXPECT_TRUE(TalentManager::shareManager()->isEmployCutMoney());
-    EXPECT_FALSE(ui().isShown("btn_unlock")) << "a bought talent is not for sale";
-    EXPECT_FALSE(ui().find("scroll_city/city0")->isGray());
+    EXPECT_FALSE(ui().isShown(MapUi::btn_unlock)) << "a bought talent is not for sale";
+    EXPECT_FALSE(ui().find(layout::path(MapUi::scroll_city, MapUi::city0))->isGray());
     EXPECT_EQ(savedStateOf(1), TalentPanel::kAvailable);
     EXPECT_EQ(trackedEvents().back(), (std::pair<std::string, std::string>{"talent_select", "Recruit with 20% less cost"}));
-    tapAndSettle("scroll_city/city1");
-    EXPECT_TRUE(ui().isShown("btn_unlock")) << "the next of the chain is for sale";
-    tapAndSettle("bound_talent/btn_close");
+    tapAndSettle(layout::path(MapUi::scroll_city, MapUi::city1));
+    EXPECT_TRUE(ui().isShown(MapUi::btn_unlock)) << "the next of the chain is for sale";
+    tapAndSettle(layout::path(MapUi::bound_talent, MapUi::btn_close));
 
-    tapAndSettle("btn_employ");
-    EXPECT_EQ(label("btn_recruit/nums_recruit"), "984");
+    tapAndSettle(MapUi::btn_employ);
+    EXPECT_EQ(label(layout::path(MapUi::btn_recruit, MapUi::nums_recruit)), "984");
 }
 
 TEST_F(TalentPanelTest, TheCheaperConquestShowsInTheCityPopup)
@@ -112,7 +115,7 @@ TEST_F(TalentPanelTest, TheCheaperConquestShowsInTheCityPopup)
     buy("battle1");  // 25 diamonds
     EXPECT_EQ(state()->getGameDiamond(), 30 - 25);
     EXPECT_EQ(state()->getGameCoin(), 3000 - 1200);
-    tapAndSettle("bound_talent/btn_close");
+    tapAndSettle(layout::path(MapUi::bound_talent, MapUi::btn_close));
     EXPECT_EQ(firstCityCost(), std::to_string(static_cast<int>(static_cast<float>(before) * 0.8f)));
 }
 
@@ -128,7 +131,7 @@ TEST_F(TalentPanelTest, BuyingATalentNeverTakesBackTheNextOneAlreadyBought)
     EXPECT_EQ(stateOf(1), TalentManager::kUnlocked);
     EXPECT_EQ(savedStateOf(1), TalentManager::kUnlocked);
     EXPECT_TRUE(TalentManager::shareManager()->isEmployShouldListAgain());
-    EXPECT_FALSE(ui().find("scroll_city/city1")->isGray());
+    EXPECT_FALSE(ui().find(layout::path(MapUi::scroll_city, MapUi::city1))->isGray());
 }
 
 // A purchase cut short at any one of its writes, as by a kill there: the talent and the next of
@@ -141,15 +144,17 @@ TEST_P(TalentPanelCutTest, StoresTheTalentWithTheNextOfItsChainAndChargesOnlyASt
 {
     enterMap();
     openTalents();
-    ASSERT_TRUE(ui().isShown("btn_unlock"));
+    ASSERT_TRUE(ui().isShown(MapUi::btn_unlock));
     bool cut = false;
     {
         StatementFailure failure(GetParam());
-        tapAndSettle("btn_unlock");
+        tapAndSettle(MapUi::btn_unlock);
         cut = StatementFailure::fired();
     }
     EXPECT_EQ(stateOf(0) == TalentManager::kUnlocked, !cut) << "write " << GetParam();
-    EXPECT_EQ(ui().isShown("btn_unlock"), cut) << "write " << GetParam();
+    // A talent that was not stored shuts the panel, as a short purse does, rather than wait for a
+    // retry that would fail the same way.
+    EXPECT_EQ(ui().isShown(MapUi::bound_talent), !cut) << "write " << GetParam();
     restart();
     const bool bought = savedStateOf(0) == TalentManager::kUnlocked;
     EXPECT_EQ(bought, savedStateOf(1) == TalentPanel::kAvailable) << "write " << GetParam();
@@ -179,7 +184,7 @@ TEST_F(TalentPanelTest, APriceThePurseCannotPayShowsItsCardClosesThePanelAndChan
         openTalents();
         buy(c.button);
         EXPECT_TRUE(cardShown());
-        EXPECT_FALSE(ui().isShown("bound_talent"));
+        EXPECT_FALSE(ui().isShown(MapUi::bound_talent));
         EXPECT_EQ(state()->getGameCoin(), c.coins);
         EXPECT_EQ(state()->getGameDiamond(), c.diamonds);
         EXPECT_EQ(savedStateOf(c.index), TalentPanel::kAvailable);
@@ -196,10 +201,28 @@ TEST_F(TalentPanelTest, PrometheusTasksComeAtOnceWithTheTaskSign)
     buy("task0");
     EXPECT_GT(DBHelper::getCurrTaskCnt(TASK_PROMETHEUS), 0);
     EXPECT_TRUE(state()->isNewTaskMark());
-    tapAndSettle("bound_talent/btn_close");
-    EXPECT_TRUE(ui().isShown("btn_task/sign2"));
-    tapAndSettle("btn_task");
-    EXPECT_TRUE(ui().isShown("god_1/img_god1"));
+    tapAndSettle(layout::path(MapUi::bound_talent, MapUi::btn_close));
+    EXPECT_TRUE(ui().isShown(layout::path(MapUi::btn_task, MapUi::sign2)));
+    tapAndSettle(MapUi::btn_task);
+    EXPECT_TRUE(ui().isShown(layout::path(MapUi::god_1, MapUi::img_god1)));
+}
+
+// Bought while the Minotaur is at his sixth tier, Prometheus starts two tiers lower, and the deal
+// that follows stores his tiers: they hold after a restart.
+TEST_F(TalentPanelTest, PrometheusStartsTwoTiersBelowTheMinotaurAndKeepsThatOverARestart)
+{
+    execOnSave("UPDATE task_save SET level0 = 6, level0_cnt = 0, level1 = 7, level1_cnt = 0 WHERE task_type = 0;");
+    enterMap();
+    openTalents();
+    buy("task0");
+    RowMap saved = DBHelper::getTaskSave(TASK_PROMETHEUS);
+    EXPECT_EQ(DBHelper::toInt(saved, "level0"), 4);
+    EXPECT_EQ(DBHelper::toInt(saved, "level1"), 5);
+    TaskManager::destroyInstance();
+    TaskManager* again = TaskManager::shareManager();
+    EXPECT_EQ(again->m_nLevel0[TASK_PROMETHEUS], 4);
+    EXPECT_EQ(again->m_nLevel1[TASK_PROMETHEUS], 5);
+    EXPECT_EQ(again->getTaskDetailTab(TASK_PROMETHEUS, 0).difficulty, 4);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -9,38 +10,11 @@
 #include "DesktopLoop.h"
 #include "engine/2d/Director.h"
 #include "engine/base/FileUtils.h"
+#include "support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets or clears an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnv()
-    {
-        if (m_old) {
-            ::setenv(m_name, m_old->c_str(), 1);
-        } else {
-            ::unsetenv(m_name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 // A run of the desktop loop with no window system and the default data folder under a folder of
 // the test's own.
@@ -59,10 +33,10 @@ protected:
         fs::remove_all(m_home);
     }
 
-    int run(LaunchOptions options)
+    int run(LaunchOptions options, const std::string& assets = ZORVANEL_ASSET_DIR)
     {
         ScopedEnv dataHome("XDG_DATA_HOME", m_home.c_str());
-        options.assetsDir = ZORVANEL_ASSET_DIR;
+        options.assetsDir = assets;
         options.frames = 3;
         ::testing::internal::CaptureStderr();
         const int code = DesktopLoop(options).run();
@@ -104,6 +78,75 @@ TEST_F(DesktopLoopTest, TheDemoMakesNoFolderForProgress)
     ScopedEnv dataHome("XDG_DATA_HOME", m_home.c_str());
     EXPECT_EQ(engine::FileUtils::defaultWritableFolder("zorvanel"), (m_home / "zorvanel/").string())
         << "the folder looked at is the one the game would make";
+}
+
+} // namespace
+
+namespace {
+
+// The built tree mirrored file by file through links, with one file damaged or taken away.
+struct TreeDamage {
+    const char* what;
+    const char* file;
+    const char* content;  // null: the file is taken away
+    const char* said;
+};
+
+class DesktopLoopTreeTest : public DesktopLoopTest, public ::testing::WithParamInterface<TreeDamage> {
+protected:
+    fs::path mirrorWith(const TreeDamage& damage)
+    {
+        const fs::path tree = m_home / "assets";
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ZORVANEL_ASSET_DIR)) {
+            const fs::path copy = tree / fs::relative(entry.path(), ZORVANEL_ASSET_DIR);
+            if (entry.is_directory()) {
+                fs::create_directories(copy);
+            } else {
+                fs::create_directories(copy.parent_path());
+                fs::create_symlink(entry.path(), copy);
+            }
+        }
+        fs::remove(tree / damage.file);
+        if (damage.content) {
+            std::ofstream(tree / damage.file, std::ios::binary) << damage.content;
+        }
+        return tree;
+    }
+};
+
+TEST_P(DesktopLoopTreeTest, AShippedTreeThatDoesNotMatchItsManifestNamesTheFileAndStopsTheStart)
+{
+    const TreeDamage& damage = GetParam();
+    LaunchOptions options;
+    options.headless = true;
+    const fs::path tree = mirrorWith(damage);
+    EXPECT_EQ(run(options, tree.string()), 1) << m_stderr;
+    EXPECT_NE(m_stderr.find(damage.said), std::string::npos) << m_stderr;
+    EXPECT_NE(m_stderr.find("please reinstall the game"), std::string::npos) << m_stderr;
+    EXPECT_FALSE(defaultDataFolderExists()) << "a launch that shows nothing leaves no folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DesktopLoopTreeTest,
+    ::testing::Values(TreeDamage{"layout cut short", "publish/MapScene.json", "{", "publish/MapScene.json has 1 bytes instead of"},
+                      TreeDamage{"tile map missing", "Map/map.tmx", nullptr, "Map/map.tmx is missing"},
+                      TreeDamage{"manifest missing", "asset-manifest.txt", nullptr, "asset-manifest.txt (the list of the shipped files) is missing"}),
+    [](const ::testing::TestParamInfo<TreeDamage>& damage) {
+        std::string name = damage.param.what;
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST_F(DesktopLoopTreeTest, AFileChangedInPlaceIsToldByItsHash)
+{
+    const fs::path tree = mirrorWith(TreeDamage{"", "Map/map.tmx", nullptr, ""});
+    std::string same = *engine::FileUtils::getInstance()->readFile(std::string(ZORVANEL_ASSET_DIR) + "/Map/map.tmx");
+    same[same.size() / 2] = same[same.size() / 2] == 'x' ? 'y' : 'x';
+    std::ofstream(tree / "Map/map.tmx", std::ios::binary) << same;
+    LaunchOptions options;
+    options.headless = true;
+    EXPECT_EQ(run(options, tree.string()), 1) << m_stderr;
+    EXPECT_NE(m_stderr.find("Map/map.tmx differs from the shipped file"), std::string::npos) << m_stderr;
 }
 
 } // namespace

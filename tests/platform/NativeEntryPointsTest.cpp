@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/state/GameConst.h"
+#include "Classes/shell/NotificationNames.h"
 #include "NativeEntryPoints.h"
 #include "engine/2d/Director.h"
 #include "engine/base/FileUtils.h"
@@ -39,7 +40,7 @@ protected:
 TEST_F(NativeEntryPointsTest, OnlyAWatchedVideoPaysItsRewardAndPostsIt)
 {
     int posts = 0;
-    engine::NotificationCenter::getInstance()->addObserver(this, "notification_reward", [&](engine::Ref*) { ++posts; });
+    engine::NotificationCenter::getInstance()->addObserver(this, NotificationNames::kReward, [&](engine::Ref*) { ++posts; });
     const int coins = GameConst::shareConst()->getGameCoin();
     const int diamonds = GameConst::shareConst()->getGameDiamond();
     for (int state : {0, 1, 2, 4, -1}) {

@@ -17,6 +17,7 @@
 #include "NetWmIcon.h"
 #include "WindowIcon.h"
 #include "WindowPlacement.h"
+#include "WmMinimumSize.h"
 #include "engine/base/LogCapture.h"
 #include "engine/base/UserDefault.h"
 #include "engine/renderer/SdlRenderer.h"
@@ -33,11 +34,12 @@ struct PictureSize {
     int height = 0;
 };
 
-// The icon the game's window had at the moment it was first shown, noted from SDL's event watch
-// while the game runs.
+// The icon and the smallest size the game's window had at the moment it was first shown, noted
+// from SDL's event watch while the game runs.
 struct IconWhenShown {
     bool shown = false;
     NetWmIcon icon;
+    WmMinimumSize smallest;
 
     static int SDLCALL note(void* self, SDL_Event* event)
     {
@@ -46,6 +48,7 @@ struct IconWhenShown {
             if (SDL_Window* window = SDL_GetWindowFromID(event->window.windowID)) {
                 seen->shown = true;
                 seen->icon = NetWmIcon::of(window);
+                seen->smallest = WmMinimumSize::of(window);
             }
         }
         return 1;
@@ -162,6 +165,16 @@ TEST_F(DesktopWindowTest, TheWindowShowsTheShippedIconFromItsFirstAppearance)
     EXPECT_EQ(seen.icon.width, shipped.width);
     EXPECT_EQ(seen.icon.height, shipped.height);
     EXPECT_TRUE(seen.icon.argb == shipped.argb) << "the window shows the shipped picture, colours and all";
+}
+
+// The renderer may make the window again for itself; the window the player sees keeps its limit.
+TEST_F(DesktopWindowTest, TheWindowCannotBeShrunkBelowTheSmallestUsableSize)
+{
+    if (!onX11()) GTEST_SKIP() << "the limit is read back from the X server";
+    const IconWhenShown seen = runGameWatchingTheIcon();
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.smallest.width, WindowPlacement::kSmallest);
+    EXPECT_EQ(seen.smallest.height, WindowPlacement::kSmallest);
 }
 
 // The shipped tree with the icon replaced: links to everything else, so the game runs as usual.

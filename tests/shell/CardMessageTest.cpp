@@ -57,6 +57,8 @@ TEST_F(CardMessageTest, EachKindShowsItsTextAtItsPlaceWithItsBadge)
         // Three lines at half size hang lower than 55: the text is raised until its last line is on the card.
         {MSG_NO_FORMATION, " The hero must be\n\n in the formation", 105, 61.5f, "public/badge0.png", 0.6f},
         {MSG_REWARD, "Get 100 coins、2 gems.", 120, 45, "public/badge0.png", 0.6f},
+        {MSG_SAVE_FAILED, "  Progress cannot \n  be saved: disk full \n or folder read-only", 105, 65,
+         "public/badge0.png", 0.6f},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
@@ -83,7 +85,7 @@ TEST_F(CardMessageTest, TheLevelUpMessageKeepsTheHeroPortraitAndAnUnknownKindCha
     EXPECT_EQ(m_pCard->getText()->getString(), "    Through battle \n   experiences , all  \n heroes' ATK improved.");
     EXPECT_EQ(m_pCard->getText()->getPosition(), engine::Vec2(105, 65));
 
-    for (int kind : {-1, 7, 100}) {
+    for (int kind : {-1, 8, 100}) {
         m_pCard->initType(kind);
         EXPECT_TRUE(badgeShows("head/head_105_0.png")) << kind;
         EXPECT_EQ(m_pCard->getText()->getPosition(), engine::Vec2(105, 65)) << kind;

@@ -9,6 +9,7 @@
 #include "Classes/shell/MenuScene.h"
 #include "Classes/shell/SelectCampScene.h"
 #include "Classes/state/GameConst.h"
+#include "Classes/shell/SoundPaths.h"
 #include "AudioPaths.h"
 #include "DesktopHost.h"
 #include "engine/2d/Director.h"
@@ -22,10 +23,14 @@
 #include "engine/ui/Widget.h"
 #include "support/GameFixture.h"
 #include "support/UiExpect.h"
+#include "layout/LayoutNames.h"
+
+namespace MapUi = layout::MapScene;
+namespace MenuUi = layout::MenuScene;
+namespace CampUi = layout::SelectCampScene;
 
 namespace {
 
-constexpr const char* kMenuMusic = "Music/menu_scene.mp3";
 using Event = std::pair<std::string, std::string>;
 
 // A tap that must reach the widget it names.
@@ -69,7 +74,7 @@ protected:
     // The percent the shown bar shows, -1 while none is shown.
     int barPercent()
     {
-        auto* bar = ui().isShown("progress") ? ui().findAs<engine::ui::LoadingBar>("progress") : nullptr;
+        auto* bar = ui().isShown(MenuUi::progress) ? ui().findAs<engine::ui::LoadingBar>(MenuUi::progress) : nullptr;
         return bar ? bar->getPercent() : -1;
     }
     // How often the game asked for `what` of the shipped file `path` (the backend gets full paths).
@@ -83,8 +88,8 @@ protected:
     void reachReadyMenu()
     {
         startAt([] { return MenuScene::scene(); });
-        for (int frame = 0; frame < 200 && !shown("btn_play"); ++frame) ui().advanceFrames(1);
-        ASSERT_TRUE(shown("btn_play"));
+        for (int frame = 0; frame < 200 && !shown(MenuUi::btn_play); ++frame) ui().advanceFrames(1);
+        ASSERT_TRUE(shown(MenuUi::btn_play));
     }
 
     engine::LogCapture m_log;
@@ -117,12 +122,12 @@ TEST_F(FrontEndFlowTest, FirstLaunchShowsTheLogosThenTheMenuWithItsBarThenThePla
         bar.push_back(menu->getBarCount());
         if (front<MenuScene>() == menu && menu->getLoadState() != MenuScene::LOAD_DONE) {
             ASSERT_TRUE(shown("bound")) << "the bar shows until it is full, frame " << frames;
-            ASSERT_FALSE(shown("btn_play")) << frames;
+            ASSERT_FALSE(shown(MenuUi::btn_play)) << frames;
             ASSERT_EQ(barPercent(), menu->getBarCount());
         }
     }
     ASSERT_EQ(front<MenuScene>(), menu);
-    ASSERT_TRUE(shown("btn_play")) << "the play button follows the bar";
+    ASSERT_TRUE(shown(MenuUi::btn_play)) << "the play button follows the bar";
     EXPECT_EQ(bar.front(), 0);
     EXPECT_EQ(bar.back(), 100);
     for (std::size_t i = 1; i < bar.size(); ++i) {
@@ -133,68 +138,68 @@ TEST_F(FrontEndFlowTest, FirstLaunchShowsTheLogosThenTheMenuWithItsBarThenThePla
     EXPECT_EQ(frames, 106) << "a hundred steps of the bar and six frames of loading";
     EXPECT_FALSE(shown("bound"));
     EXPECT_TRUE(shown("btn_close"));
-    EXPECT_FALSE(shown("btn_about"));
-    EXPECT_FALSE(shown("btn_exit"));
+    EXPECT_FALSE(shown(MenuUi::btn_about));
+    EXPECT_FALSE(shown(MenuUi::btn_exit));
     EXPECT_EQ(menu->getLoadState(), MenuScene::LOAD_DONE);
-    EXPECT_EQ(countAudioCalls("playMusic", kMenuMusic), 1);
-    EXPECT_EQ(countAudioCalls("preloadEffect", "Sound/btn_touch.mp3"), 1);
+    EXPECT_EQ(countAudioCalls("playMusic", MusicPaths::kMenuScene), 1);
+    EXPECT_EQ(countAudioCalls("preloadEffect", SoundPaths::kBtnTouch), 1);
     EXPECT_TRUE(m_log.contains("onEnterTransitionDidFinish"));
 }
 
 TEST_F(FrontEndFlowTest, ASecondMenuInTheProcessShowsNoBarDropsTheTitleAndPlaysMusicAtOnce)
 {
     reachReadyMenu();
-    const int menuMusic = countAudioCalls("playMusic", kMenuMusic);
+    const int menuMusic = countAudioCalls("playMusic", MusicPaths::kMenuScene);
     startAt([] { return MenuScene::scene(); });
     ASSERT_NE(front<MenuScene>(), nullptr);
-    EXPECT_TRUE(shown("btn_play"));
+    EXPECT_TRUE(shown(MenuUi::btn_play));
     EXPECT_FALSE(shown("bound"));
-    EXPECT_EQ(countAudioCalls("playMusic", kMenuMusic), menuMusic + 1);
-    engine::ui::Widget* logo = widget("logo");
+    EXPECT_EQ(countAudioCalls("playMusic", MusicPaths::kMenuScene), menuMusic + 1);
+    engine::ui::Widget* logo = widget(MenuUi::logo);
     const float restY = 560;  // where the layout puts the title
     EXPECT_NEAR(logo->getPositionY(), restY + 200, 30) << "the title starts 200 above its place";
     ui().advanceFrames(66);  // 1.1 s elastic drop
     EXPECT_FLOAT_EQ(logo->getPositionY(), restY);
-    const float before = widget("btn_play")->getScale();
+    const float before = widget(MenuUi::btn_play)->getScale();
     ui().advanceFrames(30);
-    EXPECT_NE(widget("btn_play")->getScale(), before) << "the play button pulses";
+    EXPECT_NE(widget(MenuUi::btn_play)->getScale(), before) << "the play button pulses";
 }
 
 TEST_F(FrontEndFlowTest, FirstPlayLeadsThroughTheCampsAndLaterPlaysSkipThem)
 {
     ASSERT_TRUE(GameConst::shareConst()->isFirstPlayGame());
     reachReadyMenu();
-    ASSERT_TAP("btn_play");
+    ASSERT_TAP(MenuUi::btn_play);
     ASSERT_TRUE(runUntilInFront<SelectCampScene>(60)) << m_log.text();
     auto* camps = front<SelectCampScene>();
     EXPECT_EQ(camps->getCurrentCamp(), UNION_HUMAN);
 
     // The dark camp answers with the dialog and a tracking event, and the player stays.
-    ASSERT_TAP("btn_dark");
+    ASSERT_TAP(CampUi::btn_dark);
     EXPECT_EQ(camps->getCurrentCamp(), UNION_DARK);
-    ASSERT_TAP("btn_start");
+    ASSERT_TAP(CampUi::btn_start);
     ui().advanceFrames(10);
-    EXPECT_TRUE(shown("dialog"));
-    EXPECT_FLOAT_EQ(widget("dialog")->getScale(), 1.0f);
+    EXPECT_TRUE(shown(CampUi::dialog));
+    EXPECT_FLOAT_EQ(widget(CampUi::dialog)->getScale(), 1.0f);
     EXPECT_EQ(trackedEvents(), (std::vector<Event>{{"slect_camp", "dark"}}));
     EXPECT_EQ(front<SelectCampScene>(), camps);
     EXPECT_TRUE(GameConst::shareConst()->isFirstPlayGame());
 
     // The open dialog takes the touches meant for the camps under it.
-    EXPECT_FALSE(ui().tap("btn_human")) << "the camp under the dialog can be touched";
+    EXPECT_FALSE(ui().tap(CampUi::btn_human)) << "the camp under the dialog can be touched";
     EXPECT_EQ(camps->getCurrentCamp(), UNION_DARK);
-    ASSERT_TAP("dialog/btn_close");
+    ASSERT_TAP(layout::path(CampUi::dialog, CampUi::btn_close));
     ui().advanceFrames(10);
-    EXPECT_FALSE(shown("dialog"));
+    EXPECT_FALSE(shown(CampUi::dialog));
 
-    ASSERT_TAP("btn_nature");
-    ASSERT_TAP("btn_start");
+    ASSERT_TAP(CampUi::btn_nature);
+    ASSERT_TAP(CampUi::btn_start);
     EXPECT_EQ(trackedEvents(), (std::vector<Event>{{"slect_camp", "dark"}, {"slect_camp", "nature"}}));
-    ASSERT_TAP("dialog/btn_close");
+    ASSERT_TAP(layout::path(CampUi::dialog, CampUi::btn_close));
     ui().advanceFrames(10);
 
-    ASSERT_TAP("btn_human");
-    ASSERT_TAP("btn_start");
+    ASSERT_TAP(CampUi::btn_human);
+    ASSERT_TAP(CampUi::btn_start);
     EXPECT_FALSE(GameConst::shareConst()->isFirstPlayGame());
     ASSERT_TRUE(runUntilInFront<LoadingScene>(60));
     EXPECT_EQ(trackedEvents().size(), 2u) << "the human camp sends no event";
@@ -204,7 +209,7 @@ TEST_F(FrontEndFlowTest, FirstPlayLeadsThroughTheCampsAndLaterPlaysSkipThem)
     EXPECT_FALSE(GameConst::shareConst()->isFirstPlayGame());
     GameConst::shareConst()->setSystemLoadingRes(true);  // the same process has loaded
     startAt([] { return MenuScene::scene(); });
-    ASSERT_TAP("btn_play");
+    ASSERT_TAP(MenuUi::btn_play);
     ASSERT_TRUE(runUntilInFront<LoadingScene>(60));
 }
 
@@ -213,14 +218,14 @@ TEST_F(FrontEndFlowTest, EscapeClosesTheComingSoonDialogWithItsSound)
 {
     boot();
     startAt([] { return SelectCampScene::scene(); });
-    ASSERT_TAP("btn_dark");
-    ASSERT_TAP("btn_start");
+    ASSERT_TAP(CampUi::btn_dark);
+    ASSERT_TAP(CampUi::btn_start);
     ui().advanceFrames(10);
-    ASSERT_TRUE(shown("dialog"));
+    ASSERT_TRUE(shown(CampUi::dialog));
     ASSERT_TRUE(passes(ui().pressBack()));
-    EXPECT_EQ(effectsPlayed().back(), "Sound/close_btn.mp3");
+    EXPECT_EQ(effectsPlayed().back(), SoundPaths::kCloseBtn);
     ui().advanceFrames(10);
-    EXPECT_FALSE(shown("dialog"));
+    EXPECT_FALSE(shown(CampUi::dialog));
     ASSERT_TRUE(passes(ui().pressBack()));
     ui().advanceFrames(10);
     ASSERT_NE(front<SelectCampScene>(), nullptr) << "the selection stays";
@@ -273,7 +278,7 @@ TEST_F(FrontEndFlowTest, EveryLoadingSceneLeavesAFreshMapLayoutForTheMap)
     startAt([] { return LoadingScene::scene(); });
     const engine::RefPtr<engine::Node> first(state()->getLayoutUINode());  // kept past the next frame
     ASSERT_NE(first.get(), nullptr) << m_log.text();
-    EXPECT_NE(engine::ui::Helper::seekWidgetByName(first.get(), "mapScen"), nullptr) << "the map's own layout";
+    EXPECT_NE(engine::ui::Helper::seekWidgetByName(first.get(), MapUi::mapScen), nullptr) << "the map's own layout";
     startAt([] { return LoadingScene::scene(); });
     engine::Node* second = state()->getLayoutUINode();
     ASSERT_NE(second, nullptr);
@@ -286,12 +291,12 @@ TEST_F(FrontEndFlowTest, TheCloseRequestWithStayKeepsTheMenuAndWithLeaveEndsTheL
     auto* menu = front<MenuScene>();
     auto* director = engine::Director::getInstance();
     setCloseAnswer(DesktopHost::CloseAnswer::Cancel);
-    ASSERT_TAP("btn_close");
+    ASSERT_TAP(CampUi::btn_close);
     EXPECT_TRUE(ui().pressBack()) << "the menu takes the back key";
     ui().advanceFrames(5);
     EXPECT_FALSE(director->isEnded());
     EXPECT_EQ(front<MenuScene>(), menu);
-    EXPECT_TRUE(shown("btn_play"));
+    EXPECT_TRUE(shown(MenuUi::btn_play));
 
     setCloseAnswer(DesktopHost::CloseAnswer::Confirm);
     ASSERT_TRUE(ui().pressBack());
@@ -315,15 +320,15 @@ TEST_F(FrontEndFlowTest, OnAWideScreenEveryButtonOfTheMenuAndTheCampsIsOnTheScre
         EXPECT_GT(centre.y, 0);
         EXPECT_LT(centre.y, 540);
     }
-    ASSERT_TAP("btn_play");
+    ASSERT_TAP(MenuUi::btn_play);
     ASSERT_TRUE(runUntilInFront<SelectCampScene>(60));
-    ASSERT_TAP("btn_dark");
-    ASSERT_TAP("btn_start");
+    ASSERT_TAP(CampUi::btn_dark);
+    ASSERT_TAP(CampUi::btn_start);
     ui().advanceFrames(10);
-    ASSERT_TAP("dialog/btn_close");
+    ASSERT_TAP(layout::path(CampUi::dialog, CampUi::btn_close));
     ui().advanceFrames(10);
-    ASSERT_TAP("btn_human");
-    ASSERT_TAP("btn_start");
+    ASSERT_TAP(CampUi::btn_human);
+    ASSERT_TAP(CampUi::btn_start);
     ASSERT_TRUE(runUntilInFront<LoadingScene>(60));
 }
 

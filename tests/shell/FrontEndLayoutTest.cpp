@@ -15,6 +15,9 @@
 #include "engine/ui/SceneReader.h"
 #include "engine/ui/TextBMFont.h"
 #include "support/GameFixture.h"
+#include "layout/LayoutNames.h"
+
+namespace CampUi = layout::SelectCampScene;
 
 namespace {
 
@@ -75,7 +78,7 @@ TEST_F(FrontEndLayoutTest, TheComingSoonDialogCoversTheScreenAndTakesTouches)
     boot();
     engine::Node* root = engine::ui::SceneReader::createNodeWithSceneFile("publish/SelectCampScene.json");
     ASSERT_NE(root, nullptr);
-    auto* dialog = Helper::seekWidgetByName<engine::ui::Layout>(root, "dialog");
+    auto* dialog = Helper::seekWidgetByName<engine::ui::Layout>(root, CampUi::dialog);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isTouchEnabled()) << "the pop-up swallows the touches meant for the camps";
     const engine::Rect box = dialog->getBoundingBox();

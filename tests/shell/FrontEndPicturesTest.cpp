@@ -21,20 +21,21 @@
 #include "engine/renderer/OffscreenRenderer.h"
 #include "support/GameFixture.h"
 #include "support/PictureChecks.h"
+#include "layout/LayoutNames.h"
+
+namespace MenuUi = layout::MenuScene;
+namespace CampUi = layout::SelectCampScene;
 
 namespace {
 
-class FrontEndPicturesTest : public GameFixture {
+class FrontEndPicturesTest : public PictureFixture<GameFixture> {
 protected:
-    void expectDrawn(const std::string& name) { ::expectDrawn(renderer(), m_log, name); }
     void reachReadyMenu()
     {
         startAt([] { return MenuScene::scene(); });
         ui().advanceFrames(180);
-        ASSERT_TRUE(ui().isShown("btn_play"));
+        ASSERT_TRUE(ui().isShown(MenuUi::btn_play));
     }
-
-    engine::LogCapture m_log;
 };
 
 TEST_F(FrontEndPicturesTest, MenuWhileLoadingAndWhenReady)
@@ -43,7 +44,7 @@ TEST_F(FrontEndPicturesTest, MenuWhileLoadingAndWhenReady)
     ui().advanceFrames(60);
     expectDrawn("menu-loading");
     ui().advanceFrames(120);
-    ASSERT_TRUE(ui().isShown("btn_play"));
+    ASSERT_TRUE(ui().isShown(MenuUi::btn_play));
     expectDrawn("menu");
 }
 
@@ -53,8 +54,8 @@ TEST_F(FrontEndPicturesTest, CampSelectionAndItsDialog)
     startAt([] { return SelectCampScene::scene(); });
     ui().advanceFrames(20);
     expectDrawn("camps");
-    ASSERT_TRUE(ui().tap("btn_nature"));
-    ASSERT_TRUE(ui().tap("btn_start"));
+    ASSERT_TRUE(ui().tap(CampUi::btn_nature));
+    ASSERT_TRUE(ui().tap(CampUi::btn_start));
     ui().advanceFrames(10);
     expectDrawn("camps-dialog");
 }

@@ -100,6 +100,54 @@ TEST_F(GameAppInstallTest, FirstLaunchCopiesBothFilesByteForByte)
     EXPECT_TRUE(m_app.isFileExist("save.db"));
 }
 
+// The data folder's database files and SQLite's journals beside them, put there as links out of
+// the folder: each is set aside with a line, what it leads to is never read or written, and the
+// game starts on fresh copies. A journal of garbage is no journal: the progress stays as it was.
+TEST_F(GameAppInstallTest, LinksOutOfTheFolderAreSetAsideAndAGarbageJournalChangesNothing)
+{
+    const std::string progress = readAll(fs::path(ZORVANEL_ASSET_DIR) / "save.db");
+    writeAll(m_root / "shipped" / "save.db", progress);
+    const std::string journalHeader("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    struct Case {
+        const char* name;
+        bool link;
+        std::string content;
+    } const cases[] = {
+        {"save.db", true, progress},
+        {"game", true, m_game},
+        {"save.db-journal", true, std::string(4096, '\x5a')},
+        {"save.db-journal", false, std::string(4096, '\x5a')},
+        {"save.db-journal", false, journalHeader + std::string(8192, '\x7f')},
+    };
+    const fs::path outside = m_root / "outside";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.link ? " linked out" : " of garbage"));
+        fs::remove_all(m_root / "data");
+        fs::remove_all(outside);
+        fs::create_directories(m_root / "data");
+        fs::create_directories(outside);
+        ASSERT_TRUE(m_app.installDatabaseFiles());
+        if (c.link) {
+            writeAll(outside / c.name, c.content);
+            fs::remove(installed(c.name));
+            fs::create_symlink(outside / c.name, installed(c.name));
+        } else {
+            writeAll(installed(c.name), c.content);
+        }
+        engine::LogCapture log;
+        EXPECT_TRUE(m_app.installDatabaseFiles());
+        EXPECT_EQ(readAll(installed("save.db")), progress);
+        EXPECT_FALSE(fs::is_symlink(installed(c.name)));
+        if (c.link) {
+            EXPECT_TRUE(log.contains(std::string(c.name) + "\" is a link leading out of the data folder"));
+            EXPECT_EQ(readAll(outside / c.name), c.content) << "what the link leads to is untouched";
+            EXPECT_EQ(keptAside(installed(c.name)).size(), 1u);
+        } else {
+            EXPECT_FALSE(log.contains("SaveAudit")) << "nothing to mend";
+        }
+    }
+}
+
 TEST_F(GameAppInstallTest, ANewGameIsInstalledAndTheProgressIsKept)
 {
     ASSERT_TRUE(m_app.installDatabaseFiles());

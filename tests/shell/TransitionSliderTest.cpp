@@ -8,6 +8,7 @@
 
 #include "AudioPaths.h"
 #include "Classes/shell/TransitionSlider.h"
+#include "Classes/shell/SoundPaths.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Layer.h"
 #include "engine/2d/Scene.h"
@@ -54,7 +55,7 @@ protected:
         ui().advanceFrames(1);
     }
     float doorX(int side) const { return m_pDoors->getDoor(side)->getPositionX(); }
-    int battleMusic() const { return countOf(musicPlayed(), "Music/start_battle.mp3"); }
+    int battleMusic() const { return countOf(musicPlayed(), MusicPaths::kStartBattle); }
 
     engine::Scene* m_pBattle = nullptr;
     EntryProbe* m_pProbe = nullptr;
@@ -68,7 +69,7 @@ TEST_F(TransitionSliderTest, DoorsCloseOverTheBoardThenOpenOnTheBattleAndOnlyThe
     EXPECT_NEAR(doorX(0), -240, 6) << "the doors start just outside the screen";
     EXPECT_NEAR(doorX(1), 1200, 6);
     EXPECT_FALSE(m_pDoors->isInSceneOnTop()) << "the board stays in sight under the closing doors";
-    EXPECT_EQ(countOf(effectsPlayed(), "Sound/close_door.mp3"), 1);
+    EXPECT_EQ(countOf(effectsPlayed(), SoundPaths::kCloseDoor), 1);
 
     ui().advanceFrames(48);  // 0.8 s
     EXPECT_FLOAT_EQ(doorX(0), 240) << "the closed doors meet in the middle";
@@ -76,7 +77,7 @@ TEST_F(TransitionSliderTest, DoorsCloseOverTheBoardThenOpenOnTheBattleAndOnlyThe
     ui().advanceFrames(1);
     EXPECT_TRUE(m_pDoors->getMen()->isVisible()) << "the emblem plays on the closed doors";
     EXPECT_EQ(m_pDoors->getMen()->getAnimation()->getCurrentMovementID(), "loding1");
-    EXPECT_EQ(countOf(effectsPlayed(), "Sound/dragon_door.mp3"), 1);
+    EXPECT_EQ(countOf(effectsPlayed(), SoundPaths::kDragonDoor), 1);
 
     int frames = 0;
     while (!m_pDoors->isInSceneOnTop() && frames < 300) {
@@ -89,7 +90,7 @@ TEST_F(TransitionSliderTest, DoorsCloseOverTheBoardThenOpenOnTheBattleAndOnlyThe
     EXPECT_FALSE(m_pDoors->getMen()->isVisible());
     for (int piece = 0; piece < 4; ++piece) EXPECT_TRUE(m_pDoors->getDragon(piece)->isVisible()) << piece;
     EXPECT_EQ(m_pProbe->entriesFinished, 1) << "the battle is told its entry is over as the doors open";
-    EXPECT_EQ(countOf(effectsPlayed(), "Sound/open_door.mp3"), 1);
+    EXPECT_EQ(countOf(effectsPlayed(), SoundPaths::kOpenDoor), 1);
     EXPECT_EQ(battleMusic(), 0);
 
     ui().advanceFrames(30);

@@ -3,6 +3,8 @@
 #include "AudioPaths.h"
 #include "Classes/shell/VideoDialog.h"
 #include "Classes/state/GameConst.h"
+#include "Classes/shell/SoundPaths.h"
+#include "Classes/shell/NotificationNames.h"
 #include "DesktopHost.h"
 #include "RewardVideoOverlay.h"
 #include "engine/2d/Director.h"
@@ -46,7 +48,7 @@ protected:
         m_pDialog->hideDialog();
         map->addChild(m_pDialog, 10);
         startAt(map);
-        engine::NotificationCenter::getInstance()->addObserver(this, "notification_reward",
+        engine::NotificationCenter::getInstance()->addObserver(this, NotificationNames::kReward,
                                                                [this](engine::Ref*) { ++m_nRewards; });
     }
     void TearDown() override
@@ -75,7 +77,7 @@ TEST_F(VideoDialogTest, ReceivingPlaysTheVideoAndTheWatchedVideoPaysOnce)
 
     const auto check = ui().tapAt(m_pDialog->getReceiveItem()->getWorldCenter());
     ASSERT_TRUE(check) << check;
-    EXPECT_EQ(countOf(effectsPlayed(), "Sound/btn_touch.mp3"), 1);
+    EXPECT_EQ(countOf(effectsPlayed(), SoundPaths::kBtnTouch), 1);
     EXPECT_TRUE(videoShowing()) << "the host plays its video";
     EXPECT_TRUE(m_pDialog->isVisible()) << "the dialog stays open while the video plays";
     ui().advanceFrames(DesktopHost::kVideoFrames - 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/state/GameConst.h"
+#include "Classes/shell/NotificationNames.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefault.h"
 #include "support/ShippedDataFixture.h"
@@ -68,8 +69,8 @@ TEST_F(CalendarBacklogTest, KeepsOnlyWhatTheShownSceneDoesNotObserve)
         std::vector<const char*> observed;
         std::vector<CALENDAR_ENTRY> kept;
     } cases[] = {
-        {"the map observes both", {"notification_month", "notification_tax"}, {}},
-        {"the board observes the month only", {"notification_month"}, {{CALENDAR_TAX, 1700, 6}}},
+        {"the map observes both", {NotificationNames::kMonth, NotificationNames::kTax}, {}},
+        {"the board observes the month only", {NotificationNames::kMonth}, {{CALENDAR_TAX, 1700, 6}}},
         {"the battle observes nothing", {}, {{CALENDAR_MONTH, 1700, 6}, {CALENDAR_TAX, 1700, 6}}},
     };
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/state/GameConst.h"
+#include "Classes/shell/NotificationNames.h"
 #include "support/ShippedDataFixture.h"
 #include "engine/base/LogCapture.h"
 #include "engine/base/NotificationCenter.h"
@@ -23,10 +24,10 @@ class CalendarListener {
 public:
     CalendarListener()
     {
-        for (const char* name : {"notification_day", "notification_month", "notification_tax"}) {
+        for (const char* name : {NotificationNames::kDay, NotificationNames::kMonth, NotificationNames::kTax}) {
             NotificationCenter::getInstance()->addObserver(this, name, [this, name](engine::Ref*) {
                 m_vPosted.push_back(name);
-                if (std::string(name) == "notification_month") {
+                if (std::string(name) == NotificationNames::kMonth) {
                     const GameConst* state = GameConst::shareConst();
                     m_vMonthSeen = {state->getTimeDay(), state->getTimeMonth(), state->getTimeYear()};
                 }
@@ -103,13 +104,13 @@ TEST_F(GameConstTest, CalendarRollsOverWithItsNotificationsInOrder)
         std::vector<std::string> posted;
         std::vector<int> monthSeen;  // month observers see the month being left, its day above 30
     } cases[] = {
-        {30, 3, 1700, 1, 1, 4, 1700, {"notification_month"}, {31, 3, 1700}},
-        {28, 3, 1700, 6, 1, 4, 1700, {"notification_month"}, {34, 3, 1700}},
+        {30, 3, 1700, 1, 1, 4, 1700, {NotificationNames::kMonth}, {31, 3, 1700}},
+        {28, 3, 1700, 6, 1, 4, 1700, {NotificationNames::kMonth}, {34, 3, 1700}},
         {12, 3, 1700, 6, 18, 3, 1700, {}, {}},
-        {30, 5, 1700, 1, 1, 6, 1700, {"notification_month", "notification_tax"}, {31, 5, 1700}},
-        {30, 11, 1700, 1, 1, 12, 1700, {"notification_month", "notification_tax"}, {31, 11, 1700}},
-        {30, 12, 1700, 1, 1, 1, 1701, {"notification_month"}, {31, 12, 1700}},
-        {30, 6, 1700, 1, 1, 7, 1700, {"notification_month"}, {31, 6, 1700}},
+        {30, 5, 1700, 1, 1, 6, 1700, {NotificationNames::kMonth, NotificationNames::kTax}, {31, 5, 1700}},
+        {30, 11, 1700, 1, 1, 12, 1700, {NotificationNames::kMonth, NotificationNames::kTax}, {31, 11, 1700}},
+        {30, 12, 1700, 1, 1, 1, 1701, {NotificationNames::kMonth}, {31, 12, 1700}},
+        {30, 6, 1700, 1, 1, 7, 1700, {NotificationNames::kMonth}, {31, 6, 1700}},
     };
     for (const auto& c : cases) {
         engine::UserDefault::getInstance()->setIntegerForKey("time_day", c.day);
@@ -141,7 +142,7 @@ TEST_F(GameConstTest, DayProgressDropsItsExcessAndPostsTheDayLast)
     EXPECT_EQ(frames, 151);  // the X2 day
     EXPECT_EQ(state->getTimeLoadingPre(), 0);
     EXPECT_EQ(listener.m_vPosted,
-              (std::vector<std::string>{"notification_month", "notification_tax", "notification_day"}));
+              (std::vector<std::string>{NotificationNames::kMonth, NotificationNames::kTax, NotificationNames::kDay}));
 
     // Straight after the carry: the dropped excess makes the next day a whole one again.
     for (int i = 0; i < 299; ++i) {
@@ -224,6 +225,13 @@ TEST_F(GameConstTest, QualityDrawsFollowTheirBoundaries)
     EXPECT_NEAR(counts[1], 5000, 300);
     EXPECT_NEAR(counts[2], 4000, 300);
     EXPECT_NEAR(counts[3], 1000, 200);
+}
+
+TEST_F(GameConstTest, TheLargestDrawGivesTheBestQuality)
+{
+    const engine::Random::FixedDraws largest(engine::Random::kLargestDraw);
+    EXPECT_EQ(GameConst::getRandom5Quality(), 5);
+    EXPECT_EQ(GameConst::getRandom3Quality(), 3);
 }
 
 TEST_F(GameConstTest, SelectionKeepsOrderAndRotationCoversEverySlot)

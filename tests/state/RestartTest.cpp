@@ -71,16 +71,16 @@ TEST_F(RestartTest, ProgressSurvivesARestart)
 
     Tables* tables = Tables::getTables();
     ASSERT_EQ(tables->m_vecHeroPackage.size(), 3u);
-    EXPECT_EQ(tables->getHeroPackage(0)->num, 5);
-    EXPECT_EQ(tables->getHeroPackage(2)->hero_id, 103);
-    EXPECT_EQ(tables->getHeroPackage(2)->quality, 4);
-    EXPECT_EQ(tables->getHeroPackage(2)->level, 2);
+    EXPECT_EQ(tables->getHeroPackage(0, GameConst::shareConst()->getTheGameLevel())->num, 5);
+    EXPECT_EQ(tables->getHeroPackage(2, GameConst::shareConst()->getTheGameLevel())->hero_id, 103);
+    EXPECT_EQ(tables->getHeroPackage(2, GameConst::shareConst()->getTheGameLevel())->quality, 4);
+    EXPECT_EQ(tables->getHeroPackage(2, GameConst::shareConst()->getTheGameLevel())->level, 2);
 
     EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1000), 5);
     EXPECT_EQ(DBHelper::getLevelSaveStatus(0, 1010), 1);
     EXPECT_EQ(GameConst::getCityOccupyTaxCnt(), 150 + 300);
 
-    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate();
+    const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
     EXPECT_EQ(offers.employ_flag, 2);
     EXPECT_EQ(offers.employ_relist, 1);
     EXPECT_EQ(offers.employ_tab2, 102);

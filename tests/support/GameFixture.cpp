@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 
+#include "Classes/data/SaveTrouble.h"
 #include "Classes/shell/GameApp.h"
 #include "Classes/state/GameConst.h"
 #include "FrameStep.h"
@@ -24,6 +25,7 @@ void GameFixture::SetUp()
     m_savedSearchPaths = files->getSearchPaths();
     files->setSearchPaths({ZORVANEL_ASSET_DIR});
     engine::Random::forceSeed(kSeed);
+    SaveTrouble::reset();  // a run of its own: no earlier test's refused write is owed a card
     engine::Director::getInstance()->reset();
     auto audio = std::make_unique<engine::SilentAudioBackend>();
     m_audio = audio.get();

@@ -10,6 +10,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/ui/UiTestDriver.h"
 #include "support/ShippedDataFixture.h"
+#include "Classes/shell/SoundPaths.h"
 
 class GameApp;
 class GameConst;
@@ -53,7 +54,7 @@ protected:
     engine::OffscreenRenderer& renderer() const { return *m_renderer; }
 
     // Everything the audio engine passed to its backend, in order (full paths); and the sound
-    // effects and the background music that started, by asset path ("Sound/btn_touch.mp3"). A
+    // effects and the background music that started, by asset path (SoundPaths::kBtnTouch). A
     // sound the assets lack never starts, so it is not listed.
     const std::vector<engine::SilentAudioBackend::Call>& audioCalls() const { return m_audio->calls(); }
     std::vector<std::string> effectsPlayed() const { return pathsOf("playEffect"); }

@@ -36,12 +36,18 @@ int colourCount(const engine::OffscreenRenderer& renderer)
     return static_cast<int>(colours.size());
 }
 
-void expectDrawn(engine::OffscreenRenderer& renderer, const engine::LogCapture& log, const std::string& name)
+void expectNothingMissing(const engine::LogCapture& log, const std::string& name)
 {
     SCOPED_TRACE(name);
     for (const char* line : kMissingPictureLines) {
         EXPECT_FALSE(log.contains(line)) << log.text();
     }
+}
+
+void expectDrawn(engine::OffscreenRenderer& renderer, const engine::LogCapture& log, const std::string& name)
+{
+    expectNothingMissing(log, name);
+    SCOPED_TRACE(name);
     EXPECT_GT(colourCount(renderer), kFewestColours) << "the frame looks blank";
     keepScreenshot(renderer, name);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/data/DBHelper.h"
 #include "Classes/state/GameConst.h"
 #include "support/ShippedDataFixture.h"
 #include "Classes/state/TalentManager.h"
@@ -184,6 +185,20 @@ TEST_F(TaskManagerTest, PrometheusStartsTwoTiersBelowMinotaur)
     EXPECT_EQ(tasks->m_nLevel0[0], 1);
 }
 
+// Starting Prometheus only sets his tiers up; the deal that follows it is what stores them.
+TEST_F(TaskManagerTest, StartingPrometheusStoresNothingUntilHisDeal)
+{
+    TaskManager* tasks = TaskManager::shareManager();
+    const RowMap stored = DBHelper::getTaskSave(TASK_PROMETHEUS);
+    tasks->m_nLevel0[TASK_MINOTAUR] = 6;
+    tasks->setTaskBegin(TASK_PROMETHEUS);
+    EXPECT_EQ(DBHelper::getTaskSave(TASK_PROMETHEUS), stored);
+    tasks->refreshTask(TASK_PROMETHEUS);
+    RowMap saved = DBHelper::getTaskSave(TASK_PROMETHEUS);
+    EXPECT_EQ(DBHelper::toInt(saved, "level0"), 4);
+    EXPECT_EQ(DBHelper::toInt(saved, "level1"), 5);
+}
+
 TEST_F(TaskManagerTest, TaskDetailTabReadsItsRows)
 {
     TaskManager* tasks = TaskManager::shareManager();
@@ -307,6 +322,34 @@ TEST_F(TaskArmyTest, ArmiesFollowTheirDifficultyRow)
         }
         const bool listHasFirstPlaced = std::any_of(c.candidates.begin(), c.candidates.end(), isFirstPlaced);
         EXPECT_EQ(sawFirstPlaced, listHasFirstPlaced);
+    }
+}
+
+// The largest draw gives every army its largest size and its highest level, and the deal its
+// last task text.
+TEST_F(TaskArmyTest, TheLargestDrawKeepsEveryArmyInsideItsRow)
+{
+    TaskManager* tasks = TaskManager::shareManager();
+    const engine::Random::FixedDraws largest(engine::Random::kLargestDraw);
+    for (TASK_KIND kind : {TASK_MINOTAUR, TASK_PROMETHEUS}) {
+        for (int difficulty = 1; difficulty <= 8; ++difficulty) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " difficulty " << difficulty);
+            const TASK_BASIC row = tasks->getTaskBaisc(difficulty);
+            RowList army = generate(kind, difficulty);
+            int heroes = 0;
+            for (RowMap& slot : army) {
+                if (DBHelper::toInt(slot, "hero_id") == -1) {
+                    continue;
+                }
+                ++heroes;
+                EXPECT_EQ(DBHelper::toInt(slot, "level"), row.level_max);
+            }
+            EXPECT_EQ(heroes, std::min(row.hero_nums_max, 20));
+        }
+    }
+    tasks->refreshTask(TASK_MINOTAUR);
+    for (int tab = 0; tab < 3; ++tab) {
+        EXPECT_EQ(tasks->m_nTabDetailId[TASK_MINOTAUR][tab], 164) << "tab " << tab;
     }
 }
 

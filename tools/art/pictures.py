@@ -259,10 +259,11 @@ def projectile(p):
             g = c.layer()
             g.rect((2, 3, 62, 13), glow_col, outline=None, radius=5)
             c.blend(g, 0.5)
-        c.line([(6, 8), (50, 8)], color if kind == "arrow" else "steel_dark", 3 if kind == "arrow" else 4)
-        c.poly([(48, 3), (62, 8), (48, 13)], "steel" if v == 0 else glow_col, width=1.5)
+        # Heads point left, as the figures face: the game mirrors what the player's side shoots.
+        c.line([(14, 8), (58, 8)], color if kind == "arrow" else "steel_dark", 3 if kind == "arrow" else 4)
+        c.poly([(16, 3), (2, 8), (16, 13)], "steel" if v == 0 else glow_col, width=1.5)
         if kind == "arrow":
-            c.poly([(2, 3), (14, 8), (2, 13), (8, 8)], "white", width=1)
+            c.poly([(62, 3), (50, 8), (62, 13), (56, 8)], "white", width=1)
         return c.finish()
     c = Canvas(40, 40)
     g = c.layer()

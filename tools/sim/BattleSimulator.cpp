@@ -279,7 +279,7 @@ std::string BattleSimulator::slotText(int slot) const
     if (m_formation[index] == -1) {
         return "-";
     }
-    TableHeropackage* row = Tables::getTables()->getHeroPackage(m_formation[index]);
+    TableHeropackage* row = Tables::getTables()->getHeroPackage(m_formation[index], GameConst::shareConst()->getTheGameLevel());
     return std::to_string(row->hero_id) + ":" + std::to_string(row->quality);
 }
 
