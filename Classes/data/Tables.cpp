@@ -47,6 +47,43 @@ void Tables::refreshTablePackAllDate()
     DBHelper::CloseDB();
 }
 
+void Tables::refreshHeroRows(int heroId, int quality)
+{
+    DBHelper::OpenSaveDB();
+    const RowList stored = DBHelper::GetTable(
+        SqlBuilder::selectWhere2(HeroPackage::kTable, HeroPackage::kHeroId, heroId, HeroPackage::kQuality, quality));
+    const int code = DBHelper::result;
+    DBHelper::CloseDB();
+    const bool identified = std::all_of(stored.begin(), stored.end(),
+                                        [](const RowMap& row) { return row.count(HeroPackage::kId) != 0; });
+    if (code != 0 || !identified) {
+        // A read that failed, or rows without their id, say nothing sure of where the rows stand:
+        // only a whole reload is sure to match the file.
+        refreshTablePackAllDate();
+        return;
+    }
+    for (const RowMap& row : stored) {
+        keepRosterRow(row);
+    }
+}
+
+void Tables::keepRosterRow(const RowMap& row)
+{
+    const std::string& id = row.find(HeroPackage::kId)->second;
+    // The rows are read in their stored order and a new one takes the next id, so a row the cache
+    // lacks belongs at its end; a search from the end finds a recent row at once.
+    const auto cached = std::find_if(m_vecHeroPackage.rbegin(), m_vecHeroPackage.rend(),
+                                     [&id](const RowMap& kept) {
+                                         const auto found = kept.find(HeroPackage::kId);
+                                         return found != kept.end() && found->second == id;
+                                     });
+    if (cached != m_vecHeroPackage.rend()) {
+        *cached = row;
+    } else {
+        m_vecHeroPackage.push_back(row);
+    }
+}
+
 namespace {
 TABLE_HEROBASIC heroTypeOf(RowMap& row)
 {
@@ -211,7 +248,7 @@ bool Tables::addAHeroToPakcage(int heroId, int quality)
     const std::optional<std::string> statement = heroAddedStatement(heroId, quality);
     const bool stored = statement && DBHelper::excute(*statement) == 0;
     DBHelper::CloseDB();
-    refreshTablePackAllDate();
+    refreshHeroRows(heroId, quality);
     if (!stored) {
         engine::log("hero %d of quality %d was not added to the roster of %s", heroId, quality, DBHelper::constr.c_str());
     }

@@ -40,6 +40,9 @@ public:
     virtual bool init();
 
     void refreshTablePackAllDate();
+    // Reads again only the roster rows of one hero type and quality, the rows a hire changes, and
+    // puts them into the cache in place: what a whole reload would give, at the cost of one row.
+    void refreshHeroRows(int heroId, int quality);
     void refreshTableBasicAllDate();
 
     TableHerobasic* getHeroBasic(int heroId);
@@ -67,6 +70,8 @@ public:
     RowMap m_mapTalentCity;
 
 private:
+    void keepRosterRow(const RowMap& row);
+
     // Every row of m_vecHeroBasic parsed once, in the same order: look-ups run on these, with no
     // text parsing and no map look-up per call.
     std::vector<TABLE_HEROBASIC> m_vecHeroBasicValues;

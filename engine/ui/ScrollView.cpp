@@ -26,6 +26,20 @@ ScrollView* ScrollView::create()
     return createAutoreleased<ScrollView>();
 }
 
+ScrollView::~ScrollView() = default;
+
+void ScrollView::setRowRecycler(std::unique_ptr<RecyclingList> recycler)
+{
+    m_recycler = std::move(recycler);
+    if (m_recycler) m_recycler->showRowsInView();
+}
+
+void ScrollView::moveInner(const Vec2& position)
+{
+    m_innerContainer->setPosition(position);
+    if (m_recycler) m_recycler->showRowsInView();
+}
+
 bool ScrollView::init()
 {
     if (!Layout::init()) return false;
