@@ -49,8 +49,17 @@ std::pair<std::size_t, std::size_t> RecyclingList::rowsInSight() const
     return {static_cast<std::size_t>(first - m_rows.begin()), static_cast<std::size_t>(last - m_rows.begin())};
 }
 
+void RecyclingList::followView()
+{
+    if (!m_laidOut || !(m_view.getInnerContainer()->getPosition() == m_shownAt)) {
+        showRowsInView();
+    }
+}
+
 void RecyclingList::showRowsInView()
 {
+    m_laidOut = true;
+    m_shownAt = m_view.getInnerContainer()->getPosition();
     const auto [first, last] = rowsInSight();
     const auto inSight = [&](int index) {
         return std::any_of(m_rows.begin() + static_cast<long>(first), m_rows.begin() + static_cast<long>(last),

@@ -41,6 +41,8 @@ public:
     void rebindAll();
     // Brings the widgets in line with the scroll view's position.
     void showRowsInView();
+    // The same, only when the content moved since: for a move made on the inner container itself.
+    void followView();
 
     // The widget showing the row, or null when the row is out of sight or not shown.
     Widget* widgetOf(int index) const;
@@ -73,6 +75,8 @@ private:
     std::vector<Row> m_rows;
     std::vector<Built> m_built;
     std::vector<RefPtr<Widget>> m_pool;
+    Vec2 m_shownAt{-1.0f, -1.0f};  // the inner container's position the widgets were laid out for
+    bool m_laidOut = false;
 };
 
 } // namespace engine::ui

@@ -277,6 +277,8 @@ void ScrollView::advanceInertia(float dt)
 
 void ScrollView::update(float dt)
 {
+    // A move made on the inner container itself shows its rows by the frame's drawing.
+    if (m_recycler) m_recycler->followView();
     if (m_dragging) {
         // The speed of the last frames, smoothed, is what the content keeps after the release.
         if (dt > 0.0f) m_velocity = m_velocity * 0.5f + m_dragSinceUpdate * (0.5f / dt);
