@@ -68,9 +68,9 @@ void prepareRoster(int rows)
     HeroManager::shareManager()->init();
 }
 
-std::string sized(const char* what, int rows)
+std::string sized(const std::string& what, int rows)
 {
-    return std::string(what) + " at " + std::to_string(rows);
+    return what + " at " + std::to_string(rows);
 }
 
 // Steps of a drag on the list, down and back up, each with the update of the frame it lands in.
@@ -89,6 +89,15 @@ bench::Samples scrollSteps(BenchGame& game, engine::ui::ScrollView& list, int re
     }
     list.endDrag();
     return steps;
+}
+
+// 0 when both met their goal, 1 otherwise.
+int printList(const char* list, int rows, const bench::Samples& refreshes, const bench::Samples& steps)
+{
+    const std::string name = std::string(list) + " list ";
+    bool met = bench::printTimingRow("headless", sized(name + "refresh", rows), refreshes, bench::goals::kListStep);
+    met = bench::printTimingRow("headless", sized(name + "scroll step", rows), steps, bench::goals::kListStep) && met;
+    return met ? 0 : 1;
 }
 
 int measureBoard(int rows, int repeats)
@@ -120,10 +129,7 @@ int measureBoard(int rows, int repeats)
         std::fprintf(stderr, "the board's list of all heroes is not shown\n");
         return kCannotMeasure;
     }
-    const bench::Samples steps = scrollSteps(game, *list, repeats * 4);
-    bool met = bench::printTimingRow("headless", sized("board list refresh", rows), refreshes, bench::goals::kListStep);
-    met = bench::printTimingRow("headless", sized("board list scroll step", rows), steps, bench::goals::kListStep) && met;
-    return met ? 0 : 1;
+    return printList("board", rows, refreshes, scrollSteps(game, *list, repeats * 4));
 }
 
 int measureRolePanel(int rows, int repeats)
@@ -150,10 +156,7 @@ int measureRolePanel(int rows, int repeats)
         roles.clickRoleTab(0);
         game.advance(1);
     }
-    const bench::Samples steps = scrollSteps(game, *roles.getList(0), repeats * 4);
-    bool met = bench::printTimingRow("headless", sized("role list refresh", rows), refreshes, bench::goals::kListStep);
-    met = bench::printTimingRow("headless", sized("role list scroll step", rows), steps, bench::goals::kListStep) && met;
-    return met ? 0 : 1;
+    return printList("role", rows, refreshes, scrollSteps(game, *roles.getList(0), repeats * 4));
 }
 
 int measureRecruitSave(int rows, int repeats)

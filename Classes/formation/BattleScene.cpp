@@ -7,8 +7,8 @@
 #include "Classes/battle/ArmatureSprite.h"
 #include "Classes/battle/BattleWarScene.h"
 #include "Classes/formation/RosterListLayout.h"
-#include "engine/ui/RecyclingList.h"
 #include "Classes/heroes/HeroFrame.h"
+#include "Classes/heroes/HeroListButton.h"
 #include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
@@ -44,6 +44,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/KeyTap.h"
 #include "engine/ui/SceneReader.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/UiLayer.h"
@@ -492,7 +493,7 @@ Button* BattleScene::makeListButton()
     value->setPosition(centreOf(button) + kBelowCentre);
     button->addChild(value, 1, kValueTag);
     TextAtlas* count = digits("0", 0.4f);
-    count->setName("nums_pop");
+    count->setName(HeroListButton::kCountName);
     count->setPosition(centreOf(button) + engine::Vec2(-20, 30));
     button->addChild(count, 1);
     button->setTouchEnabled(true);
@@ -504,24 +505,14 @@ void BattleScene::bindListButton(int list, Button& button, int k)
 {
     const int packageId = m_pBoard->list(kTabs[list])[static_cast<std::size_t>(k)];
     auto* hero = static_cast<HeroInfo*>(button.getUserObject());
-    if (hero->getPackageID() != packageId || !hero->isInit()) {
-        hero->initVariable(packageId);
-    }
+    hero->initVariable(packageId);
     const bool selected = list == m_nForceList && packageId == m_nForcePackage;
     if (selected) {
         m_pForceHero = &button;
     } else if (m_pForceHero == &button) {
         m_pForceHero = nullptr;  // the chosen hero scrolled away; its button shows another now
     }
-    button.loadTextureNormal(HeroFrame::pictureOf(hero->getQuality(), selected), TextureResType::PLIST);
-    QualityMark::show(&button, hero->getQuality());
-    static_cast<ImageView*>(button.getChildByTag(kPortraitTag))
-        ->loadTexture(GameConst::shareConst()->getStringByHeroId(hero->getHeroID(), hero->getQuality()),
-                      TextureResType::PLIST);
-    static_cast<TextAtlas*>(button.getChildByTag(kValueTag))->setString(std::to_string(hero->getBattleValue()));
-    if (auto* count = static_cast<TextAtlas*>(Helper::findWidgetByName(&button, "nums_pop"))) {
-        count->setString(std::to_string(m_pBoard->count(packageId)));
-    }
+    HeroListButton::show(button, *hero, selected, m_pBoard->count(packageId));
 }
 
 void BattleScene::refreshPopBound()

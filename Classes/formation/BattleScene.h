@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/formation/FormationBoard.h"
+#include "Classes/heroes/HeroListButton.h"
 #include "Classes/shell/CardMessage.h"
 #include "engine/2d/Layer.h"
 #include "Classes/data/DBHelper.h"
@@ -32,8 +33,8 @@ class UiLayer;
 class BattleScene : public engine::Layer {
 public:
     // Child tags of a slot button and of a list button.
-    static constexpr int kPortraitTag = 2000;
-    static constexpr int kValueTag = 40000;
+    static constexpr int kPortraitTag = HeroListButton::kPortraitTag;
+    static constexpr int kValueTag = HeroListButton::kValueTag;
     static constexpr int kPlateTag = 40002;
     static constexpr int kSmokeTag = 40003;
     static constexpr int kFirstHeroTag = 15;

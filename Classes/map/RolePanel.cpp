@@ -8,9 +8,9 @@
 #include "Classes/heroes/HeroDate.h"
 #include "Classes/heroes/HeroFrame.h"
 #include "Classes/heroes/HeroInfo.h"
+#include "Classes/heroes/HeroListButton.h"
 #include "Classes/map/MapPanelKit.h"
 #include "Classes/map/MapScene.h"
-#include "Classes/shell/QualityMark.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
@@ -45,8 +45,6 @@ constexpr const char* kSoundClose = "Sound/close_btn.mp3";
 constexpr int kIntroductionWidth = 350;
 constexpr int kWrapRoom = 10;
 constexpr const char* kUnitName = "unit";
-constexpr int kPortraitTag = 1;
-constexpr int kValueTag = 2;
 
 HeroInfo* infoOf(Widget* button)
 {
@@ -169,12 +167,12 @@ Button* RolePanel::createHeroButton()
 {
     Button* button = Button::create(HeroFrame::pictureOf(1, false), "", "", TextureResType::PLIST);
     button->setUserObject(HeroInfo::create());
-    addPicture(button, HeroFrame::kEmpty, engine::Vec2())->setTag(kPortraitTag);
+    addPicture(button, HeroFrame::kEmpty, engine::Vec2())->setTag(HeroListButton::kPortraitTag);
     addPicture(button, "preScene/bound_values.png", engine::Vec2(0, -30));
     addPicture(button, "preScene/bound_nums.png", engine::Vec2(-20, 30));
-    addDigits(button, "0", 0.5f, engine::Vec2(0, -28))->setTag(kValueTag);
+    addDigits(button, "0", 0.5f, engine::Vec2(0, -28))->setTag(HeroListButton::kValueTag);
     TextAtlas* count = addDigits(button, "0", 0.4f, engine::Vec2(-20, 30));
-    count->setName("nums_pop");
+    count->setName(HeroListButton::kCountName);
     count->setColor(engine::Color3B{255, 255, 255});
     button->setVisible(true);
     button->setTouchEnabled(true);
@@ -192,13 +190,7 @@ void RolePanel::bindHeroButton(int list, Button& button, int k)
     } else if (m_pBtnRoleTemp == &button) {
         m_pBtnRoleTemp = nullptr;  // the chosen hero scrolled away; its button shows another now
     }
-    button.loadTextureNormal(HeroFrame::pictureOf(info->getQuality(), selected), TextureResType::PLIST);
-    QualityMark::show(&button, info->getQuality());
-    static_cast<ImageView*>(button.getChildByTag(kPortraitTag))
-        ->loadTexture(GameConst::shareConst()->getStringByHeroId(info->getHeroID(), info->getQuality()),
-                      TextureResType::PLIST);
-    static_cast<TextAtlas*>(button.getChildByTag(kValueTag))->setString(std::to_string(info->getBattleValue()));
-    static_cast<TextAtlas*>(Helper::findWidgetByName(&button, "nums_pop"))->setString(std::to_string(info->getNums()));
+    HeroListButton::show(button, *info, selected, info->getNums());
 }
 
 void RolePanel::refreshRoleUI(int list)

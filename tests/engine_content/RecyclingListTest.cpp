@@ -31,15 +31,7 @@ protected:
     void SetUp() override
     {
         uitest::WidgetTest::SetUp();
-        Scene* scene = Scene::create();
-        m_layer = UiLayer::create();
-        scene->addChild(m_layer.get());
-        m_list = ScrollView::create();
-        m_list->setName("list");
-        m_list->setPosition(Vec2(500, 100));
-        m_list->setSize(Size(200, 240));
-        m_list->setInnerContainerSize(Size(200, kRow * kRows));
-        m_layer->addWidget(m_list.get());
+        m_list = listOnANewScene(m_layer, kRow * kRows);
         auto recycler = std::make_unique<RecyclingList>(
             *m_list, kRow,
             [this] {
@@ -61,7 +53,7 @@ protected:
             rows.push_back({k, Vec2(100, (kRows - k) * kRow - kRow / 2)});
         }
         m_rows->setRows(rows);
-        Director::getInstance()->runWithScene(scene);
+        Director::getInstance()->runWithScene(static_cast<Scene*>(m_layer->getParent()));
         m_driver.advanceFrames(1);
     }
 
