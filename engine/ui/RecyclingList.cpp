@@ -22,18 +22,24 @@ RecyclingList::RecyclingList(ScrollView& view, float rowHeight, MakeWidget make,
 void RecyclingList::setRows(std::vector<Row> rows)
 {
     m_rows = std::move(rows);
-    showRowsInView();
-    rebindAll();
+    layOut(true);
 }
 
 void RecyclingList::rebindAll()
 {
-    for (Built& built : m_built) {
-        const auto row = std::find_if(m_rows.begin(), m_rows.end(), [&built](const Row& r) { return r.index == built.index; });
-        if (row != m_rows.end()) {
-            bindAt(built, *row);
+    const auto [first, last] = rowsInSight();
+    for (std::size_t k = first; k < last; ++k) {
+        for (Built& built : m_built) {
+            if (built.index == m_rows[k].index) {
+                bindAt(built, m_rows[k]);
+            }
         }
     }
+}
+
+void RecyclingList::showRowsInView()
+{
+    layOut(false);
 }
 
 std::pair<std::size_t, std::size_t> RecyclingList::rowsInSight() const
@@ -56,7 +62,7 @@ void RecyclingList::followView()
     }
 }
 
-void RecyclingList::showRowsInView()
+void RecyclingList::layOut(bool rebindKept)
 {
     m_laidOut = true;
     m_shownAt = m_view.getInnerContainer()->getPosition();
@@ -80,7 +86,12 @@ void RecyclingList::showRowsInView()
     }
     m_built = std::move(kept);
     for (std::size_t k = first; k < last; ++k) {
-        if (widgetOf(m_rows[k].index)) {
+        const auto stayed = std::find_if(m_built.begin(), m_built.end(),
+                                         [&](const Built& b) { return b.index == m_rows[k].index; });
+        if (stayed != m_built.end()) {
+            if (rebindKept) {
+                bindAt(*stayed, m_rows[k]);  // a row kept in sight may have moved or changed
+            }
             continue;
         }
         Built built{takeWidget(), -1};

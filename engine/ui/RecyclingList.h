@@ -64,6 +64,9 @@ private:
 
     // The first and one past the last position in m_rows of the rows in sight.
     std::pair<std::size_t, std::size_t> rowsInSight() const;
+    // Releases the widgets of rows out of sight and binds rows come into sight; `rebindKept` binds
+    // again those that stayed, for new rows.
+    void layOut(bool rebindKept);
     RefPtr<Widget> takeWidget();
     void bindAt(Built& built, const Row& row);
 
