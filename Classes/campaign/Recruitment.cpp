@@ -168,7 +168,7 @@ Recruitment::Hire Recruitment::hire(int tab, int heroId, int quality, const Pric
         SaveStep::write({*heroAdded, DBHelper::employSavedStatement(left)});
         stored = step.close();
     }
-    Tables::getTables()->refreshTablePackAllDate();
+    Tables::getTables()->refreshHeroRows(heroId, quality);
     if (!stored) {
         engine::log("Recruitment: the hire of hero %d was not stored; nothing was charged", heroId);
         return Hire::NOT_STORED;

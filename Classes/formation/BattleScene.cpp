@@ -7,6 +7,7 @@
 #include "Classes/battle/ArmatureSprite.h"
 #include "Classes/formation/RosterListLayout.h"
 #include "Classes/heroes/HeroFrame.h"
+#include "Classes/heroes/HeroListButton.h"
 #include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
@@ -43,6 +44,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/KeyTap.h"
 #include "engine/ui/SceneReader.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/UiLayer.h"
@@ -55,6 +57,7 @@ namespace {
 using engine::ui::Button;
 using engine::ui::Helper;
 using engine::ui::ImageView;
+using engine::ui::RecyclingList;
 using engine::ui::ScrollView;
 using engine::ui::TextAtlas;
 using engine::ui::TextureResType;
@@ -444,42 +447,73 @@ void BattleScene::calculateEnemyBattleValues()
 
 // ---- the roster lists ----
 
+// The lists build buttons only for the heroes in sight and hand them on as they scroll (the
+// engine's RecyclingList): a roster of thousands costs what its visible rows cost.
 void BattleScene::createPopBound()
 {
-    const auto listener = [this](Widget* sender, TouchEventType type) { popHeroesBtnTouchEvent(sender, type); };
     for (int i = 0; i < 4; ++i) {
-        if (!m_pLists[i]) {
-            continue;
-        }
-        m_pLists[i]->removeAllChildrenWithCleanup(true);
-        m_pListButtons[i].clear();
-        for (int packageId : m_pBoard->list(kTabs[i])) {
-            HeroInfo* hero = HeroInfo::create();
-            hero->initVariable(packageId);
-            Button* button = Button::create(HeroFrame::pictureOf(hero->getQuality(), false), "", "", TextureResType::PLIST);
-            button->setName("hero_" + std::to_string(packageId));
-            QualityMark::show(button, hero->getQuality());
-            button->setUserObject(hero);
-            addPicture(button, GameConst::shareConst()->getStringByHeroId(hero->getHeroID(), hero->getQuality()),
-                       engine::Vec2(), kPortraitTag);
-            addPicture(button, kPlate, kBelowCentre, kPlateTag);
-            addPicture(button, kCountPlate, engine::Vec2(-20, 30), -1);
-            TextAtlas* value = digits(std::to_string(hero->getBattleValue()), 0.4f);
-            value->setPosition(centreOf(button) + kBelowCentre);
-            button->addChild(value, 1, kValueTag);
-            TextAtlas* count = digits("0", 0.4f);
-            count->setName("nums_pop");
-            count->setPosition(centreOf(button) + engine::Vec2(-20, 30));
-            button->addChild(count, 1);
-            button->setTouchEnabled(true);
-            button->addTouchEventListener(listener);
-            m_pLists[i]->addChild(button);
-            m_pListButtons[i].push_back(button);
+        if (m_pLists[i] && !m_pLists[i]->getRowRecycler()) {
+            m_pLists[i]->setRowRecycler(std::make_unique<RecyclingList>(
+                *m_pLists[i], RosterListLayout::kRowPitch, [this] { return makeListButton(); },
+                [this, i](Widget& button, int k) { bindListButton(i, static_cast<Button&>(button), k); },
+                [this, i](int k) { return listButtonName(m_pBoard->list(kTabs[i])[static_cast<std::size_t>(k)]); }));
         }
     }
+    m_nForceList = -1;
+    m_nForcePackage = -1;
     setPopStaus(POP_SELECT_ALL);
     refreshPopBound();
-    setForceHero(m_pListButtons[0].empty() ? nullptr : m_pListButtons[0].front());
+    for (int i = 0; i < 4; ++i) {
+        if (RecyclingList* rows = listRows(i)) {
+            rows->rebindAll();  // the roster may have changed under buttons that stayed in sight
+        }
+    }
+    if (!m_pBoard->list(kTabs[0]).empty()) {
+        forceListHero(0, 0);
+    }
+}
+
+std::string BattleScene::listButtonName(int packageId)
+{
+    return "hero_" + std::to_string(packageId);
+}
+
+RecyclingList* BattleScene::listRows(int list) const
+{
+    return m_pLists[list] ? m_pLists[list]->getRowRecycler() : nullptr;
+}
+
+Button* BattleScene::makeListButton()
+{
+    Button* button = Button::create(HeroFrame::pictureOf(1, false), "", "", TextureResType::PLIST);
+    button->setUserObject(HeroInfo::create());
+    addPicture(button, HeroFrame::kEmpty, engine::Vec2(), kPortraitTag);
+    addPicture(button, kPlate, kBelowCentre, kPlateTag);
+    addPicture(button, kCountPlate, engine::Vec2(-20, 30), -1);
+    TextAtlas* value = digits("0", 0.4f);
+    value->setPosition(centreOf(button) + kBelowCentre);
+    button->addChild(value, 1, kValueTag);
+    TextAtlas* count = digits("0", 0.4f);
+    count->setName(HeroListButton::kCountName);
+    count->setPosition(centreOf(button) + engine::Vec2(-20, 30));
+    button->addChild(count, 1);
+    button->setTouchEnabled(true);
+    button->addTouchEventListener([this](Widget* sender, TouchEventType type) { popHeroesBtnTouchEvent(sender, type); });
+    return button;
+}
+
+void BattleScene::bindListButton(int list, Button& button, int k)
+{
+    const int packageId = m_pBoard->list(kTabs[list])[static_cast<std::size_t>(k)];
+    auto* hero = static_cast<HeroInfo*>(button.getUserObject());
+    hero->initVariable(packageId);
+    const bool selected = list == m_nForceList && packageId == m_nForcePackage;
+    if (selected) {
+        m_pForceHero = &button;
+    } else if (m_pForceHero == &button) {
+        m_pForceHero = nullptr;  // the chosen hero scrolled away; its button shows another now
+    }
+    HeroListButton::show(button, *hero, selected, m_pBoard->count(packageId));
 }
 
 void BattleScene::refreshPopBound()
@@ -489,24 +523,23 @@ void BattleScene::refreshPopBound()
         if (!list) {
             continue;
         }
+        const std::vector<int>& heroes = m_pBoard->list(kTabs[i]);
         std::vector<int> counts;
-        for (Button* button : m_pListButtons[i]) {
-            counts.push_back(m_pBoard->count(static_cast<HeroInfo*>(button->getUserObject())->getPackageID()));
+        counts.reserve(heroes.size());
+        for (int packageId : heroes) {
+            counts.push_back(m_pBoard->count(packageId));
         }
         const RosterListLayout layout(counts);
         list->setSize(engine::Size(list->getContentSize().width, RosterListLayout::kViewHeight));
         list->setInnerContainerSize(engine::Size(list->getContentSize().width, layout.contentHeight()));
-        for (std::size_t b = 0; b < m_pListButtons[i].size(); ++b) {
-            Button* button = m_pListButtons[i][b];
-            const RosterListLayout::Place& place = layout.places()[b];
-            if (auto* count = static_cast<TextAtlas*>(Helper::findWidgetByName(button, "nums_pop"))) {
-                count->setString(std::to_string(counts[b]));
-            }
-            button->setEnabled(place.shown);
-            if (place.placed) {
-                button->setPosition(engine::Vec2(place.x, place.y));
+        std::vector<RecyclingList::Row> rows;
+        for (std::size_t k = 0; k < heroes.size(); ++k) {
+            const RosterListLayout::Place& place = layout.places()[k];
+            if (place.shown) {
+                rows.push_back({static_cast<int>(k), engine::Vec2(place.x, place.y)});
             }
         }
+        list->getRowRecycler()->setRows(std::move(rows));
     }
 }
 
@@ -532,19 +565,55 @@ ScrollView* BattleScene::getCurrentScrollView(POP_SELECT_STATUS status) const
 
 // ---- the detail panel ----
 
-void BattleScene::setForceHero(Button* button)
+void BattleScene::forceListHero(int list, int k)
 {
-    if (!button) {
+    const int packageId = m_pBoard->list(kTabs[list])[static_cast<std::size_t>(k)];
+    if (RecyclingList* rows = listRows(list); rows && rows->widgetOf(k)) {
+        setForceHero(static_cast<Button*>(rows->widgetOf(k)));
         return;
     }
+    // A hero with none left to place has no button, yet the panel shows it all the same.
+    unselectForceHero();
+    HeroInfo* hero = HeroInfo::create();
+    hero->initVariable(packageId);
+    showHeroDetails(hero);
+    m_nForceList = list;
+    m_nForcePackage = packageId;
+}
+
+void BattleScene::unselectForceHero()
+{
     if (m_pForceHero) {
         const auto* shown = static_cast<HeroInfo*>(m_pForceHero->getUserObject());
         if (shown->getQuality() != -1) {
             m_pForceHero->loadTextureNormal(HeroFrame::pictureOf(shown->getQuality(), false), TextureResType::PLIST);
         }
     }
+    m_pForceHero = nullptr;
+    m_nForceList = -1;
+    m_nForcePackage = -1;
+}
+
+void BattleScene::setForceHero(Button* button)
+{
+    if (!button) {
+        return;
+    }
+    unselectForceHero();
     const auto* hero = static_cast<HeroInfo*>(button->getUserObject());
     button->loadTextureNormal(HeroFrame::pictureOf(hero->getQuality(), true), TextureResType::PLIST);
+    showHeroDetails(hero);
+    m_pForceHero = button;
+    for (int i = 0; i < 4; ++i) {
+        if (RecyclingList* rows = listRows(i); rows && rows->rowOf(button) != -1) {
+            m_nForceList = i;
+            m_nForcePackage = hero->getPackageID();
+        }
+    }
+}
+
+void BattleScene::showHeroDetails(const HeroInfo* hero)
+{
     if (auto* life = Helper::seekWidgetByName<TextAtlas>(m_pPackage, BoardUi::life_vlues)) {
         life->setString(std::to_string(hero->getLife()));
     }
@@ -571,7 +640,6 @@ void BattleScene::setForceHero(Button* button)
         figure->setPosition(50, -20);
         m_pHeroPanel->addChild(figure);
     }
-    m_pForceHero = button;
 }
 
 // ---- touches ----
@@ -844,6 +912,8 @@ void BattleScene::resetQueueBtn()
 void BattleScene::autoHeroBound()
 {
     m_pForceHero = nullptr;
+    m_nForceList = -1;
+    m_nForcePackage = -1;
     m_pBoard->deal();
     createPopBound();
     drawAllSlots();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Classes/formation/FormationBoard.h"
+#include "Classes/heroes/HeroListButton.h"
 #include "Classes/shell/CardMessage.h"
 #include "engine/2d/Layer.h"
 #include "Classes/data/DBHelper.h"
@@ -16,6 +18,7 @@ class LayerColor;
 namespace ui {
 class Button;
 class ImageView;
+class RecyclingList;
 class ScrollView;
 class TextAtlas;
 class UiLayer;
@@ -30,8 +33,8 @@ class UiLayer;
 class BattleScene : public engine::Layer {
 public:
     // Child tags of a slot button and of a list button.
-    static constexpr int kPortraitTag = 2000;
-    static constexpr int kValueTag = 40000;
+    static constexpr int kPortraitTag = HeroListButton::kPortraitTag;
+    static constexpr int kValueTag = HeroListButton::kValueTag;
     static constexpr int kPlateTag = 40002;
     static constexpr int kSmokeTag = 40003;
     static constexpr int kFirstHeroTag = 15;
@@ -56,6 +59,11 @@ private:
     void createSuppend();
     void addSlotChildren(engine::ui::Button* slot, bool enemy);
     void createPopBound();
+    static std::string listButtonName(int packageId);
+    engine::ui::RecyclingList* listRows(int list) const;
+    engine::ui::Button* makeListButton();
+    // Shows the k-th hero of the list on a button from the list's pool.
+    void bindListButton(int list, engine::ui::Button& button, int k);
     void refreshPopBound();
     void setPopStaus(POP_SELECT_STATUS status);
     engine::ui::ScrollView* getCurrentScrollView(POP_SELECT_STATUS status) const;
@@ -69,6 +77,10 @@ private:
     void calculateHeroBattleValues();
     void calculateEnemyBattleValues();
     void setForceHero(engine::ui::Button* button);
+    // The k-th hero of a list chosen, whether its button is in sight or not.
+    void forceListHero(int list, int k);
+    void unselectForceHero();
+    void showHeroDetails(const HeroInfo* hero);
     engine::ui::Button* slotButton(int slot) const { return m_pHeroSlots[static_cast<std::size_t>(slot)]; }
     int slotOf(engine::ui::Widget* widget) const;
     int getPutInHeroGroupTag() const;
@@ -106,6 +118,10 @@ private:
     engine::ui::Button* m_pDragPopButton = nullptr;
     engine::ui::Button* m_pSuppend = nullptr;
     engine::ui::Button* m_pForceHero = nullptr;
+    // The list and package id of the chosen hero when it is a list's: its button changes as the
+    // list scrolls. -1 when the chosen hero is a slot's or none is.
+    int m_nForceList = -1;
+    int m_nForcePackage = -1;
     engine::Sprite* m_pYan = nullptr;
     int m_nLevelId = 0;
     RowList m_vTaskEnemyRows;
@@ -121,5 +137,4 @@ private:
     int m_pEnemyLineValue[formation::kLanes] = {};
     engine::ui::ScrollView* m_pLists[4] = {};
     engine::ui::Button* m_pTabs[4] = {};
-    std::vector<engine::ui::Button*> m_pListButtons[4];
 };
