@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "FrameTimeLog.h"
 #include "LaunchOptions.h"
 #include "LetterboxRenderer.h"
 #include "WindowPlacement.h"
@@ -52,6 +53,7 @@ private:
     SDL_Window* m_window = nullptr;
     WindowPlacement m_placement;
     std::unique_ptr<LetterboxRenderer> m_renderer;
+    std::unique_ptr<FrameTimeLog> m_frameTimes;
     bool m_sdlStarted = false;
     engine::WindowFocus m_focus;
     bool m_mouseDown = false;
