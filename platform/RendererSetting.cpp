@@ -13,8 +13,8 @@ engine::WindowRendererKind RendererSetting::choose(const std::optional<engine::W
 {
     auto* settings = engine::UserDefault::getInstance();
     if (asked) {
+        // Kept with the settings' next flush: the window is made before the data folder is.
         settings->setIntegerForKey(kKey, static_cast<int>(*asked));
-        settings->flush();
         return *asked;
     }
     const int stored = settings->getIntegerForKey(kKey, static_cast<int>(engine::WindowRendererKind::Auto));

@@ -10,6 +10,7 @@ class RendererSetting {
 public:
     static constexpr const char* kKey = "window_renderer";
 
-    // `asked` is stored and returned; without it the stored kind (auto when none or unknown).
+    // `asked` is stored (the settings write it with their next flush) and returned; without it
+    // the stored kind (auto when none or unknown).
     static engine::WindowRendererKind choose(const std::optional<engine::WindowRendererKind>& asked);
 };

@@ -19,12 +19,17 @@ protected:
     void SetUp() override
     {
         fs::remove(m_file);
-        reopen();
+        engine::UserDefault::getInstance()->setFilePath(m_file.string());
     }
     void TearDown() override { fs::remove(m_file); }
 
-    // The settings read again from their file, as the next launch reads them.
-    void reopen() { engine::UserDefault::getInstance()->setFilePath(m_file.string()); }
+    // The settings written as the game leaves, then read again from their file as the next
+    // launch reads them.
+    void reopen()
+    {
+        engine::UserDefault::getInstance()->flush();
+        engine::UserDefault::getInstance()->setFilePath(m_file.string());
+    }
 
     fs::path m_file = fs::temp_directory_path() / ("zorvanel-renderer-" + std::to_string(::getpid()) + ".xml");
 };
