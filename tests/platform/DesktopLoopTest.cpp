@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "DesktopLoop.h"
+#include "autoplay/ScreenReader.h"
 #include "engine/2d/Director.h"
 #include "engine/base/FileUtils.h"
 
@@ -111,6 +112,7 @@ TEST_F(DesktopLoopTest, TheFrameTimesHaveALineAFrameWithTheSceneAndTheTime)
 {
     LaunchOptions options;
     options.headless = true;
+    options.demo = "widgets";
     options.frameTimesPath = (m_home / "frames.tsv").string();
     EXPECT_EQ(run(options), 0) << m_stderr;
     std::ifstream file(options.frameTimesPath);
@@ -120,7 +122,7 @@ TEST_F(DesktopLoopTest, TheFrameTimesHaveALineAFrameWithTheSceneAndTheTime)
         ++lines;
         const auto tab = line.find('\t');
         ASSERT_NE(tab, std::string::npos) << line;
-        EXPECT_EQ(line.substr(0, tab), "LogoScene") << line;
+        EXPECT_EQ(line.substr(0, tab), ScreenReader::sceneName()) << "the layer in front of the demo's scene";
         std::size_t used = 0;
         const double milliseconds = std::stod(line.substr(tab + 1), &used);
         EXPECT_EQ(tab + 1 + used, line.size()) << line;
