@@ -242,7 +242,7 @@ std::vector<long> ScreenReader::slotValues() const
     return values;
 }
 
-std::string ScreenReader::sceneName() const
+std::string ScreenReader::sceneName()
 {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return "no scene";

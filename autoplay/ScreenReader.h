@@ -64,7 +64,7 @@ public:
     std::vector<long> slotValues() const;
 
     // The class of the layer in front (the scene's first child), for messages.
-    std::string sceneName() const;
+    static std::string sceneName();
     // The names of the shown, enabled and touchable widgets of the running scene.
     std::vector<std::string> usableWidgets() const;
     // A hash of what is drawn: nodes, positions, visibility and texts.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -9,6 +10,7 @@
 
 #include "DesktopHost.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/ScreenReader.h"
 #include "Classes/map/MapClock.h"
 #include "Classes/shell/GameApp.h"
 #include "Classes/state/GameConst.h"
@@ -16,6 +18,7 @@
 #include "FrameStep.h"
 #include "GameSurface.h"
 #include "NativeEntryPoints.h"
+#include "RendererSetting.h"
 #include "ScreenshotFile.h"
 #include "TerminationWatch.h"
 #include "WindowIcon.h"
@@ -161,7 +164,10 @@ bool DesktopLoop::setUpOutput()
         if (!openWindow()) {
             return false;
         }
-        backend = engine::SdlRenderer::createForWindow(m_window, true);
+        // A demo keeps no settings: it draws as asked, or as SDL would.
+        const engine::WindowRendererKind kind = m_options.demo.empty() ? RendererSetting::choose(m_options.renderer)
+                                                                      : m_options.renderer.value_or(engine::WindowRendererKind::Auto);
+        backend = engine::SdlRenderer::createForWindow(m_window, true, kind);
     }
     if (!backend) {
         std::fprintf(stderr, "zorvanel: cannot create a renderer (%s)\n", SDL_GetError());
@@ -275,6 +281,9 @@ bool DesktopLoop::launch()
 
 bool DesktopLoop::startGame()
 {
+    if (!m_options.frameTimesPath.empty() && !(m_frameTimes = FrameTimeLog::open(m_options.frameTimesPath))) {
+        return false;
+    }
     if (m_options.seed) {
         engine::Random::forceSeed(*m_options.seed);
     }
@@ -490,7 +499,12 @@ bool DesktopLoop::runOneFrame()
     }
     const unsigned long long start = SDL_GetTicks64();
     pumpEvents();
+    const auto frameStart = std::chrono::steady_clock::now();
     const bool ran = FrameStep::run();
+    if (ran && m_frameTimes) {
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - frameStart;
+        m_frameTimes->record(ScreenReader::sceneName(), took.count());
+    }
     pace(start);
     return ran;
 }

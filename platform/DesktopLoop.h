@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "FrameTimeLog.h"
 #include "LaunchOptions.h"
 #include "LetterboxRenderer.h"
 #include "WindowFrameOffset.h"
@@ -67,6 +68,7 @@ private:
     WindowPlacement m_placement;
     WindowFrameOffset m_frameOffset;
     std::unique_ptr<LetterboxRenderer> m_renderer;
+    std::unique_ptr<FrameTimeLog> m_frameTimes;
     bool m_sdlStarted = false;
     engine::WindowFocus m_focus;
     bool m_mouseDown = false;

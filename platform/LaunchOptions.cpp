@@ -54,6 +54,10 @@ std::string LaunchOptions::usage()
            "  --autoplay           the automatic player plays the campaign (watch it, or --headless)\n"
            "  --report FILE        with --autoplay, append one JSON line a month and one at the end\n"
            "  --years N            with --autoplay, play N in-game years instead of until the end picture\n"
+           "  --renderer NAME      auto, software or opengl: what draws the window, kept for the next\n"
+           "                       launches (default auto: SDL's software renderer where OpenGL is\n"
+           "                       itself drawn by the processor, OpenGL elsewhere)\n"
+           "  --frame-times FILE   write one line a frame: the scene's name and the frame's time\n"
            "\n"
            "Keys:\n"
            "  Escape               the back key: closes the pop-up, card or panel that is open as its\n"
@@ -99,6 +103,16 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
                 error = "--years expects a positive number, not '" + text + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--renderer") {
+            if (!value(text)) return std::nullopt;
+            engine::WindowRendererKind kind = engine::WindowRendererKind::Auto;
+            if (!engine::WindowRendererChoice::kindByName(text, kind)) {
+                error = "--renderer expects auto, software or opengl, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.renderer = kind;
+        } else if (arg == "--frame-times") {
+            if (!value(options.frameTimesPath)) return std::nullopt;
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir)) return std::nullopt;
         } else if (arg == "--assets") {

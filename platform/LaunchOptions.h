@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/renderer/WindowRendererChoice.h"
+
 // What the desktop build was asked to do on its command line.
 struct LaunchOptions {
     bool showHelp = false;
@@ -22,6 +24,8 @@ struct LaunchOptions {
     bool autoplay = false;     // the automatic player plays the game
     std::string reportPath;    // --report: its monthly JSON lines
     long autoplayYears = 0;    // --years: in-game years to play (0: until the final conquest)
+    std::optional<engine::WindowRendererKind> renderer;  // none: as the settings keep it
+    std::string frameTimesPath;  // --frame-times: one line a frame, its scene and its time
 
     // Parses argv; on a bad argument returns nothing and sets `error` to a message for the user.
     static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);

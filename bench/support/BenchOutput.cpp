@@ -15,8 +15,6 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* kSoftwareDriver = "software";
-
 // SDL falls back to drivers that draw nowhere when no window system answers.
 bool hasDisplay()
 {
@@ -177,13 +175,15 @@ bool BenchOutput::open(int width, int height, Raw raw)
         if (!m_engineWindow || (withRaw && !m_rawWindow)) {
             return false;
         }
-        // The engine asks for the window's renderer as the game does; the hint picks SDL's
-        // software one for that kind, and is cleared again so that the default kind gets SDL's
-        // first choice.
+        // The engine asks for the window's renderer as the game does: the default kind gets the
+        // game's own choice, and the raw path then the same SDL renderer by name.
         const bool software = m_kind == Kind::WindowSoftware;
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, software ? kSoftwareDriver : "");
-        m_engine = engine::SdlRenderer::createForWindow(m_engineWindow, false);
-        m_raw = withRaw ? SDL_CreateRenderer(m_rawWindow, -1, software ? SDL_RENDERER_SOFTWARE : 0) : nullptr;
+        m_engine = engine::SdlRenderer::createForWindow(
+            m_engineWindow, false, software ? engine::WindowRendererKind::Software : engine::WindowRendererKind::Auto);
+        if (withRaw && m_engine) {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, driverOf(m_engine->getSdlRenderer()).c_str());
+            m_raw = SDL_CreateRenderer(m_rawWindow, -1, 0);
+        }
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
     }
     if (!m_engine || (withRaw && !m_raw)) {

@@ -9,6 +9,7 @@ void FrameRecorder::beginFrame(const engine::Color4F&)
 
 void FrameRecorder::drawQuad(const engine::QuadCommand& quad)
 {
+    quad.texture->noteDrawn();
     m_quads.push_back(quad);
     m_kept.emplace_back(quad.texture);
 }

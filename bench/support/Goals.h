@@ -33,6 +33,10 @@ inline constexpr Goal kNamedQueryOverBare{2.0, Goal::Bound::AtMost, "x"};
 inline constexpr Goal kCachedLookUp{5.0, Goal::Bound::AtMost, "us"};
 // The look over the progress and the settings that every launch makes before the first scene.
 inline constexpr Goal kLaunchAudit{5000.0, Goal::Bound::AtMost, "us"};
+// The whole process's resident memory with the game running, in a window on any renderer and
+// headless (the offscreen renderer).
+inline constexpr Goal kWindowResident{100.0, Goal::Bound::AtMost, "MB"};
+inline constexpr Goal kHeadlessResident{64.0, Goal::Bound::AtMost, "MB"};
 
 // A list's refresh or one step of its scrolling, whatever the roster's size: a list costs what its
 // visible rows cost.

@@ -5,6 +5,7 @@
 
 #include "engine/2d/Scene.h"
 #include "engine/2d/Scheduler.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/2d/TransitionScene.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -72,6 +73,10 @@ void Director::setNextScene()
         }
     }
     m_runningScene = next;
+    if (next && !newIsTransition) {
+        TextureCache::getInstance()->startDrawWatch();
+        m_releaseUndrawnPictures = true;
+    }
     if (next && !nextHasEntered) {
         next->onEnter();
         next->onEnterTransitionDidFinish();
@@ -140,6 +145,10 @@ void Director::mainLoop()
         runStep();
     }
     drawScene();
+    if (m_releaseUndrawnPictures) {
+        TextureCache::getInstance()->releaseUndrawn();
+        m_releaseUndrawnPictures = false;
+    }
     m_inFrame = false;
     AutoreleasePool::current().drain();
 }
@@ -191,6 +200,7 @@ void Director::reset()
     m_eventDispatcher->setEnabled(true);
     m_eventDispatcher->setRootOverride(nullptr);
     m_sendCleanupToScene = false;
+    m_releaseUndrawnPictures = false;
     m_frameSize = Size(960, 720);
     m_requestedDesignSize = Size(960, 720);
     m_policy = ResolutionPolicy::FixedWidth;

@@ -121,6 +121,7 @@ private:
     RefPtr<Scene> m_nextScene;
     bool m_sendCleanupToScene = false;
     bool m_inFrame = false;
+    bool m_releaseUndrawnPictures = false;  // a scene came in: after its first frame, what it did not draw goes
     int m_stepsPerFrame = 1;
 
     Size m_frameSize{960, 720};

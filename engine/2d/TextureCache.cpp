@@ -49,4 +49,27 @@ bool TextureCache::reloadAllTextures()
     return allRead;
 }
 
+void TextureCache::startDrawWatch()
+{
+    for (auto& entry : m_textures) entry.second->startDrawWatch();
+}
+
+std::size_t TextureCache::releaseUndrawn()
+{
+    std::size_t released = 0;
+    for (auto& entry : m_textures) {
+        if (entry.second->wasDrawnSinceWatch()) continue;
+        entry.second->releaseMemory();
+        ++released;
+    }
+    return released;
+}
+
+std::size_t TextureCache::bytesInMemory() const
+{
+    std::size_t bytes = 0;
+    for (const auto& entry : m_textures) bytes += entry.second->bytesInMemory();
+    return bytes;
+}
+
 } // namespace engine

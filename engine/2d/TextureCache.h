@@ -25,6 +25,15 @@ public:
     // their old pixels).
     bool reloadAllTextures();
     std::size_t getTextureCount() const { return m_textures.size(); }
+    // Pictures go out of memory when no scene draws them: the director starts a watch when a
+    // scene has come in and, once it has drawn a frame, releases every picture not drawn since
+    // (Texture2D::releaseMemory). A released picture stays cached by its name, its size known, and
+    // is read again from its file when it is drawn.
+    void startDrawWatch();
+    // How many pictures were released.
+    std::size_t releaseUndrawn();
+    // The bytes of pixels the cached pictures hold in memory now (not their device textures).
+    std::size_t bytesInMemory() const;
 
 private:
     TextureCache() = default;

@@ -1,6 +1,7 @@
 #include "engine/renderer/NullRenderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/renderer/Texture2D.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void NullRenderer::beginFrame(const Color4F& /*clearColor*/)
 
 void NullRenderer::drawQuad(const QuadCommand& quad)
 {
+    quad.texture->noteDrawn();
     m_lastPlan = m_view.planQuad(quad);
     switch (m_lastPlan.call) {
     case QuadCall::None: ++m_counts.culled; return;
@@ -43,8 +45,9 @@ void NullRenderer::drawLine(const Vec2& from, const Vec2& to, float width, const
     }
 }
 
-void NullRenderer::drawTriangles(Texture2D* /*texture*/, const ColoredVertex* /*vertices*/, int count, BlendMode /*blend*/)
+void NullRenderer::drawTriangles(Texture2D* texture, const ColoredVertex* /*vertices*/, int count, BlendMode /*blend*/)
 {
+    if (texture) texture->noteDrawn();
     if (count < 3) return;
     ++m_counts.triangleBatches;
     m_counts.triangles += count / 3;

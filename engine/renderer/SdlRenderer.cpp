@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include <SDL.h>
 
@@ -60,6 +61,35 @@ SDL_Texture* makeSdlTexture(SDL_Renderer* renderer, int width, int height, const
     return texture;
 }
 
+// SDL's renderer of that kind for the window (Auto: SDL's own choice), named to SDL by the hint so
+// that SDL_RENDER_DRIVER in the environment keeps its say.
+SDL_Renderer* makeRenderer(SDL_Window* window, Uint32 flags, WindowRendererKind kind)
+{
+    if (kind == WindowRendererKind::Auto) {
+        return SDL_CreateRenderer(window, -1, flags);
+    }
+    const char* before = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string asked = before ? before : "";
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, kind == WindowRendererKind::Software ? "software" : "opengl");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, asked.c_str());
+    return renderer;
+}
+
+// The GL_RENDERER string of an OpenGL renderer's context; empty for any other renderer.
+std::string openGlRendererName(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+        return {};
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
 SDL_Rect sourceRectOf(const QuadCommand& quad)
 {
     const Rect& r = quad.sourceRect;
@@ -69,7 +99,7 @@ SDL_Rect sourceRectOf(const QuadCommand& quad)
 
 } // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync)
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync, WindowRendererKind kind)
 {
     // SDL merges consecutive draws of one texture into one device call when it may batch; the
     // node tree keeps draws of a sheet together, so this is where batching by texture pays.
@@ -82,8 +112,22 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
     if (videoDriver && std::strcmp(videoDriver, "x11") == 0) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+#ifdef __linux__
+    if (kind == WindowRendererKind::Auto && !WindowRendererChoice::hasGraphicsDevice("/dev/dri")) {
+        log("SdlRenderer: no graphics device in /dev/dri, so OpenGL would draw on the processor; "
+            "SDL's software renderer draws faster");
+        kind = WindowRendererKind::Software;
+    }
+#endif
+    SDL_Renderer* renderer = makeRenderer(window, flags, kind);
+    const std::string openGl = openGlRendererName(renderer);
+    if (!openGl.empty() && WindowRendererChoice::takesSoftware(kind, openGl)) {
+        log("SdlRenderer: OpenGL is drawn by the processor here (%s); SDL's software renderer draws faster",
+            openGl.c_str());
+        SDL_DestroyRenderer(renderer);
+        renderer = makeRenderer(window, flags, WindowRendererKind::Software);
+    }
     if (!renderer) {
         log("SdlRenderer: no accelerated renderer (%s); using the software one", SDL_GetError());
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -158,6 +202,7 @@ void SdlRenderer::endFrame()
 
 void SdlRenderer::drawQuad(const QuadCommand& quad)
 {
+    quad.texture->noteDrawn();
     const QuadPlan plan = m_view.planQuad(quad);
     if (plan.call == QuadCall::None) return;
     if (plan.call == QuadCall::RotatedCopy && SurfacePainter::canPaint(*quad.texture)) {
@@ -218,6 +263,7 @@ void SdlRenderer::drawTurnedCopy(const QuadCommand& quad, const QuadPlan& plan, 
     SDL_RenderFlush(m_renderer);  // what SDL still holds lands first
     const SDL_Rect clip = paintClip(surface);
     if (clip.w == 0 || clip.h == 0) return;
+    quad.texture->keepPixels();  // painted from its pixels every frame it turns
     const std::vector<std::uint32_t>& texels = quad.gray ? quad.texture->getGrayPixels() : quad.texture->getPixels();
     SurfacePainter::drawQuad(surface, clip, *quad.texture, texels, quad.sourceRect, plan.pixels, quad.color,
                              quad.blend);
@@ -286,6 +332,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const ColoredVertex* vertice
         const Vec2 pixel = m_view.toPixel(v.position);
         m_vertexScratch[static_cast<std::size_t>(i)] = {{pixel.x, pixel.y}, toSdl(v.color), {v.texCoord.x, v.texCoord.y}};
     }
+    if (texture) texture->noteDrawn();
     SDL_Texture* device = texture ? deviceTextureFor(texture, false) : nullptr;
     if (texture && !device) return;
     if (device) {
@@ -340,6 +387,8 @@ SDL_Texture* SdlRenderer::deviceTextureFor(Texture2D* texture, bool gray)
     if (!slot) {
         slot = makeSdlTexture(m_renderer, texture->getPixelsWide(), texture->getPixelsHigh(),
                               gray ? texture->getGrayPixels() : texture->getPixels());
+        // The device texture is the picture's copy from now on.
+        if (slot) texture->releasePixels();
     }
     return slot;
 }

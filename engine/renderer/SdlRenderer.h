@@ -6,6 +6,7 @@
 
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/ViewState.h"
+#include "engine/renderer/WindowRendererChoice.h"
 
 struct SDL_FRect;
 struct SDL_Rect;
@@ -23,8 +24,10 @@ namespace engine {
 // first use and dropped by invalidateTextures or when the texture goes away.
 class SdlRenderer : public Renderer {
 public:
-    // Null (with a log line) when SDL cannot make a renderer for the window.
-    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, bool vsync);
+    // Null (with a log line) when SDL cannot make a renderer for the window. `kind` says which of
+    // SDL's renderers (see WindowRendererChoice); SDL_RENDER_DRIVER in the environment still wins.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, bool vsync,
+                                                        WindowRendererKind kind = WindowRendererKind::Auto);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;

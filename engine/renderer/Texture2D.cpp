@@ -122,6 +122,7 @@ bool Texture2D::initWithPixels(int width, int height, std::vector<std::uint32_t>
     m_pixels = std::move(rgba);
     m_grayPixels.clear();
     m_visibleTexels.clear();
+    m_pixelsFromFile = false;
     return true;
 }
 
@@ -134,6 +135,7 @@ bool Texture2D::initWithFile(const std::string& fullPath)
         return false;
     }
     m_path = fullPath;
+    m_pixelsFromFile = true;
     return true;
 }
 
@@ -142,13 +144,49 @@ bool Texture2D::reloadFromFile()
     return !m_path.empty() && initWithFile(m_path);
 }
 
+const std::vector<std::uint32_t>& Texture2D::getPixels() const
+{
+    if (m_pixels.empty() && m_width > 0) {
+        int width = 0;
+        int height = 0;
+        if (!readPicture(m_path, width, height, m_pixels) || width != m_width || height != m_height) {
+            // The file went away or changed size since it was read: a clear picture of the size
+            // everything already laid out with, rather than pixels of another shape.
+            log("Texture2D: the picture '%s' could not be read again; it is drawn clear", m_path.c_str());
+            m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0u);
+        }
+    }
+    return m_pixels;
+}
+
 const std::vector<std::uint32_t>& Texture2D::getGrayPixels()
 {
     if (m_grayPixels.empty()) {
-        m_grayPixels.reserve(m_pixels.size());
-        for (std::uint32_t pixel : m_pixels) m_grayPixels.push_back(grayOf(pixel));
+        const std::vector<std::uint32_t>& pixels = getPixels();
+        m_grayPixels.reserve(pixels.size());
+        for (std::uint32_t pixel : pixels) m_grayPixels.push_back(grayOf(pixel));
     }
     return m_grayPixels;
+}
+
+void Texture2D::releasePixels()
+{
+    if (!m_pixelsFromFile || m_pixelsKept) return;
+    std::vector<std::uint32_t>().swap(m_pixels);
+    std::vector<std::uint32_t>().swap(m_grayPixels);
+}
+
+void Texture2D::releaseMemory()
+{
+    if (!m_pixelsFromFile) return;
+    releaseDeviceTextures();
+    std::vector<std::uint32_t>().swap(m_pixels);
+    std::vector<std::uint32_t>().swap(m_grayPixels);
+}
+
+std::size_t Texture2D::bytesInMemory() const
+{
+    return (m_pixels.size() + m_grayPixels.size()) * sizeof(std::uint32_t);
 }
 
 TexelBox Texture2D::visibleTexels(const TexelBox& within) const
@@ -162,8 +200,9 @@ TexelBox Texture2D::visibleTexels(const TexelBox& within) const
     const auto known = m_visibleTexels.find(key);
     if (known != m_visibleTexels.end()) return known->second;
     TexelBox visible{box.x1 + 1, box.y1 + 1, box.x0 - 1, box.y0 - 1};
+    const std::vector<std::uint32_t>& pixels = getPixels();
     for (int y = box.y0; y <= box.y1; ++y) {
-        const std::uint32_t* row = m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
+        const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
         for (int x = box.x0; x <= box.x1; ++x) {
             if ((row[x] & 0xffu) == 0) continue;
             visible = {std::min(visible.x0, x), std::min(visible.y0, y), std::max(visible.x1, x), std::max(visible.y1, y)};

@@ -20,7 +20,9 @@ struct TexelBox {
 
 // A picture in memory: RGBA8888 pixels, straight alpha, rows top to bottom. Backends make their
 // own device texture from the pixels on first use and keep it in `backendHandle`; the grayscale
-// copy for the gray shader is made on first use too.
+// copy for the gray shader is made on first use too. Once a backend holds the picture, a picture
+// read from a file may let its own pixels go (releasePixels): asking for them again reads the file
+// again, so that a picture is kept decoded once, not twice.
 // A pixel is one 32-bit value with red in the highest byte and alpha in the lowest (see packPixel).
 class Texture2D : public Ref {
 public:
@@ -46,8 +48,24 @@ public:
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
     Size getContentSize() const { return Size(static_cast<float>(m_width), static_cast<float>(m_height)); }
-    const std::vector<std::uint32_t>& getPixels() const { return m_pixels; }
+    // Read again from the file when they were released.
+    const std::vector<std::uint32_t>& getPixels() const;
     const std::vector<std::uint32_t>& getGrayPixels();
+    // Lets the pixels and their gray copy go when the file can give them back; a picture drawn
+    // from its pixels every frame asks keepPixels() first so that it is not read again and again.
+    void releasePixels();
+    void keepPixels() { m_pixelsKept = true; }
+    // Renderers note every picture they are given to draw, so that what no scene draws any more
+    // can let its memory go (see TextureCache::releaseUndrawn).
+    void noteDrawn() { m_drawnSinceWatch = true; }
+    bool wasDrawnSinceWatch() const { return m_drawnSinceWatch; }
+    void startDrawWatch() { m_drawnSinceWatch = false; }
+    // A picture read from a file lets its pixels and its device textures go; both are made again
+    // from the file when it is next drawn. Pictures made from pixels keep everything.
+    void releaseMemory();
+    bool hasPixelsInMemory() const { return !m_pixels.empty(); }
+    // The bytes of pixels this picture holds in memory now (its own and its gray copy).
+    std::size_t bytesInMemory() const;
     const std::string& getPath() const { return m_path; }
     // The smallest box holding every texel of `within` (inside the picture) that is not fully
     // transparent; worked out once per box and kept until the pixels change. Frames of a sheet
@@ -78,7 +96,10 @@ private:
 
     int m_width = 0;
     int m_height = 0;
-    std::vector<std::uint32_t> m_pixels;
+    bool m_pixelsFromFile = false;  // the file at m_path gives these pixels back
+    bool m_pixelsKept = false;
+    bool m_drawnSinceWatch = false;
+    mutable std::vector<std::uint32_t> m_pixels;
     std::vector<std::uint32_t> m_grayPixels;
     std::string m_path;
     mutable std::unordered_map<std::uint64_t, TexelBox> m_visibleTexels;

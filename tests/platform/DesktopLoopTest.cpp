@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "DesktopLoop.h"
+#include "autoplay/ScreenReader.h"
 #include "engine/2d/Director.h"
 #include "engine/base/FileUtils.h"
 #include "support/ScopedEnv.h"
@@ -78,6 +79,39 @@ TEST_F(DesktopLoopTest, TheDemoMakesNoFolderForProgress)
     ScopedEnv dataHome("XDG_DATA_HOME", m_home.c_str());
     EXPECT_EQ(engine::FileUtils::defaultWritableFolder("zorvanel"), (m_home / "zorvanel/").string())
         << "the folder looked at is the one the game would make";
+}
+
+TEST_F(DesktopLoopTest, TheFrameTimesHaveALineAFrameWithTheSceneAndTheTime)
+{
+    LaunchOptions options;
+    options.headless = true;
+    options.demo = "widgets";
+    options.frameTimesPath = (m_home / "frames.tsv").string();
+    EXPECT_EQ(run(options), 0) << m_stderr;
+    std::ifstream file(options.frameTimesPath);
+    std::string line;
+    int lines = 0;
+    while (std::getline(file, line)) {
+        ++lines;
+        const auto tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        EXPECT_EQ(line.substr(0, tab), ScreenReader::sceneName()) << "the layer in front of the demo's scene";
+        std::size_t used = 0;
+        const double milliseconds = std::stod(line.substr(tab + 1), &used);
+        EXPECT_EQ(tab + 1 + used, line.size()) << line;
+        EXPECT_GT(milliseconds, 0.0) << line;
+    }
+    EXPECT_EQ(lines, 3) << "one line a frame";
+}
+
+TEST_F(DesktopLoopTest, FrameTimesThatCannotBeWrittenStopTheStartWithTheReason)
+{
+    LaunchOptions options;
+    options.headless = true;
+    options.demo = "widgets";
+    options.frameTimesPath = (m_home / "no-such-folder" / "frames.tsv").string();
+    EXPECT_EQ(run(options), 1);
+    EXPECT_NE(m_stderr.find("cannot write the frame times to " + options.frameTimesPath), std::string::npos) << m_stderr;
 }
 
 } // namespace

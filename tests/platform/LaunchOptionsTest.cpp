@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,23 @@ TEST(LaunchOptionsTest, ReadsEveryOption)
     EXPECT_EQ(options->demo, "widgets");
 }
 
+TEST(LaunchOptionsTest, TheRendererAndTheFrameTimesAreRead)
+{
+    std::string error;
+    const auto none = LaunchOptions::parse({}, error);
+    ASSERT_TRUE(none) << error;
+    EXPECT_FALSE(none->renderer) << "without --renderer the settings decide";
+    EXPECT_TRUE(none->frameTimesPath.empty());
+    for (const auto& [name, kind] : {std::pair{"auto", engine::WindowRendererKind::Auto},
+                                     std::pair{"software", engine::WindowRendererKind::Software},
+                                     std::pair{"opengl", engine::WindowRendererKind::OpenGL}}) {
+        const auto options = LaunchOptions::parse({"--renderer", name, "--frame-times", "/tmp/f.tsv"}, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->renderer, kind) << name;
+        EXPECT_EQ(options->frameTimesPath, "/tmp/f.tsv");
+    }
+}
+
 TEST(LaunchOptionsTest, WithoutWindowTheRememberedWindowIsUsed)
 {
     std::string error;
@@ -37,7 +55,7 @@ TEST(LaunchOptionsTest, WithoutWindowTheRememberedWindowIsUsed)
 TEST(LaunchOptionsTest, TheHelpListsEveryOptionAndKey)
 {
     for (const char* item : {"--help", "--version", "--data-dir", "--assets", "--window", "--fullscreen", "--headless",
-                             "--frames", "--seed", "--screenshot", "--demo", "Escape", "Space", "F11", "Alt+Enter", "F12"}) {
+                             "--frames", "--seed", "--screenshot", "--demo", "--renderer", "--frame-times", "Escape", "Space", "F11", "Alt+Enter", "F12"}) {
         EXPECT_NE(LaunchOptions::usage().find(item), std::string::npos) << item;
     }
 }
@@ -48,6 +66,7 @@ TEST(LaunchOptionsTest, BadArgumentsAreRefusedWithAMessage)
         {"--window", "1280"},  {"--window", "0x720"}, {"--window", "axb"}, {"--frames", "0"},
         {"--frames", "12abc"}, {"--seed", "x"},       {"--frames"},         {"--bogus"},
         {"--screenshot", "/tmp/s.png"},     {"--frames", "5", "--screenshot", "/tmp/s.png"}, {"--demo", "nope"},
+        {"--renderer", "vulkan"}, {"--renderer"}, {"--frame-times"},
     };
     for (const auto& args : bad) {
         std::string error;
