@@ -363,3 +363,48 @@ TEST(SurfacePainterTest, DrawsSkewedPicturesAsSdlTrianglesDoWithinATexel)
         SDL_DestroyRenderer(renderer);
     }
 }
+
+// Faded and tinted pictures are blended four pixels at a time where a row is long enough: every
+// pixel comes out as when the rows are one pixel long, for clear, soft and opaque texels over
+// any output.
+TEST(SurfacePainterTest, FadedAndTintedRowsBlendAsSinglePixelsDo)
+{
+    std::vector<std::uint32_t> pixels;
+    const std::uint8_t alphas[] = {0, 1, 77, 128, 200, 254, 255};
+    for (int i = 0; i < 40 * 9; ++i) {
+        pixels.push_back(Texture2D::packPixel(static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 91),
+                                              static_cast<std::uint8_t>(i * 53), alphas[i % 7]));
+    }
+    RefPtr<Texture2D> texture = Texture2D::createWithPixels(40, 9, pixels);
+    const auto fillVaried = [](Surface& target) {
+        for (int y = 0; y < kSize; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.surface->pixels) + y * target.surface->pitch);
+            for (int x = 0; x < kSize; ++x) row[x] = 0x01000193u * static_cast<std::uint32_t>(x * 131 + y * 7 + 11);
+        }
+    };
+    // Upright at one texel a pixel: the walk lands on texel centres however the rows are cut.
+    const Vec2 corners[4] = {{10, 40}, {50, 40}, {10, 31}, {50, 31}};
+    for (const Color4B color : {Color4B{255, 255, 255, 128}, Color4B{200, 40, 255, 255}, Color4B{90, 255, 10, 60},
+                                Color4B{255, 255, 255, 254}}) {
+        Surface rows, singles;
+        fillVaried(rows);
+        fillVaried(singles);
+        paint(rows, *texture, Rect(0, 0, 40, 9), corners, color, BlendMode::Alpha);
+        for (int x = 0; x < kSize; ++x) {
+            paint(singles, *texture, Rect(0, 0, 40, 9), corners, color, BlendMode::Alpha, SDL_Rect{x, 0, 1, kSize});
+        }
+        int differing = 0, changed = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                differing += rows.at(x, y) == singles.at(x, y) ? 0 : 1;
+            }
+        }
+        Surface untouched;
+        fillVaried(untouched);
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) changed += rows.at(x, y) == untouched.at(x, y) ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0) << int(color.r) << "," << int(color.a);
+        EXPECT_GT(changed, 200) << int(color.r) << "," << int(color.a);
+    }
+}
