@@ -417,8 +417,20 @@ void SurfacePainter::drawQuadWithin(SDL_Surface* surface, const SDL_Rect& clip, 
         top = std::min(top, p[i].y);
         bottom = std::max(bottom, p[i].y);
     }
-    const int firstRow = std::max(clip.y, static_cast<int>(std::floor(top)));
-    const int endRow = std::min(clip.y + clip.h, static_cast<int>(std::ceil(bottom)));
+    int firstRow = std::max(clip.y, static_cast<int>(std::floor(top)));
+    int endRow = std::min(clip.y + clip.h, static_cast<int>(std::ceil(bottom)));
+    // Rows above or below the visible texels' corners on screen show none of them: bone pictures
+    // keep clear margins round their shapes. A row more on each side absorbs the rounding.
+    float shownTop = bottom, shownBottom = top;
+    for (const float u : {static_cast<float>(shown.x0), static_cast<float>(shown.x1 + 1)}) {
+        for (const float v : {static_cast<float>(shown.y0), static_cast<float>(shown.y1 + 1)}) {
+            const float y = p[0].y + across.y * (u - sx) / sw + up.y * (1.0f - (v - sy) / sh);
+            shownTop = std::min(shownTop, y);
+            shownBottom = std::max(shownBottom, y);
+        }
+    }
+    firstRow = std::max(firstRow, static_cast<int>(std::floor(std::max(shownTop, top))) - 1);
+    endRow = std::min(endRow, static_cast<int>(std::ceil(std::min(shownBottom, bottom))) + 1);
     // The output rows are short pieces far apart: the same for them.
     const int firstColumn = std::max(clip.x, static_cast<int>(std::floor(left)));
     const int lastColumn = std::min(clip.x + clip.w, static_cast<int>(std::ceil(right))) - 1;
