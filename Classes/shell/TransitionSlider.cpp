@@ -129,14 +129,14 @@ void TransitionSlider::closeDoor()
     if (!m_pMen) {
         return;  // nothing to close: initScenes has already finished the transition
     }
-    // Drawing the waiting battle under the board would cost as much as the board itself every
-    // frame and show nothing.
-    hideScene(getInScene());
     MusicUtils::shareMusicUtil()->playSound("Sound/close_door.mp3");
     m_pDoor0->runAction(engine::EaseSineIn::create(slide(kCloseSeconds, static_cast<float>(m_nDoorWidth0))));
     m_pDoor1->runAction(engine::Sequence::create(
         engine::EaseSineIn::create(slide(kCloseSeconds, -static_cast<float>(m_nDoorWidth1))),
         engine::CallFunc::create([this] { callBack(); })));
+    // Drawing the waiting battle under the board would cost as much as the board itself every
+    // frame and show nothing.
+    hideScene(getInScene());
 }
 
 void TransitionSlider::callBack()

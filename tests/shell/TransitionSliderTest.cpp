@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "Classes/state/GameConst.h"
 #include "AudioPaths.h"
 #include "Classes/shell/TransitionSlider.h"
-#include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Layer.h"
 #include "engine/2d/Scene.h"
