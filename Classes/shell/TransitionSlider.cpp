@@ -1,5 +1,6 @@
 #include "Classes/shell/TransitionSlider.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Classes/shell/MusicUtils.h"
@@ -134,10 +135,14 @@ void TransitionSlider::closeDoor()
     m_pDoor1->runAction(engine::Sequence::create(
         engine::EaseSineIn::create(slide(kCloseSeconds, -static_cast<float>(m_nDoorWidth1))),
         engine::CallFunc::create([this] { callBack(); })));
+    // Drawing the waiting battle under the board would cost as much as the board itself every
+    // frame and show nothing.
+    hideScene(getInScene());
 }
 
 void TransitionSlider::callBack()
 {
+    hideScene(getOutScene());  // behind the shut doors
     setStatus(TRANSLIDER_STEP1);
 }
 
@@ -158,12 +163,31 @@ void TransitionSlider::setStatus(int status)
         for (engine::Sprite* dragon : m_pDragons) {
             dragon->setVisible(true);
         }
+        // Behind the shut doors the battle goes on top, and the board it covers is drawn no more.
         setInSceneOnTop(true);
+        getInScene()->setVisible(true);
+        hideScene(getOutScene());
         finishEntry();
         openDoor();
         break;
     default:
         break;
+    }
+}
+
+bool TransitionSlider::doorsCoverTheScreen() const
+{
+    const GameConst* state = GameConst::shareConst();
+    const engine::Size door0 = m_pDoor0->getContentSize();
+    const engine::Size door1 = m_pDoor1->getContentSize();
+    return door0.width + door1.width >= static_cast<float>(state->m_nDesignWidth) &&
+           std::min(door0.height, door1.height) >= static_cast<float>(state->m_nDesignHeight);
+}
+
+void TransitionSlider::hideScene(engine::Scene* scene) const
+{
+    if (doorsCoverTheScreen()) {
+        scene->setVisible(false);
     }
 }
 

@@ -51,6 +51,10 @@ protected:
 
 private:
     void playOrSkipTo(const char* movement, int nextStatus);
+    // Whether the shut doors hide the whole screen. The board's and the battle's backdrops are
+    // the doors' size, so it also tells whether the one on top hides the other whole.
+    bool doorsCoverTheScreen() const;
+    void hideScene(engine::Scene* scene) const;
 
     engine::Armature* m_pMen = nullptr;
     int m_nDoorWidth0 = 0;

@@ -205,9 +205,9 @@ void SdlRenderer::drawQuad(const QuadCommand& quad)
     quad.texture->noteDrawn();
     const QuadPlan plan = m_view.planQuad(quad);
     if (plan.call == QuadCall::None) return;
-    if (plan.call == QuadCall::RotatedCopy && SurfacePainter::canPaint(*quad.texture)) {
+    if (isPaintable(plan) && SurfacePainter::canPaint(*quad.texture)) {
         if (SDL_Surface* surface = paintableSurface()) {
-            drawTurnedCopy(quad, plan, surface);
+            paintQuad(quad, plan, surface);
             return;
         }
     }
@@ -258,7 +258,12 @@ SDL_Rect SdlRenderer::paintClip(const SDL_Surface* surface) const
     return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-void SdlRenderer::drawTurnedCopy(const QuadCommand& quad, const QuadPlan& plan, SDL_Surface* surface)
+bool SdlRenderer::isPaintable(const QuadPlan& plan)
+{
+    return plan.call == QuadCall::RotatedCopy || (plan.call == QuadCall::Geometry && isParallelogram(plan.pixels));
+}
+
+void SdlRenderer::paintQuad(const QuadCommand& quad, const QuadPlan& plan, SDL_Surface* surface)
 {
     SDL_RenderFlush(m_renderer);  // what SDL still holds lands first
     const SDL_Rect clip = paintClip(surface);

@@ -67,12 +67,14 @@ private:
     void forgetTexture(Texture2D* texture);
     static void releaseDeviceTexture(Texture2D* texture);
     // On a surface in memory (the offscreen renderer's, or the window's under SDL's software
-    // renderer) turned pictures are painted by SurfacePainter, far cheaper than SDL's software
-    // rotation. Null when SDL draws somewhere we cannot paint.
+    // renderer) turned and skewed pictures are painted by SurfacePainter, far cheaper than SDL's
+    // software rotation and triangle filler. Null when SDL draws somewhere we cannot paint.
     SDL_Surface* paintableSurface() const;
+    // Turned, mirrored or skewed pictures; projected ones (the orbit camera) stay SDL's triangles.
+    static bool isPaintable(const QuadPlan& plan);
     // The visible rectangle in whole pixels of `surface`, as SDL's clip rectangle has it.
     SDL_Rect paintClip(const SDL_Surface* surface) const;
-    void drawTurnedCopy(const QuadCommand& quad, const QuadPlan& plan, SDL_Surface* surface);
+    void paintQuad(const QuadCommand& quad, const QuadPlan& plan, SDL_Surface* surface);
     // Blended and added fills of upright rectangles on a surface in memory, pixel for pixel SDL's.
     void paintBlendedFill(const SDL_FRect& rect, const Color4B& color, BlendMode blend, SDL_Surface* surface);
     void fillPixelQuad(const Vec2 pixels[4], const Color4B& color, BlendMode blend);

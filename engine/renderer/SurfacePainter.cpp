@@ -159,6 +159,55 @@ void putRow<BlendMode::Alpha, false>(std::uint32_t* pixel, std::uint32_t* end, T
     }
 }
 
+#if defined(__SSE2__)
+// x / 255 rounded down in every 16-bit lane, exact for every product of two channels.
+__m128i divideLanesBy255(__m128i x)
+{
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// putTexel<Alpha, true> on two pixels, each channel widened to 16 bits: the modulated texel t
+// (ARGB), its alpha a, then t * a / 255 + d * (255 - a) / 255 on every channel but alpha, which
+// becomes a + da * (255 - a) / 255. A clear texel gives the output back and an opaque one
+// itself, as the single-pixel formulas do.
+__m128i blendModulatedPair(__m128i texels, __m128i out, __m128i mod)
+{
+    const __m128i t = divideLanesBy255(_mm_mullo_epi16(texels, mod));
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i shown = _mm_or_si128(_mm_andnot_si128(alphaLanes, divideLanesBy255(_mm_mullo_epi16(t, a))),
+                                       _mm_and_si128(alphaLanes, a));
+    const __m128i kept = divideLanesBy255(_mm_mullo_epi16(out, _mm_sub_epi16(_mm_set1_epi16(255), a)));
+    return _mm_add_epi16(shown, kept);
+}
+#endif
+
+// Faded or tinted pictures blended over the output (the emblem on the doors, lights fading in):
+// the same formulas as putTexel, four pixels at a time.
+template <>
+void putRow<BlendMode::Alpha, true>(std::uint32_t* pixel, std::uint32_t* end, TexelWalk walk, Color4B mod)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i modLanes = _mm_setr_epi16(mod.b, mod.g, mod.r, mod.a, mod.b, mod.g, mod.r, mod.a);
+    for (; end - pixel >= 4; pixel += 4) {
+        std::uint32_t argb[4];
+        for (std::uint32_t& texel : argb) {
+            const std::uint32_t rgba = walk.fetchAndStep();
+            texel = (rgba >> 8) | (rgba << 24);
+        }
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(argb));
+        const __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+        const __m128i low = blendModulatedPair(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(out, zero), modLanes);
+        const __m128i high = blendModulatedPair(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(out, zero), modLanes);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; pixel != end; ++pixel) {
+        putTexel<BlendMode::Alpha, true>(*pixel, walk.fetchAndStep(), mod);
+    }
+}
+
 template <BlendMode Blend>
 void putRow(std::uint32_t* pixel, std::uint32_t* end, const TexelWalk& walk, const Color4B& mod)
 {
@@ -247,6 +296,14 @@ void addSpan(std::uint32_t* pixel, std::uint32_t* end, const Color4B& c)
         }
         *pixel = out;
     }
+}
+
+// std::ceil as an int for a value between INT_MIN and INT_MAX. Where the processor has no rounding
+// instruction of its own, std::ceil is a library call, and the row loop asks for two a row.
+int ceilOf(float x)
+{
+    const int truncated = static_cast<int>(x);
+    return truncated + (static_cast<float>(truncated) < x ? 1 : 0);
 }
 
 // Narrows the pixel columns [first, last) of a row to those whose centres give a texel
@@ -360,8 +417,20 @@ void SurfacePainter::drawQuadWithin(SDL_Surface* surface, const SDL_Rect& clip, 
         top = std::min(top, p[i].y);
         bottom = std::max(bottom, p[i].y);
     }
-    const int firstRow = std::max(clip.y, static_cast<int>(std::floor(top)));
-    const int endRow = std::min(clip.y + clip.h, static_cast<int>(std::ceil(bottom)));
+    int firstRow = std::max(clip.y, static_cast<int>(std::floor(top)));
+    int endRow = std::min(clip.y + clip.h, static_cast<int>(std::ceil(bottom)));
+    // Rows above or below the visible texels' corners on screen show none of them: bone pictures
+    // keep clear margins round their shapes. A row more on each side absorbs the rounding.
+    float shownTop = bottom, shownBottom = top;
+    for (const float u : {static_cast<float>(shown.x0), static_cast<float>(shown.x1 + 1)}) {
+        for (const float v : {static_cast<float>(shown.y0), static_cast<float>(shown.y1 + 1)}) {
+            const float y = p[0].y + across.y * (u - sx) / sw + up.y * (1.0f - (v - sy) / sh);
+            shownTop = std::min(shownTop, y);
+            shownBottom = std::max(shownBottom, y);
+        }
+    }
+    firstRow = std::max(firstRow, static_cast<int>(std::floor(std::max(shownTop, top))) - 1);
+    endRow = std::min(endRow, static_cast<int>(std::ceil(std::min(shownBottom, bottom))) + 1);
     // The output rows are short pieces far apart: the same for them.
     const int firstColumn = std::max(clip.x, static_cast<int>(std::floor(left)));
     const int lastColumn = std::min(clip.x + clip.w, static_cast<int>(std::ceil(right))) - 1;
@@ -376,8 +445,10 @@ void SurfacePainter::drawQuadWithin(SDL_Surface* surface, const SDL_Rect& clip, 
         float first = static_cast<float>(clip.x), last = static_cast<float>(clip.x + clip.w);
         narrowSpan(u0, dudx, sx, sx + sw, first, last);
         narrowSpan(v0, dvdx, sy, sy + sh, first, last);
-        int begin = static_cast<int>(std::ceil(first));
-        int end = std::min(clip.x + clip.w, static_cast<int>(std::ceil(last)));
+        // Narrowing keeps first at or right of the clip's left edge and last at or left of its
+        // right edge; held inside the clip, neither leaves the range of an int.
+        int begin = ceilOf(std::min(first, static_cast<float>(clip.x + clip.w)));
+        int end = ceilOf(std::max(last, static_cast<float>(clip.x)));
         if (begin >= end) continue;
         walk.u = static_cast<std::int32_t>((u0 + dudx * static_cast<float>(begin)) * kFixedOne);
         walk.v = static_cast<std::int32_t>((v0 + dvdx * static_cast<float>(begin)) * kFixedOne);

@@ -20,10 +20,7 @@ bool nearly(float a, float b, float tolerance) { return std::fabs(a - b) <= tole
 
 bool isRectangle(const Vec2 p[4], const Vec2& across, const Vec2& up)
 {
-    const Vec2 fourth = p[1] + up;  // where tr must be for a parallelogram
-    const float scale = std::max(1.0f, std::max(length(across), length(up)));
-    return nearly(fourth.x, p[3].x, kPixelTolerance * scale) && nearly(fourth.y, p[3].y, kPixelTolerance * scale) &&
-           std::fabs(dot(across, up)) <= kPixelTolerance * length(across) * length(up);
+    return isParallelogram(p) && std::fabs(dot(across, up)) <= kPixelTolerance * length(across) * length(up);
 }
 
 // Rounds away the float noise of turned corners (a centre at 99.99999 instead of 100 would land a
@@ -42,6 +39,15 @@ float doubleArea(const Vec2 p[4])
 }
 
 } // namespace
+
+bool isParallelogram(const Vec2 p[4])
+{
+    const Vec2 across = p[1] - p[0];
+    const Vec2 up = p[2] - p[0];
+    const Vec2 fourth = p[1] + up;  // where tr must be
+    const float scale = std::max(1.0f, std::max(length(across), length(up)));
+    return nearly(fourth.x, p[3].x, kPixelTolerance * scale) && nearly(fourth.y, p[3].y, kPixelTolerance * scale);
+}
 
 bool isUprightRectangle(const Vec2 p[4])
 {

@@ -69,5 +69,7 @@ private:
 
 // Whether four pixel corners (bl, br, tl, tr) form a rectangle with sides along the axes.
 bool isUprightRectangle(const Vec2 pixels[4]);
+// Whether they form a parallelogram: a picture turned, scaled and skewed, but not projected.
+bool isParallelogram(const Vec2 pixels[4]);
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include "engine/2d/Director.h"
+#include "engine/2d/Node.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/AutoreleasePool.h"
@@ -275,6 +276,37 @@ TEST_F(OffscreenTest, MirrorsAndTurnsPicturesTheWayTheQuadSays)
     const Color4B faded = drawAndRead(15, 20);
     EXPECT_NEAR(faded.r, 128, 2);
     EXPECT_EQ(faded.b, 0);
+}
+
+// A picture leaning under a parent scaled along one axis is a parallelogram, painted as turned
+// pictures are: each of its texels covers its share of the output. (SDL's triangles spread the
+// texels over one fewer than there are, which leaves the last column a sliver.)
+TEST_F(OffscreenTest, SkewedPicturesShowEveryTexelInItsShare)
+{
+    std::unique_ptr<OffscreenRenderer> renderer = OffscreenRenderer::create(64, 64);
+    ASSERT_TRUE(renderer);
+    const std::vector<std::uint32_t> pixels = {Texture2D::packPixel(255, 0, 0, 255), Texture2D::packPixel(0, 0, 255, 255)};
+    RefPtr<Texture2D> texture = Texture2D::createWithPixels(2, 1, pixels);
+    RefPtr<Node> parent = Node::create();
+    parent->setPosition(32, 32);
+    parent->setScaleX(2);
+    RefPtr<Sprite> s = Sprite::createWithTexture(texture.get());
+    s->setScale(12);
+    s->setRotation(30);
+    parent->addChild(s.get());
+    renderer->beginFrame(Color4F{0, 0, 0, 1});
+    parent->visit(*renderer, AffineTransform{}, true);
+    renderer->endFrame();
+    int red = 0, blue = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const Color4B c = renderer->readPixel(x, y);
+            red += c == Color4B{255, 0, 0, 255} ? 1 : 0;
+            blue += c == Color4B{0, 0, 255, 255} ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 150);
+    EXPECT_NEAR(blue, red, red / 10) << "red " << red << ", blue " << blue;
 }
 
 TEST_F(OffscreenTest, GeometryDrawsTurnedCardsAndProgressSectors)

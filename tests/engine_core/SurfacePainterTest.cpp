@@ -62,6 +62,14 @@ bool near(Color4B a, Color4B b, int tolerance)
            std::abs(a.a - b.a) <= tolerance;
 }
 
+// The picture's gradient moves red by 16 and green by 10 a texel: two pixels that show
+// neighbouring texels differ by no more than that.
+bool withinATexel(Color4B a, Color4B b)
+{
+    return std::abs(a.r - b.r) <= 18 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 2 &&
+           std::abs(a.a - b.a) <= 2;
+}
+
 } // namespace
 
 // Quadrants red, green / blue, white; turned by whole quarters and mirrored, the picture's
@@ -290,4 +298,113 @@ TEST(SurfacePainterTest, SkippingClearTexelsChangesNoPixel)
         }
     }
     EXPECT_GT(painted, 10000) << "the pictures are drawn";
+}
+
+// Bones leaning under a scaled parent are parallelograms: against SDL's own triangles for the
+// same corners, every pixel shows what SDL shows there or next to it, give or take one texel
+// (SDL's triangles spread a picture over one texel fewer than it has).
+TEST(SurfacePainterTest, DrawsSkewedPicturesAsSdlTrianglesDoWithinATexel)
+{
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const std::uint8_t alpha = y < 4 ? 140 : 255;
+            pixels.push_back(Texture2D::packPixel(std::uint8_t(x * 16), std::uint8_t(y * 10), 90, alpha));
+        }
+    }
+    RefPtr<Texture2D> texture = Texture2D::createWithPixels(16, 24, pixels);
+    std::vector<std::uint32_t> argb(pixels.size());
+    SDL_ConvertPixels(16, 24, SDL_PIXELFORMAT_RGBA8888, pixels.data(), 64, SDL_PIXELFORMAT_ARGB8888, argb.data(), 64);
+    struct Case {
+        Vec2 bottomLeft, across, up;  // pixels, y down
+        Color4B color;
+    };
+    const Case cases[] = {
+        {{14.3f, 52.1f}, {30.0f, 0.0f}, {12.5f, -40.0f}, {255, 255, 255, 255}},
+        {{40.0f, 50.0f}, {-26.0f, -9.0f}, {5.0f, -36.0f}, {255, 255, 255, 255}},
+        {{10.6f, 20.2f}, {38.0f, 21.0f}, {-4.0f, 22.7f}, {255, 255, 255, 255}},
+        {{20.0f, 58.0f}, {27.0f, -6.5f}, {-9.0f, -44.0f}, {200, 120, 255, 170}},
+    };
+    for (const Case& c : cases) {
+        const Vec2 corners[4] = {c.bottomLeft, c.bottomLeft + c.across, c.bottomLeft + c.up,
+                                 c.bottomLeft + c.across + c.up};
+        Surface mine, sdl;
+        mine.fill(Color4B{30, 60, 90, 255});
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl.surface);
+        ASSERT_NE(renderer, nullptr);
+        SDL_Texture* device = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 24);
+        SDL_UpdateTexture(device, nullptr, argb.data(), 64);
+        SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, 30, 60, 90, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Color tint{c.color.r, c.color.g, c.color.b, c.color.a};
+        const SDL_Vertex vertices[4] = {{{corners[0].x, corners[0].y}, tint, {0, 1}},
+                                        {{corners[1].x, corners[1].y}, tint, {1, 1}},
+                                        {{corners[2].x, corners[2].y}, tint, {0, 0}},
+                                        {{corners[3].x, corners[3].y}, tint, {1, 0}}};
+        const int indices[6] = {0, 1, 2, 2, 1, 3};
+        SDL_RenderGeometry(renderer, device, vertices, 4, indices, 6);
+        SDL_RenderPresent(renderer);
+        paint(mine, *texture, Rect(0, 0, 16, 24), corners, c.color, BlendMode::Alpha);
+        int unmatched = 0, painted = 0;
+        for (int y = 1; y < kSize - 1; ++y) {
+            for (int x = 1; x < kSize - 1; ++x) {
+                bool matched = false;
+                for (int dy = -1; dy <= 1 && !matched; ++dy) {
+                    for (int dx = -1; dx <= 1 && !matched; ++dx) matched = withinATexel(mine.at(x, y), sdl.at(x + dx, y + dy));
+                }
+                unmatched += matched ? 0 : 1;
+                painted += mine.at(x, y) == Color4B{30, 60, 90, 255} ? 0 : 1;
+            }
+        }
+        EXPECT_LE(unmatched, 6) << c.bottomLeft.x;
+        EXPECT_GT(painted, 600) << c.bottomLeft.x;
+        SDL_DestroyTexture(device);
+        SDL_DestroyRenderer(renderer);
+    }
+}
+
+// Faded and tinted pictures are blended four pixels at a time where a row is long enough: every
+// pixel comes out as when the rows are one pixel long, for clear, soft and opaque texels over
+// any output.
+TEST(SurfacePainterTest, FadedAndTintedRowsBlendAsSinglePixelsDo)
+{
+    std::vector<std::uint32_t> pixels;
+    const std::uint8_t alphas[] = {0, 1, 77, 128, 200, 254, 255};
+    for (int i = 0; i < 40 * 9; ++i) {
+        pixels.push_back(Texture2D::packPixel(static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 91),
+                                              static_cast<std::uint8_t>(i * 53), alphas[i % 7]));
+    }
+    RefPtr<Texture2D> texture = Texture2D::createWithPixels(40, 9, pixels);
+    const auto fillVaried = [](Surface& target) {
+        for (int y = 0; y < kSize; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.surface->pixels) + y * target.surface->pitch);
+            for (int x = 0; x < kSize; ++x) row[x] = 0x01000193u * static_cast<std::uint32_t>(x * 131 + y * 7 + 11);
+        }
+    };
+    // Upright at one texel a pixel: the walk lands on texel centres however the rows are cut.
+    const Vec2 corners[4] = {{10, 40}, {50, 40}, {10, 31}, {50, 31}};
+    for (const Color4B color : {Color4B{255, 255, 255, 128}, Color4B{200, 40, 255, 255}, Color4B{90, 255, 10, 60},
+                                Color4B{255, 255, 255, 254}}) {
+        Surface rows, singles;
+        fillVaried(rows);
+        fillVaried(singles);
+        paint(rows, *texture, Rect(0, 0, 40, 9), corners, color, BlendMode::Alpha);
+        for (int x = 0; x < kSize; ++x) {
+            paint(singles, *texture, Rect(0, 0, 40, 9), corners, color, BlendMode::Alpha, SDL_Rect{x, 0, 1, kSize});
+        }
+        int differing = 0, changed = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                differing += rows.at(x, y) == singles.at(x, y) ? 0 : 1;
+            }
+        }
+        Surface untouched;
+        fillVaried(untouched);
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) changed += rows.at(x, y) == untouched.at(x, y) ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0) << int(color.r) << "," << int(color.a);
+        EXPECT_GT(changed, 200) << int(color.r) << "," << int(color.a);
+    }
 }

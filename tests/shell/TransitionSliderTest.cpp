@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "Classes/state/GameConst.h"
 #include "AudioPaths.h"
 #include "Classes/shell/TransitionSlider.h"
 #include "Classes/shell/SoundPaths.h"
@@ -106,6 +107,33 @@ TEST_F(TransitionSliderTest, DoorsCloseOverTheBoardThenOpenOnTheBattleAndOnlyThe
     }
     EXPECT_EQ(battleMusic(), 1);
     EXPECT_EQ(m_pProbe->entriesFinished, 1) << "told once";
+}
+
+// What lies wholly under the board or under the shut doors is not drawn; on a screen taller than
+// the doors everything is, as the margins show what is under them.
+TEST_F(TransitionSliderTest, OnlyWhatCanBeSeenIsDrawn)
+{
+    struct Case {
+        int designHeight;
+        bool hides;
+    };
+    for (const Case& c : {Case{720, true}, Case{540, true}, Case{768, false}}) {
+        GameConst::shareConst()->m_nDesignHeight = c.designHeight;
+        engine::Scene* board = runningScene();
+        startDoors();
+        EXPECT_EQ(m_pBattle->isVisible(), !c.hides) << c.designHeight << ": the battle under the closing board";
+        EXPECT_TRUE(board->isVisible()) << c.designHeight;
+        ui().advanceFrames(49);
+        ASSERT_TRUE(m_pDoors->getMen()->isVisible()) << c.designHeight << ": the doors are shut";
+        EXPECT_EQ(board->isVisible(), !c.hides) << c.designHeight << ": the board behind the shut doors";
+        for (int frame = 0; frame < 300 && !m_pDoors->isInSceneOnTop(); ++frame) ui().advanceFrames(1);
+        ASSERT_TRUE(m_pDoors->isInSceneOnTop()) << c.designHeight;
+        EXPECT_TRUE(m_pBattle->isVisible()) << c.designHeight << ": the battle as the doors open";
+        EXPECT_EQ(board->isVisible(), !c.hides) << c.designHeight << ": the board under the battle";
+        for (int frame = 0; frame < 120 && runningScene() != m_pBattle; ++frame) ui().advanceFrames(1);
+        ASSERT_EQ(runningScene(), m_pBattle) << c.designHeight;
+        EXPECT_TRUE(m_pBattle->isVisible()) << c.designHeight;
+    }
 }
 
 TEST_F(TransitionSliderTest, AnEmblemWithoutItsSecondMovementStillOpensTheDoors)
