@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/data/DBHelper.h"
 #include "Classes/formation/BoardPieces.h"
 #include "Classes/formation/FormationBoard.h"
 #include "Classes/heroes/HeroFrame.h"
@@ -51,17 +52,17 @@ void EnemyPreview::showLevel(int levelId)
 // The task's table says, row by row, which of its rows stands in each slot.
 void EnemyPreview::showTask()
 {
-    m_taskRows = DBHelper::getTaskEnemyDate();
+    const RowList rows = DBHelper::getTaskEnemyDate();
     for (Button* slot : m_slots) {
         const std::size_t i = static_cast<std::size_t>(slot->getTag() - kFirstEnemyTag);
-        if (i >= m_taskRows.size()) {
+        if (i >= rows.size()) {
             continue;
         }
-        const std::size_t k = static_cast<std::size_t>(DBHelper::toInt(m_taskRows[i], "ids"));
-        if (k >= m_taskRows.size()) {
+        const std::size_t k = static_cast<std::size_t>(DBHelper::toInt(rows[i], "ids"));
+        if (k >= rows.size()) {
             continue;
         }
-        RowMap& row = m_taskRows[k];
+        const RowMap& row = rows[k];
         HeroInfo* enemy = HeroInfo::create();
         enemy->initEnemyTaskVariable(DBHelper::toInt(row, "hero_id"), DBHelper::toInt(row, "quality"),
                                      DBHelper::toInt(row, "level"));

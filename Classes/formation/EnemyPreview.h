@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "Classes/data/DBHelper.h"
 #include "Classes/formation/FormationSlots.h"
 
 class FormationBoard;
@@ -32,5 +31,4 @@ private:
 
     std::vector<engine::ui::Button*> m_slots;
     engine::ui::TextAtlas* m_laneLabels[formation::kLanes] = {};
-    RowList m_taskRows;
 };
