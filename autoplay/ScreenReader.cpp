@@ -18,6 +18,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
@@ -192,14 +193,27 @@ std::vector<int> ScreenReader::rosterByQuality() const
 {
     std::vector<int> counts(kQualities, 0);
     auto* list = m_ui.findShownAs<engine::ui::ScrollView>(BoardUi::scroll_all);
-    if (list) {
+    const auto countButton = [&counts](engine::Node* child) {
+        auto* button = dynamic_cast<engine::ui::Button*>(child);
+        const int quality = button ? qualityOfFrame(*button) : 0;
+        auto* count = button ? button->getChildByName("nums_pop") : nullptr;
+        if (quality > 0 && count) {
+            counts[quality - 1] += std::max(0L, std::strtol(labelText(count).c_str(), nullptr, 10));
+        }
+    };
+    if (engine::ui::RecyclingList* rows = list ? list->getRowRecycler() : nullptr) {
+        // Only the rows in sight have buttons: the list is read the way a player reads it, scrolled
+        // through row by row, and left where it was.
+        const engine::Vec2 shown = list->getInnerContainer()->getPosition();
+        for (const engine::ui::RecyclingList::Row& row : rows->rows()) {
+            rows->scrollToRow(row.index);
+            countButton(rows->widgetOf(row.index));
+        }
+        list->getInnerContainer()->setPosition(shown);
+        rows->showRowsInView();
+    } else if (list) {
         for (engine::Node* child : list->getInnerContainer()->getChildren()) {
-            auto* button = dynamic_cast<engine::ui::Button*>(child);
-            const int quality = button ? qualityOfFrame(*button) : 0;
-            auto* count = button ? button->getChildByName("nums_pop") : nullptr;
-            if (quality > 0 && count) {
-                counts[quality - 1] += std::max(0L, std::strtol(labelText(count).c_str(), nullptr, 10));
-            }
+            countButton(child);
         }
     }
     for (int slot = 0; slot < kSlots; ++slot) {

@@ -112,6 +112,7 @@ inline constexpr const char* kDescriptionCn = "description_cn";
 
 namespace HeroPackage {
 inline constexpr const char* kTable = "hero_package";
+inline constexpr const char* kId = "id";
 inline constexpr const char* kHeroId = "hero_id";
 inline constexpr const char* kQuality = "quality";
 inline constexpr const char* kNum = "num";

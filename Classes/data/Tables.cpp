@@ -44,6 +44,59 @@ void Tables::refreshTablePackAllDate()
     DBHelper::OpenSaveDB();
     m_vecHeroPackage = DBHelper::GetTable(SqlBuilder::selectAll(HeroPackage::kTable));
     DBHelper::CloseDB();
+    // Rows come in their stored order, which is their ids' wherever the id is the row's key; a
+    // save that keeps them otherwise is only ever reloaded whole.
+    m_bRosterInIdOrder = std::is_sorted(m_vecHeroPackage.begin(), m_vecHeroPackage.end(), [](const RowMap& a, const RowMap& b) {
+        return DBHelper::toInt(a, HeroPackage::kId) < DBHelper::toInt(b, HeroPackage::kId);
+    });
+}
+
+void Tables::refreshHeroRows(int heroId, int quality)
+{
+    DBHelper::OpenSaveDB();
+    const std::optional<RowList> stored = heroRowsStored(heroId, quality);
+    DBHelper::CloseDB();
+    keepHeroRows(stored);
+}
+
+std::optional<RowList> Tables::heroRowsStored(int heroId, int quality)
+{
+    RowList stored = DBHelper::GetTable(
+        SqlBuilder::selectWhere2(HeroPackage::kTable, HeroPackage::kHeroId, heroId, HeroPackage::kQuality, quality));
+    if (DBHelper::result != 0) {
+        return std::nullopt;
+    }
+    return stored;
+}
+
+void Tables::keepHeroRows(const std::optional<RowList>& stored)
+{
+    const auto identified = [](const RowList& rows) {
+        return std::all_of(rows.begin(), rows.end(), [](const RowMap& row) { return row.count(HeroPackage::kId) != 0; });
+    };
+    if (!stored || !identified(*stored) || !m_bRosterInIdOrder) {
+        // A read that failed, rows without their id or a cache out of the stored order say nothing
+        // sure of where the rows stand: only a whole reload is sure to match the file.
+        refreshTablePackAllDate();
+        return;
+    }
+    for (const RowMap& row : *stored) {
+        keepRosterRow(row);
+    }
+}
+
+void Tables::keepRosterRow(const RowMap& row)
+{
+    // The cache holds the rows in their stored order, which is the order of their ids: a changed
+    // row is found, and a new one placed, by its id as a whole reload would place it.
+    const int id = DBHelper::toInt(row, HeroPackage::kId);
+    const auto at = std::lower_bound(m_vecHeroPackage.begin(), m_vecHeroPackage.end(), id,
+                                     [](const RowMap& kept, int wanted) { return DBHelper::toInt(kept, HeroPackage::kId) < wanted; });
+    if (at != m_vecHeroPackage.end() && DBHelper::toInt(*at, HeroPackage::kId) == id) {
+        *at = row;
+    } else {
+        m_vecHeroPackage.insert(at, row);
+    }
 }
 
 namespace {
@@ -209,8 +262,10 @@ bool Tables::addAHeroToPakcage(int heroId, int quality)
     DBHelper::OpenSaveDB();
     const std::optional<std::string> statement = heroAddedStatement(heroId, quality);
     const bool stored = statement && DBHelper::excute(*statement) == 0;
+    // Read back on the same connection: the rows the statement changed, and nothing else.
+    const std::optional<RowList> changed = heroRowsStored(heroId, quality);
     DBHelper::CloseDB();
-    refreshTablePackAllDate();
+    keepHeroRows(changed);
     if (!stored) {
         engine::log("hero %d of quality %d was not added to the roster of %s", heroId, quality, DBHelper::constr.c_str());
     }

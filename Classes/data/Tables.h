@@ -40,6 +40,9 @@ public:
     virtual bool init();
 
     void refreshTablePackAllDate();
+    // Reads again only the roster rows of one hero type and quality, the rows a hire changes, and
+    // puts them into the cache in place: what a whole reload would give, at the cost of one row.
+    void refreshHeroRows(int heroId, int quality);
     void refreshTableBasicAllDate();
 
     TableHerobasic* getHeroBasic(int heroId);
@@ -68,7 +71,15 @@ public:
     RowMap m_mapTalentCity;
 
 private:
+    // The stored rows of one hero type and quality, nothing when they could not be read; the save
+    // must be open.
+    static std::optional<RowList> heroRowsStored(int heroId, int quality);
+    void keepHeroRows(const std::optional<RowList>& stored);
+    void keepRosterRow(const RowMap& row);
+
     // Every row of m_vecHeroBasic parsed once, in the same order: look-ups run on these, with no
     // text parsing and no map look-up per call.
     std::vector<TABLE_HEROBASIC> m_vecHeroBasicValues;
+    // Whether m_vecHeroPackage is in the order of its ids, so that a row is found by its id.
+    bool m_bRosterInIdOrder = false;
 };

@@ -122,9 +122,11 @@ bool BattleScene::initLayoutUI()
     m_pMsgCard = std::make_unique<MapCard>(this);
     m_pButtons = std::make_unique<BoardButtons>(
         m_pRoot, [this](Widget* sender, TouchEventType type) { menuBtnTouchEvent(sender, type); });
-    m_pRoster = std::make_unique<RosterPanel>(package, m_pBtnPop, *m_pBoard,
-                                              [this](Widget* sender, TouchEventType type) { popBtnTouchEvent(sender, type); });
     m_pDetail = std::make_unique<HeroDetail>(package, heroPanel);
+    m_pRoster = std::make_unique<RosterPanel>(
+        package, m_pBtnPop, *m_pBoard, *m_pDetail,
+        [this](Widget* sender, TouchEventType type) { popBtnTouchEvent(sender, type); },
+        [this](Widget* sender, TouchEventType type) { popHeroesBtnTouchEvent(sender, type); });
     return true;
 }
 
@@ -170,8 +172,7 @@ Button* BattleScene::getForceHero() const
 
 void BattleScene::createPopBound()
 {
-    m_pDetail->show(m_pRoster->rebuild(
-        [this](Widget* sender, TouchEventType type) { popHeroesBtnTouchEvent(sender, type); }));
+    m_pRoster->rebuild();
 }
 
 void BattleScene::refreshPopBound()
@@ -195,7 +196,7 @@ void BattleScene::popHeroesBtnTouchEvent(Widget* sender, TouchEventType type)
         if (list) {
             list->setTouchEnabled(false);
         }
-        m_pDetail->show(button);
+        m_pRoster->selectHero(button);
         break;
     case TouchEventType::MOVED:
         m_pGhost->follow(button->getTouchMovePos());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/heroes/HeroListButton.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ class Widget;
 class BoardPieces {
 public:
     // Child tags on a slot or list button.
-    static constexpr int kPortraitTag = 2000;
-    static constexpr int kValueTag = 40000;
+    static constexpr int kPortraitTag = HeroListButton::kPortraitTag;
+    static constexpr int kValueTag = HeroListButton::kValueTag;
     static constexpr int kPlateTag = 40002;
     static constexpr int kSmokeTag = 40003;
 

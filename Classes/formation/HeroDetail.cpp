@@ -55,15 +55,50 @@ void HeroDetail::show(engine::ui::Button* button)
         return;
     }
     unselectShown();
+    forgetListHero();
     const auto* hero = static_cast<HeroInfo*>(button->getUserObject());
     button->loadTextureNormal(HeroFrame::pictureOf(hero->getQuality(), true), TextureResType::PLIST);
-    showNumber(m_pPackage, BoardUi::life_vlues, hero->getLife());
-    showNumber(m_pPackage, BoardUi::attack_values, hero->getAttackMin());
-    showNumber(m_pPackage, BoardUi::AtlasLabel_27, hero->getAttackMax());
-    showKind(m_pPackage, BoardUi::sign_denfense, kDefenseIcons, hero->getTypeDefense());
-    showKind(m_pPackage, BoardUi::sign_attack, kAttackIcons, hero->getTypeAttack());
-    showFigure(hero->getHeroID(), hero->getQuality());
+    showHero(*hero);
     m_pShown = button;
+}
+
+void HeroDetail::showListHero(int list, int packageId, engine::ui::Button* button)
+{
+    if (button) {
+        show(button);
+    } else {
+        // A hero with none left to place has no button, yet the panel shows it all the same.
+        unselectShown();
+        m_pShown = nullptr;
+        HeroInfo* hero = HeroInfo::create();
+        hero->initVariable(packageId);
+        showHero(*hero);
+    }
+    m_nList = list;
+    m_nPackage = packageId;
+}
+
+bool HeroDetail::bindListButton(int list, int packageId, engine::ui::Button& button)
+{
+    const bool chosen = list == m_nList && packageId == m_nPackage;
+    if (chosen) {
+        m_pShown = &button;
+    } else if (m_pShown == &button) {
+        m_pShown = nullptr;  // the chosen hero scrolled away; its button shows another now
+    }
+    return chosen;
+}
+
+void HeroDetail::forgetListHero()
+{
+    m_nList = -1;
+    m_nPackage = -1;
+}
+
+void HeroDetail::forget()
+{
+    m_pShown = nullptr;
+    forgetListHero();
 }
 
 void HeroDetail::unselectShown()
@@ -75,6 +110,16 @@ void HeroDetail::unselectShown()
     if (shown->getQuality() != -1) {
         m_pShown->loadTextureNormal(HeroFrame::pictureOf(shown->getQuality(), false), TextureResType::PLIST);
     }
+}
+
+void HeroDetail::showHero(const HeroInfo& hero)
+{
+    showNumber(m_pPackage, BoardUi::life_vlues, hero.getLife());
+    showNumber(m_pPackage, BoardUi::attack_values, hero.getAttackMin());
+    showNumber(m_pPackage, BoardUi::AtlasLabel_27, hero.getAttackMax());
+    showKind(m_pPackage, BoardUi::sign_denfense, kDefenseIcons, hero.getTypeDefense());
+    showKind(m_pPackage, BoardUi::sign_attack, kAttackIcons, hero.getTypeAttack());
+    showFigure(hero.getHeroID(), hero.getQuality());
 }
 
 // From the third quality on, a hero has a figure of its quality; below, the plain one.

@@ -6,7 +6,6 @@ namespace {
 
 constexpr int kPerRow = 3;
 constexpr float kColumnPitch = 100.0f;
-constexpr float kRowPitch = 95.0f;
 constexpr float kLeft = 40.0f;
 constexpr float kBelowRowTop = 60.0f;
 
@@ -22,7 +21,7 @@ RosterListLayout::RosterListLayout(const std::vector<int>& counts, float viewHei
 {
     const int buttons = static_cast<int>(counts.size());
     const int rows = buttons / kPerRow + (buttons % kPerRow != 0 ? 1 : 0);
-    m_contentHeight = std::max(static_cast<float>(rows) * kRowPitch, viewHeight);
+    m_contentHeight = std::max(static_cast<float>(rows) * RosterListLayout::kRowPitch, viewHeight);
     int placed = 0;
     for (int count : counts) {
         Place place;
@@ -30,7 +29,7 @@ RosterListLayout::RosterListLayout(const std::vector<int>& counts, float viewHei
         if (count != 0) {
             place.placed = true;
             place.x = static_cast<float>(placed % kPerRow) * kColumnPitch + kLeft;
-            place.y = static_cast<float>(rows - placed / kPerRow) * kRowPitch + topOffset(rows) - kBelowRowTop;
+            place.y = static_cast<float>(rows - placed / kPerRow) * RosterListLayout::kRowPitch + topOffset(rows) - kBelowRowTop;
             ++placed;
         }
         m_places.push_back(place);

@@ -10,6 +10,7 @@
 class RosterListLayout {
 public:
     static constexpr float kViewHeight = 240.0f;
+    static constexpr float kRowPitch = 95.0f;
 
     struct Place {
         bool shown = false;

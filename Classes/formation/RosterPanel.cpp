@@ -1,21 +1,25 @@
 #include "Classes/formation/RosterPanel.h"
 
-#include <string>
+#include <memory>
+#include <vector>
 
 #include "Classes/formation/BoardPieces.h"
+#include "Classes/formation/HeroDetail.h"
 #include "Classes/formation/RosterListLayout.h"
 #include "Classes/heroes/HeroFrame.h"
-#include "Classes/shell/QualityMark.h"
-#include "Classes/state/GameConst.h"
+#include "Classes/heroes/HeroInfo.h"
+#include "Classes/heroes/HeroListButton.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
 
 using engine::ui::Button;
 using engine::ui::Helper;
+using engine::ui::RecyclingList;
 using engine::ui::TextureResType;
 
 namespace {
@@ -25,7 +29,6 @@ constexpr const char* kListNames[4] = {"scroll_all", "scroll_normal", "scroll_pi
 constexpr const char* kTabNames[4] = {"pop_select_all", "pop_select_normal", "pop_select_pierce", "pop_select_magic"};
 constexpr const char* kTabPictures[4] = {"all", "normal", "pierce", "magic"};
 constexpr const char* kCountPlate = "preScene/bound_nums.png";
-constexpr const char* kCountName = "nums_pop";
 const engine::Vec2 kCountOffset(-20, 30);
 constexpr float kDesignWidth = 960.0f;
 // How much of the closed panel stays on screen, its pop button's edge.
@@ -34,8 +37,9 @@ constexpr float kSlideSeconds = 0.5f;
 
 } // namespace
 
-RosterPanel::RosterPanel(engine::ui::Widget* package, Button* pop, const FormationBoard& board, const Touch& onTab)
-    : m_board(board), m_pPackage(package), m_pPop(pop)
+RosterPanel::RosterPanel(engine::ui::Widget* package, Button* pop, const FormationBoard& board, HeroDetail& detail,
+                         const Touch& onTab, const Touch& onHero)
+    : m_board(board), m_detail(detail), m_onHero(onHero), m_pPackage(package), m_pPop(pop)
 {
     m_pPop->loadTextureNormal("preScene/btn_pop0.png", TextureResType::PLIST);
     m_pPop->setPressedActionEnabled(false);
@@ -46,48 +50,68 @@ RosterPanel::RosterPanel(engine::ui::Widget* package, Button* pop, const Formati
         if (m_tabs[i]) {
             m_tabs[i]->addTouchEventListener(onTab);
         }
+        if (m_lists[i]) {
+            m_lists[i]->setRowRecycler(std::make_unique<RecyclingList>(
+                *m_lists[i], RosterListLayout::kRowPitch, [this] { return makeHeroButton(); },
+                [this, i](engine::ui::Widget& button, int k) { bindHeroButton(i, static_cast<Button&>(button), k); },
+                [this, i](int k) { return buttonName(heroAt(i, k)); }));
+        }
     }
 }
 
-Button* RosterPanel::rebuild(const Touch& onHero)
+void RosterPanel::rebuild()
 {
-    for (int i = 0; i < 4; ++i) {
-        if (!m_lists[i]) {
-            continue;
-        }
-        m_lists[i]->removeAllChildrenWithCleanup(true);
-        m_buttons[i].clear();
-        for (int packageId : m_board.list(kTabs[i])) {
-            Button* button = makeHeroButton(packageId, onHero);
-            m_lists[i]->addChild(button);
-            m_buttons[i].push_back(button);
-        }
-    }
+    m_detail.forgetListHero();
     choose(POP_SELECT_ALL);
     recount();
-    return m_buttons[0].empty() ? nullptr : m_buttons[0].front();
+    for (int i = 0; i < 4; ++i) {
+        if (RecyclingList* rows = rowsOf(i)) {
+            rows->rebindAll();  // the roster may have changed under buttons that stayed in sight
+        }
+    }
+    if (!m_board.list(kTabs[0]).empty()) {
+        chooseRow(0, 0);
+    }
 }
 
-Button* RosterPanel::makeHeroButton(int packageId, const Touch& onHero) const
+std::string RosterPanel::buttonName(int packageId)
 {
-    HeroInfo* hero = HeroInfo::create();
-    hero->initVariable(packageId);
-    Button* button = Button::create(HeroFrame::pictureOf(hero->getQuality(), false), "", "", TextureResType::PLIST);
-    button->setName("hero_" + std::to_string(packageId));
-    QualityMark::show(button, hero->getQuality());
-    button->setUserObject(hero);
-    BoardPieces::addPicture(button, GameConst::shareConst()->getStringByHeroId(hero->getHeroID(), hero->getQuality()),
-                            engine::Vec2(), BoardPieces::kPortraitTag);
+    return "hero_" + std::to_string(packageId);
+}
+
+int RosterPanel::heroAt(int list, int k) const
+{
+    return m_board.list(kTabs[list])[static_cast<std::size_t>(k)];
+}
+
+RecyclingList* RosterPanel::rowsOf(int list) const
+{
+    return m_lists[list] ? m_lists[list]->getRowRecycler() : nullptr;
+}
+
+Button* RosterPanel::makeHeroButton() const
+{
+    Button* button = Button::create(HeroFrame::pictureOf(1, false), "", "", TextureResType::PLIST);
+    button->setUserObject(HeroInfo::create());
+    BoardPieces::addPicture(button, HeroFrame::kEmpty, engine::Vec2(), BoardPieces::kPortraitTag);
     BoardPieces::addValuePlate(button);
     BoardPieces::addPicture(button, kCountPlate, kCountOffset, -1);
-    BoardPieces::addValue(button, std::to_string(hero->getBattleValue()));
+    BoardPieces::addValue(button, "0");
     engine::ui::TextAtlas* count = BoardPieces::digits("0", 0.4f);
-    count->setName(kCountName);
+    count->setName(HeroListButton::kCountName);
     count->setPosition(BoardPieces::centreOf(button) + kCountOffset);
     button->addChild(count, 1);
     button->setTouchEnabled(true);
-    button->addTouchEventListener(onHero);
+    button->addTouchEventListener(m_onHero);
     return button;
+}
+
+void RosterPanel::bindHeroButton(int list, Button& button, int k)
+{
+    const int packageId = heroAt(list, k);
+    auto* hero = static_cast<HeroInfo*>(button.getUserObject());
+    hero->initVariable(packageId);
+    HeroListButton::show(button, *hero, m_detail.bindListButton(list, packageId, button), m_board.count(packageId));
 }
 
 void RosterPanel::recount()
@@ -97,25 +121,41 @@ void RosterPanel::recount()
         if (!list) {
             continue;
         }
+        const std::vector<int>& heroes = m_board.list(kTabs[i]);
         std::vector<int> counts;
-        for (Button* button : m_buttons[i]) {
-            counts.push_back(m_board.count(static_cast<HeroInfo*>(button->getUserObject())->getPackageID()));
+        counts.reserve(heroes.size());
+        for (int packageId : heroes) {
+            counts.push_back(m_board.count(packageId));
         }
         const RosterListLayout layout(counts);
         list->setSize(engine::Size(list->getContentSize().width, RosterListLayout::kViewHeight));
         list->setInnerContainerSize(engine::Size(list->getContentSize().width, layout.contentHeight()));
-        for (std::size_t b = 0; b < m_buttons[i].size(); ++b) {
-            Button* button = m_buttons[i][b];
-            const RosterListLayout::Place& place = layout.places()[b];
-            if (auto* count = static_cast<engine::ui::TextAtlas*>(Helper::findWidgetByName(button, kCountName))) {
-                count->setString(std::to_string(counts[b]));
-            }
-            button->setEnabled(place.shown);
-            if (place.placed) {
-                button->setPosition(engine::Vec2(place.x, place.y));
+        std::vector<RecyclingList::Row> rows;
+        for (std::size_t k = 0; k < heroes.size(); ++k) {
+            const RosterListLayout::Place& place = layout.places()[k];
+            if (place.shown) {
+                rows.push_back({static_cast<int>(k), engine::Vec2(place.x, place.y)});
             }
         }
+        list->getRowRecycler()->setRows(std::move(rows));
     }
+}
+
+void RosterPanel::selectHero(Button* button)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (RecyclingList* rows = rowsOf(i); rows && rows->rowOf(button) != -1) {
+            m_detail.showListHero(i, static_cast<HeroInfo*>(button->getUserObject())->getPackageID(), button);
+            return;
+        }
+    }
+    m_detail.show(button);
+}
+
+void RosterPanel::chooseRow(int list, int k)
+{
+    RecyclingList* rows = rowsOf(list);
+    m_detail.showListHero(list, heroAt(list, k), rows ? static_cast<Button*>(rows->widgetOf(k)) : nullptr);
 }
 
 void RosterPanel::choose(POP_SELECT_STATUS tab)

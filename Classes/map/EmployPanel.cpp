@@ -459,7 +459,7 @@ bool EmployPanel::recruitEmployHero()
     const int code = added ? DBHelper::excuteTransaction({*added, DBHelper::employSavedStatement(remaining)})
                            : DBHelper::result;
     DBHelper::CloseDB();
-    Tables::getTables()->refreshTablePackAllDate();
+    Tables::getTables()->refreshHeroRows(m_nSelectedHeroId, m_nSelectedQuality);
     if (code != 0) {
         engine::log("EmployPanel: the hire of hero %d was not stored (code %d); nothing was charged",
                     m_nSelectedHeroId, code);

@@ -8,6 +8,7 @@
 #include "Classes/heroes/HeroDate.h"
 #include "Classes/heroes/HeroFrame.h"
 #include "Classes/heroes/HeroInfo.h"
+#include "Classes/heroes/HeroListButton.h"
 #include "Classes/map/MapPanelKit.h"
 #include "Classes/shell/QualityMark.h"
 #include "Classes/state/GameConst.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
@@ -27,6 +29,7 @@ namespace MapUi = layout::MapScene;
 using engine::ui::Button;
 using engine::ui::Helper;
 using engine::ui::ImageView;
+using engine::ui::RecyclingList;
 using engine::ui::ScrollView;
 using engine::ui::TextAtlas;
 using engine::ui::TextBMFont;
@@ -54,11 +57,12 @@ engine::Vec2 centreOf(const Widget* widget)
     return engine::Vec2(widget->getContentSize().width / 2.0f, widget->getContentSize().height / 2.0f);
 }
 
-void addPicture(Button* button, const std::string& frame, const engine::Vec2& offset)
+ImageView* addPicture(Button* button, const std::string& frame, const engine::Vec2& offset)
 {
     ImageView* picture = ImageView::create(frame, TextureResType::PLIST);
     picture->setPosition(centreOf(button) + offset);
     button->addChild(picture);
+    return picture;
 }
 
 TextAtlas* addDigits(Button* button, const std::string& text, float scale, const engine::Vec2& offset)
@@ -131,71 +135,83 @@ void RolePanel::initRoleUI()
     rebuildRoleLists();
 }
 
+// The lists build buttons only for the heroes in sight and hand them on as they scroll (the
+// engine's RecyclingList): a roster of thousands costs what its visible rows cost.
 void RolePanel::rebuildRoleLists()
 {
     HeroManager* heroes = HeroManager::shareManager();
     const HeroDateArray* arrays[kLists] = {&heroes->getArrayAllHeroes(), &heroes->getArrayNormalHeroes(),
                                            &heroes->getArrayPunctureHeroes(), &heroes->getArrayMagicHeroes()};
+    m_pBtnRoleTemp = nullptr;
+    m_nSelectedList = -1;
+    m_nSelectedHero = -1;
     for (int i = 0; i < kLists; ++i) {
-        m_pScrolls[i]->removeAllChildrenWithCleanup(true);
-        createPackageHeroByArray(m_pScrolls[i], *arrays[i]);
-        refreshRoleUI(m_pScrolls[i]);
+        m_pArrays[i] = arrays[i];
+        if (!m_pScrolls[i]->getRowRecycler()) {
+            m_pScrolls[i]->setRowRecycler(std::make_unique<RecyclingList>(
+                *m_pScrolls[i], kRowHeight, [this] { return createHeroButton(); },
+                [this, i](Widget& button, int k) { bindHeroButton(i, static_cast<Button&>(button), k); },
+                [this, i](int k) { return "hero_" + std::to_string(heroAt(i, k).getTableId()); }));
+        }
+        refreshRoleUI(i);
+        m_pScrolls[i]->getRowRecycler()->rebindAll();  // the roster may have changed under buttons in sight
         m_pScrolls[i]->setEnabled(false);
     }
-    m_pBtnRoleTemp = nullptr;
 }
 
-void RolePanel::createPackageHeroByArray(ScrollView* scrollView, const HeroDateArray& heroes)
+HeroDate& RolePanel::heroAt(int list, int k) const
 {
-    const auto listener = [this](Widget* sender, TouchEventType type) { roleBtnTouchEvent(sender, type); };
-    for (const engine::RefPtr<HeroDate>& hero : heroes) {
-        Button* button = createHeroButton(hero.get());
-        button->setVisible(true);
-        button->setTouchEnabled(true);
-        button->addTouchEventListener(listener);
-        scrollView->addChild(button);
-    }
+    return *(*m_pArrays[list])[static_cast<std::size_t>(k)];
 }
 
-Button* RolePanel::createHeroButton(HeroDate* hero)
+Button* RolePanel::createHeroButton()
 {
-    HeroInfo* info = HeroInfo::create();
-    info->initVariable(hero->getTableId());
-    Button* button = Button::create(HeroFrame::pictureOf(info->getQuality(), false), "", "", TextureResType::PLIST);
-    button->setName("hero_" + std::to_string(hero->getTableId()));
-    button->setUserObject(info);
-    QualityMark::show(button, info->getQuality());
-    addPicture(button, GameConst::shareConst()->getStringByHeroId(info->getHeroID(), info->getQuality()), engine::Vec2());
+    Button* button = Button::create(HeroFrame::pictureOf(1, false), "", "", TextureResType::PLIST);
+    button->setUserObject(HeroInfo::create());
+    addPicture(button, HeroFrame::kEmpty, engine::Vec2())->setTag(HeroListButton::kPortraitTag);
     addPicture(button, "preScene/bound_values.png", engine::Vec2(0, -30));
     addPicture(button, "preScene/bound_nums.png", engine::Vec2(-20, 30));
-    addDigits(button, std::to_string(info->getBattleValue()), 0.5f, engine::Vec2(0, -28));
-    TextAtlas* count = addDigits(button, std::to_string(info->getNums()), 0.4f, engine::Vec2(-20, 30));
-    count->setName("nums_pop");
+    addDigits(button, "0", 0.5f, engine::Vec2(0, -28))->setTag(HeroListButton::kValueTag);
+    TextAtlas* count = addDigits(button, "0", 0.4f, engine::Vec2(-20, 30));
+    count->setName(HeroListButton::kCountName);
     count->setColor(engine::Color3B{255, 255, 255});
+    button->setVisible(true);
+    button->setTouchEnabled(true);
+    button->addTouchEventListener([this](Widget* sender, TouchEventType type) { roleBtnTouchEvent(sender, type); });
     return button;
 }
 
-void RolePanel::refreshRoleUI(ScrollView* scrollView)
+void RolePanel::bindHeroButton(int list, Button& button, int k)
 {
-    const std::vector<engine::Node*> buttons = scrollView->getChildren();
-    const int n = static_cast<int>(buttons.size());
+    HeroInfo* info = infoOf(&button);
+    info->initVariable(heroAt(list, k).getTableId());
+    const bool selected = list == m_nSelectedList && info->getPackageID() == m_nSelectedHero;
+    if (selected) {
+        m_pBtnRoleTemp = &button;
+    } else if (m_pBtnRoleTemp == &button) {
+        m_pBtnRoleTemp = nullptr;  // the chosen hero scrolled away; its button shows another now
+    }
+    HeroListButton::show(button, *info, selected, info->getNums());
+}
+
+void RolePanel::refreshRoleUI(int list)
+{
+    ScrollView* scrollView = m_pScrolls[list];
+    const HeroDateArray& heroes = *m_pArrays[list];
+    const int n = static_cast<int>(heroes.size());
     const int rows = (n + kColumns - 1) / kColumns;
     const engine::Size view = scrollView->getContentSize();
     scrollView->setInnerContainerSize(
         engine::Size(view.width, std::max(static_cast<float>(rows) * kRowHeight, view.height)));
     scrollView->setClippingEnabled(true);
-    int k = 0;
-    for (engine::Node* node : buttons) {
-        auto* button = static_cast<Button*>(node);
-        const int count = infoOf(button)->getNums();
-        static_cast<TextAtlas*>(Helper::findWidgetByName(button, "nums_pop"))->setString(std::to_string(count));
-        if (count == 0) {
-            button->setEnabled(false);
-            continue;
+    // A hero with none left is hidden and the next closes up; the rows are counted over all.
+    std::vector<RecyclingList::Row> shown;
+    for (int k = 0; k < n; ++k) {
+        if (heroes[static_cast<std::size_t>(k)]->getNums() != 0) {
+            shown.push_back({k, placeOf(static_cast<int>(shown.size()), n)});
         }
-        button->setPosition(placeOf(k, n));
-        ++k;
     }
+    scrollView->getRowRecycler()->setRows(std::move(shown));
 }
 
 void RolePanel::goToRole()
@@ -215,22 +231,56 @@ void RolePanel::clickRoleTab(int index)
                                       TextureResType::PLIST);
         m_pScrolls[i]->setEnabled(chosen);
     }
-    const std::vector<engine::Node*>& all = m_pScrolls[0]->getChildren();
-    if (!all.empty()) {
-        clickRoleBtn(static_cast<Button*>(all.front()));
+    if (!m_pArrays[0]->empty()) {
+        clickRoleHero(0, 0);
     }
 }
 
-void RolePanel::clickRoleBtn(Button* button)
+void RolePanel::clickRoleHero(int list, int k)
+{
+    if (Widget* button = m_pScrolls[list]->getRowRecycler()->widgetOf(k)) {
+        clickRoleBtn(static_cast<Button*>(button));
+        return;
+    }
+    // A hero with none left has no button, yet the panel shows it all the same.
+    unselectRoleBtn();
+    HeroInfo* info = HeroInfo::create();
+    info->initVariable(heroAt(list, k).getTableId());
+    showRoleHero(info);
+    m_nSelectedList = list;
+    m_nSelectedHero = info->getPackageID();
+}
+
+void RolePanel::unselectRoleBtn()
 {
     if (m_pBtnRoleTemp) {
         const int quality = infoOf(m_pBtnRoleTemp)->getQuality();
         engine::log("m_pBtnRoleTemp = %d,%d", quality, quality);
         m_pBtnRoleTemp->loadTextureNormal(HeroFrame::pictureOf(quality, false), TextureResType::PLIST);
     }
+    m_pBtnRoleTemp = nullptr;
+    m_nSelectedList = -1;
+    m_nSelectedHero = -1;
+}
+
+void RolePanel::clickRoleBtn(Button* button)
+{
+    unselectRoleBtn();
     const HeroInfo* info = infoOf(button);
-    m_pLife->setString(std::to_string(info->getLife()));
     button->loadTextureNormal(HeroFrame::pictureOf(info->getQuality(), true), TextureResType::PLIST);
+    showRoleHero(info);
+    m_pBtnRoleTemp = button;
+    for (int i = 0; i < kLists; ++i) {
+        if (m_pScrolls[i]->getRowRecycler()->rowOf(button) != -1) {
+            m_nSelectedList = i;
+            m_nSelectedHero = info->getPackageID();
+        }
+    }
+}
+
+void RolePanel::showRoleHero(const HeroInfo* info)
+{
+    m_pLife->setString(std::to_string(info->getLife()));
     m_pAttackMin->setString(std::to_string(info->getAttackMin()));
     m_pAttackMax->setString(std::to_string(info->getAttackMax()));
     m_pName->setString(MapPanelKit::heroText(info->getHeroID(), DBSchema::HeroBasic::kNameEn));
@@ -243,7 +293,6 @@ void RolePanel::clickRoleBtn(Button* button)
     showTypeRelation(info->getTypeDefense());
     const std::string intro = MapPanelKit::heroText(info->getHeroID(), DBSchema::HeroBasic::kIntroduceEn);
     m_pIntroduction->setString(GameConst::shareConst()->getStringMultiline(intro.c_str(), kIntroductionWidth, kWrapRoom));
-    m_pBtnRoleTemp = button;
 }
 
 // Only the previous animation goes: the holder also carries the name plate, which the label of

@@ -7,6 +7,7 @@
 #include "engine/ui/Widget.h"
 
 class HeroDate;
+class HeroInfo;
 namespace engine::ui {
 class Button;
 class ImageView;
@@ -35,13 +36,17 @@ public:
     void initRoleUI();
     // The four lists emptied and filled again from the hero manager, left disabled, no hero selected.
     void rebuildRoleLists();
-    void createPackageHeroByArray(engine::ui::ScrollView* scrollView, const HeroDateArray& heroes);
-    engine::ui::Button* createHeroButton(HeroDate* hero);
-    void refreshRoleUI(engine::ui::ScrollView* scrollView);
+    // A button of a list's pool, and the k-th hero of a list shown on it.
+    engine::ui::Button* createHeroButton();
+    void bindHeroButton(int list, engine::ui::Button& button, int k);
+    // The list's shown heroes laid out again from their counts.
+    void refreshRoleUI(int list);
 
     void goToRole();
     void clickRoleTab(int index);
     void clickRoleBtn(engine::ui::Button* button);
+    // The k-th hero of a list chosen, whether its button is in sight or not.
+    void clickRoleHero(int list, int k);
     void closeRolePopBound();
     void callBackCloseRoleBound();
 
@@ -53,6 +58,9 @@ public:
     engine::ui::ScrollView* getList(int index) const { return m_pScrolls[index]; }
 
 private:
+    HeroDate& heroAt(int list, int k) const;
+    void unselectRoleBtn();
+    void showRoleHero(const HeroInfo* info);
     void showTypeRelation(int defenseType);
     void showUnit(int heroId, int quality);
 
@@ -72,4 +80,8 @@ private:
     engine::ui::ImageView* m_pRelation[3] = {};
     int m_nRoleTab = 0;
     engine::ui::Button* m_pBtnRoleTemp = nullptr;
+    // The list and package id of the chosen hero: its button changes as the list scrolls.
+    int m_nSelectedList = -1;
+    int m_nSelectedHero = -1;
+    const HeroDateArray* m_pArrays[kLists] = {};
 };

@@ -34,4 +34,10 @@ inline constexpr Goal kCachedLookUp{5.0, Goal::Bound::AtMost, "us"};
 // The look over the progress and the settings that every launch makes before the first scene.
 inline constexpr Goal kLaunchAudit{5000.0, Goal::Bound::AtMost, "us"};
 
+// A list's refresh or one step of its scrolling, whatever the roster's size: a list costs what its
+// visible rows cost.
+inline constexpr Goal kListStep{1.0, Goal::Bound::AtMost, "ms"};
+// The save of one recruit, the roster's cache brought up to date with it, whatever the roster's size.
+inline constexpr Goal kRecruitSave{2.0, Goal::Bound::AtMost, "ms"};
+
 } // namespace bench::goals

@@ -26,6 +26,20 @@ ScrollView* ScrollView::create()
     return createAutoreleased<ScrollView>();
 }
 
+ScrollView::~ScrollView() = default;
+
+void ScrollView::setRowRecycler(std::unique_ptr<RecyclingList> recycler)
+{
+    m_recycler = std::move(recycler);
+    if (m_recycler) m_recycler->showRowsInView();
+}
+
+void ScrollView::moveInner(const Vec2& position)
+{
+    m_innerContainer->setPosition(position);
+    if (m_recycler) m_recycler->showRowsInView();
+}
+
 bool ScrollView::init()
 {
     if (!Layout::init()) return false;
@@ -263,6 +277,8 @@ void ScrollView::advanceInertia(float dt)
 
 void ScrollView::update(float dt)
 {
+    // A move made on the inner container itself shows its rows by the frame's drawing.
+    if (m_recycler) m_recycler->followView();
     if (m_dragging) {
         // The speed of the last frames, smoothed, is what the content keeps after the release.
         if (dt > 0.0f) m_velocity = m_velocity * 0.5f + m_dragSinceUpdate * (0.5f / dt);

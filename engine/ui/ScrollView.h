@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/ui/Layout.h"
+#include "engine/ui/RecyclingList.h"
 
 namespace engine::ui {
 
@@ -63,11 +66,17 @@ public:
     void endDrag();
     bool isDragging() const { return m_dragging; }
 
+    // A long list whose rows are built only while in sight; the view keeps it and tells it of
+    // every move of the content.
+    void setRowRecycler(std::unique_ptr<RecyclingList> recycler);
+    RecyclingList* getRowRecycler() const { return m_recycler.get(); }
+
     void onEnter() override;
     void update(float dt) override;
 
 protected:
     ScrollView() = default;
+    ~ScrollView() override;
     template <typename T, typename... Args>
     friend T* engine::createAutoreleased(Args&&...);
 
@@ -85,7 +94,7 @@ private:
     Rect positionBounds() const;
     Vec2 clampToBounds(const Vec2& position) const;
     void startAxisMove(AxisMove& move, float from, float to, float seconds, bool attenuated);
-    void moveInner(const Vec2& position) { m_innerContainer->setPosition(position); }
+    void moveInner(const Vec2& position);
     void advanceAxisMoves(float dt);
     void advanceInertia(float dt);
     void startBounceBackOrInertia();
@@ -101,6 +110,7 @@ private:
     Vec2 m_dragSinceUpdate;
     Vec2 m_velocity;       // units per second, measured while dragging
     bool m_inertia = false;
+    std::unique_ptr<RecyclingList> m_recycler;
 };
 
 } // namespace engine::ui

@@ -10,6 +10,8 @@
 #include "engine/2d/Scene.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchReach.h"
 #include "engine/ui/UiLayer.h"
 #include "engine/ui/Widget.h"
@@ -76,6 +78,13 @@ void collectNamed(Node* node, const std::string& name, std::vector<T*>& out)
     auto* typed = dynamic_cast<T*>(node);
     if (typed && typed->getName() == name) out.push_back(typed);
     for (Node* child : node->getChildren()) collectNamed(child, name, out);
+}
+
+template <typename T>
+void collectAll(Node* node, std::vector<T*>& out)
+{
+    if (auto* typed = dynamic_cast<T*>(node)) out.push_back(typed);
+    for (Node* child : node->getChildren()) collectAll(child, out);
 }
 
 Widget* childNamed(Widget* parent, const std::string& name)
@@ -203,6 +212,33 @@ Widget* UiTestDriver::findShown(const std::string& nameOrPath) const
         found = candidate;
     }
     return found;
+}
+
+UiCheck UiTestDriver::scrollToRow(const std::string& rowOrPath)
+{
+    Node* root = searchRoot();
+    if (root == nullptr) return fail("no scene is running, so there is no list with " + quoted(rowOrPath));
+    const std::vector<std::string> parts = splitPath(rowOrPath);
+    if (parts.empty()) return fail("no row is named by an empty name");
+    const std::string& rowName = parts.back();
+    std::vector<ScrollView*> views;
+    if (parts.size() > 1) {
+        collectNamed<ScrollView>(root, parts[parts.size() - 2], views);
+    } else {
+        collectAll(root, views);
+    }
+    std::vector<RecyclingList*> holding;
+    for (ScrollView* view : views) {
+        RecyclingList* rows = view->getRowRecycler();
+        if (rows && view->isShownAndEnabled() && rows->rowNamed(rowName) != -1) holding.push_back(rows);
+    }
+    if (holding.empty()) return fail("no shown list holds a row named " + quoted(rowName));
+    if (holding.size() > 1) {
+        return fail(quoted(rowName) + " is ambiguous: " + std::to_string(holding.size()) +
+                    " shown lists hold it; name the list in its path");
+    }
+    holding.front()->scrollToRow(holding.front()->rowNamed(rowName));
+    return UiCheck::passed();
 }
 
 UiCheck UiTestDriver::lookUpItem(const std::string& name, MenuItem*& item) const

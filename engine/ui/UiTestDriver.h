@@ -65,6 +65,11 @@ public:
         return dynamic_cast<T*>(findShown(nameOrPath));
     }
 
+    // Scrolls the one shown list that holds a row of that name (a list whose rows are built only
+    // in sight, see RecyclingList) so that the row shows, as a player scrolls to a row they want.
+    // "list/row" names the list too. Fails when no shown list, or more than one, holds the row.
+    UiCheck scrollToRow(const std::string& rowOrPath);
+
     // Menu items (engine::MenuItem in an engine::Menu) by their node's name, with the same rules:
     // an item counts when it, its menu and everything above are visible, the item and its menu
     // are enabled, and no widget above is disabled.

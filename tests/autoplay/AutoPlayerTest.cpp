@@ -2,6 +2,7 @@
 // a month of play through the real game from a fresh install.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "engine/base/UserDefault.h"
 #include "engine/renderer/NullRenderer.h"
 #include "engine/renderer/OffscreenRenderer.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
 #include "map/MapPanelFixture.h"
 #include "support/GameFixture.h"
 #include "support/UiExpect.h"
@@ -51,6 +54,28 @@ protected:
         startAt(BattleScene::scene());
     }
 };
+
+// A list longer than its view has buttons only for the rows in sight: the reader scrolls it through
+// to count every hero, and leaves it where it stood.
+TEST_F(AutoPlayerTest, ReadsAListLongerThanItsViewWholeAndLeavesItWhereItStood)
+{
+    std::vector<std::array<int, 3>> rows;
+    std::vector<int> roster(5, 0);
+    for (int k = 0; k < 60; ++k) {
+        rows.push_back({100 + k % 7, 1 + k / 7 % 5, 1 + k % 3});
+        roster[static_cast<std::size_t>(k / 7 % 5)] += 1 + k % 3;
+    }
+    replaceRoster(rows);
+    openLevelBoard(1060);
+    auto* list = ui().findAs<engine::ui::ScrollView>("scroll_all");
+    ASSERT_NE(list, nullptr);
+    ASSERT_LT(list->getChildrenCount(), rows.size()) << "the list builds only what is in sight";
+    list->getRowRecycler()->scrollToPercent(40.0f);
+    const engine::Vec2 stood = list->getInnerContainer()->getPosition();
+    const ScreenReader screen(ui());
+    EXPECT_EQ(screen.rosterByQuality(), roster);
+    EXPECT_EQ(list->getInnerContainer()->getPosition(), stood);
+}
 
 // Heroes are counted whether they wait in the list (a count of 3 is three heroes) or stand on the
 // board; a slot shows its hero's battle value, and a locked one says so.

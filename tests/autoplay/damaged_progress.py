@@ -7,9 +7,10 @@ launch mends it mends once: a second start on the same folder has nothing to say
 folder that are links leading out of it are not followed: what they lead to stays as it was.
 
   damaged_progress.py --zorvanel build/zorvanel
-  damaged_progress.py --zorvanel build-asan/zorvanel --assets build/assets   (under the sanitizers)
+  damaged_progress.py --zorvanel build-asan/zorvanel --assets build/assets --frames 20000   (under the sanitizers)
 """
 import argparse
+import concurrent.futures
 import glob
 import os
 import shutil
@@ -165,8 +166,9 @@ CASES = [
 ]
 
 
-def run(zorvanel, assets, folder, years, timeout=900):
+def run(zorvanel, assets, folder, years, frames=0, timeout=900):
     command = [zorvanel, "--headless", "--autoplay", "--years", str(years), "--seed", "5", "--data-dir", folder]
+    command += ["--frames", str(frames)] if frames else []
     command += ["--assets", assets] if assets else []
     return subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=timeout)
 
@@ -177,11 +179,44 @@ def start(zorvanel, assets, folder):
     return subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=120)
 
 
+def try_case(args, work, fresh, what, damage, name, words, moved):
+    """Damages a copy of the played folder, plays on it, and says what went wrong: (what, faults, lines)."""
+    folder = os.path.join(work, what.replace(" ", "-"))
+    shutil.copytree(fresh, folder)
+    check = damage(folder)
+    result = run(args.zorvanel, args.assets, folder, args.years, args.frames)
+    lines = [line for line in result.stderr.splitlines()
+             if name and name in line and words in line and "autoplay" not in line]
+    audit = [line for line in result.stderr.splitlines() if "Audit:" in line]
+    faults = []
+    if result.returncode != 0:
+        faults.append(f"exit {result.returncode}: {result.stderr.strip().splitlines()[-3:]}")
+    if name and not lines:
+        faults.append(f"no log line names {name}" + (f" and {words}" if words else ""))
+    if not name and audit:
+        faults.append(f"a sound file was reported: {audit[0]}")
+    if moved and not glob.glob(os.path.join(folder, name + ".damaged-*")):
+        faults.append(f"{name} was not kept aside")
+    if check and check():
+        faults.append(check())
+    mended = [line for line in audit if "the file before was kept as" in line]
+    if mended and not glob.glob(os.path.join(folder, name + ".damaged-*")):
+        faults.append(f"{name} was mended without a dated copy")
+    if result.returncode == 0 and (mended or "Audit" in " ".join(lines)):
+        again = start(args.zorvanel, args.assets, folder)
+        repeated = [line for line in again.stderr.splitlines() if "Audit:" in line]
+        if repeated:
+            faults.append(f"told again at the next start: {repeated[0]}")
+    return what, faults, lines
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--zorvanel", required=True)
     parser.add_argument("--assets", help="the folder of the shipped files, when not next to the executable")
     parser.add_argument("--years", type=int, default=1)
+    parser.add_argument("--frames", type=int, default=0,
+                        help="stop the play on each damaged folder after this many frames (a sanitizer build's short form)")
     parser.add_argument("--only", help="run only the cases whose name holds this text")
     args = parser.parse_args()
     failures = 0
@@ -192,41 +227,19 @@ def main():
         if run(args.zorvanel, args.assets, fresh, 1).returncode != 0:
             print("the undamaged folder does not play a year")
             return 1
-        for what, damage, name, words, moved in CASES:
-            if args.only and args.only not in what:
-                continue
-            tried += 1
-            folder = os.path.join(work, what.replace(" ", "-"))
-            shutil.copytree(fresh, folder)
-            check = damage(folder)
-            result = run(args.zorvanel, args.assets, folder, args.years)
-            lines = [line for line in result.stderr.splitlines()
-                     if name and name in line and words in line and "autoplay" not in line]
-            audit = [line for line in result.stderr.splitlines() if "Audit:" in line]
-            faults = []
-            if result.returncode != 0:
-                faults.append(f"exit {result.returncode}: {result.stderr.strip().splitlines()[-3:]}")
-            if name and not lines:
-                faults.append(f"no log line names {name}" + (f" and {words}" if words else ""))
-            if not name and audit:
-                faults.append(f"a sound file was reported: {audit[0]}")
-            if moved and not glob.glob(os.path.join(folder, name + ".damaged-*")):
-                faults.append(f"{name} was not kept aside")
-            if check and check():
-                faults.append(check())
-            mended = [line for line in audit if "the file before was kept as" in line]
-            if mended and not glob.glob(os.path.join(folder, name + ".damaged-*")):
-                faults.append(f"{name} was mended without a dated copy")
-            if result.returncode == 0 and (mended or "Audit" in " ".join(lines)):
-                again = start(args.zorvanel, args.assets, folder)
-                repeated = [line for line in again.stderr.splitlines() if "Audit:" in line]
-                if repeated:
-                    faults.append(f"told again at the next start: {repeated[0]}")
-            if faults:
-                failures += 1
-                print(f"FAIL {what}: " + "; ".join(faults))
-            else:
-                print(f"ok   {what}: {lines[0].strip() if lines else 'plays on, nothing to say'}")
+        cases = [case for case in CASES if not args.only or args.only in case[0]]
+        # Each case plays in a folder of its own, so they run side by side: one a core this
+        # process may use (a sanitizer build plays a year in tens of seconds).
+        workers = max(1, len(os.sched_getaffinity(0)))
+        with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
+            verdicts = pool.map(lambda case: try_case(args, work, fresh, *case), cases)
+            for what, faults, lines in verdicts:
+                tried += 1
+                if faults:
+                    failures += 1
+                    print(f"FAIL {what}: " + "; ".join(faults))
+                else:
+                    print(f"ok   {what}: {lines[0].strip() if lines else 'plays on, nothing to say'}")
     print(f"{tried} damaged folders, {failures} failures")
     return 1 if failures else 0
 

@@ -158,6 +158,27 @@ TEST_F(TablesTest, AddingAHeroKeepsEveryPackageId)
     EXPECT_EQ(Tables::getTables()->getHeroPackage(2, GameConst::shareConst()->getTheGameLevel())->num, 2);
 }
 
+// A hire reads back only the rows it changed; the cache must then be what a whole reload gives,
+// ids with gaps and a type held in two rows (an old save's) included.
+TEST_F(TablesTest, AddingAHeroLeavesTheCacheAsAWholeReloadWould)
+{
+    execOnSave("DELETE FROM hero_package;"
+               "INSERT INTO hero_package (id, hero_id, quality, num) VALUES "
+               "(1, 100, 1, 4), (2, 102, 2, 1), (5, 102, 2, 3), (7, 103, 1, 2);");
+    Tables* tables = Tables::getTables();
+    tables->refreshTablePackAllDate();
+    const struct {
+        int heroId, quality;
+    } adds[] = {{102, 2}, {104, 4}, {100, 1}, {104, 4}, {105, 5}, {103, 1}};
+    for (const auto& add : adds) {
+        ASSERT_TRUE(tables->addAHeroToPakcage(add.heroId, add.quality)) << add.heroId;
+        const RowList kept = tables->m_vecHeroPackage;
+        tables->refreshTablePackAllDate();
+        EXPECT_EQ(kept, tables->m_vecHeroPackage) << "after adding " << add.heroId << " of quality " << add.quality;
+    }
+    EXPECT_EQ(tables->m_vecHeroPackage.size(), 6u);
+}
+
 // A read the file refuses (busy, locked by a second game) is a failure, never a row of zeros.
 TEST_F(TablesTest, AReadThatFailsIsNoRowOfZeros)
 {

@@ -24,14 +24,7 @@ protected:
     void SetUp() override
     {
         uitest::WidgetTest::SetUp();
-        Scene* scene = Scene::create();
-        m_layer = UiLayer::create();
-        scene->addChild(m_layer.get());
-        m_list = ScrollView::create();
-        m_list->setName("list");
-        m_list->setPosition(Vec2(500, 100));
-        m_list->setSize(Size(200, 240));
-        m_list->setInnerContainerSize(Size(200, 600));
+        m_list = listOnANewScene(m_layer, 600);
         m_item = Widget::create();
         m_item->setName("item");
         m_item->setSize(Size(100, 100));
@@ -39,8 +32,7 @@ protected:
         m_item->setTouchEnabled(true);
         listen(m_item.get());
         m_list->addChild(m_item.get());
-        m_layer->addWidget(m_list.get());
-        Director::getInstance()->runWithScene(scene);
+        Director::getInstance()->runWithScene(static_cast<Scene*>(m_layer->getParent()));
         m_driver.advanceFrames(1);
     }
 

@@ -11,6 +11,10 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/renderer/Renderer.h"
+#include "engine/2d/Scene.h"
+#include "engine/base/RefPtr.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiLayer.h"
 #include "engine/ui/Widget.h"
 
 namespace uitest {
@@ -67,6 +71,22 @@ protected:
             static const char* names[] = {"BEGAN", "MOVED", "ENDED", "CANCELED"};
             heard.push_back(sender->getName() + ":" + names[static_cast<int>(type)]);
         });
+    }
+
+    // A 200 x 240 vertical list named "list" at (500, 100) holding `contentHeight` of content, on a
+    // UI layer of a new scene that is not running yet.
+    engine::ui::ScrollView* listOnANewScene(engine::RefPtr<engine::ui::UiLayer>& layer, float contentHeight)
+    {
+        engine::Scene* scene = engine::Scene::create();
+        layer = engine::ui::UiLayer::create();
+        scene->addChild(layer.get());
+        engine::ui::ScrollView* list = engine::ui::ScrollView::create();
+        list->setName("list");
+        list->setPosition(engine::Vec2(500, 100));
+        list->setSize(engine::Size(200, 240));
+        list->setInnerContainerSize(engine::Size(200, contentHeight));
+        layer->addWidget(list);
+        return list;
     }
 
     std::vector<std::string> heard;

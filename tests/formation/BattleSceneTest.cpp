@@ -373,6 +373,41 @@ TEST_F(BattleSceneTest, EscapeClosesTheTeachingPictureThenTheRosterThenGoesBack)
 
 namespace {
 
+// A roster of hundreds: the lists hold buttons only for the heroes in sight; one far down is
+// scrolled to, chosen and placed like any other, and stays chosen across scrolling away and back.
+TEST_F(BattleSceneTest, ALongRosterBuildsOnlyTheButtonsInSightAndAHeroFarDownIsScrolledToAndPlaced)
+{
+    teaching(false);
+    std::vector<std::array<int, 3>> rows;
+    for (int k = 0; k < 300; ++k) {
+        rows.push_back({100 + k % 7, 1 + k / 7 % 5, 2});
+    }
+    rosterOf(rows);
+    ASSERT_NE(openBoard(0, 1060, 1), nullptr);
+    openRoster();
+    EXPECT_LE(ui().find("scroll_all")->getChildrenCount(), 15u) << "a few rows of three, not 300 buttons";
+    const int far = 250;
+    EXPECT_FALSE(ui().isShown(hero(far)));
+    ASSERT_TRUE(passes(ui().scrollToRow("scroll_all/" + hero(far))));
+    ASSERT_TRUE(passes(ui().tap(hero(far))));
+    EXPECT_EQ(board()->getForceHero(), ui().find(hero(far)));
+
+    ASSERT_TRUE(passes(ui().scrollToRow("scroll_all/" + hero(0))));
+    EXPECT_FALSE(ui().isShown(hero(far)));
+    EXPECT_EQ(board()->getForceHero(), nullptr) << "its button shows another hero now";
+    ASSERT_TRUE(passes(ui().scrollToRow("scroll_all/" + hero(far))));
+    EXPECT_EQ(board()->getForceHero(), ui().find(hero(far))) << "chosen again when it comes back in sight";
+
+    ASSERT_TRUE(passes(ui().drag(hero(far), slot(0), 8)));
+    ui().advanceFrames(1);
+    EXPECT_EQ(board()->board().packageAt(0), far);
+    ASSERT_TRUE(passes(ui().scrollToRow("scroll_all/" + hero(far))));
+    auto* count = ui().findAs<engine::ui::TextAtlas>(hero(far) + "/nums_pop");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(), "1") << "one of its two is on the board";
+    EXPECT_LE(ui().find("scroll_all")->getChildrenCount(), 15u);
+}
+
 // On a 16:9 screen (design height 540) the board keeps its 960 x 720 layout, shrunk to fit: its
 // buttons and slots lie on the screen and work, and the roster waiting at the side is out of reach
 // until it slides in.

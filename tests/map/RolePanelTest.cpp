@@ -126,4 +126,34 @@ TEST_F(RolePanelTest, TheMagicTabShowsItsListAndSelectsTheFirstHeroOfAllAndASeco
     EXPECT_EQ(effectsPlayed().back(), SoundPaths::kBtnTab);
 }
 
+// A roster of hundreds: each list holds buttons only for the heroes in sight; one far down is
+// scrolled to and chosen, and stays chosen across scrolling away and back.
+TEST_F(RolePanelTest, ALongRosterBuildsOnlyTheButtonsInSightAndAHeroFarDownIsScrolledToAndChosen)
+{
+    std::string values;
+    for (int k = 0; k < 300; ++k) {
+        values += (k ? ", (" : "(") + std::to_string(k + 1) + ", " + std::to_string(100 + k % 7) + ", " +
+                  std::to_string(1 + k / 7 % 5) + ", 1)";
+    }
+    execOnSave("DELETE FROM hero_package; INSERT INTO hero_package (id, hero_id, quality, num) VALUES " + values + ";");
+    enterMap();
+    tapAndSettle("btn_role");
+    ASSERT_EQ(HeroManager::shareManager()->getArrayAllHeroes().size(), 300u);
+    for (int list = 0; list < RolePanel::kLists; ++list) {
+        EXPECT_LE(panel().getList(list)->getChildrenCount(), 24u) << "a few rows of four, not hundreds; list " << list;
+    }
+    const std::string far = "hero_" + std::to_string(HeroManager::shareManager()->getArrayAllHeroes()[280]->getTableId());
+    EXPECT_FALSE(ui().isShown("scroll_all/" + far));
+    ASSERT_TRUE(passes(ui().scrollToRow("scroll_all/" + far)));
+    ASSERT_TRUE(passes(ui().tap("scroll_all/" + far)));
+    EXPECT_EQ(panel().getSelectedButton(), ui().find("scroll_all/" + far));
+    const HeroInfo* chosen = infoOf(panel().getSelectedButton());
+    EXPECT_EQ(label("bound_name/fnt_name"), DBHelper::getHeroNameByHeroId(chosen->getHeroID()));
+
+    ASSERT_TRUE(passes(ui().scrollToRow("scroll_all/hero_0")));
+    EXPECT_EQ(panel().getSelectedButton(), nullptr) << "its button shows another hero now";
+    ASSERT_TRUE(passes(ui().scrollToRow("scroll_all/" + far)));
+    EXPECT_EQ(panel().getSelectedButton(), ui().find("scroll_all/" + far)) << "chosen again in sight";
+}
+
 } // namespace
