@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "Classes/data/SaveStep.h"
 #include "Classes/shell/HostCalls.h"
 #include "NativeEntryPoints.h"
 #include "RewardVideoOverlay.h"
@@ -95,6 +96,8 @@ void DesktopHost::finishVideo()
         m_pOverlay->removeFromParent();
         m_pOverlay.reset();
     }
+    // The video used up and its award paid are one write of the settings.
+    SaveStep step;
     m_lastRewardAt = m_playSeconds;
     auto* settings = engine::UserDefault::getInstance();
     settings->setIntegerForKey(kPlaySecondsKey, m_playSeconds);

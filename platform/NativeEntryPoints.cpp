@@ -1,5 +1,6 @@
 #include "NativeEntryPoints.h"
 
+#include "Classes/data/SaveStep.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/shell/NotificationNames.h"
 #include "engine/2d/Director.h"
@@ -25,8 +26,12 @@ void Java_com_quillfen_ZorvanelFree_ZorvanelFree_nativesendVideoState(HostEnv*, 
     if (state != 3) {
         return;
     }
-    GameConst::shareConst()->addGameCoin(100);
-    GameConst::shareConst()->addGameDiamond(2);
+    {
+        // The 100 coins and the 2 diamonds reach the settings in one write.
+        SaveStep step;
+        GameConst::shareConst()->addGameCoin(100);
+        GameConst::shareConst()->addGameDiamond(2);
+    }
     engine::NotificationCenter::getInstance()->postNotification(NotificationNames::kReward);
 }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/data/DBHelper.h"
+#include "Classes/data/SaveStep.h"
 #include "Classes/data/Tables.h"
 #include "Classes/formation/SlotLocks.h"
 #include "Classes/heroes/HeroManager.h"
@@ -66,12 +67,22 @@ const BattleSettlement::Result& BattleSettlement::settle(int lanesWon, int lanes
     result.won = lanesWon >= lanesLost;
     result.lanesWon = lanesWon;
     result.lanesLost = lanesLost;
-    if (result.won) {
-        payAwards(result);
-    } else {
-        trackDefeat();
+    {
+        // The awards, the city's or the task's consequences and the costs are one stored step.
+        SaveStep step(SaveStep::OnFailure::KEEP_GOING);
+        if (result.won) {
+            payAwards(result);
+        } else {
+            trackDefeat();
+        }
+        payCosts();
+        if (!step.close()) {
+            engine::log("BattleSettlement: the result of the battle was not stored");
+        }
     }
-    payCosts();
+    if (m_bHeroUnlocked) {
+        refreshAfterUnlock();
+    }
     m_result = result;
     return *m_result;
 }
@@ -123,16 +134,23 @@ void BattleSettlement::unlockHero(int heroId)
     engine::log("解锁英雄 ＝%d", heroId);
     DBHelper::unlockHeroByLevelId(heroId);
     m_state.m_bNewHeroPending = true;
-    m_state.refreshHeroUnlocks();
     Tables::getTables()->addAHeroToPakcage(heroId, kUnlockedHeroQuality);
-    HeroManager* heroes = HeroManager::shareManager();
-    heroes->init();
-    heroes->getArrayAllHeroes();
+    m_bHeroUnlocked = true;
     m_state.setNewRoleMark(true);
     m_state.m_nUnlockHeroId = heroId;
     if (heroId == 101 || heroId == 104) {
         m_state.setNewEmployMark(true);
     }
+}
+
+// What the step stored is read back once it closed: the unlock flags, the roster and the heroes.
+void BattleSettlement::refreshAfterUnlock()
+{
+    m_state.refreshHeroUnlocks();
+    Tables::getTables()->refreshTablePackAllDate();
+    HeroManager* heroes = HeroManager::shareManager();
+    heroes->init();
+    heroes->getArrayAllHeroes();
 }
 
 void BattleSettlement::payCosts()

@@ -8,6 +8,7 @@ class GameConst;
 // of the battle always, and on a victory the awards (coins scaled by the lanes won), the city
 // occupied and its next cities opened, a hero unlocked, or the task booked. Settled once: the
 // battle scene calls it on the way into its final status, and any later call changes nothing.
+// Stored whole: a kill at any of its writes leaves the battle settled once or not at all.
 class BattleSettlement {
 public:
     // The coins paid after the scaling, for the result panel.
@@ -34,10 +35,12 @@ private:
     void awardFromLevel(int levelId);
     void awardFromTask();
     void unlockHero(int heroId);
+    void refreshAfterUnlock();
     void payCosts();
     void trackDefeat();
     void trackVictory(int lanesWon, int levelBefore);
 
     GameConst& m_state;
     std::optional<Result> m_result;
+    bool m_bHeroUnlocked = false;
 };

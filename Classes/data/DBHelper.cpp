@@ -10,6 +10,7 @@
 
 #include "Classes/battle/HeroFormula.h"
 #include "Classes/data/DBSchema.h"
+#include "Classes/data/SaveStep.h"
 #include "Classes/data/SqlBuilder.h"
 #include "Classes/data/Tables.h"
 #include "engine/base/FileUtils.h"
@@ -350,19 +351,15 @@ int DBHelper::getLevelSaveStatus(int slot, int levelId)
 
 void DBHelper::updateLevelStatus(int slot, int levelId, int status)
 {
-    OpenSaveDB();
-    excute(SqlBuilder::updateWhere(LevelStatus::kTable, {{LevelStatus::kSlotStatus[0], status}},
-                                   LevelStatus::kLevelId, levelId));
-    CloseDB();
+    SaveStep::write({SqlBuilder::updateWhere(LevelStatus::kTable, {{LevelStatus::kSlotStatus[0], status}},
+                                             LevelStatus::kLevelId, levelId)});
 }
 
 // ---- heroes ----
 
 void DBHelper::unlockHeroByLevelId(int heroId)
 {
-    OpenSaveDB();
-    excute(SqlBuilder::updateWhere(HeroLock::kTable, {{HeroLock::kStatus, 1}}, HeroLock::kHeroId, heroId));
-    CloseDB();
+    SaveStep::write({SqlBuilder::updateWhere(HeroLock::kTable, {{HeroLock::kStatus, 1}}, HeroLock::kHeroId, heroId)});
 }
 
 std::string DBHelper::readHeroBasicText(int heroId, const char* column)
@@ -433,9 +430,7 @@ void DBHelper::saveTaskSave(int kind, const int* diffs, const int* detailIds, in
     values.emplace_back(TaskSave::kLevel1, level1);
     values.emplace_back(TaskSave::kLevel0Cnt, level0Cnt);
     values.emplace_back(TaskSave::kLevel1Cnt, level1Cnt);
-    OpenSaveDB();
-    excute(SqlBuilder::updateWhere(TaskSave::kTable, values, TaskSave::kTaskType, kind));
-    CloseDB();
+    SaveStep::write({SqlBuilder::updateWhere(TaskSave::kTable, values, TaskSave::kTaskType, kind)});
 }
 
 int DBHelper::getCurrTaskCnt(int kind)
@@ -609,19 +604,13 @@ std::string DBHelper::employSavedStatement(const TABLE_SAVE_EMPLOY& record)
 
 bool DBHelper::saveTableEmployDate(TABLE_SAVE_EMPLOY record)
 {
-    OpenSaveDB();
-    const int code = excute(employSavedStatement(record));
-    CloseDB();
-    return code == SQLITE_OK;
+    return SaveStep::write({employSavedStatement(record)});
 }
 
 bool DBHelper::forgetMonthSite()
 {
-    OpenSaveDB();
-    const int code =
-        excute(SqlBuilder::updateWhere(Employ::kTable, {{Employ::kFlag, -1}, {Employ::kRelist, -1}}, Employ::kSaveId, 1));
-    CloseDB();
-    return code == SQLITE_OK;
+    return SaveStep::write({SqlBuilder::updateWhere(Employ::kTable, {{Employ::kFlag, -1}, {Employ::kRelist, -1}},
+                                                    Employ::kSaveId, 1)});
 }
 
 std::optional<TABLE_SAVE_EMPLOY> DBHelper::getTableEmployDate()

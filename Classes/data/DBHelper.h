@@ -99,7 +99,8 @@ public:
     static int getNextUnlockLevelId1(int levelId);
     static int getCurrLevelMapId(int levelId);
     static int getLevelSaveStatus(int slot, int levelId);
-    // Always writes save slot 0; the first argument is not looked at.
+    // Always writes save slot 0; the first argument is not looked at. This and the other writes
+    // of progress below join the step of play that is open (SaveStep), if any.
     static void updateLevelStatus(int slot, int levelId, int status);
 
     // Heroes. unlockHeroByLevelId takes a hero id (a won level's unlock_hero, or the marker 999).
@@ -129,7 +130,8 @@ public:
     static bool saveTableEmployDate(TABLE_SAVE_EMPLOY record);
     static std::string employSavedStatement(const TABLE_SAVE_EMPLOY& record);
     // A new month: no site chosen and the re-list unused again, the offers kept. Whether it was
-    // stored.
+    // stored (or gathered into the open step). Written without reading the row first: inside a
+    // step (a site's six days) a read would not see the offers the same step has just chosen.
     static bool forgetMonthSite();
     // Each of these is empty when the file could not be read (busy, locked, damaged): a failed
     // read is never taken for stored zeros. A missing row still reads as zeros.

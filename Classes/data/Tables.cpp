@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/data/DBSchema.h"
+#include "Classes/data/SaveStep.h"
 #include "Classes/data/SqlBuilder.h"
 #include "engine/base/Log.h"
 
@@ -225,9 +226,7 @@ int Tables::getTalentCityStatus(int talentId)
 
 void Tables::saveTalentCityStatus(int talentId, int status)
 {
-    DBHelper::OpenSaveDB();
-    DBHelper::excute(talentStatusSavedStatement(talentId, status));
-    DBHelper::CloseDB();
+    SaveStep::write({talentStatusSavedStatement(talentId, status)});
 }
 
 std::string Tables::talentStatusSavedStatement(int talentId, int status)
@@ -261,11 +260,11 @@ bool Tables::addAHeroToPakcage(int heroId, int quality)
 {
     DBHelper::OpenSaveDB();
     const std::optional<std::string> statement = heroAddedStatement(heroId, quality);
-    const bool stored = statement && DBHelper::excute(*statement) == 0;
-    // Read back on the same connection: the rows the statement changed, and nothing else.
-    const std::optional<RowList> changed = heroRowsStored(heroId, quality);
     DBHelper::CloseDB();
-    keepHeroRows(changed);
+    const bool stored = statement && SaveStep::write({*statement});
+    // Read back after the write, which runs on a connection of its own (or joins the open step,
+    // whose caller refreshes after it closes).
+    refreshHeroRows(heroId, quality);
     if (!stored) {
         engine::log("hero %d of quality %d was not added to the roster of %s", heroId, quality, DBHelper::constr.c_str());
     }

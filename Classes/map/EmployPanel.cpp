@@ -3,19 +3,15 @@
 #include <string>
 
 #include "Classes/battle/ArmatureSprite.h"
-#include "Classes/data/Tables.h"
+#include "Classes/campaign/RecruitSiteChoice.h"
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/heroes/HeroPackage.h"
-#include "Classes/map/EmployPrice.h"
 #include "Classes/map/MapPanelKit.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/QualityMark.h"
-#include "Classes/state/GameConst.h"
-#include "Classes/state/TalentManager.h"
 #include "Classes/shell/SoundPaths.h"
-#include "Classes/data/CampaignFacts.h"
+#include "Classes/state/GameConst.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -36,15 +32,6 @@ using engine::ui::Widget;
 
 namespace {
 
-
-int TABLE_SAVE_EMPLOY::* const kOfferHero[EmployPanel::kOffers] = {
-    &TABLE_SAVE_EMPLOY::employ_tab0, &TABLE_SAVE_EMPLOY::employ_tab1, &TABLE_SAVE_EMPLOY::employ_tab2,
-    &TABLE_SAVE_EMPLOY::employ_tab3, &TABLE_SAVE_EMPLOY::employ_tab4};
-int TABLE_SAVE_EMPLOY::* const kOfferQuality[EmployPanel::kOffers] = {
-    &TABLE_SAVE_EMPLOY::employ_tab0_quality, &TABLE_SAVE_EMPLOY::employ_tab1_quality,
-    &TABLE_SAVE_EMPLOY::employ_tab2_quality, &TABLE_SAVE_EMPLOY::employ_tab3_quality,
-    &TABLE_SAVE_EMPLOY::employ_tab4_quality};
-
 constexpr engine::Color3B kQualityColours[5] = {
     {195, 192, 187}, {162, 208, 58}, {103, 176, 219}, {158, 136, 219}, {240, 91, 60}};
 
@@ -52,33 +39,6 @@ constexpr int kIntroductionWidth = 340;
 constexpr int kWrapRoom = 10;
 
 GameConst* state() { return GameConst::shareConst(); }
-bool isHeroUnlocked(int heroId) { return state()->m_bHeroUnlock[heroId - 100]; }
-int r2() { return engine::Random::index(engine::Random::uniform(), 2); }
-int r3() { return engine::Random::index(engine::Random::uniform(), 3); }
-
-// The five hero types a site offers this time.
-void drawOfferTypes(int site, int (&types)[EmployPanel::kOffers])
-{
-    auto set = [&types](int a, int b, int c, int d, int e) {
-        types[0] = a, types[1] = b, types[2] = c, types[3] = d, types[4] = e;
-    };
-    if (site == 0) {
-        if (r2() == 0) set(100, 100, 100, 102, 102);
-        else set(100, 100, 102, 102, 102);
-    } else if (site == 1) {
-        if (!isHeroUnlocked(103)) set(101, 101, 101, 101, 101);
-        else if (r2() == 0) set(101, 101, 101, 103, 103);
-        else set(101, 101, 103, 103, 103);
-    } else if (isHeroUnlocked(106)) {
-        const int a = r3();
-        const int b = r3();
-        set(104, 105, 106, 104 + a, 104 + b);
-    } else if (isHeroUnlocked(105)) {
-        set(104, 104, 105, 105, 104 + r2());
-    } else {
-        set(104, 104, 104, 104, 104);
-    }
-}
 
 std::string attackWord(int attackType)
 {
@@ -113,8 +73,6 @@ T* child(Widget* root, const std::string& path)
 
 } // namespace
 
-int EmployPanel::siteFee(int site) { return CampaignFacts::kRecruitSite[site].fee; }
-
 EmployPanel::EmployPanel(MapHost& map, Widget* siteChoice, Widget* recruitment)
     : m_map(map), m_pSiteChoice(siteChoice), m_pEmploy(recruitment)
 {
@@ -129,7 +87,7 @@ void EmployPanel::initEmploySelectUI()
     for (int site = 0; site < kSites; ++site) {
         const std::string card = "select_" + std::to_string(site) + "/img_select" + std::to_string(site);
         child<TextAtlas>(m_pSiteChoice, card + "/bound_contr/nums_day")->setString(std::to_string(kSiteDays));
-        child<TextAtlas>(m_pSiteChoice, card + "/bound_contr/nums_coin")->setString(std::to_string(siteFee(site)));
+        child<TextAtlas>(m_pSiteChoice, card + "/bound_contr/nums_coin")->setString(std::to_string(Recruitment::site(site).fee));
         child(m_pSiteChoice, "select_" + std::to_string(site))->addTouchEventListener(listener);
     }
     child(m_pSiteChoice, MapUi::btn_close)->addTouchEventListener(listener);
@@ -159,11 +117,6 @@ void EmployPanel::initEmployUI()
     m_pTitle = child<ImageView>(m_pEmploy, MapUi::bound_title);
 }
 
-bool EmployPanel::isSiteUnlocked(int site) const
-{
-    return CampaignFacts::kRecruitSite[site].unlockHero == -1 || isHeroUnlocked(CampaignFacts::kRecruitSite[site].unlockHero);
-}
-
 void EmployPanel::showLocks(int site, bool locked)
 {
     const std::string button = "select_" + std::to_string(site);
@@ -180,7 +133,7 @@ void EmployPanel::goToEmploySelect()
     m_pSiteChoice->setScale(1.0f);
     m_map.closeEmploySign();
     for (int site = 0; site < kSites; ++site) {
-        m_bSiteOpen[site] = isSiteUnlocked(site);
+        m_bSiteOpen[site] = Recruitment::isSiteUnlocked(site);
         showLocks(site, !m_bSiteOpen[site]);
         if (m_bSiteOpen[site]) {
             child(m_pSiteChoice, "select_" + std::to_string(site))->setTouchEnabled(true);
@@ -208,44 +161,29 @@ void EmployPanel::callBackCloseEmployBound()
 
 bool EmployPanel::reListEmplyp(int site)
 {
-    std::optional<TABLE_SAVE_EMPLOY> saved = DBHelper::getTableEmployDate();
-    if (!saved) {
-        engine::log("EmployPanel: the offers could not be read; site %d was not listed", site);
-        return false;
-    }
-    int types[kOffers];
-    drawOfferTypes(site, types);
-    TABLE_SAVE_EMPLOY record = *saved;
-    record.save_id = 1;
-    record.employ_flag = site;
-    for (int i = 0; i < kOffers; ++i) {
-        record.*kOfferHero[i] = types[i];
-        record.*kOfferQuality[i] = state()->m_bQualityUnlock ? GameConst::getRandom5Quality() : GameConst::getRandom3Quality();
-    }
-    if (!DBHelper::saveTableEmployDate(record)) {
-        engine::log("EmployPanel: the offers of site %d were not stored", site);
-        return false;
-    }
-    m_employSave = record;
-    return true;
+    return Recruitment::listOffers(site, m_employSave);
 }
 
 bool EmployPanel::canReList() const
 {
-    return TalentManager::shareManager()->isEmployShouldListAgain() && m_employSave.employ_relist == -1 &&
-           m_employSave.employ_flag >= 0 && m_employSave.employ_flag < kSites;
+    return Recruitment::canReList(m_employSave);
+}
+
+void EmployPanel::initEmployHeroBySave()
+{
+    // Offers that cannot be read are shown as none, so nothing can be hired on figures of 0.
+    showOffers(DBHelper::getTableEmployDate().value_or(Recruitment::kNoOffers));
 }
 
 bool EmployPanel::readOfferDetails()
 {
     for (int i = 0; i < kOffers; ++i) {
         m_details[i] = EMPLOY_DETAIL_INFO{};
-        const int heroId = m_employSave.*kOfferHero[i];
+        const int heroId = Recruitment::heroOf(m_employSave, i);
         if (heroId == -1) {
             continue;
         }
-        std::optional<EMPLOY_DETAIL_INFO> detail = DBHelper::getEmployDetailInfo(
-            heroId, m_employSave.*kOfferQuality[i], GameConst::shareConst()->getTheGameLevel());
+        std::optional<EMPLOY_DETAIL_INFO> detail = Recruitment::detailOf(heroId, Recruitment::qualityOf(m_employSave, i));
         if (!detail) {
             return false;
         }
@@ -254,17 +192,17 @@ bool EmployPanel::readOfferDetails()
     return true;
 }
 
-void EmployPanel::initEmployHeroBySave()
+void EmployPanel::showOffers(const TABLE_SAVE_EMPLOY& offers)
 {
-    // Offers that cannot be read are shown as none, so nothing can be hired on figures of 0.
-    m_employSave = DBHelper::getTableEmployDate().value_or(kNoOffers);
+    m_employSave = offers;
     if (!readOfferDetails()) {
         engine::log("EmployPanel: the offers' heroes could not be read; none is shown");
-        m_employSave = kNoOffers;
+        m_employSave = Recruitment::kNoOffers;
+        readOfferDetails();
     }
     bool anyOffer = false;
     for (int i = 0; i < kOffers; ++i) {
-        const bool offered = m_employSave.*kOfferHero[i] != -1;
+        const bool offered = Recruitment::heroOf(m_employSave, i) != -1;
         m_pTabNames[i]->setString(m_details[i].hero_name_en);
         QualityMark::show(m_pTabs[i], offered ? m_details[i].quality : -1);
         m_pTabs[i]->setVisible(offered);
@@ -285,9 +223,9 @@ void EmployPanel::initEmployHeroBySave()
     m_nCurrentSite = m_employSave.employ_flag;
     if (m_nCurrentSite >= 0 && m_nCurrentSite < kSites) {
         for (const char* title : {"bound_title/fnt_title", "bound_title/fnt_title1"}) {
-            child<TextBMFont>(m_pEmploy, title)->setString(CampaignFacts::kRecruitSite[m_nCurrentSite].name);
+            child<TextBMFont>(m_pEmploy, title)->setString(Recruitment::site(m_nCurrentSite).name);
         }
-        m_pTitle->loadTexture(CampaignFacts::kRecruitSite[m_nCurrentSite].title, TextureResType::PLIST);
+        m_pTitle->loadTexture(Recruitment::site(m_nCurrentSite).title, TextureResType::PLIST);
     }
 }
 
@@ -334,8 +272,9 @@ void EmployPanel::clickEmployTab(int index)
 void EmployPanel::showPrice()
 {
     const EMPLOY_DETAIL_INFO& detail = m_details[m_nSelectedTab];
-    m_nCoinPrice = EmployPrice::coinPrice(detail, TalentManager::shareManager()->isEmployCutMoney());
-    m_nDiamondPrice = EmployPrice::diamondPrice(detail, state()->getTheGameLevel());
+    const Recruitment::Price price = Recruitment::priceOf(detail);
+    m_nCoinPrice = price.coins;
+    m_nDiamondPrice = price.diamonds;
     MapPanelKit::setStars(m_pPanelEmploy, "star", kOffers, detail.quality);
     const bool inDiamonds = m_nCoinPrice == 0;
     m_pPriceIcon->loadTexture(inDiamonds ? "public/icon_diamond.png" : "public/icon_coin.png", TextureResType::PLIST);
@@ -344,31 +283,31 @@ void EmployPanel::showPrice()
 
 void EmployPanel::chooseSite(int site)
 {
-    if (state()->getGameCoin() < siteFee(site)) {
+    const RecruitSiteChoice::Outcome outcome = RecruitSiteChoice::choose(site, [this, site](const TABLE_SAVE_EMPLOY& offers) {
+        goToEmploy();
+        showOffers(offers);
+        clickEmployTab(0);
+        MapPanelKit::playSound(SoundPaths::kSelectTask);
+        m_nCurrentSite = site;
+    });
+    if (outcome == RecruitSiteChoice::Outcome::NO_COINS) {
         MapPanelKit::playSound(SoundPaths::kTouchNone);
         m_pSiteChoice->setEnabled(false);
         m_map.openMapTouch();
         m_map.showMsgBound(MSG_NO_COIN);
         return;
     }
-    // As with a hire, the chosen site and its offers are stored before the fee is taken: a kill
-    // between the two should leave a site chosen for free rather than a fee paid for nothing.
-    if (!reListEmplyp(site)) {
-        // The choice stays shut rather than open for a retry that would fail the same way; the
-        // map tells the player once that progress is not being saved.
-        engine::log("EmployPanel: site %d was not chosen; nothing was charged", site);
+    if (outcome == RecruitSiteChoice::Outcome::NOT_STORED) {
+        // Given up whole (no fee, no days): both panels shut rather than stay open for a retry
+        // that would fail the same way; the map tells the player once that progress is not
+        // being saved.
         MapPanelKit::playSound(SoundPaths::kTouchNone);
         m_pSiteChoice->setEnabled(false);
+        m_pEmploy->setEnabled(false);
         m_map.openMapTouch();
+        m_map.refreshTopUI();
         return;
     }
-    state()->expendCoin(siteFee(site));
-    goToEmploy();
-    initEmployHeroBySave();
-    clickEmployTab(0);
-    MapPanelKit::playSound(SoundPaths::kSelectTask);
-    m_nCurrentSite = site;
-    state()->expendDay(kSiteDays);
     m_map.refreshTopUI();
     // The six days may have ended the month, which forgets the site: no re-roll for it then.
     m_employSave = DBHelper::getTableEmployDate().value_or(m_employSave);
@@ -400,25 +339,18 @@ void EmployPanel::employSelectTouchEvent(Widget* sender, TouchEventType type)
 
 void EmployPanel::hireSelected()
 {
-    if (state()->getGameCoin() < m_nCoinPrice) {
-        refuseHire(MSG_NO_COIN);
+    const Recruitment::Hire hired = recruitEmployHero();
+    if (hired == Recruitment::Hire::NO_COINS || hired == Recruitment::Hire::NO_DIAMONDS) {
+        refuseHire(hired == Recruitment::Hire::NO_COINS ? MSG_NO_COIN : MSG_NO_DIAMOND);
         return;
     }
-    if (state()->getGameDiamond() < m_nDiamondPrice) {
-        refuseHire(MSG_NO_DIAMOND);
-        return;
-    }
-    // The hero and the offer's removal are stored first and together, the price is taken after:
-    // the price lives in the settings file, which cannot join the save's transaction, and a kill
-    // between the two should cost the player nothing rather than a paid hero (or a paid offer
-    // still on sale, bought a second time).
-    if (!recruitEmployHero()) {
+    if (hired != Recruitment::Hire::HIRED) {
+        // Nothing was charged; the panel shuts rather than wait for a retry that would fail the
+        // same way, and the map tells the player once that progress is not being saved.
         m_map.openMapTouch();
         m_pEmploy->setEnabled(false);
         return;
     }
-    state()->expendCoin(m_nCoinPrice);
-    state()->expendDiamond(m_nDiamondPrice);
     const std::string event =
         "hero_id = " + std::to_string(m_nSelectedHeroId) + ",hero_quality = " + std::to_string(m_nSelectedQuality);
     InterFace::shareInterFace()->setTrackEvent("employ_hero", event.c_str());
@@ -439,34 +371,10 @@ void EmployPanel::refuseHire(MSG_TYPE message)
     m_map.showMsgBound(message);
 }
 
-bool EmployPanel::recruitEmployHero()
+Recruitment::Hire EmployPanel::recruitEmployHero()
 {
-    std::optional<TABLE_SAVE_EMPLOY> saved = DBHelper::getTableEmployDate();
-    if (!saved) {
-        engine::log("EmployPanel: the offers could not be read; hero %d was not hired and nothing was charged",
-                    m_nSelectedHeroId);
-        return false;
-    }
-    TABLE_SAVE_EMPLOY remaining = *saved;
-    for (int i = m_nSelectedTab; i < kOffers - 1; ++i) {
-        remaining.*kOfferHero[i] = remaining.*kOfferHero[i + 1];
-        remaining.*kOfferQuality[i] = remaining.*kOfferQuality[i + 1];
-    }
-    remaining.*kOfferHero[kOffers - 1] = -1;
-    remaining.*kOfferQuality[kOffers - 1] = -1;
-    DBHelper::OpenSaveDB();
-    const std::optional<std::string> added = Tables::heroAddedStatement(m_nSelectedHeroId, m_nSelectedQuality);
-    const int code = added ? DBHelper::excuteTransaction({*added, DBHelper::employSavedStatement(remaining)})
-                           : DBHelper::result;
-    DBHelper::CloseDB();
-    Tables::getTables()->refreshHeroRows(m_nSelectedHeroId, m_nSelectedQuality);
-    if (code != 0) {
-        engine::log("EmployPanel: the hire of hero %d was not stored (code %d); nothing was charged",
-                    m_nSelectedHeroId, code);
-        return false;
-    }
-    m_employSave = remaining;
-    return true;
+    return Recruitment::hire(m_nSelectedTab, m_nSelectedHeroId, m_nSelectedQuality, {m_nCoinPrice, m_nDiamondPrice},
+                             m_employSave);
 }
 
 void EmployPanel::employTouchEvent(Widget* sender, TouchEventType type)
@@ -488,9 +396,7 @@ void EmployPanel::employTouchEvent(Widget* sender, TouchEventType type)
         closeEmployBound();
         MapPanelKit::playSound(SoundPaths::kCloseBtn);
     } else if (name == MapUi::btn_enlist && canReList()) {
-        m_employSave.employ_relist = 1;
-        DBHelper::saveTableEmployDate(m_employSave);
-        reListEmplyp(m_employSave.employ_flag);
+        Recruitment::reList(m_employSave);
         initEmployHeroBySave();
         clickEmployTab(0);
         MapPanelKit::playSound(SoundPaths::kBtnTouch);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Classes/campaign/Recruitment.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/map/MapHost.h"
 #include "Classes/shell/CardMessage.h"
-#include "Classes/data/CampaignFacts.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -16,16 +16,13 @@ class TextBMFont;
 // Recruitment: the choice of this month's site (its fee in coins and six days), the site's five
 // offers with their details and prices, hiring, and the talent's free re-roll once a month. The
 // offers and the chosen site live in the save, so the panel shows what it showed until an offer
-// is hired or replaced.
+// is hired or replaced. The rules themselves (sites, rolls, prices, the stored steps) are
+// Recruitment's and RecruitSiteChoice's; the panel shows them and passes the player's taps on.
 class EmployPanel {
 public:
-    static constexpr int kSites = CampaignFacts::kRecruitSites;
-    static constexpr int kOffers = 5;
-    static constexpr int kSiteDays = 6;
-    static constexpr TABLE_SAVE_EMPLOY kNoOffers = {1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-
-    // The fee of a site in coins.
-    static int siteFee(int site);
+    static constexpr int kSites = Recruitment::kSites;
+    static constexpr int kOffers = Recruitment::kOffers;
+    static constexpr int kSiteDays = Recruitment::kSiteDays;
 
     EmployPanel(MapHost& map, engine::ui::Widget* siteChoice, engine::ui::Widget* recruitment);
 
@@ -40,8 +37,8 @@ public:
     // Draws and stores new offers of a site and makes it the chosen one; whether they were stored.
     bool reListEmplyp(int site);
     void clickEmployTab(int index);
-    // Whether the hero and the offer's removal were stored.
-    bool recruitEmployHero();
+    // Hires the selected offer (Recruitment::hire).
+    Recruitment::Hire recruitEmployHero();
 
     void employSelectTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
     void employTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
@@ -55,14 +52,14 @@ public:
 
 private:
     void chooseSite(int site);
+    void showOffers(const TABLE_SAVE_EMPLOY& offers);
     void hireSelected();
     void refuseHire(MSG_TYPE message);
     // The free re-roll: with its talent, not used this month, and only for a chosen site.
     bool canReList() const;
-    bool isSiteUnlocked(int site) const;
     void showLocks(int site, bool locked);
     void showPrice();
-    // The details of the saved offers; false when one could not be read.
+    // The details of the offers shown; false when one could not be read.
     bool readOfferDetails();
 
     MapHost& m_map;

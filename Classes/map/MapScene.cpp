@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Classes/data/SaveStep.h"
 #include "Classes/data/SaveTrouble.h"
 #include "Classes/map/EmployPanel.h"
 #include "Classes/map/CityInfo.h"
@@ -358,11 +359,14 @@ bool MapScene::checkPendingEvents()
 }
 
 // Months that began and taxes that fell due while no map was shown, oldest first: a month is
-// handled at once, a tax shows its card and waits for it like the other pending events.
+// handled at once, a tax shows its card and waits for it like the other pending events. An
+// entry leaves the backlog in the same stored step as what it brings.
 bool MapScene::takeCalendarBacklog()
 {
     CalendarBacklog& backlog = state()->getCalendarBacklog();
-    while (std::optional<CALENDAR_ENTRY> entry = backlog.takeFirst()) {
+    while (!backlog.isEmpty()) {
+        SaveStep step(SaveStep::OnFailure::KEEP_GOING);
+        const std::optional<CALENDAR_ENTRY> entry = backlog.takeFirst();
         if (entry->kind == CALENDAR_TAX) {
             payTax();
             return true;

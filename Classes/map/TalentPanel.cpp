@@ -1,14 +1,11 @@
 #include "Classes/map/TalentPanel.h"
 
-#include <algorithm>
 #include <string>
 
+#include "Classes/campaign/TalentPurchase.h"
 #include "Classes/map/MapPanelKit.h"
-#include "Classes/shell/InterFace.h"
-#include "Classes/state/GameConst.h"
-#include "Classes/tasks/TaskManager.h"
 #include "Classes/shell/SoundPaths.h"
-#include "engine/base/Log.h"
+#include "Classes/state/GameConst.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -36,15 +33,9 @@ constexpr const char* kButtonNames[TalentPanel::kTalents] = {"city0", "city1", "
 constexpr const char* kPictures[TalentPanel::kTalents] = {
     "talentPage/city_0.png",   "talentPage/city_1.png",   "talentPage/money_0.png", "talentPage/money_1.png",
     "talentPage/battle_0.png", "talentPage/battle_1.png", "talentPage/task_0.png",  "talentPage/task_1.png"};
-constexpr const char* kTrackTexts[TalentPanel::kTalents] = {
-    "Recruit with 20% less cost",       "Search again in recruit sites",
-    "10% EXP Incr. for battle",         "Conquer land with 20% less cost",
-    "Union Territory revenue increase of 50%", "Siege warfare reward increase 40%",
-    "Unlock tasks of Prometheus",       "To complete more tasks"};
 constexpr const char* kScrollNames[] = {"scroll_city", "scroll_role_human", "scroll_role_dark", "scroll_role_nature"};
 constexpr const char* kFrame = "talentPage/btn0.png";
 constexpr const char* kSelectedFrame = "talentPage/btn0_1.png";
-constexpr int kPrometheus = 6;
 constexpr int kDescriptionWidth = 280;
 constexpr int kWrapRoom = 10;
 
@@ -126,59 +117,35 @@ void TalentPanel::clickBtnTalentCity(int index)
         ->setString(GameConst::shareConst()->getStringMultiline(m_talents[index].description_en, kDescriptionWidth, kWrapRoom));
 }
 
-bool TalentPanel::unlockTalent()
+TalentPurchase::Outcome TalentPanel::unlockTalent()
 {
     const int index = m_nSelectedTalent;
-    int* states = talentStates();
-    int before[kTalents];
-    std::copy(states, states + kTalents, before);
-    states[index] = TalentManager::kUnlocked;
-    const int next = m_talents[index].next_talent;
-    // Only a locked talent becomes available: one already bought keeps its effect.
-    if (next >= 0 && next < kTalents && states[next] != TalentManager::kUnlocked && states[next] != kAvailable) {
-        states[next] = kAvailable;
-    }
-    if (!TalentManager::shareManager()->saveTalentCityDate()) {
-        std::copy(before, before + kTalents, states);
-        engine::log("TalentPanel: talent %d was not stored; nothing was charged", index);
-        return false;
+    const TalentPurchase::Outcome outcome = TalentPurchase::buy(index, m_talents[index]);
+    if (outcome != TalentPurchase::Outcome::BOUGHT) {
+        return outcome;
     }
     initCityTalent();
     clickBtnTalentCity(index);
-    if (index == kPrometheus) {
-        TaskManager::shareManager()->setTaskBegin(TASK_PROMETHEUS);
-        TaskManager::shareManager()->refreshTask(TASK_PROMETHEUS);
-        GameConst::shareConst()->setNewTaskMark(true);
+    if (index == TalentPurchase::kPrometheus) {
         m_map.showTaskSign();
     }
-    InterFace::shareInterFace()->setTrackEvent("talent_select", kTrackTexts[index]);
-    return true;
+    return outcome;
 }
 
 void TalentPanel::buySelected()
 {
-    GameConst* state = GameConst::shareConst();
-    const bool inDiamonds = m_nCoinPrice == 0;
-    const int price = inDiamonds ? m_nDiamondPrice : m_nCoinPrice;
-    if ((inDiamonds ? state->getGameDiamond() : state->getGameCoin()) < price) {
+    const TalentPurchase::Outcome outcome = unlockTalent();
+    if (outcome == TalentPurchase::Outcome::NO_COINS || outcome == TalentPurchase::Outcome::NO_DIAMONDS) {
         m_pBound->setEnabled(false);
         m_map.openMapTouch();
-        m_map.showMsgBound(inDiamonds ? MSG_NO_DIAMOND : MSG_NO_COIN);
+        m_map.showMsgBound(outcome == TalentPurchase::Outcome::NO_DIAMONDS ? MSG_NO_DIAMOND : MSG_NO_COIN);
         return;
     }
-    // As with a hire, the talent is stored before its price is taken: the price lives in the
-    // settings file, outside the save's transaction, and a kill between the two should leave a
-    // talent unpaid rather than a price paid for nothing.
-    if (!unlockTalent()) {
-        // Shut, as when the price is short: a retry would fail the same way.
+    if (outcome != TalentPurchase::Outcome::BOUGHT) {
+        // Nothing was charged; shut, as when the price is short: a retry would fail the same way.
         m_pBound->setEnabled(false);
         m_map.openMapTouch();
         return;
-    }
-    if (inDiamonds) {
-        state->expendDiamond(price);
-    } else {
-        state->expendCoin(price);
     }
     MapPanelKit::playSound(SoundPaths::kBtnTalent);
     m_map.refreshTopUI();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/campaign/TalentPurchase.h"
 #include "Classes/data/Tables.h"
 #include "Classes/map/MapHost.h"
 #include "Classes/state/TalentManager.h"
@@ -11,11 +12,12 @@ class Button;
 
 // The eight talents in their chains: each shown in colour once bought and gray before, the
 // selected one's picture, description and price, and buying it, which makes the next talent of
-// its chain available. What a talent does is asked of TalentManager by the rest of the game.
+// its chain available (the purchase itself is TalentPurchase's). What a talent does is asked of
+// TalentManager by the rest of the game.
 class TalentPanel {
 public:
     static constexpr int kTalents = TalentManager::kTalentCount;
-    static constexpr int kAvailable = 1;
+    static constexpr int kAvailable = TalentPurchase::kAvailable;
 
     TalentPanel(MapHost& map, engine::ui::Widget* bound);
 
@@ -24,8 +26,8 @@ public:
     void goToTalent();
     void clickTalentTab(int tab);
     void clickBtnTalentCity(int index);
-    // Whether the new states were stored (when not, they stay as they were).
-    bool unlockTalent();
+    // Buys the selected talent (TalentPurchase::buy) and shows it bought.
+    TalentPurchase::Outcome unlockTalent();
     void closeTalentBound();
     void callBackCloseTalentBound();
 

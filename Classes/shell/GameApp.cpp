@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/data/SaveAudit.h"
+#include "Classes/data/SaveStep.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/SettingsAudit.h"
 #include "Classes/shell/SceneFlow.h"
@@ -23,8 +24,10 @@ bool GameApp::applicationDidFinishLaunching()
         engine::Director::getInstance()->end();
         return false;
     }
-    // Before the player state reads the settings.
+    // Before the player state reads the settings; a step a stop cut short is completed after
+    // both files were looked over, so that its settings are the last word.
     SettingsAudit::run();
+    SaveStep::completeUnfinished();
     setUpScreen();
     initDevice();
     SceneRoster::install();

@@ -4,6 +4,7 @@
 
 #include "Classes/battle/HeroFormula.h"
 #include "Classes/data/DBHelper.h"
+#include "Classes/data/SaveStep.h"
 #include "Classes/shell/NotificationNames.h"
 #include "Classes/shell/WordWrap.h"
 #include "Classes/tasks/TaskArmy.h"
@@ -73,9 +74,17 @@ GameConst::GameConst()
     readUnlockFlags();
     readSettings();
     m_pMeasureLabel = std::make_unique<engine::BMFontData>(engine::BMFontReader::readFile(kMeasureFont));
+    // A step that could not be stored takes the settings back; the values here follow them.
+    SaveStep::setOnGivenUp([this] {
+        readSettings();
+        m_calendarBacklog = CalendarBacklog();
+    });
 }
 
-GameConst::~GameConst() = default;
+GameConst::~GameConst()
+{
+    SaveStep::setOnGivenUp(nullptr);
+}
 
 void GameConst::readUnlockFlags()
 {
@@ -217,6 +226,8 @@ void GameConst::storeDate()
 
 void GameConst::expendDay(int n)
 {
+    // The days with what a month they end brings (its tasks, offers and tax) are one stored step.
+    SaveStep step(SaveStep::OnFailure::KEEP_GOING);
     m_nTimeDay += n;
     if (m_nTimeDay > kDaysPerMonth) {
         expendMonth();
@@ -226,6 +237,7 @@ void GameConst::expendDay(int n)
 
 void GameConst::expendMonth()
 {
+    SaveStep step(SaveStep::OnFailure::KEEP_GOING);
     const bool monthHandled = isObserved(NotificationNames::kMonth);
     post(NotificationNames::kMonth);
     const int oldMonth = m_nTimeMonth;

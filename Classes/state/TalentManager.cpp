@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/data/DBHelper.h"
+#include "Classes/data/SaveStep.h"
 #include "Classes/data/Tables.h"
 
 namespace {
@@ -41,8 +41,5 @@ bool TalentManager::saveTalentCityDate()
     for (int i = 0; i < kTalentCount; ++i) {
         statements.push_back(Tables::talentStatusSavedStatement(i, m_nTalentStatus[i]));
     }
-    DBHelper::OpenSaveDB();
-    const int code = DBHelper::excuteTransaction(statements);
-    DBHelper::CloseDB();
-    return code == 0;
+    return SaveStep::write(statements);
 }

@@ -147,6 +147,22 @@ void UserDefault::setIntegerForKey(const std::string& key, int value)
 bool UserDefault::flush()
 {
     ensureLoaded();
+    if (m_flushesHeld) {
+        return true;
+    }
+    if (m_flushesLeft == 0) {
+        return false;
+    }
+    if (m_flushesLeft > 0) {
+        --m_flushesLeft;
+    }
+    m_unwritten = !FileUtils::getInstance()->writeFileAtomically(getFilePath(), document());
+    return !m_unwritten;
+}
+
+std::string UserDefault::document()
+{
+    ensureLoaded();
     pugi::xml_document document;
     pugi::xml_node root = document.append_child(kRoot);
     for (const auto& [key, value] : m_values) {
@@ -160,8 +176,20 @@ bool UserDefault::flush()
     }
     std::ostringstream text;
     document.save(text, "  ");
-    m_unwritten = !FileUtils::getInstance()->writeFileAtomically(getFilePath(), text.str());
-    return !m_unwritten;
+    return text.str();
+}
+
+bool UserDefault::readDocument(const std::string& text)
+{
+    ensureLoaded();
+    pugi::xml_document document;
+    std::map<std::string, Value> values;
+    std::string reason;
+    if (!document.load_string(text.c_str()) || !readValues(document, getFilePath(), values, reason)) {
+        return false;
+    }
+    m_values = std::move(values);
+    return true;
 }
 
 void UserDefault::ensureLoaded()
@@ -185,19 +213,30 @@ void UserDefault::load()
     }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-    pugi::xml_node root = document.child(kRoot);
-    if (!parsed || !root) {
-        moveDamagedFileAside(parsed ? "no <settings> element" : parsed.description());
+    std::map<std::string, Value> values;
+    std::string reason = parsed ? "" : parsed.description();
+    if (!parsed || !readValues(document, path, values, reason)) {
+        moveDamagedFileAside(reason);
         return;
     }
-    std::map<std::string, Value> values;
+    m_values = std::move(values);
+}
+
+bool UserDefault::readValues(const pugi::xml_document& document, const std::string& path,
+                             std::map<std::string, Value>& values, std::string& reason)
+{
+    pugi::xml_node root = document.child(kRoot);
+    if (!root) {
+        reason = "no <settings> element";
+        return false;
+    }
     for (pugi::xml_node entry : root.children()) {
         const std::string kind = entry.name();
         const pugi::xml_attribute key = entry.attribute("key");
         const pugi::xml_attribute value = entry.attribute("value");
         if ((kind != kBool && kind != kInt) || !key || !value || std::string(key.value()).empty()) {
-            moveDamagedFileAside("an entry without a kind, key or value");
-            return;
+            reason = "an entry without a kind, key or value";
+            return false;
         }
         if (!isStorableKey(key.value())) {
             // Written by something else: no key of ours, and it could not be written back as XML.
@@ -211,7 +250,7 @@ void UserDefault::load()
             values[key.value()] = {Kind::Int, readNumber(path, key.value(), value.value())};
         }
     }
-    m_values = std::move(values);
+    return true;
 }
 
 // A value that is no whole number reads as 0, like a missing one, and says so: the rest of the

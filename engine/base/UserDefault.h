@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace pugi {
+class xml_document;
+}
+
 namespace engine {
 
 // The settings store: bools and ints by key, kept in an XML file in the writable folder.
@@ -22,6 +26,19 @@ public:
     bool flush();
     // Whether the last flush failed: the file is behind the values in memory.
     bool hasUnwrittenValues() const { return m_unwritten; }
+
+    // While held, flush() only notes that a flush is owed: a step of play that changes several
+    // values (and the progress file) reaches the settings file in one write, when it lets go.
+    void holdFlushes(bool held) { m_flushesHeld = held; }
+    // The document flush() writes, and the values read back from one: what a stored step keeps of
+    // the settings, to write them again after a kill. readDocument changes nothing when the text
+    // does not read as settings.
+    std::string document();
+    bool readDocument(const std::string& text);
+    // Lets `count` more flushes write; every one after writes nothing and fails, as in a process
+    // killed before that write (tests cut a step at each of its flushes with it). A negative count
+    // lets every flush write again.
+    void refuseFlushesAfter(int count) { m_flushesLeft = count; }
 
     // The file in use; by default "settings.xml" in the writable folder at the time of first use.
     std::string getFilePath();
@@ -48,10 +65,16 @@ private:
         int number;
     };
 
+    // The values of a parsed document; false with `reason` set when it is no settings document.
+    static bool readValues(const pugi::xml_document& document, const std::string& path,
+                           std::map<std::string, Value>& values, std::string& reason);
+
     std::string m_filePath;
     bool m_loaded = false;
     bool m_unwritten = false;
     std::map<std::string, Value> m_values;
+    bool m_flushesHeld = false;
+    int m_flushesLeft = -1;
 };
 
 } // namespace engine

@@ -179,6 +179,13 @@ def play_on(runs, snapshot, kills):
     return []
 
 
+def completed_steps(work):
+    """How many launches found a step of play cut between its write of save.db and its flush of
+    the settings, and completed it (the game logs each)."""
+    with open(os.path.join(work, "runs.log"), errors="replace") as log:
+        return sum("was stopped before the settings held it" in line for line in log)
+
+
 def coverage(killed_on, unmoved):
     by_year = collections.Counter(day_text(day)[:4] for day in killed_on)
     return (f"the kills covered in-game dates {day_text(min(killed_on))} to {day_text(max(killed_on))}; by year: " +
@@ -225,6 +232,7 @@ def main():
     finally:
         runs.close()
     print(coverage(killed_on, unmoved))
+    print(f"{completed_steps(work)} launches completed a step that its kill had cut between its two writes")
     print(f"{args.kills} kills in {time.monotonic() - started:.0f} s, {len(faults)} failures")
     if not faults and not args.keep:
         shutil.rmtree(work)

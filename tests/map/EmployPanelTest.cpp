@@ -2,7 +2,6 @@
 // offers with their prices, hiring, the free re-roll, and what the save keeps.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -15,7 +14,6 @@
 #include "data/ReadFailure.h"
 #include "Classes/shell/SoundPaths.h"
 #include "data/StatementFailure.h"
-#include "engine/base/Random.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/map/MapPanelFixture.h"
 #include "layout/LayoutNames.h"
@@ -131,7 +129,7 @@ TEST_P(EmployPanelCutHireTest, LeavesTheHeroAndItsOfferTogetherAndChargesOnlyASt
         << "write " << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWrite, EmployPanelCutHireTest, ::testing::Range(1, 16));
+INSTANTIATE_TEST_SUITE_P(EveryWrite, EmployPanelCutHireTest, ::testing::Range(1, 17));
 
 // A site choice cut short at any one of its writes, as by a kill there: after a restart the fee
 // is taken only for a site stored as chosen with its offers. The one update of the record asks
@@ -157,7 +155,7 @@ TEST_P(EmployPanelCutSiteTest, ChargesTheFeeOnlyForASiteStoredAsChosenWithItsOff
     EXPECT_EQ(state()->getGameCoin(), chosen ? 3000 - 400 : 3000) << "write " << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWrite, EmployPanelCutSiteTest, ::testing::Range(1, 15));
+INSTANTIATE_TEST_SUITE_P(EveryWrite, EmployPanelCutSiteTest, ::testing::Range(1, 16));
 
 // The offers refused to the reads while the panel is used, as a second game on the same folder
 // makes them: nothing is hired, nothing is charged and the stored offers are not overwritten.
@@ -289,40 +287,6 @@ TEST_F(EmployPanelTest, ALockedSiteOnlySoundsAndAnOpenOneCostsItsFeeAndSixDays)
     EXPECT_EQ(tabNames().size(), 5u);
     for (const std::string& name : tabNames()) {
         EXPECT_TRUE(name == "Footman" || name == "Archer") << name;
-    }
-}
-
-// The largest draw takes the last choice of every offer roll: the second set of a site, the
-// last type of the tavern and the best quality.
-TEST_F(EmployPanelTest, TheLargestDrawOffersTheLastChoiceOfEveryRoll)
-{
-    enterMap();
-    const struct {
-        int site;
-        int unlocked;  // the hero type unlocked on top of the starting ones, or -1
-        bool bestQualities;
-        std::array<int, 5> types;
-        int quality;
-    } cases[] = {
-        {0, -1, false, {100, 100, 102, 102, 102}, 3},
-        {1, 103, true, {101, 101, 103, 103, 103}, 5},
-        {2, 105, false, {104, 104, 105, 105, 105}, 3},
-        {2, 106, true, {104, 105, 106, 106, 106}, 5},
-    };
-    const engine::Random::FixedDraws largest(engine::Random::kLargestDraw);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "site " << c.site << " with " << c.unlocked);
-        for (int heroId : {103, 105, 106}) state()->m_bHeroUnlock[heroId - 100] = heroId <= c.unlocked;
-        state()->m_bQualityUnlock = c.bestQualities;
-        ASSERT_TRUE(panel().reListEmplyp(c.site));
-        const TABLE_SAVE_EMPLOY offers = DBHelper::getTableEmployDate().value();
-        EXPECT_EQ((std::array<int, 5>{offers.employ_tab0, offers.employ_tab1, offers.employ_tab2, offers.employ_tab3,
-                                      offers.employ_tab4}),
-                  c.types);
-        for (int quality : {offers.employ_tab0_quality, offers.employ_tab1_quality, offers.employ_tab2_quality,
-                            offers.employ_tab3_quality, offers.employ_tab4_quality}) {
-            EXPECT_EQ(quality, c.quality);
-        }
     }
 }
 

@@ -162,7 +162,7 @@ TEST_P(TalentPanelCutTest, StoresTheTalentWithTheNextOfItsChainAndChargesOnlyASt
     EXPECT_EQ(state()->getGameCoin(), bought ? 3000 - 1500 : 3000) << "write " << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWrite, TalentPanelCutTest, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(EveryWrite, TalentPanelCutTest, ::testing::Range(1, 12));
 
 // A price the purse cannot pay: the card of the currency that is short, the panel closed, and
 // nothing bought or paid.

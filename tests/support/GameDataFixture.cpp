@@ -1,6 +1,7 @@
 #include "support/GameDataFixture.h"
 
 #include "Classes/state/GameConst.h"
+#include "Classes/data/SaveStep.h"
 #include "Classes/data/Tables.h"
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/heroes/HeroPackage.h"
@@ -47,12 +48,15 @@ void GameDataFixture::resetSingletons()
     HeroPackage::destroyInstance();
     Tables::destroyInstance();
     GameConst::destroyInstance();
+    engine::UserDefault::getInstance()->refuseFlushesAfter(-1);
 }
 
 void GameDataFixture::restart()
 {
     resetSingletons();
     engine::UserDefault::getInstance()->setFilePath(m_settingsFile);
+    // As the launch does before anything reads the settings.
+    SaveStep::completeUnfinished();
 }
 
 void GameDataFixture::buildDatabase(void (*open)(), const char* fixture)
