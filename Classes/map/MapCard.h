@@ -10,6 +10,7 @@ class Node;
 
 // The map's message card at the bottom of the screen: it fades in, stays a moment, says when it
 // starts to fade out and when it is gone. Refusals for want of coins or diamonds are tracked.
+// The formation board shows its refusal to start on one too.
 class MapCard {
 public:
     using Step = std::function<void()>;

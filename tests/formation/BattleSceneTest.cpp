@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/shell/CardMessage.h"
 #include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/data/Tables.h"
 #include "Classes/formation/BattleScene.h"
