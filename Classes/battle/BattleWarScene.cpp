@@ -30,8 +30,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/base/UserDefault.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -46,7 +44,6 @@ namespace WarUi = layout::BattleWarScene;
 namespace {
 
 constexpr const char* kLayoutFile = "publish/BattleWarScene.json";
-constexpr const char* kSpeedPicture = "battleControls/btn_speed%d.png";
 constexpr const char* kOpeningMovement = "Animation1";
 constexpr const char* kVictoryMovement = "Animation1";
 constexpr const char* kDefeatMovement = "Animation3";
@@ -188,86 +185,7 @@ bool BattleWarScene::initLayoutUI()
     m_pPanelBack->setVisible(false);
     m_pMsg1->setVisible(false);
     m_pFntFail->setScale(0.7f);
-    return initControls();
-}
-
-bool BattleWarScene::initControls()
-{
-    m_pBtnSpeed = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_pRoot, WarUi::btn_speed);
-    m_pBtnSkip = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_pRoot, WarUi::btn_skip);
-    if (!m_pBtnSpeed || !m_pBtnSkip) {
-        engine::log("BattleWarScene: %s needs the buttons \"btn_speed\" and \"btn_skip\"", kLayoutFile);
-        return false;
-    }
-    m_pBtnSpeed->addTouchEventListener(
-        [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) { speedBtnTouchEvent(sender, type); });
-    m_pBtnSkip->addTouchEventListener(
-        [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) { skipBtnTouchEvent(sender, type); });
-    m_pBtnSkip->setVisible(false);
-    m_pBtnSkip->setEnabled(false);
-    m_nSpeed = storedSpeed();
-    showSpeed();
-    return true;
-}
-
-int BattleWarScene::storedSpeed()
-{
-    const int stored = engine::UserDefault::getInstance()->getIntegerForKey(kSpeedKey, kSpeeds[0]);
-    return std::find(std::begin(kSpeeds), std::end(kSpeeds), stored) != std::end(kSpeeds) ? stored : kSpeeds[0];
-}
-
-void BattleWarScene::showSpeed()
-{
-    char picture[48];
-    std::snprintf(picture, sizeof picture, kSpeedPicture, m_nSpeed);
-    m_pBtnSpeed->loadTextureNormal(picture, engine::ui::TextureResType::PLIST);
-}
-
-// Up to the result the battle runs at the chosen speed, a skipped fight as fast as it can; the
-// result presentation, and whatever runs after the battle, at one step a frame.
-void BattleWarScene::applyStepsPerFrame() const
-{
-    int steps = 1;
-    if (m_eWarStatus == BATTLEWAR_FIGHT && m_bSkipping) {
-        steps = kSkipStepsPerFrame;
-    } else if (m_eWarStatus != BATTLEWAR_WIN && m_eWarStatus != BATTLEWAR_LOSE) {
-        steps = m_nSpeed;
-    }
-    engine::Director::getInstance()->setStepsPerFrame(steps);
-}
-
-void BattleWarScene::hideControls()
-{
-    for (engine::ui::Button* control : {m_pBtnSpeed, m_pBtnSkip}) {
-        control->setVisible(false);
-        control->setEnabled(false);
-    }
-}
-
-void BattleWarScene::speedBtnTouchEvent(engine::ui::Widget*, engine::ui::TouchEventType type)
-{
-    if (type != engine::ui::TouchEventType::ENDED) {
-        return;
-    }
-    MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
-    const int* current = std::find(std::begin(kSpeeds), std::end(kSpeeds), m_nSpeed);
-    m_nSpeed = current + 1 < std::end(kSpeeds) ? current[1] : kSpeeds[0];
-    engine::UserDefault* settings = engine::UserDefault::getInstance();
-    settings->setIntegerForKey(kSpeedKey, m_nSpeed);
-    settings->flush();
-    showSpeed();
-    applyStepsPerFrame();
-}
-
-void BattleWarScene::skipBtnTouchEvent(engine::ui::Widget*, engine::ui::TouchEventType type)
-{
-    if (type != engine::ui::TouchEventType::ENDED || m_eWarStatus != BATTLEWAR_FIGHT) {
-        return;
-    }
-    MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
-    m_bSkipping = true;
-    hideControls();
-    applyStepsPerFrame();
+    return m_controls.init(m_pRoot, kLayoutFile);
 }
 
 bool BattleWarScene::initResultPanel(const char* name, ResultPanel& panel)
@@ -344,7 +262,7 @@ void BattleWarScene::onEnter()
 {
     engine::Layer::onEnter();
     engine::log("onEnter");
-    applyStepsPerFrame();
+    m_controls.applyStepsPerFrame();
 }
 
 void BattleWarScene::onEnterTransitionDidFinish()
@@ -450,13 +368,12 @@ void BattleWarScene::onFrameEventCallBack(engine::Armature* armature, engine::Mo
 void BattleWarScene::setStauts(BATTLEWAR_STATUS status)
 {
     m_eWarStatus = status;
-    applyStepsPerFrame();
-    if (status == BATTLEWAR_FIGHT && !m_bSkipping) {
-        m_pBtnSkip->setVisible(true);
-        m_pBtnSkip->setEnabled(true);
-    } else if (status == BATTLEWAR_WIN || status == BATTLEWAR_LOSE) {
-        hideControls();
-        if (m_bSkipping) {
+    const bool result = status == BATTLEWAR_WIN || status == BATTLEWAR_LOSE;
+    m_controls.enter(result                       ? BattleSpeedControls::Phase::Result
+                     : status == BATTLEWAR_FIGHT ? BattleSpeedControls::Phase::Fight
+                                                  : BattleSpeedControls::Phase::BeforeFight);
+    if (result) {
+        if (m_controls.isSkipping()) {
             // The blows of a skipped fight all start in the one frame it took: none is heard
             // over the result.
             engine::AudioEngine::getInstance()->stopAllEffects();

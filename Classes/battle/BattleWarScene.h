@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/battle/BattleSettlement.h"
+#include "Classes/battle/BattleSpeedControls.h"
 #include "engine/2d/Layer.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/ui/Widget.h"
@@ -13,7 +14,6 @@ class Armature;
 class LayerColor;
 class Scene;
 namespace ui {
-class Button;
 class ImageView;
 class TextAtlas;
 class TextBMFont;
@@ -50,20 +50,14 @@ enum LOSE_STATUS {
 // lanes fighting with a blue light for every lane won and a red one for every lane lost, then the
 // victory or defeat panel. The battle is settled (costs, and on a victory its awards) once, on
 // the way into the result; OK goes back through the loading scene.
-//
-// Up to the result the battle runs at the speed the player chose (x1, x2 or x4 fixed steps per
-// drawn frame, remembered in the settings store), and once the fight has begun "skip" runs the
-// rest of it without drawing. Both only change how many of the same steps a picture shows, so the
-// battle's course and result are those of x1; the result presentation always runs at x1.
+// Its pace (speed and skip) is kept by BattleSpeedControls.
 class BattleWarScene : public engine::Layer {
 public:
     static constexpr int kWaitFrames = 150;
     static constexpr int kLights = 5;
-    static constexpr const char* kSpeedKey = "battle_speed";
-    static constexpr int kSpeeds[] = {1, 2, 4};
-    // Steps a skipped fight runs per drawn frame: a whole fight of minutes in one, yet a fight
-    // that somehow lasted longer still gives the window a frame now and then.
-    static constexpr int kSkipStepsPerFrame = 60 * 60 * 5;
+    static constexpr const char* kSpeedKey = BattleSpeedControls::kSpeedKey;
+    static constexpr const auto& kSpeeds = BattleSpeedControls::kSpeeds;
+    static constexpr int kSkipStepsPerFrame = BattleSpeedControls::kSkipStepsPerFrame;
 
     static engine::Scene* scene();
     static BattleWarScene* create();
@@ -85,8 +79,14 @@ public:
     void loseNumCallBack();
     void gameOverAndGetAward();
     void backBtnTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
-    void speedBtnTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
-    void skipBtnTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
+    void speedBtnTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type)
+    {
+        m_controls.speedBtnTouchEvent(sender, type);
+    }
+    void skipBtnTouchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type)
+    {
+        m_controls.skipBtnTouchEvent(sender, type);
+    }
 
     BATTLEWAR_STATUS getStatus() const { return m_eWarStatus; }
     BattleManager* getBattleManager() const { return m_pBattleManager; }
@@ -97,9 +97,8 @@ public:
     engine::Armature* getDefeatAnimation() const { return m_pDefeat; }
     int getBlueCount() const { return m_nBlueCount; }
     int getRedCount() const { return m_nRedCount; }
-    int getSpeed() const { return m_nSpeed; }
-    // The speed the settings store remembers; x1 for anything that is not one of kSpeeds.
-    static int storedSpeed();
+    int getSpeed() const { return m_controls.getSpeed(); }
+    static int storedSpeed() { return BattleSpeedControls::storedSpeed(); }
 
 protected:
     BattleWarScene();
@@ -121,11 +120,7 @@ private:
     bool initResultPanel(const char* name, ResultPanel& panel);
     bool initLights(const char* panelName, const char* prefix, engine::ui::Widget* (&lights)[kLights],
                     engine::ui::Widget*& panel);
-    bool initControls();
     void initAnimations();
-    void showSpeed();
-    void applyStepsPerFrame() const;
-    void hideControls();
     engine::Armature* addResultAnimation(const char* name, const ResultPanel& panel);
     std::string battlefieldPicture() const;
     void fight();
@@ -143,8 +138,7 @@ private:
     int m_nBlueCount = 0;
     int m_nRedCount = 0;
     BattleSettlement m_settlement;
-    int m_nSpeed = 1;
-    bool m_bSkipping = false;
+    BattleSpeedControls m_controls;
 
     engine::Node* m_pBattlefield = nullptr;
     engine::ui::Widget* m_pRoot = nullptr;
@@ -160,8 +154,6 @@ private:
     engine::ui::TextAtlas* m_pNumDiamond = nullptr;
     engine::ui::ImageView* m_pMsg1 = nullptr;
     engine::ui::TextBMFont* m_pFntFail = nullptr;
-    engine::ui::Button* m_pBtnSpeed = nullptr;
-    engine::ui::Button* m_pBtnSkip = nullptr;
     engine::Armature* m_pKaishi = nullptr;
     engine::Armature* m_pVictory = nullptr;
     engine::Armature* m_pDefeat = nullptr;

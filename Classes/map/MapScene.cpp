@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "Classes/data/SaveStep.h"
-#include "Classes/data/SaveTrouble.h"
 #include "Classes/map/EmployPanel.h"
 #include "Classes/map/CityInfo.h"
 #include "Classes/map/LevelPopup.h"
 #include "Classes/map/MapCard.h"
 #include "Classes/map/MapGift.h"
+#include "Classes/map/MapPanels.h"
+#include "Classes/map/MapPendingEvents.h"
 #include "Classes/map/MapCities.h"
 #include "Classes/map/MapPictures.h"
 #include "Classes/map/MapRoadReader.h"
@@ -18,8 +18,6 @@
 #include "Classes/map/TopBar.h"
 #include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/map/RolePanel.h"
-#include "Classes/map/TalentPanel.h"
-#include "Classes/map/TaskPanel.h"
 #include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/SceneFlow.h"
@@ -85,7 +83,9 @@ bool MapScene::init()
         return false;
     }
     engine::log("MapScne loading");
-    m_nStatus = STATUS_CHECK;
+    m_pending = std::make_unique<MapPendingEvents>(MapPendingEvents::Outlet{
+        [this](MSG_TYPE kind) { showMsgBound(kind); }, [this] { refreshMonth(); }, [this] { payTax(); },
+        [this] { showEndBound(); }, [this](int site) { m_pPanels->employ()->reListEmplyp(site); }});
     m_pMapLine = MapLine::create();
     initLayoutUI();
     if (!m_pMapScen) {
@@ -149,10 +149,7 @@ void MapScene::initLayoutUI()
     for (const char* popup : kPopupNames) {
         widget(popup)->setEnabled(false);
     }
-    m_pRolePanel = std::make_unique<RolePanel>(*this, widget(MapUi::bound_role));
-    m_pEmployPanel = std::make_unique<EmployPanel>(*this, widget(MapUi::bound_employ0), widget(MapUi::bound_employ1));
-    m_pTaskPanel = std::make_unique<TaskPanel>(*this, widget(MapUi::bound_task1), widget(MapUi::bound_task2));
-    m_pTalentPanel = std::make_unique<TalentPanel>(*this, widget(MapUi::bound_talent));
+    m_pPanels = std::make_unique<MapPanels>(*this, m_pMapScen);
     refreshTopUI();
     m_pSigns = std::make_unique<MapSigns>(widget(layout::path(MapUi::btn_role, MapUi::sign2)),
                                           widget(layout::path(MapUi::btn_employ, MapUi::sign2)),
@@ -318,62 +315,9 @@ void MapScene::closeCityInfoBound()
 
 void MapScene::update(float)
 {
-    if (m_nStatus == STATUS_CHECK && checkPendingEvents()) {
-        return;
+    if (m_pending->step(*state(), isTimeRun())) {
+        advanceClock();
     }
-    // Told when nothing is open, like the other cards.
-    if (m_nStatus != STATUS_CARD && isTimeRun() && SaveTrouble::takeUntold()) {
-        showMsgBound(MSG_SAVE_FAILED);
-        m_nStatus = STATUS_CARD;
-        return;
-    }
-    advanceClock();
-}
-
-bool MapScene::checkPendingEvents()
-{
-    if (takeCalendarBacklog()) {
-        m_nStatus = STATUS_CARD;
-        return true;
-    }
-    GameConst* player = state();
-    if (player->m_bLevelUpPending) {
-        player->m_bLevelUpPending = false;
-        showMsgBound(MSG_LEVEL_UP);
-    } else if (player->m_bNewHeroPending) {
-        player->m_bNewHeroPending = false;
-        showMsgBound(MSG_GET_HERO);
-        const std::optional<int> site = DBHelper::getEmployFlag();
-        if (site && *site != -1) {
-            m_pEmployPanel->reListEmplyp(*site);
-        }
-    } else if (player->isGameEndPending()) {
-        player->setGameEndPending(false);
-        showEndBound();
-    } else {
-        m_nStatus = STATUS_IDLE;
-        return false;
-    }
-    m_nStatus = STATUS_CARD;
-    return true;
-}
-
-// Months that began and taxes that fell due while no map was shown, oldest first: a month is
-// handled at once, a tax shows its card and waits for it like the other pending events. An
-// entry leaves the backlog in the same stored step as what it brings.
-bool MapScene::takeCalendarBacklog()
-{
-    CalendarBacklog& backlog = state()->getCalendarBacklog();
-    while (!backlog.isEmpty()) {
-        SaveStep step(SaveStep::OnFailure::KEEP_GOING);
-        const std::optional<CALENDAR_ENTRY> entry = backlog.takeFirst();
-        if (entry->kind == CALENDAR_TAX) {
-            payTax();
-            return true;
-        }
-        refreshMonth();
-    }
-    return false;
 }
 
 void MapScene::advanceClock()
@@ -490,7 +434,7 @@ CardMessage* MapScene::getMsgBound() const
 
 void MapScene::callBackToPreStatus()
 {
-    m_nStatus = STATUS_CHECK;
+    m_pending->checkAgain();
 }
 
 // ---- pictures over the map ----
@@ -533,7 +477,7 @@ void MapScene::closeTaskSign() { m_pSigns->close(MapSigns::Sign::Task); }
 
 void MapScene::rosterChanged()
 {
-    m_pRolePanel->rebuildRoleLists();
+    m_pPanels->role()->rebuildRoleLists();
 }
 
 void MapScene::checkGift()
@@ -561,27 +505,8 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
     closeCityInfoBound();
     if (name == CodeWidgetNames::kTeachClose) {
         m_pPictures->closeTeaching();
-    } else if (name == MapUi::btn_task) {
-        m_pTaskPanel->goToSelectTask();
-        m_pTaskPanel->initTaskSelectByTalentAndSave();
-        InterFace::shareInterFace()->setTrackEvent("page", "task");
-    } else if (name == MapUi::btn_employ) {
-        if (DBHelper::getEmployFlag().value_or(-1) == -1) {
-            m_pEmployPanel->goToEmploySelect();
-        } else {
-            m_pEmployPanel->useSavedSite();
-            m_pEmployPanel->goToEmploy();
-            m_pEmployPanel->initEmployHeroBySave();
-            InterFace::shareInterFace()->setTrackEvent("page", "employ");
-        }
-    } else if (name == MapUi::btn_talent) {
-        m_pTalentPanel->goToTalent();
-        m_pTalentPanel->clickTalentTab(0);
-        m_pTalentPanel->clickBtnTalentCity(0);
-        InterFace::shareInterFace()->setTrackEvent("page", "talent");
-    } else if (name == MapUi::btn_role) {
-        m_pRolePanel->goToRole();
-        InterFace::shareInterFace()->setTrackEvent("page", "role");
+    } else if (m_pPanels->openFrom(name)) {
+        return;
     } else if (name == MapUi::btn_option) {
         offonOption();
         playSound(SoundPaths::kBtnTouch);

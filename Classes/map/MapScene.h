@@ -9,6 +9,8 @@
 #include "Classes/map/MapClock.h"
 #include "Classes/map/MapHost.h"
 #include "Classes/map/MapLine.h"
+#include "Classes/map/MapPanels.h"
+#include "Classes/map/MapPendingEvents.h"
 #include "Classes/shell/CardMessage.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Layer.h"
@@ -50,9 +52,12 @@ class TextBMFont;
 // after every message card, it turns what happened while no map was shown into cards, one by one.
 class MapScene : public engine::Layer, public MapHost {
 public:
-    // m_nStatus: the pending events are checked on the next frame, a card raised by the check is
-    // up, or nothing is pending.
-    enum { STATUS_CHECK = 0, STATUS_CARD = 1, STATUS_IDLE = 2 };
+    // Where the check of the pending events stands (see MapPendingEvents).
+    enum {
+        STATUS_CHECK = MapPendingEvents::STATUS_CHECK,
+        STATUS_CARD = MapPendingEvents::STATUS_CARD,
+        STATUS_IDLE = MapPendingEvents::STATUS_IDLE
+    };
 
 
     static engine::Scene* scene();
@@ -115,30 +120,28 @@ public:
     void notificationExpendYearTaxCallBack();
     void notificationRewardCallBack();
 
-    int getStatus() const { return m_nStatus; }
+    int getStatus() const { return m_pending->status(); }
     bool isTimeRun() const { return m_clock.isRunning(); }
     bool isPanelOpen() const { return m_bPanelOpen; }
     bool isOptionClose() const;
     int getCurrLevelId() const { return m_nCurrLevelId; }
     MapLine* getMapLine() const { return m_pMapLine.get(); }
     CardMessage* getMsgBound() const;
-    RolePanel* getRolePanel() const { return m_pRolePanel.get(); }
-    EmployPanel* getEmployPanel() const { return m_pEmployPanel.get(); }
-    TaskPanel* getTaskPanel() const { return m_pTaskPanel.get(); }
-    TalentPanel* getTalentPanel() const { return m_pTalentPanel.get(); }
+    RolePanel* getRolePanel() const { return m_pPanels->role(); }
+    EmployPanel* getEmployPanel() const { return m_pPanels->employ(); }
+    TaskPanel* getTaskPanel() const { return m_pPanels->task(); }
+    TalentPanel* getTalentPanel() const { return m_pPanels->talent(); }
     VideoDialog* getVideoDialog() const;
 
 private:
     void listen(engine::ui::Widget* widget);
-    bool checkPendingEvents();
-    bool takeCalendarBacklog();
     void advanceClock();
     void startLevelBattle();
     bool closeTopmostByKey();
     void payTax();
     engine::ui::Widget* widget(const std::string& path) const;
 
-    int m_nStatus = STATUS_CHECK;
+    std::unique_ptr<MapPendingEvents> m_pending;
     MapClock m_clock;
     bool m_bPanelOpen = false;  // between closeMapTouch and openMapTouch
     int m_nCurrLevelId = -1;
@@ -169,9 +172,6 @@ private:
     std::unique_ptr<MapCard> m_pCard;
     std::unique_ptr<MapPictures> m_pPictures;
 
-    std::unique_ptr<RolePanel> m_pRolePanel;
-    std::unique_ptr<EmployPanel> m_pEmployPanel;
-    std::unique_ptr<TaskPanel> m_pTaskPanel;
-    std::unique_ptr<TalentPanel> m_pTalentPanel;
+    std::unique_ptr<MapPanels> m_pPanels;
     std::unique_ptr<MapGift> m_pGift;
 };
