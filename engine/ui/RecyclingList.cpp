@@ -66,7 +66,10 @@ void RecyclingList::layOut(bool rebindKept)
 {
     m_laidOut = true;
     m_shownAt = m_view.getInnerContainer()->getPosition();
-    const auto [first, last] = rowsInSight();
+    // Named, not a structured binding: clang 14, which builds the fuzz targets, cannot capture those.
+    const auto sight = rowsInSight();
+    const std::size_t first = sight.first;
+    const std::size_t last = sight.second;
     const auto inSight = [&](int index) {
         return std::any_of(m_rows.begin() + static_cast<long>(first), m_rows.begin() + static_cast<long>(last),
                            [index](const Row& row) { return row.index == index; });
