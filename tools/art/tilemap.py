@@ -211,21 +211,26 @@ def chaikin(pts, rounds=3):
     return pts
 
 
-def along(pts, count):
-    """`count` points spaced evenly along a curve, its ends included."""
-    lengths = [0.0]
-    for p, q in zip(pts, pts[1:]):
-        lengths.append(lengths[-1] + math.hypot(q[0] - p[0], q[1] - p[1]))
-    out, k = [], 0
-    for n in range(count):
-        target = lengths[-1] * n / (count - 1)
-        while k < len(lengths) - 2 and lengths[k + 1] < target:
-            k += 1
-        span = (lengths[k + 1] - lengths[k]) or 1.0
-        u = (target - lengths[k]) / span
-        (x0, y0), (x1, y1) = pts[k], pts[k + 1]
-        out.append((x0 + (x1 - x0) * u, y0 + (y1 - y0) * u))
-    return out
+def on_curve(pts, count):
+    """`count` points of a curve, its ends included, placed where they keep the polyline through
+    them closest to the curve: each new point splits the chord that strays furthest from it (or,
+    where every chord keeps close, the longest one), so bends get more points than straights."""
+    chosen = [0, len(pts) - 1]
+    while len(chosen) < min(count, len(pts)):
+        best = None
+        for a, b in zip(chosen, chosen[1:]):
+            if b - a < 2:
+                continue
+            stray, at = max((_seg_dist(pts[k], pts[a], pts[b]), k) for k in range(a + 1, b))
+            length = math.hypot(pts[b][0] - pts[a][0], pts[b][1] - pts[a][1])
+            score = stray + length * 0.02
+            split = at if stray > 0.5 else (a + b) // 2
+            if best is None or score > best[0]:
+                best = (score, split)
+        if best is None:
+            break
+        chosen = sorted(chosen + [best[1]])
+    return [pts[k] for k in chosen]
 
 
 class Roads:
@@ -241,20 +246,23 @@ class Roads:
             for before in befores:
                 self.curves[(before, city)] = chaikin(cheapest_path(cost, land.centres[before], land.centres[city]))
 
-    def outside_cities(self, pts):
-        """Drops the points that stand inside (or on the edge of) a city's box, except the ends:
-        a road names its city by the one point inside it."""
+    def outside_cities(self, pts, margin=2):
+        """Drops the points that stand inside (or within `margin` of) a city's box, except the
+        ends: a road names its city by the one point inside it."""
         out = []
         for i, p in enumerate(pts):
-            inside = any(x0 - 2 <= p[0] <= x1 + 2 and y0 - 2 <= p[1] <= y1 + 2 for x0, y0, x1, y1 in self.boxes.values())
+            inside = any(x0 - margin <= p[0] <= x1 + margin and y0 - margin <= p[1] <= y1 + margin
+                         for x0, y0, x1, y1 in self.boxes.values())
             if i == 0 or i == len(pts) - 1 or not inside:
                 out.append(p)
         return out
 
     def leg(self, before, city, most):
+        """The points of one road: picked from the stretch of its curve between the cities'
+        boxes (so none is lost inside a box), then each end at its city's centre."""
         curve = self.curves[(before, city)]
         length = sum(math.hypot(q[0] - p[0], q[1] - p[1]) for p, q in zip(curve, curve[1:]))
-        pts = along(curve, max(3, min(most, int(length / ROAD_SPACING) + 2)))
+        pts = on_curve(self.outside_cities(curve, margin=3), max(3, min(most, int(length / ROAD_SPACING) + 2)))
         return self.outside_cities([(round(x), round(y)) for x, y in pts])
 
     def polyline(self, city):
@@ -317,13 +325,15 @@ def ground_picture(land, roads):
     texture = grain(CAMPAIGN["seed"] + 21, land, 22, xs, ys) * 0.6 + grain(CAMPAIGN["seed"] + 23, land, 5, xs, ys) * 0.4
     img *= (1.0 + texture * 0.16 * land_cover)[..., None]
     # the wasteland: a dark rim, then ash mottled with soot
-    waste_rim, waste = scorch.above(0.499) * land_cover, scorch.above(0.511) * land_cover
+    ground = height.above(0.520)        # the wasteland covers the grass's rim as well
+    waste_rim, waste = scorch.above(0.499) * ground, scorch.above(0.511) * ground
     over(img, ASH_DARK, waste_rim)
     soot = np.clip((grain(CAMPAIGN["seed"] + 25, land, 40, xs, ys) + 0.5) * 1.6 - 0.6, 0.0, 1.0)
     ash = np.asarray(ASH[:3], float) * (1 - soot[..., None] * 0.35) + np.asarray(ASH_DARK[:3], float) * soot[..., None] * 0.35
     over(img, ash, waste)
-    img *= (1.0 + grain(CAMPAIGN["seed"] + 27, land, 4, xs, ys) * 0.14 * waste)[..., None]
-    lava_flows(img, land, scorch, keep_out(land, roads), xs, ys)
+    img *= (1.0 + grain(CAMPAIGN["seed"] + 27, land, 7, xs, ys) * 0.12 * waste)[..., None]
+    inland = height.above(0.6, soft=0.03)
+    lava_flows(img, land, scorch, keep_out(land, roads) + (1.0 - inland), xs, ys)
     picture = Image.fromarray(np.clip(img + 0.5, 0, 255).astype(np.uint8), "RGB").convert("RGBA")
     paths = vector.Pen(W, H)
     for curve in roads.curves.values():
@@ -334,10 +344,11 @@ def ground_picture(land, roads):
 
 def lava_flows(img, land, scorch, keep, xs, ys):
     """Winding streams of lava deep in the wasteland: the level line of a noise field, where a
-    second field lets a stream run, a dark crust on both banks and a glow around it."""
+    second field lets a stream run, a dark crust on both banks and a glow around it. `keep` is
+    1 where no lava may run: on the roads, around the cities and near the shore."""
     flow = Field(fractal(CAMPAIGN["seed"] + 11, land.W, land.H, 5 * T), land.W, land.H)
     runs = np.clip((value_noise(CAMPAIGN["seed"] + 13, land.W, land.H, 7 * T)(xs, ys) - 0.36) * 8, 0.0, 1.0)
-    where = scorch.above(0.56, soft=0.03) * runs * (1.0 - keep)
+    where = scorch.above(0.56, soft=0.03) * runs * np.clip(1.0 - keep, 0.0, 1.0)
     width = 2.5 + 3.0 * value_noise(CAMPAIGN["seed"] + 15, land.W, land.H, 2 * T)(xs, ys)
     d = flow.distance(0.5)
     crust = np.clip(width + 3.0 - d, 0.0, 1.0) * where
