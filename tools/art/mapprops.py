@@ -81,7 +81,7 @@ def mountain(pen, x, y, s, r, rock=rgb("#8c8478"), snow=rgb("#f4f1ea"), lava=Non
         pen.smooth([(px - w * 0.05, py + (y - py) * 0.25), (px - w * 0.25, py + (y - py) * 0.6)], closed=False) \
             .stroke(shade(rock, 0.3), 1.0 * s)
     top_x, top_y = min(peaks, key=lambda p: p[1])
-    if lava and (s > 1.05 or r.random() < 0.35):
+    if lava and (s > 1.3 or r.random() < 0.2):
         _crater(pen, top_x, top_y, w, y, s, r, rock, lava)
     elif lava:
         lava = None

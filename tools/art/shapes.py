@@ -201,18 +201,22 @@ def hill_layer(c, r, pts, color, haze, land, wood_kind):
     texture.mask_to(shape)
     c.blend(texture, 0.35 * (1 - haze))
     if wood_kind and haze < 0.5:
+        # groves along the ridge, tree beside tree, with open slopes between them
         size = (1.0 - haze) * c.h / 720
         crown = shade(color, -0.12)
+        grove = r.random() < 0.5
         for px, py in pts:
-            if r.random() < 0.6:
-                x, y = px + r.uniform(-3, 3), py + r.uniform(2, 4) * size
-                tall = r.uniform(14, 24) * size
+            if r.random() < 0.1:
+                grove = not grove
+            if grove and r.random() < 0.85:
+                x, y = px + r.uniform(-3, 3), py + r.uniform(3, 6) * size
+                tall = r.uniform(12, 26) * size
                 if wood_kind == "pointed":
                     c.poly([(x - tall * 0.35, y + 2), (x, y - tall), (x + tall * 0.35, y + 2)], crown, outline=None)
                 elif wood_kind == "bare":
                     c.line([(x, y + 2), (x, y - tall * 0.8)], crown, max(1.0, tall * 0.08))
                 else:
-                    c.ellipse((x - tall * 0.45, y - tall * 0.8, x + tall * 0.45, y + 2), crown, outline=None)
+                    c.ellipse((x - tall * 0.5, y - tall * 0.8, x + tall * 0.5, y + tall * 0.3), crown, outline=None)
 
 
 def landscape(c, land, variant=0, horizon=270, props_at=(), ground_props=0, sky=None):
