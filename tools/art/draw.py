@@ -9,7 +9,7 @@ import json
 import math
 import os
 
-from PIL import Image, ImageDraw, ImageFont, PngImagePlugin
+from PIL import Image, ImageChops, ImageDraw, ImageFont, PngImagePlugin
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
@@ -112,6 +112,23 @@ class Canvas:
         for y in range(y0, y1):
             t = (y - y0) / max(1, y1 - y0 - 1)
             self.d.line([(x0, y), (x1 - 1, y)], fill=mix(top, bottom, t))
+
+    def poly_gradient(self, pts, top, bottom, span):
+        """A polygon filled with a vertical gradient from `top` to `bottom` over the rows of
+        span (y0, y1), without an outline."""
+        shape = self.layer()
+        shape.gradient((min(x for x, _ in pts), span[0], max(x for x, _ in pts), span[1]), top, bottom)
+        shape.rect((min(x for x, _ in pts), span[1] - 1, max(x for x, _ in pts), max(y for _, y in pts)), bottom, outline=None)
+        shape.rect((min(x for x, _ in pts), min(y for _, y in pts), max(x for x, _ in pts), span[0] + 1), top, outline=None)
+        shape.mask_to(pts)
+        self.blend(shape)
+
+    def mask_to(self, pts):
+        """Keeps only what lies inside a polygon (antialiased by the supersampling)."""
+        mask = Image.new("L", self.img.size, 0)
+        ImageDraw.Draw(mask).polygon(self._p(pts), fill=255)
+        self.img.putalpha(ImageChops.multiply(self.img.getchannel("A"), mask))
+        self.d = ImageDraw.Draw(self.img)
 
     def layer(self):
         """A transparent canvas of the same size, to be merged with blend()."""

@@ -6,6 +6,7 @@ import re
 
 import battle_art
 import catalog
+import city_scenes
 import figures
 import shapes
 import ui
@@ -38,17 +39,9 @@ def portrait(name):
 
 
 def city_vignette(name):
-    city = re.match(r"city/city_(\d+)\.png", name).group(1)
-    w, h = 240, 160
-    c = Canvas(w, h, ss=2)
-    lands = list(LANDS)
-    land = LANDS[lands[int(city) // 10 % 6] if city != "9999" else "meadow"]
-    shapes.landscape(c, land, int(city) % 97, horizon=60, props_at=[(x, 82, 0.6) for x in (20, 60, 180, 222)])
-    shapes.castle(c, w / 2, h - 26, 150, CITIES[city]["style"])
-    frame = c.layer()
-    frame.rect((1, 1, w - 1, h - 1), None, outline="wood_dark", radius=8, width=5)
-    c.blend(frame)
-    return c.finish()
+    city = int(re.match(r"city/city_(\d+)\.png", name).group(1))
+    land, motifs = city_scenes.all_scenes()[city]
+    return city_scenes.picture(city, land, motifs, CITIES[str(city)]["style"])
 
 
 def hero_bound(kind):

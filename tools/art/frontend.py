@@ -4,7 +4,7 @@ import math
 
 import shapes
 import ui
-from draw import Canvas, shade
+from draw import Canvas, mix, shade
 import catalog
 
 LANDS = catalog.load_json("art", "pictures.json")["landscapes"]
@@ -14,11 +14,11 @@ HOME_STYLE = catalog.load_json("map", "campaign.json")["cities"]["9999"]["style"
 def menu_background(p):
     c = Canvas(960, 720, ss=2)
     props = [(x, 360 + (x * 53 % 40), 1.2) for x in range(30, 960, 110)]
-    shapes.landscape(c, LANDS["meadow"], 5, horizon=330, props_at=props, ground_props=24)
-    # dusk over the kingdom: the upper sky darkens so the title reads
-    dusk = c.layer()
-    dusk.gradient((0, 0, 960, 330), "#1b2a4a", "#e89a5a")
-    c.blend(dusk, 0.55)
+    # dusk over the kingdom: the upper sky darkens so the title reads, and the hills and
+    # trees stand in front of it
+    meadow = LANDS["meadow"]
+    dusk = (mix(meadow["sky"][0], "#1b2a4a", 0.55), mix(meadow["sky"][1], "#e89a5a", 0.55))
+    shapes.landscape(c, meadow, 5, horizon=330, props_at=props, ground_props=24, sky=dusk)
     shapes.castle(c, 480, 600, 320, HOME_STYLE)
     for x, flag in ((150, "blue"), (810, "red")):
         c.line([(x, 640), (x, 430)], "wood_dark", 6)

@@ -9,28 +9,58 @@ from draw import Canvas, rgb, shade, mix
 # --- props: each draws standing on (x, y) with a size factor s --------------
 
 def tree(c, x, y, s, r):
-    c.rect((x - 4 * s, y - 30 * s, x + 4 * s, y), "wood", width=1.5)
-    g = rgb("#4f9a3c") if r.random() < 0.5 else rgb("#5da845")
-    c.circle(x, y - 42 * s, 20 * s, g)
-    c.circle(x - 10 * s, y - 34 * s, 12 * s, shade(g, -0.1))
-    c.circle(x + 6 * s, y - 48 * s, 8 * s, shade(g, 0.25), outline=None)
+    """A leafy tree of its own size, lean and crown: a few overlapping clumps outlined only
+    round the whole, lit on the upper left."""
+    s *= r.uniform(0.8, 1.2)
+    lean = r.uniform(-5, 5) * s
+    g = mix(rgb("#3f8a34"), rgb("#6aae48"), r.random())
+    c.poly([(x - 4.5 * s, y), (x - 2.5 * s + lean, y - 34 * s), (x + 2.5 * s + lean, y - 34 * s), (x + 4.5 * s, y)], "wood", width=1.5)
+    cx, cy = x + lean, y - 44 * s
+    wide, tall = r.uniform(18, 26) * s, r.uniform(16, 24) * s
+    clumps = [(cx, cy, max(wide, tall) * 0.72)]
+    for k in range(r.randint(3, 6)):
+        a = k * 2 * math.pi / 5 + r.uniform(-0.4, 0.4)
+        clumps.append((cx + math.cos(a) * wide * 0.55, cy + math.sin(a) * tall * 0.5, r.uniform(0.45, 0.6) * max(wide, tall)))
+    for px, py, rr in clumps:
+        c.circle(px, py, rr, g, width=2)
+    for px, py, rr in clumps:
+        c.circle(px, py, rr - 1.6, g, outline=None)
+    for px, py, rr in clumps:
+        if px > cx or py > cy:
+            c.circle(px + rr * 0.2, py + rr * 0.25, rr * 0.7, shade(g, -0.16), outline=None)
+    for px, py, rr in clumps:
+        if px <= cx and py <= cy + 2:
+            c.circle(px - rr * 0.25, py - rr * 0.3, rr * 0.45, shade(g, 0.22), outline=None)
 
 
 def pine(c, x, y, s, r, snow=False):
+    """A fir of three to five tiers, each a little ragged and of its own width."""
+    s *= r.uniform(0.8, 1.25)
     c.rect((x - 3 * s, y - 14 * s, x + 3 * s, y), "wood_dark", width=1.5)
-    g = rgb("#2f6d3a")
-    for i in range(3):
-        top = y - (30 + i * 16) * s
-        half = (22 - i * 5) * s
-        c.poly([(x, top - 14 * s), (x + half, top + 16 * s), (x - half, top + 16 * s)], shade(g, i * 0.08))
+    g = mix(rgb("#24593a"), rgb("#3a7a40"), r.random())
+    tiers = r.randint(3, 5)
+    height = r.uniform(54, 70) * s
+    for i in range(tiers):
+        u = i / tiers
+        base = y - 10 * s - height * u * 0.85
+        half = (22 - 14 * u) * s * r.uniform(0.85, 1.1)
+        tip = base - height * 0.42
+        c.poly([(x, tip), (x + half, base), (x + half * 0.3, base - 3 * s), (x - half * 0.35, base - 2 * s), (x - half, base)],
+               shade(g, i * 0.06))
+        c.poly([(x, tip + 2 * s), (x + half * 0.85, base - 1.5 * s), (x + half * 0.1, base - 3 * s)], shade(g, -0.18), outline=None)
         if snow:
-            c.poly([(x, top - 14 * s), (x + half * 0.45, top), (x - half * 0.45, top)], "white", outline=None)
+            c.poly([(x, tip), (x + half * 0.45, tip + (base - tip) * 0.45), (x - half * 0.45, tip + (base - tip) * 0.45)], "white", outline=None)
 
 
 def bush(c, x, y, s, r):
-    g = rgb("#4c8f36")
-    for dx, rr in ((-9, 9), (0, 12), (10, 8)):
-        c.circle(x + dx * s, y - rr * s, rr * s, g)
+    s *= r.uniform(0.75, 1.2)
+    g = mix(rgb("#3f8030"), rgb("#5a9a3e"), r.random())
+    blobs = [(dx * s, rr * s) for dx, rr in ((-9, r.uniform(7, 10)), (0, r.uniform(10, 13)), (10, r.uniform(6, 9)))]
+    for dx, rr in blobs:
+        c.circle(x + dx, y - rr, rr, g)
+    for dx, rr in blobs:
+        c.circle(x + dx, y - rr, rr - 1.5, g, outline=None)
+    c.circle(x - 3 * s, y - 15 * s, 4 * s, shade(g, 0.25), outline=None)
 
 
 def rock(c, x, y, s, r, color="stone", top=None):
@@ -128,34 +158,91 @@ PROPS = {
 
 # --- landscape ----------------------------------------------------------------
 
-def hills(c, r, y_base, amp, color, width_px, bumps):
-    pts = [(0, c.h)]
-    for i in range(bumps + 1):
-        x = width_px * i / bumps
-        pts.append((x, y_base - amp * (0.4 + 0.6 * r.random())))
-    pts.append((width_px, c.h))
-    smooth = [pts[0]]
-    for (x0, y0), (x1, y1) in zip(pts[1:-2], pts[2:-1]):
-        for t in (0.0, 0.25, 0.5, 0.75):
-            smooth.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * (1 - math.cos(t * math.pi)) / 2))
-    smooth += pts[-2:]
-    c.poly(smooth, color, width=2)
+# Far to near: how much of the sky's haze each range of hills takes (atmospheric perspective),
+# how high its ridge rises above its foot (a share of the sky's height), and where its foot lies.
+HILL_LAYERS = [(0.58, 0.52, -0.12), (0.40, 0.4, -0.04), (0.20, 0.28, 0.03), (0.04, 0.18, 0.08)]
+# Lands whose hills carry woods on their ridges, and what stands on them.
+RIDGE_WOODS = {"tree": "round", "pine": "pointed", "pine_snow": "pointed", "dead_tree": "bare"}
 
 
-def landscape(c, land, variant=0, horizon=270, props_at=(), ground_props=0):
-    """Sky, two rows of hills and a ground with specks and props; returns the rng."""
+def ridge(r, w, base, amp, bumps):
+    """A ridge line across the picture (and a little past both edges, so no edge of the shape
+    shows): two octaves of smooth noise, a broad swell and smaller knolls."""
+    big = [r.random() for _ in range(bumps + 2)]
+    small = [r.random() for _ in range(bumps * 3 + 2)]
+
+    def at(vals, u):
+        f = u * (len(vals) - 2)
+        i = int(f)
+        t = (1 - math.cos((f - i) * math.pi)) / 2
+        return vals[i] * (1 - t) + vals[i + 1] * t
+    pts = []
+    steps = 96
+    for k in range(steps + 1):
+        u = k / steps
+        h = at(big, u) * 0.75 + at(small, u) * 0.25
+        pts.append((-20 + (w + 40) * u, base - amp * (0.25 + 0.75 * h)))
+    return pts
+
+
+def hill_layer(c, r, pts, color, haze, land, wood_kind):
+    """One range of hills: lit along the ridge and darker at the foot, mottled, and on the
+    nearer ranges a line of small trees; no outline, the haze does the separating."""
+    top = min(y for _, y in pts)
+    shape = pts + [(c.w + 20, c.h + 20), (-20, c.h + 20)]
+    c.poly_gradient(shape, shade(color, 0.14), shade(color, -0.3 * (1 - haze)), (top, top + (c.h - top) * 0.4))
+    texture = c.layer()
+    for _ in range(int(c.w / 6)):
+        x = r.uniform(0, c.w)
+        y0 = next(py for px, py in pts if px >= x)
+        y = y0 + r.uniform(4, 60) * c.h / 720
+        rr = r.uniform(8, 26) * c.w / 960
+        texture.ellipse((x - rr, y - rr * 0.22, x + rr, y + rr * 0.22), shade(color, r.choice((-0.1, 0.08))), outline=None)
+    texture.mask_to(shape)
+    c.blend(texture, 0.35 * (1 - haze))
+    if wood_kind and haze < 0.5:
+        # groves along the ridge, tree beside tree, with open slopes between them
+        size = (1.0 - haze) * c.h / 720
+        crown = shade(color, -0.12)
+        grove = r.random() < 0.5
+        for px, py in pts:
+            if r.random() < 0.1:
+                grove = not grove
+            if grove and r.random() < 0.85:
+                x, y = px + r.uniform(-3, 3), py + r.uniform(3, 6) * size
+                tall = r.uniform(12, 26) * size
+                if wood_kind == "pointed":
+                    c.poly([(x - tall * 0.35, y + 2), (x, y - tall), (x + tall * 0.35, y + 2)], crown, outline=None)
+                elif wood_kind == "bare":
+                    c.line([(x, y + 2), (x, y - tall * 0.8)], crown, max(1.0, tall * 0.08))
+                else:
+                    c.ellipse((x - tall * 0.5, y - tall * 0.8, x + tall * 0.5, y + tall * 0.3), crown, outline=None)
+
+
+def landscape(c, land, variant=0, horizon=270, props_at=(), ground_props=0, sky=None):
+    """Sky, four ranges of hills fading into the haze, a ground with specks and props; returns
+    the rng. `sky` (top, bottom colours) replaces the land's own sky."""
     r = random.Random(land["seed"] * 100 + variant)
-    c.gradient((0, 0, c.w, horizon + 40), land["sky"][0], land["sky"][1])
+    top, bottom = sky or land["sky"]
+    c.gradient((0, 0, c.w, horizon + 60), top, bottom)
+    cloud = max(0.35, min(1.0, c.w / 960))     # clouds keep to the size of the picture
     for i in range(3):
-        cx, cy = r.uniform(60, c.w - 60), r.uniform(40, horizon - 120)
+        cx, cy = r.uniform(60, c.w - 60) if c.w > 120 else c.w / 2, r.uniform(40, max(50, horizon - 120)) * cloud
         cl = c.layer()
         for k in range(4):
-            cl.ellipse((cx - 50 + k * 26, cy - 14 - (k % 2) * 10, cx + k * 26 + 10, cy + 16), "#ffffff", outline=None)
+            cl.ellipse((cx + (-50 + k * 26) * cloud, cy + (-14 - (k % 2) * 10) * cloud, cx + (k * 26 + 10) * cloud, cy + 16 * cloud),
+                       "#ffffff", outline=None)
         c.blend(cl, 0.55)
-    hills(c, r, horizon - 30, 90, land["far"], c.w, 7)
-    hills(c, r, horizon + 5, 40, land["near"], c.w, 11)
-    c.gradient((0, horizon + 20, c.w, c.h), land["ground"][0], land["ground"][1])
-    c.line([(0, horizon + 20), (c.w, horizon + 20)], shade(land["ground"][0], -0.35), 2)
+    haze_color = mix(bottom, top, 0.3)
+    wood_kind = next((RIDGE_WOODS[f] for f in land["features"] if f in RIDGE_WOODS), None)
+    for n, (haze, rise, foot) in enumerate(HILL_LAYERS):
+        color = mix(mix(land["far"], land["near"], n / (len(HILL_LAYERS) - 1)), haze_color, haze)
+        pts = ridge(r, c.w, horizon + 20 + foot * horizon, rise * horizon * 1.4, 4 + n * 2)
+        hill_layer(c, r, pts, color, haze, land, wood_kind)
+    ground_top = horizon + 20
+    edge = ridge(r, c.w, ground_top + 4, 8 * horizon / 270, 9)
+    c.poly_gradient(edge + [(c.w + 20, c.h + 20), (-20, c.h + 20)], land["ground"][0], land["ground"][1],
+                    (ground_top, c.h))
     for _ in range(int(c.w * (c.h - horizon) / 900)):
         x, y = r.uniform(0, c.w), r.uniform(horizon + 30, c.h)
         w = r.uniform(3, 9)

@@ -15,7 +15,8 @@ import os
 import random
 from xml.sax.saxutils import quoteattr
 
-from PIL import Image
+import numpy as np
+from PIL import Image, ImageFilter
 
 import catalog
 import draw
@@ -26,32 +27,44 @@ from draw import rgb, shade, mix
 CAMPAIGN = catalog.load_json("map", "campaign.json")
 T = CAMPAIGN["tile"]
 COLS = 64          # tiles per row of the tileset picture
-FIELD_STEP = 4     # the noise fields are sampled every 4 pixels and smoothed up
 ROAD_CELL = 16     # the grid the roads are searched on
-ROAD_POINTS = 9    # at most this many points from a city to the next (the game draws 40 at most)
+ROAD_POINTS = 40   # the game keeps at most this many points of one road line
+ROAD_SPACING = 22  # pixels between the points of a road line, so its dashes bend with the road
 
 WATER_DEEP, WATER, SHALLOW = rgb("#3d78b8"), rgb("#5d9ad0"), rgb("#8cc0e0")
 SAND, GRASS, GRASS_DARK, GRASS_LIGHT = rgb("#e6d49a"), rgb("#7cb65a"), rgb("#6aa24c"), rgb("#8cc466")
 ASH, ASH_DARK = rgb("#6e625c"), rgb("#564a46")
 DIRT, DIRT_EDGE = rgb("#d8bc84"), rgb("#a8865a")
+LAVA, LAVA_HOT, LAVA_GLOW = rgb("#e8502a"), rgb("#ffc24a"), rgb("#c8442a")
 
 
 # --- noise ----------------------------------------------------------------------
 
-def value_noise(seed, w, h, cell):
-    r = random.Random(seed)
-    gw, gh = int(w // cell) + 2, int(h // cell) + 2
-    grid = [[r.random() for _ in range(gw)] for _ in range(gh)]
+class ValueNoise:
+    """Smooth value noise over a grid of `cell` pixels. It is read at single points (roads,
+    props) and over whole pictures at once (numpy arrays of x and y), with the same values."""
 
-    def at(x, y):
-        gx, gy = max(0.0, x / cell), max(0.0, y / cell)
-        i, j = min(int(gx), gw - 2), min(int(gy), gh - 2)
+    def __init__(self, seed, w, h, cell):
+        r = random.Random(seed)
+        gw, gh = int(w // cell) + 2, int(h // cell) + 2
+        self.grid = np.array([[r.random() for _ in range(gw)] for _ in range(gh)])
+        self.cell = cell
+
+    def __call__(self, x, y):
+        gh, gw = self.grid.shape
+        gx, gy = np.maximum(0.0, np.asarray(x, float) / self.cell), np.maximum(0.0, np.asarray(y, float) / self.cell)
+        i, j = np.minimum(gx.astype(int), gw - 2), np.minimum(gy.astype(int), gh - 2)
         fx, fy = gx - i, gy - j
         fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-        a = grid[j][i] * (1 - fx) + grid[j][i + 1] * fx
-        b = grid[j + 1][i] * (1 - fx) + grid[j + 1][i + 1] * fx
-        return a * (1 - fy) + b * fy
-    return at
+        g = self.grid
+        a = g[j, i] * (1 - fx) + g[j, i + 1] * fx
+        b = g[j + 1, i] * (1 - fx) + g[j + 1, i + 1] * fx
+        v = a * (1 - fy) + b * fy
+        return float(v) if np.ndim(v) == 0 else v
+
+
+def value_noise(seed, w, h, cell):
+    return ValueNoise(seed, w, h, cell)
 
 
 def fractal(seed, w, h, cell):
@@ -72,13 +85,14 @@ class Land:
         self.mountains = fractal(seed + 5, self.W, self.H, 6 * T)
         self.woods = fractal(seed + 7, self.W, self.H, 4 * T)
         self.meadow = value_noise(seed + 9, self.W, self.H, 3 * T)
+        self.ruins = value_noise(seed + 17, self.W, self.H, 3 * T)
 
     def land(self, x, y):
         """Above 0.5 is land: the noise, lifted away from the map's border and around cities."""
-        edge = min(x, y, self.W - x, self.H - y) / (6.0 * T)
-        v = self._land(x, y) * 0.7 + min(1.0, edge) * 0.6 - 0.25
-        near = min(math.hypot(x - cx, y - cy) for cx, cy in self.centres.values())
-        v += max(0.0, 1.0 - near / 260.0) * 0.9
+        edge = np.minimum(np.minimum(x, y), np.minimum(self.W - x, self.H - y)) / (6.0 * T)
+        v = self._land(x, y) * 0.7 + np.minimum(1.0, edge) * 0.6 - 0.25
+        near = np.minimum.reduce([np.hypot(x - cx, y - cy) for cx, cy in self.centres.values()])
+        v += np.maximum(0.0, 1.0 - near / 260.0) * 0.9
         return v - 0.45 + 0.5  # the old coast line (0.45) at 0.5
 
     def ash(self, x, y):
@@ -87,19 +101,35 @@ class Land:
         return 0.5 + ((u - 0.62) * 3 + (0.5 - v) * 2.5 + (self._scorch(x, y) - 0.5) * 1.6) * 0.25
 
 
-def field_picture(fn, w, h, lo=0.0, hi=1.0):
-    """A field sampled every FIELD_STEP pixels as a grey picture (lo..hi -> 0..255), smoothed up
-    to the full size so its level lines are curves."""
-    sw, sh = w // FIELD_STEP + 1, h // FIELD_STEP + 1
-    small = Image.new("L", (sw, sh))
-    small.putdata([max(0, min(255, int((fn(i * FIELD_STEP, j * FIELD_STEP) - lo) / (hi - lo) * 255)))
-                   for j in range(sh) for i in range(sw)])
-    return small.resize((sw * FIELD_STEP, sh * FIELD_STEP), Image.BICUBIC).crop((0, 0, w, h))
+class Field:
+    """A field read at the centre of every pixel of the map, in floating point, with how steeply
+    it changes there: a level line is then cut with an edge one pixel wide wherever it runs
+    (antialiased, with neither steps nor blur)."""
+
+    def __init__(self, fn, w, h):
+        ys, xs = np.mgrid[0:h, 0:w].astype(float) + 0.5
+        self.v = fn(xs, ys)
+        gy, gx = np.gradient(self.v)
+        self.slope = np.maximum(np.hypot(gx, gy), 1e-9)
+
+    def above(self, level, soft=0.0):
+        """How much of each pixel lies above a level (0..1); `soft` widens the edge to that many
+        units of the field where it would be narrower."""
+        return np.clip((self.v - level) / np.maximum(self.slope, soft) + 0.5, 0.0, 1.0)
+
+    def distance(self, level):
+        """How many pixels each pixel lies from the level line."""
+        return np.abs(self.v - level) / self.slope
 
 
-def level_mask(field, level, softness=6):
-    """White where the field lies above a level (0..255), a soft edge a few steps wide."""
-    return field.point(lambda v: max(0, min(255, int((v - level) * 255 / softness + 128))))
+def over(img, color, cover):
+    """Paints a colour (RGB, or an array of them) over the picture where `cover` (0..1) says."""
+    color = np.asarray(color, float)[..., :3]
+    img += (color - img) * cover[..., None]
+
+
+def as_mask(cover):
+    return Image.fromarray((np.clip(cover, 0.0, 1.0) * 255 + 0.5).astype(np.uint8), "L")
 
 
 # --- roads ------------------------------------------------------------------------
@@ -181,21 +211,26 @@ def chaikin(pts, rounds=3):
     return pts
 
 
-def along(pts, count):
-    """`count` points spaced evenly along a curve, its ends included."""
-    lengths = [0.0]
-    for p, q in zip(pts, pts[1:]):
-        lengths.append(lengths[-1] + math.hypot(q[0] - p[0], q[1] - p[1]))
-    out, k = [], 0
-    for n in range(count):
-        target = lengths[-1] * n / (count - 1)
-        while k < len(lengths) - 2 and lengths[k + 1] < target:
-            k += 1
-        span = (lengths[k + 1] - lengths[k]) or 1.0
-        u = (target - lengths[k]) / span
-        (x0, y0), (x1, y1) = pts[k], pts[k + 1]
-        out.append((x0 + (x1 - x0) * u, y0 + (y1 - y0) * u))
-    return out
+def on_curve(pts, count):
+    """`count` points of a curve, its ends included, placed where they keep the polyline through
+    them closest to the curve: each new point splits the chord that strays furthest from it (or,
+    where every chord keeps close, the longest one), so bends get more points than straights."""
+    chosen = [0, len(pts) - 1]
+    while len(chosen) < min(count, len(pts)):
+        best = None
+        for a, b in zip(chosen, chosen[1:]):
+            if b - a < 2:
+                continue
+            stray, at = max((_seg_dist(pts[k], pts[a], pts[b]), k) for k in range(a + 1, b))
+            length = math.hypot(pts[b][0] - pts[a][0], pts[b][1] - pts[a][1])
+            score = stray + length * 0.02
+            split = at if stray > 0.5 else (a + b) // 2
+            if best is None or score > best[0]:
+                best = (score, split)
+        if best is None:
+            break
+        chosen = sorted(chosen + [best[1]])
+    return [pts[k] for k in chosen]
 
 
 class Roads:
@@ -211,28 +246,33 @@ class Roads:
             for before in befores:
                 self.curves[(before, city)] = chaikin(cheapest_path(cost, land.centres[before], land.centres[city]))
 
-    def outside_cities(self, pts):
-        """Drops the points that stand inside (or on the edge of) a city's box, except the ends:
-        a road names its city by the one point inside it."""
+    def outside_cities(self, pts, margin=2):
+        """Drops the points that stand inside (or within `margin` of) a city's box, except the
+        ends: a road names its city by the one point inside it."""
         out = []
         for i, p in enumerate(pts):
-            inside = any(x0 - 2 <= p[0] <= x1 + 2 and y0 - 2 <= p[1] <= y1 + 2 for x0, y0, x1, y1 in self.boxes.values())
+            inside = any(x0 - margin <= p[0] <= x1 + margin and y0 - margin <= p[1] <= y1 + margin
+                         for x0, y0, x1, y1 in self.boxes.values())
             if i == 0 or i == len(pts) - 1 or not inside:
                 out.append(p)
         return out
 
-    def leg(self, before, city):
+    def leg(self, before, city, most):
+        """The points of one road: picked from the stretch of its curve between the cities'
+        boxes (so none is lost inside a box), then each end at its city's centre."""
         curve = self.curves[(before, city)]
         length = sum(math.hypot(q[0] - p[0], q[1] - p[1]) for p, q in zip(curve, curve[1:]))
-        pts = along(curve, max(3, min(ROAD_POINTS, int(length / 70) + 2)))
+        pts = on_curve(self.outside_cities(curve, margin=3), max(3, min(most, int(length / ROAD_SPACING) + 2)))
         return self.outside_cities([(round(x), round(y)) for x, y in pts])
 
     def polyline(self, city):
-        """From a city before `city` to it and, where two roads join there, on to the other."""
+        """From a city before `city` to it and, where two roads join there, on to the other;
+        two legs share the game's points, one point (the city) counted once."""
         befores = sorted(predecessors()[city])
-        pts = self.leg(befores[0], city)
+        most = ROAD_POINTS if len(befores) == 1 else (ROAD_POINTS + 1) // 2
+        pts = self.leg(befores[0], city, most)
         if len(befores) > 1:
-            pts += list(reversed(self.leg(befores[1], city)))[1:]
+            pts += list(reversed(self.leg(befores[1], city, most)))[1:]
         return pts
 
     def distance(self, p):
@@ -246,29 +286,79 @@ class Roads:
 
 # --- painting ------------------------------------------------------------------
 
+def keep_out(land, roads):
+    """1 on and beside the roads and around the cities, fading to 0: where the ground's own
+    features (lava) must not run."""
+    pen = vector.Pen(land.W, land.H)
+    for curve in roads.curves.values():
+        pen.smooth(curve, closed=False).stroke("white", 56)
+    for cx, cy in land.centres.values():
+        pen.circle(cx, cy, 100).fill("white", outline=None, flat=True)
+    soft = pen.finish().getchannel("A").filter(ImageFilter.GaussianBlur(10))
+    return np.asarray(soft, float) / 255.0
+
+
+def grain(seed, land, cell, xs, ys):
+    """Fine noise around 0 (about -0.5..0.5) for the texture of grass and ash."""
+    return ValueNoise(seed, land.W, land.H, cell)(xs, ys) - 0.5
+
+
 def ground_picture(land, roads):
     W, H = land.W, land.H
-    height = field_picture(land.land, W, H, 0.2, 0.8)          # 0.5 -> 127
-    scorch = field_picture(land.ash, W, H, 0.2, 0.8)
-    shade_noise = field_picture(land.meadow, W, H)
-    img = Image.new("RGBA", (W, H), WATER_DEEP)
-    layers = [(WATER, level_mask(height, 80, 40)), (SHALLOW, level_mask(height, 118, 10)),
-              (rgb("#f4f8f8"), level_mask(height, 124, 3)), (SAND, level_mask(height, 127, 3)),
-              (shade(GRASS, -0.2), level_mask(height, 136, 3)), (GRASS, level_mask(height, 138, 3))]
-    for color, mask in layers:
-        img.paste(color, (0, 0), mask)
-    land_mask = level_mask(height, 138, 3)
-    meadow = Image.composite(Image.new("RGBA", (W, H), GRASS_LIGHT), Image.new("RGBA", (W, H), GRASS_DARK),
-                             shade_noise.point(lambda v: max(0, min(255, (v - 128) * 3 + 128))))
-    img.paste(meadow, (0, 0), Image.composite(land_mask.point(lambda v: v * 45 // 100), Image.new("L", (W, H), 0), land_mask))
-    wasteland = Image.composite(level_mask(scorch, 127, 3), Image.new("L", (W, H), 0), land_mask)
-    img.paste(ASH_DARK, (0, 0), wasteland)
-    img.paste(ASH, (0, 0), Image.composite(level_mask(scorch, 132, 3), Image.new("L", (W, H), 0), land_mask))
+    height = Field(land.land, W, H)
+    scorch = Field(land.ash, W, H)
+    ys, xs = np.mgrid[0:H, 0:W].astype(float) + 0.5
+    img = np.empty((H, W, 3))
+    img[:] = np.asarray(WATER_DEEP[:3], float)
+    # the land field's levels: deep water, water, shallows, surf, beach, the grass's dark rim, grass
+    over(img, WATER, height.above(0.388, soft=0.09))
+    over(img, SHALLOW, height.above(0.478, soft=0.02))
+    over(img, rgb("#f4f8f8"), height.above(0.492))
+    over(img, SAND, height.above(0.499))
+    over(img, shade(GRASS, -0.2), height.above(0.520))
+    land_cover = height.above(0.525)
+    over(img, GRASS, land_cover)
+    # meadows light and dark in broad patches, tufts and grain on top
+    t = np.clip((land.meadow(xs, ys) - 0.5) * 3 + 0.5, 0.0, 1.0)[..., None]
+    meadow = np.asarray(GRASS_DARK[:3], float) * (1 - t) + np.asarray(GRASS_LIGHT[:3], float) * t
+    over(img, meadow, land_cover * 0.45)
+    texture = grain(CAMPAIGN["seed"] + 21, land, 22, xs, ys) * 0.6 + grain(CAMPAIGN["seed"] + 23, land, 5, xs, ys) * 0.4
+    img *= (1.0 + texture * 0.16 * land_cover)[..., None]
+    # the wasteland: a dark rim, then ash mottled with soot
+    ground = height.above(0.520)        # the wasteland covers the grass's rim as well
+    waste_rim, waste = scorch.above(0.499) * ground, scorch.above(0.511) * ground
+    over(img, ASH_DARK, waste_rim)
+    soot = np.clip((grain(CAMPAIGN["seed"] + 25, land, 40, xs, ys) + 0.5) * 1.6 - 0.6, 0.0, 1.0)
+    ash = np.asarray(ASH[:3], float) * (1 - soot[..., None] * 0.35) + np.asarray(ASH_DARK[:3], float) * soot[..., None] * 0.35
+    over(img, ash, waste)
+    img *= (1.0 + grain(CAMPAIGN["seed"] + 27, land, 7, xs, ys) * 0.12 * waste)[..., None]
+    inland = height.above(0.6, soft=0.03)
+    lava_flows(img, land, scorch, keep_out(land, roads) + (1.0 - inland), xs, ys)
+    picture = Image.fromarray(np.clip(img + 0.5, 0, 255).astype(np.uint8), "RGB").convert("RGBA")
     paths = vector.Pen(W, H)
     for curve in roads.curves.values():
         paths.rod(curve, DIRT, 9, outline=DIRT_EDGE, edge=1.5)
-    img.alpha_composite(paths.finish())
-    return img
+    picture.alpha_composite(paths.finish())
+    return picture
+
+
+def lava_flows(img, land, scorch, keep, xs, ys):
+    """Winding streams of lava deep in the wasteland: the level line of a noise field, where a
+    second field lets a stream run, a dark crust on both banks and a glow around it. `keep` is
+    1 where no lava may run: on the roads, around the cities and near the shore."""
+    flow = Field(fractal(CAMPAIGN["seed"] + 11, land.W, land.H, 5 * T), land.W, land.H)
+    runs = np.clip((value_noise(CAMPAIGN["seed"] + 13, land.W, land.H, 7 * T)(xs, ys) - 0.36) * 8, 0.0, 1.0)
+    where = scorch.above(0.56, soft=0.03) * runs * np.clip(1.0 - keep, 0.0, 1.0)
+    width = 2.5 + 3.0 * value_noise(CAMPAIGN["seed"] + 15, land.W, land.H, 2 * T)(xs, ys)
+    d = flow.distance(0.5)
+    crust = np.clip(width + 3.0 - d, 0.0, 1.0) * where
+    core = np.clip(width - d, 0.0, 1.0) * where
+    heat = np.clip(width * 0.45 - d, 0.0, 1.0) * where
+    glow = np.asarray(as_mask(core).filter(ImageFilter.GaussianBlur(7)), float) / 255.0
+    over(img, LAVA_GLOW, np.clip(glow * 0.9, 0.0, 0.55) * where)
+    over(img, rgb("#2e2422"), crust)
+    over(img, LAVA, core)
+    over(img, LAVA_HOT, heat)
 
 
 def decor_picture(land, roads):
@@ -296,20 +386,24 @@ def decor_picture(land, roads):
 
 
 def pick_prop(land, x, y, rng):
-    """Which prop grows at a point, by the mountain and wood fields there."""
+    """Which prop grows at a point, by the mountain, wood and ruin fields there: the highest
+    peaks stand where the mountain field peaks and lower ones gather round them, so ranges
+    read as clusters; the wasteland has dead woods, old ruins and scattered rocks."""
     m, w = land.mountains(x, y), land.woods(x, y)
     wasteland = land.ash(x, y) > 0.52
     jitter = rng.random() * 0.06
     if m > 0.64 + jitter:
-        return ("ash_peak" if wasteland else "mountain"), 0.8 + (m - 0.64) * 2.5
+        return ("ash_peak" if wasteland else "mountain"), 0.7 + (m - 0.64) * 3.2 + rng.random() * 0.25
     if m > 0.58 + jitter:
-        return ("rock" if wasteland else "hill"), 0.8
-    if w > 0.6 + jitter:
-        if wasteland:
-            return rng.choice(["dead_tree", "spike"]), 0.8 + rng.random() * 0.3
-        return ("pine" if y < land.H * 0.45 else "tree"), 0.75 + rng.random() * 0.35
+        return ("rock" if wasteland else "hill"), 0.7 + rng.random() * 0.3
     if wasteland:
-        return ("rock", 0.7) if rng.random() < 0.04 else (None, 0)
+        if land.ruins(x, y) > 0.7 and rng.random() < 0.22:
+            return "ruin", 0.8 + rng.random() * 0.4
+        if w > 0.6 + jitter or (w > 0.5 and rng.random() < 0.12):
+            return rng.choice(["dead_tree", "dead_tree", "spike"]), 0.75 + rng.random() * 0.4
+        return ("rock", 0.6 + rng.random() * 0.3) if rng.random() < 0.03 else (None, 0)
+    if w > 0.6 + jitter:
+        return ("pine" if y < land.H * 0.45 else "tree"), 0.75 + rng.random() * 0.35
     if w < 0.3 and land.meadow(x, y) > 0.62 and rng.random() < 0.35:
         return ("field", 0.9) if rng.random() < 0.7 else ("haystack", 0.9)
     if rng.random() < 0.015:
