@@ -14,7 +14,7 @@ that strings the sections together:
     flute  | F#5:1.5 E5:.5 D5:2 | r:4 | ...   note:beats, r a rest; bars between |
     section A2 from A             A again: its chords and lines, a voice's new lines
     counter | r:2 A5:2 | ...        replacing what it had there
-    tacet   harp                  voices that rest through this section
+    tacet   harp                  voices that rest through this section (alone: none)
     dynamics f                    pp p mp mf f ff: softer or louder than the rest
     form A B A2 B
 
