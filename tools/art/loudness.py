@@ -14,6 +14,8 @@ BLOCK_SECONDS = 0.4
 ABSOLUTE_GATE = -70.0
 RELATIVE_GATE = -10.0
 OVERSAMPLING = 4
+PEAK_STRETCH = 4096  # samples oversampled at a time
+PEAK_MARGIN = 256
 
 
 def k_weighting(freqs):
@@ -86,12 +88,19 @@ def integrated(samples, rate):
 
 def true_peak(samples):
     """The highest level the waveform reaches between its samples too (oversampled four
-    times), as a fraction of full scale."""
+    times), as a fraction of full scale. The waveform passes its sample peak by a few dB at
+    most, so only the stretches that come within 6 dB of it are oversampled, each with a
+    margin on both sides that keeps the ringing at the cut's edges out of the measure."""
     a = as_channels(samples)
+    peak = float(np.abs(a).max())
     n = a.shape[1]
-    spectrum = np.fft.rfft(a, axis=1)
-    up = np.fft.irfft(spectrum, n * OVERSAMPLING, axis=1) * OVERSAMPLING
-    return float(max(np.abs(up).max(), np.abs(a).max()))
+    for stretch in np.unique(np.nonzero(np.abs(a).max(axis=0) > peak / 2)[0] // PEAK_STRETCH):
+        first, last = stretch * PEAK_STRETCH, min(n, (stretch + 1) * PEAK_STRETCH)
+        start, end = max(0, first - PEAK_MARGIN), min(n, last + PEAK_MARGIN)
+        segment = a[:, start:end]
+        up = np.fft.irfft(np.fft.rfft(segment, axis=1), segment.shape[1] * OVERSAMPLING, axis=1) * OVERSAMPLING
+        peak = max(peak, float(np.abs(up[:, (first - start) * OVERSAMPLING:(last - start) * OVERSAMPLING]).max()))
+    return peak
 
 
 def decibels(fraction):
