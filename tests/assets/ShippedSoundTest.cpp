@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <string>
@@ -409,6 +411,87 @@ TEST_F(ShippedSound, MusicLoopsWithoutAGapInTwoDecoders)
         }
         EXPECT_LT(10.0 * std::log10(difference / energy), -40.0) << name << ": the decoders start on different samples";
     }
+}
+
+// What the game's own loop plays (Mix_PlayMusic, as SdlMixerBackend calls it), written by SDL's
+// disk driver as fast as the mixer makes it: two passes of the piece; empty if it does not play.
+Samples playedTwiceByTheGame(const fs::path& file, const fs::path& output)
+{
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
+    Samples played;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, 1024) == 0) {
+        Mix_Music* piece = Mix_LoadMUS(file.c_str());
+        if (piece != nullptr && Mix_PlayMusic(piece, 2) == 0) {
+            const Uint32 started = SDL_GetTicks();
+            while (Mix_PlayingMusic() != 0 && SDL_GetTicks() - started < 60000) {
+                SDL_Delay(5);
+            }
+        }
+        Mix_HaltMusic();
+        Mix_FreeMusic(piece);
+        Mix_CloseAudio();
+        std::ifstream in(output, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        played.resize(bytes.size() / sizeof(Sint16));
+        std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(played.size() * sizeof(Sint16)),
+                  reinterpret_cast<char*>(played.data()));
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, 1024);
+    return played;
+}
+
+// Where in what the device played the piece begins: after the silence the device starts with
+// (its first buffers), at the offset where the played samples match the piece's first 50 ms.
+std::size_t firstPassStart(const Samples& played, const Samples& piece)
+{
+    const std::size_t compared = std::min<std::size_t>(kRate / 20 * kChannels, piece.size());
+    std::size_t best = 0;
+    double bestDifference = -1.0;
+    for (std::size_t at = 0; at + compared <= played.size() && at <= 8 * 1024 * kChannels; at += kChannels) {
+        double difference = 0.0;
+        for (std::size_t i = 0; i < compared; ++i) {
+            difference += std::abs(played[at + i] - piece[i]);
+        }
+        if (bestDifference < 0.0 || difference < bestDifference) {
+            best = at;
+            bestDifference = difference;
+        }
+    }
+    return best;
+}
+
+// The game's loop itself: the second pass must follow the first with no sample missing or
+// added, each pass the whole piece as the decoder gives it, and no silence on either side of
+// the point where one pass joins the next.
+TEST_F(ShippedSound, TheGamesLoopPlaysThePieceAgainWithoutAGap)
+{
+    const fs::path output = fs::temp_directory_path() / ("zorvanel-loop-" + std::to_string(::getpid()) + ".raw");
+    for (const std::string& name : names("music")) {
+        const Samples piece = decodedByMixer(musicFile(name));
+        const Samples played = playedTwiceByTheGame(musicFile(name), output);
+        ASSERT_FALSE(piece.empty()) << name << ": " << Mix_GetError();
+        const std::size_t start = firstPassStart(played, piece);
+        ASSERT_GE(played.size(), start + 2 * piece.size()) << name << " did not play twice";
+        int largest = 0;
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            for (const std::size_t pass : {start, start + piece.size()}) {
+                largest = std::max(largest, std::abs(played[pass + i] - piece[i]));
+            }
+        }
+        EXPECT_LE(largest, 2) << name << ": the loop does not play the piece sample for sample";
+        const std::size_t seam = start + piece.size(), edge = kRate / 200 * kChannels, around = kRate / 10 * kChannels;
+        const double level = rmsDecibels(played, seam - around, 2 * around);
+        EXPECT_GT(rmsDecibels(played, seam - edge, edge), level - 20.0) << name << " falls silent before the loop point";
+        EXPECT_GT(rmsDecibels(played, seam, edge), level - 20.0) << name << " falls silent after the loop point";
+    }
+    fs::remove(output);
 }
 
 // Each piece is heard twice before it loops: the second time must not be the first again.
