@@ -10,8 +10,9 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  python3 python3-pil python3-numpy  # numpy: the map's fields over every pixel
+  python3 python3-pil python3-numpy  # numpy: the map's fields over every pixel, the sounds mixed and measured
   sox libsox-fmt-mp3 lame
+  ffmpeg  # a second MP3 decoder besides SDL_mixer's, that the music loops without a gap in both
   fluidsynth fluid-soundfont-gm  # the music: scores rendered with a General MIDI sound font
   python3-cairo  # the figures, drawn as vector paths
   fonts-dejavu-core

@@ -11,7 +11,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -723,111 +722,6 @@ TEST_F(AssetTree, EveryPictureALayoutNamesIsShipped)
             const bool inSheet = std::any_of(named.frames.begin(), named.frames.end(),
                                              [&](const engine::SpriteSheetFrame& f) { return f.name == frame; });
             EXPECT_TRUE(inSheet) << layout << ": " << frame << " is not in " << sheet;
-        }
-    }
-}
-
-class SoundDevice : public AssetTree {
-protected:
-    void SetUp() override
-    {
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
-        Mix_QuerySpec(&m_frequency, &m_format, &m_channels);
-    }
-    void TearDown() override
-    {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-
-    // The samples of the decoded file, interleaved as the device plays them (16 bits signed,
-    // m_channels per frame); empty when it does not decode.
-    std::vector<Sint16> decoded(const std::string& assetName) const
-    {
-        Mix_Chunk* chunk = Mix_LoadWAV((fs::path(kAssets) / assetName).c_str());
-        if (chunk == nullptr) {
-            return {};
-        }
-        const auto* first = reinterpret_cast<const Sint16*>(chunk->abuf);
-        std::vector<Sint16> samples(first, first + chunk->alen / sizeof(Sint16));
-        Mix_FreeChunk(chunk);
-        return samples;
-    }
-
-    double seconds(const std::vector<Sint16>& samples) const
-    {
-        return static_cast<double>(samples.size()) / (m_frequency * m_channels);
-    }
-
-    int m_frequency = 0;
-    Uint16 m_format = 0;
-    int m_channels = 0;
-};
-
-double rmsDecibels(const std::vector<Sint16>& samples, std::size_t from, std::size_t count)
-{
-    double sum = 0.0;
-    for (std::size_t i = from; i < from + count; ++i) {
-        sum += static_cast<double>(samples[i]) * samples[i];
-    }
-    const double rms = std::sqrt(sum / static_cast<double>(std::max<std::size_t>(count, 1))) / 32768.0;
-    return 20.0 * std::log10(std::max(rms, 1e-9));
-}
-
-// The largest step from one frame to the next in a channel, leaving out the rarest
-// thousandth: how far the music itself moves between two samples.
-int usualLargestStep(const std::vector<Sint16>& samples, int channels)
-{
-    std::vector<int> steps;
-    for (std::size_t i = channels; i < samples.size(); ++i) {
-        steps.push_back(std::abs(samples[i] - samples[i - channels]));
-    }
-    std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
-    return steps[steps.size() * 999 / 1000];
-}
-
-TEST_F(SoundDevice, EffectsAreShort)
-{
-    for (const std::string& name : soundNames()) {
-        const double length = seconds(decoded("Sound/" + name + ".mp3"));
-        EXPECT_GT(length, 0.03) << name << ": " << Mix_GetError();
-        EXPECT_LT(length, 3.5) << name;
-    }
-}
-
-TEST_F(SoundDevice, MusicLastsOneToTwoMinutesAtOneLevel)
-{
-    std::map<std::string, double> level;
-    for (const std::string& name : musicNames()) {
-        const std::vector<Sint16> samples = decoded("Music/" + name + ".mp3");
-        ASSERT_FALSE(samples.empty()) << name << ": " << Mix_GetError();
-        EXPECT_GE(seconds(samples), 60.0) << name;
-        EXPECT_LE(seconds(samples), 120.0) << name;
-        level[name] = rmsDecibels(samples, 0, samples.size());
-    }
-    const auto [quietest, loudest] = std::minmax_element(
-        level.begin(), level.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    EXPECT_LE(loudest->second - quietest->second, 3.0)
-        << loudest->first << " is " << loudest->second << " dB, " << quietest->first << " " << quietest->second;
-}
-
-// Played in a loop, the last frame is followed by the first: the step between them must be
-// one the music makes anyway, and neither end may fall silent (a gap at the loop point).
-TEST_F(SoundDevice, MusicEndJoinsItsStart)
-{
-    for (const std::string& name : musicNames()) {
-        const std::vector<Sint16> samples = decoded("Music/" + name + ".mp3");
-        ASSERT_GT(samples.size(), 44100u) << name << ": " << Mix_GetError();
-        const std::size_t edge = static_cast<std::size_t>(m_frequency / 50) * m_channels;  // 20 ms
-        const double whole = rmsDecibels(samples, 0, samples.size());
-        EXPECT_GT(rmsDecibels(samples, 0, edge), whole - 24.0) << name << " starts with a gap";
-        EXPECT_GT(rmsDecibels(samples, samples.size() - edge, edge), whole - 24.0) << name << " ends with a gap";
-        const int usual = usualLargestStep(samples, m_channels);
-        for (int c = 0; c < m_channels; ++c) {
-            const int seam = std::abs(samples[c] - samples[samples.size() - m_channels + c]);
-            EXPECT_LE(seam, usual) << name << " jumps at the loop point in channel " << c;
         }
     }
 }

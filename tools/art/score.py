@@ -12,7 +12,11 @@ that strings the sections together:
     section A
     chords | D | Bm | G A | D |   one or more chords a bar, sharing it evenly
     flute  | F#5:1.5 E5:.5 D5:2 | r:4 | ...   note:beats, r a rest; bars between |
-    form A B A B
+    section A2 from A             A again: its chords and lines, a voice's new lines
+    counter | r:2 A5:2 | ...        replacing what it had there
+    tacet   harp                  voices that rest through this section (alone: none)
+    dynamics f                    pp p mp mf f ff: softer or louder than the rest
+    form A B A2 B
 
 A voice without a style plays the notes its section lines give it. The styles play
 from the chords: `arp` one chord tone per step (0 root, 1 third, 2 fifth, 3 the
@@ -33,6 +37,7 @@ CHORD_SHAPES = {"": (0, 4, 7, 12), "m": (0, 3, 7, 12), "7": (0, 4, 7, 10), "m7":
 DRUMS = {"k": 36, "s": 38, "h": 42, "o": 46, "t": 54, "c": 49}
 DRUM_CHANNEL = 9
 STYLES = ("notes", "arp", "bass", "chord", "hold")
+DYNAMICS = {"pp": -30, "p": -20, "mp": -10, "mf": 0, "f": 10, "ff": 18}  # added to every velocity
 
 
 class ScoreError(ValueError):
@@ -60,12 +65,34 @@ class Section:
         self.name = name
         self.chords = []  # bars, each a list of chord names
         self.lines = {}   # voice name -> bars, each a list of (pitch or None, beats)
+        self.tacet = set()
+        self.dynamics = 0
+        self.inherited = set()  # lines copied from the section this one varies, not yet rewritten
+
+    def vary(self, other):
+        """Starts as a copy of another section; what this one writes replaces the copy."""
+        self.chords = list(other.chords)
+        self.lines = {v: list(bars) for v, bars in other.lines.items()}
+        self.tacet, self.dynamics = set(other.tacet), other.dynamics
+        self.inherited = {"chords"} | set(self.lines)
+
+    def own(self, key):
+        """The bars of the chords or of a voice, emptied first when they were only copied."""
+        if key in self.inherited:
+            self.inherited.discard(key)
+            if key == "chords":
+                self.chords = []
+            else:
+                self.lines[key] = []
+        return self.chords if key == "chords" else self.lines.setdefault(key, [])
 
 
 def note_number(text):
-    """'F#5' -> 78 (C4 is 60), 'r' -> None."""
+    """'F#5' -> 78 (C4 is 60), '38' -> 38 (a drum of the General MIDI kit), 'r' -> None."""
     if text == "r":
         return None
+    if text.isdigit() and int(text) < 128:
+        return int(text)
     letter, rest = text[0].upper(), text[1:]
     if letter not in NOTE_STEPS or not rest:
         raise ScoreError("not a note: %r" % text)
@@ -139,19 +166,42 @@ class Score:
             elif word in ("voice", "drums"):
                 self._add_voice(word, rest, where)
             elif word == "section":
-                section = self.sections.setdefault(rest, Section(rest))
+                section = self._open_section(rest, where)
             elif word == "form":
                 self.form = rest.split()
             elif section is None:
                 raise ScoreError("%s: %r before any section" % (where, word))
             elif word == "chords":
-                section.chords += [[c for c in bar] for bar in split_bars(rest)]
+                section.own("chords").extend([c for c in bar] for bar in split_bars(rest))
+            elif word == "tacet":
+                section.tacet = set(self._voice_names(rest.split(), where))
+            elif word == "dynamics":
+                if rest not in DYNAMICS:
+                    raise ScoreError("%s: dynamics %r (one of %s)" % (where, rest, " ".join(DYNAMICS)))
+                section.dynamics = DYNAMICS[rest]
             elif any(v.name == word for v in self.voices):
-                section.lines.setdefault(word, []).extend(
+                section.own(word).extend(
                     parse_notes(split_bars(rest), self.meter, "%s, voice %s" % (where, word)))
             else:
                 raise ScoreError("%s: unknown word %r" % (where, word))
         self._check()
+
+    def _open_section(self, rest, where):
+        name, _, source = rest.partition(" from ")
+        name, source = name.strip(), source.strip()
+        section = self.sections.setdefault(name, Section(name))
+        if source:
+            if source not in self.sections:
+                raise ScoreError("%s: section %s varies %s, which comes later or not at all" % (where, name, source))
+            section.vary(self.sections[source])
+        return section
+
+    def _voice_names(self, names, where):
+        known = {v.name for v in self.voices}
+        for n in names:
+            if n not in known:
+                raise ScoreError("%s: no voice %r" % (where, n))
+        return names
 
     def _add_voice(self, word, rest, where):
         tokens = shlex.split(rest)
@@ -210,8 +260,11 @@ class Score:
         for name in self.form:
             section = self.sections[name]
             for v in self.voices:
+                if v.name in section.tacet:
+                    continue
                 for pitch, at, length, velocity in self._voice_notes(v, section):
                     on, off = start + at, start + at + length
+                    velocity = max(1, min(127, velocity + section.dynamics))
                     out.append((on, 2, v.channel, bytes([0x90 | v.channel, pitch, velocity])))
                     out.append((off, 1, v.channel, bytes([0x80 | v.channel, pitch, 0])))
             start += len(section.chords) * self.meter * TICKS
@@ -321,8 +374,12 @@ class Score:
                           (0, b"\xff\x58\x04" + bytes([self.meter, 2, 24, 8]))], end)]
         for ch in sorted(per_channel):
             tracks.append(_track(per_channel[ch], None))
-        head = b"MThd" + struct.pack(">IHHH", 6, 1, len(tracks), TICKS)
-        return head + b"".join(tracks)
+        return _midi_file(tracks)
+
+
+def _midi_file(tracks):
+    """A format-1 file of the given tracks, the first carrying the tempo."""
+    return b"MThd" + struct.pack(">IHHH", 6, 1, len(tracks), TICKS) + b"".join(tracks)
 
 
 def _varlen(n):
@@ -342,6 +399,30 @@ def _track(events, end_tick):
     end = last if end_tick is None else max(last, end_tick)
     body += _varlen(end - last) + b"\xff\x2f\x00"
     return b"MTrk" + struct.pack(">I", len(body)) + bytes(body)
+
+
+def phrase_midi(text, program, tempo, drums=False, reverb=30, tail_seconds=1.5):
+    """A short phrase on one instrument (or the drum kit) as a MIDI file, for the effects:
+    tokens NOTE[+NOTE...]:BEATS[@VELOCITY], r a rest; the file lasts tail_seconds past the
+    last note so its ring is rendered too."""
+    channel = DRUM_CHANNEL if drums else 0
+    events = [] if drums else [(0, bytes([0xC0 | channel, program]))]
+    events += [(0, bytes([0xB0 | channel, 91, reverb])), (0, bytes([0xB0 | channel, 93, 0]))]
+    notes, at = [], 0
+    for token in text.split():
+        body, _, velocity = token.partition("@")
+        pitches, _, beats = body.partition(":")
+        length = int(round(float(beats or 1) * TICKS))
+        for pitch in (note_number(p) for p in pitches.split("+")):
+            if pitch is not None:
+                notes.append((at, 2, bytes([0x90 | channel, pitch, int(velocity or 100)])))
+                notes.append((at + length, 1, bytes([0x80 | channel, pitch, 0])))
+        at += length
+    notes.sort(key=lambda e: (e[0], e[1]))
+    events += [(tick, data) for tick, _, data in notes]
+    tempo_us = int(round(60_000_000 / tempo))
+    end = at + int(tail_seconds * tempo / 60 * TICKS)
+    return _midi_file([_track([(0, b"\xff\x51\x03" + tempo_us.to_bytes(3, "big"))], end), _track(events, end)])
 
 
 def load(path):
