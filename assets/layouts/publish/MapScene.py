@@ -127,25 +127,28 @@ def city_info():
 
 # --- recruitment ------------------------------------------------------------------------------------
 
-def site(index, picture_frame, name, fee, locks):
+def site(index, picture_frame, name, fee, offers, locks):
+    """A card 220 wide: the name above the picture, the fee on a plate scaled to the card's width
+    under it, and on the cream plate at the bottom the heroes the site offers."""
     card = image("img_select%d" % index, picture_frame, [110, 220],
-                 image("bound_contr", "mapPanel/plate_wide.png", [100, -70],
+                 image("bound_contr", "mapPanel/plate_wide.png", [100, -40],
                        caption("fnt_days", [40, 30], "DAYS", color=GOLD),
                        digits("nums_day", [100, 30], "6"),
                        image("img_coin", "public/icon_coin.png", [170, 30]),
-                       digits("nums_coin", [240, 30], str(fee))), scale=[1.0, 1.0])
+                       digits("nums_coin", [240, 30], str(fee)), scale=[0.7, 0.7]), scale=[1.0, 1.0])
     lock_images = [image("img_lock", "mapPanel/lock.png", [110, 230])]
     lock_images += [image(lock, "mapPanel/lock_band.png", [110, 160]) for lock in locks]
     return button("select_%d" % index, "mapPanel/site_card.png", [150 + index * 250, 200], card,
-                  text("fnt_site", [110, 305], name, scale=0.5, color=DARK), *lock_images)
+                  text("fnt_site", [110, 305], name, scale=0.5, color=DARK),
+                  text("fnt_offer", [110, 38], offers, scale=0.34, color=DARK), *lock_images)
 
 
 def site_choice():
     return popup(
         "bound_employ0", [480, 340], [800, 440], "mapPanel/panel_sites.png",
-        site(0, "employPage/e_school.png", "ACADEMY", 400, ["img_lock1"]),
-        site(1, "employPage/e_union.png", "UNION", 400, ["img_lock1"]),
-        site(2, "employPage/e_tavern.png", "TAVERN", 600, ["img_lock2"]),
+        site(0, "employPage/e_school.png", "ACADEMY", 400, "Footmen and archers", ["img_lock1"]),
+        site(1, "employPage/e_union.png", "UNION", 400, "Pikemen, then wizards", ["img_lock1"]),
+        site(2, "employPage/e_tavern.png", "TAVERN", 600, "Assassins, paladins\nand zealots", ["img_lock2"]),
         button("btn_close", "levelScene/btn_close.png", [772, 412]),
         enabled=False,
     )
@@ -318,9 +321,11 @@ def role_panel():
         image("sign_defense", "preScene/icon_leather.png", [800, 430]),
         caption("fnt_life", [745, 380], "HP"),
         digits("life_nums", [800, 380], "0", scale=0.6),
+        # the caption and both numbers on one row, inside the panel's border
         caption("fnt_attack", [745, 336], "ATK"),
-        digits("attack_min_nums", [770, 306], "0", scale=0.55),
-        digits("attack_max_nums", [830, 306], "0", scale=0.55),
+        digits("attack_min_nums", [782, 336], "0", scale=0.5),
+        caption("fnt_to", [806, 336], "-"),
+        digits("attack_max_nums", [830, 336], "0", scale=0.5),
         # wrapped to 350 at full size: at 0.52 the longest introduction ends above the relations
         text("txt", [500, 252], "", scale=0.52, anchor=[0, 1], color=DARK),
         image("bound_realiton", "mapPanel/inset_relation.png", [660, 50],
