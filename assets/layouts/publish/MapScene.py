@@ -10,6 +10,7 @@ from layout_widgets import bar, button, digits, image, panel, popup, scene, scro
 DARK = [70, 44, 24]
 GOLD = [255, 214, 96]
 CREAM = [255, 244, 222]
+INK = [40, 26, 16]  # digits on the green buttons: the dark brown would not stand out enough there
 
 
 def caption(name, position, value, scale=0.38, color=DARK):
@@ -120,7 +121,7 @@ def city_info():
         text("fnt_text", [74, 234], "", scale=0.6, anchor=[0, 1], color=DARK),
         caption("fnt_tax", [110, 42], "TAX", scale=0.45),
         image("img_coin", "public/icon_coin.png", [180, 42]),
-        digits("num_money", [250, 42], "0"),
+        digits("num_money", [250, 42], "0", color=DARK),
         touchEnabled=True,
     )
 
@@ -139,7 +140,7 @@ def site(index, picture_frame, name, fee, offers, locks):
     lock_images = [image("img_lock", "mapPanel/lock.png", [110, 230])]
     lock_images += [image(lock, "mapPanel/lock_band.png", [110, 160]) for lock in locks]
     return button("select_%d" % index, "mapPanel/site_card.png", [150 + index * 250, 200], card,
-                  text("fnt_site", [110, 305], name, scale=0.5, color=DARK),
+                  text("fnt_site", [110, 305], name, scale=0.5, color=CREAM),
                   text("fnt_offer", [110, 38], offers, scale=0.34, color=DARK), *lock_images)
 
 
@@ -166,13 +167,16 @@ def offer_details():
               image("Image_17", "preScene/icon_leather.png", [34, 96]),
               text("txt_defense", [130, 96], "LEATHER", scale=0.45, color=DARK),
               caption("fnt_attack", [40, 54], "ATK"),
-              digits("nums_attack_min", [120, 54], "0", scale=0.6),
+              digits("nums_attack_min", [120, 54], "0", scale=0.6, color=DARK),
               caption("fnt_to", [170, 54], "-"),
-              digits("nums_attack_max", [220, 54], "0", scale=0.6),
+              digits("nums_attack_max", [220, 54], "0", scale=0.6, color=DARK),
               caption("fnt_life", [40, 18], "HP"),
-              digits("nums_life", [150, 18], "0", scale=0.6)),
+              digits("nums_life", [150, 18], "0", scale=0.6, color=DARK)),
         image("bound_fnt", "mapPanel/inset_text.png", [420, 100],
               text("fnt_name", [110, 180], "", scale=0.5, color=DARK),
+              # the quality's own colour, from pale grey to red, reads on a near-black plate only
+              panel("panel_quality", [215, 168], [110, 24], background="solid", backgroundColor=[24, 16, 10],
+                    backgroundOpacity=255),
               text("fnt_quality", [270, 180], "", scale=0.45),
               text("text_intr", [14, 158], "", scale=0.45, anchor=[0, 1], color=DARK)),
     )
@@ -185,12 +189,13 @@ def recruitment():
     return popup(
         "bound_employ1", [480, 340], [860, 560], "mapPanel/panel_wide.png",
         image("bound_title", "employPage/e_school.png", [130, 470],
-              text("fnt_title1", [302, 118], "ACADEMY", scale=0.8, color=DARK),
-              text("fnt_title", [300, 121], "ACADEMY", scale=0.8, color=GOLD, zOrder=1),
+              # on the panel's cream the name reads in dark brown, its shadow in a darker one
+              text("fnt_title1", [302, 118], "ACADEMY", scale=0.8, color=INK),
+              text("fnt_title", [300, 121], "ACADEMY", scale=0.8, color=DARK, zOrder=1),
               image("img_coin", "public/icon_coin.png", [480, 120]),
-              digits("num_coin", [550, 120], "3000"),
+              digits("num_coin", [550, 120], "3000", color=DARK),
               image("img_diamond", "public/icon_diamond.png", [620, 120]),
-              digits("num_diamond", [670, 120], "30")),
+              digits("num_diamond", [670, 120], "30", color=DARK)),
         *tabs,
         offer_details(),
         panel("panel_message", [240, 90], [580, 400],
@@ -198,7 +203,7 @@ def recruitment():
               visible=False),
         button("btn_recruit", "mapPanel/btn_recruit.png", [430, 50],
                image("img0", "public/icon_coin.png", [50, 38]),
-               digits("nums_recruit", [120, 38], "0"),
+               digits("nums_recruit", [120, 38], "0", color=INK),
                pressed="mapPanel/btn_recruit_down.png"),
         button("btn_search", "mapPanel/btn_search.png", [620, 50], enabled=False),
         button("btn_enlist", "mapPanel/btn_enlist.png", [780, 50], pressed="mapPanel/btn_enlist_down.png"),
@@ -251,12 +256,12 @@ def task_panel():
               # wrapped to 550 at full size: at 0.66 the longest line keeps inside the inset
               text("fnt_controduce", [14, 236], "", scale=0.66, anchor=[0, 1], color=DARK),
               caption("fnt_days", [250, 30], "DAYS", scale=0.45),
-              digits("task_expend_day", [340, 30], "0")),
+              digits("task_expend_day", [340, 30], "0", color=DARK)),
         image("bound_award", "mapPanel/inset_award.png", [630, 110],
               image("img_coin", "public/icon_coin.png", [50, 40]),
-              digits("task_coin_nums", [140, 40], "0"),
+              digits("task_coin_nums", [140, 40], "0", color=DARK),
               image("img_diamond", "public/icon_diamond.png", [250, 40]),
-              digits("task_diamond_nums", [330, 40], "0")),
+              digits("task_diamond_nums", [330, 40], "0", color=DARK)),
         button("btn_close", "levelScene/btn_close.png", [832, 532]),
         enabled=False,
     )
@@ -293,7 +298,7 @@ def talent_panel():
               text("BitmapLabel_3", [16, 300], "", scale=0.6, anchor=[0, 1], color=DARK),
               button("btn_unlock", "mapPanel/btn_unlock.png", [150, 52],
                      image("sign_money", "public/icon_coin.png", [50, 38]),
-                     digits("num_talent", [120, 38], "0"),
+                     digits("num_talent", [120, 38], "0", color=INK),
                      pressed="mapPanel/btn_unlock_down.png")),
         button("btn_close", "levelScene/btn_close.png", [832, 532]),
         enabled=False,
@@ -320,12 +325,12 @@ def role_panel():
         image("sign_attack", "preScene/icon_normal.png", [745, 430]),
         image("sign_defense", "preScene/icon_leather.png", [800, 430]),
         caption("fnt_life", [745, 380], "HP"),
-        digits("life_nums", [800, 380], "0", scale=0.6),
+        digits("life_nums", [800, 380], "0", scale=0.6, color=DARK),
         # the caption and both numbers on one row, inside the panel's border
         caption("fnt_attack", [745, 336], "ATK"),
-        digits("attack_min_nums", [782, 336], "0", scale=0.5),
+        digits("attack_min_nums", [782, 336], "0", scale=0.5, color=DARK),
         caption("fnt_to", [806, 336], "-"),
-        digits("attack_max_nums", [830, 336], "0", scale=0.5),
+        digits("attack_max_nums", [830, 336], "0", scale=0.5, color=DARK),
         # wrapped to 350 at full size: at 0.52 the longest introduction ends above the relations
         text("txt", [500, 252], "", scale=0.52, anchor=[0, 1], color=DARK),
         image("bound_realiton", "mapPanel/inset_relation.png", [660, 50],
