@@ -13,7 +13,10 @@
 #include "engine/2d/Scene.h"
 #include "engine/renderer/OffscreenRenderer.h"
 #include "engine/text/LabelBMFont.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 
@@ -22,6 +25,9 @@ namespace {
 constexpr int kMinLettersAtSplit = 3;
 constexpr double kMinContrast = 4.5;
 constexpr float kFitSlack = 0.5f;       // rounding of positions and glyph offsets
+// A text's box holds the line's full height and a round button's box its empty corners: boxes that
+// meet by this much at a corner leave the letters and the picture apart.
+constexpr float kPictureCornerSlack = 6.0f;
 constexpr int kChangedChannel = 32;     // a pixel the label changes by less is the label's edge blur
 constexpr int kFewestLetterPixels = 4;  // fewer: the label is covered or off the frame, so not read
 
@@ -71,7 +77,7 @@ struct ShownText {
     const engine::Node* box;
 };
 
-std::vector<ShownText> shownTexts(engine::Node& root)
+std::vector<ShownText> textsUnder(engine::Node& root, TextsToCheck which)
 {
     std::vector<ShownText> texts;
     std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
@@ -88,7 +94,9 @@ std::vector<ShownText> shownTexts(engine::Node& root)
     };
     walk(root);
     texts.erase(std::remove_if(texts.begin(), texts.end(),
-                               [](const ShownText& t) { return trimmed(t.text).empty() || !isShown(*t.node); }),
+                               [which](const ShownText& t) {
+                                   return trimmed(t.text).empty() || (which == TextsToCheck::kShown && !isShown(*t.node));
+                               }),
                 texts.end());
     return texts;
 }
@@ -108,10 +116,10 @@ bool inside(const engine::Rect& inner, const engine::Rect& outer)
            inner.getMinY() >= outer.getMinY() - kFitSlack && inner.getMaxY() <= outer.getMaxY() + kFitSlack;
 }
 
-bool overlap(const engine::Rect& a, const engine::Rect& b)
+bool overlap(const engine::Rect& a, const engine::Rect& b, float by = 1.0f)
 {
-    return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()) > 1.0f &&
-           std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > 1.0f;
+    return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()) > by &&
+           std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > by;
 }
 
 // A panel with neither colour nor picture only groups its children: nothing of it is seen.
@@ -129,6 +137,9 @@ const engine::Node* boxOf(const engine::Node& node)
     const engine::Rect rect = worldRect(node);
     const engine::Vec2 centre(rect.getMidX(), rect.getMidY());
     for (const engine::Node* n = node.getParent(); n; n = n->getParent()) {
+        if (dynamic_cast<const engine::ui::ScrollView*>(n)) {
+            return nullptr;  // a list clips what it holds and scrolls it in and out of sight
+        }
         const engine::Rect box = worldRect(*n);
         if (box.size.width > 0 && box.size.height > 0 && isDrawn(*n) && box.containsPoint(centre)) {
             return n;
@@ -150,6 +161,27 @@ void expectInsideItsBoxes(const engine::Node& text, const std::string& shown, st
             << "\"" << shown << "\": " << nameOf(*node) << " " << describe(worldRect(*node)) << " leaves its box "
             << nameOf(*box) << " " << describe(worldRect(*box));
         node = box;
+    }
+}
+
+// A picture drawn beside a text (a sibling, not the plate it stands on) that the text runs into.
+void expectClearOfPicturesBeside(const engine::Node& text, const std::string& shown)
+{
+    const engine::Node* parent = text.getParent();
+    if (!parent) {
+        return;
+    }
+    const engine::Rect rect = worldRect(text);
+    for (const engine::Node* sibling : parent->getChildren()) {
+        const bool picture = dynamic_cast<const engine::ui::ImageView*>(sibling) || dynamic_cast<const engine::ui::Button*>(sibling) ||
+                             (dynamic_cast<const engine::ui::Layout*>(sibling) && isDrawn(*sibling));
+        if (sibling == &text || !picture || !isShown(*sibling)) {
+            continue;
+        }
+        const engine::Rect other = worldRect(*sibling);
+        EXPECT_TRUE(!overlap(rect, other, kPictureCornerSlack) || inside(rect, other))
+            << nameOf(text) << " \"" << shown << "\" " << describe(rect) << " runs into " << nameOf(*sibling) << " "
+            << describe(other);
     }
 }
 
@@ -233,10 +265,10 @@ std::vector<std::string> lineBreakFaults(const std::string& text)
     return faults;
 }
 
-void expectTextsFit(const engine::Node& root, const std::string& what)
+void expectTextsFit(const engine::Node& root, const std::string& what, TextsToCheck which)
 {
     SCOPED_TRACE(what);
-    const std::vector<ShownText> texts = shownTexts(const_cast<engine::Node&>(root));
+    const std::vector<ShownText> texts = textsUnder(const_cast<engine::Node&>(root), which);
     std::set<const engine::Node*> checked;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const ShownText& t = texts[i];
@@ -245,6 +277,7 @@ void expectTextsFit(const engine::Node& root, const std::string& what)
         for (const std::string& fault : lineBreakFaults(t.text)) {
             ADD_FAILURE() << nameOf(*t.node) << ": " << fault;
         }
+        expectClearOfPicturesBeside(*t.node, t.text);
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const ShownText& u = texts[j];
             // A label drawn twice over itself is a shadow, not two texts in each other's way.
@@ -270,7 +303,7 @@ void expectTextsReadable(engine::OffscreenRenderer& renderer, engine::Scene& sce
     const engine::Size out = renderer.getOutputSize();
     const float sx = out.width / design.width, sy = out.height / design.height;
     int measured = 0;
-    for (const ShownText& t : shownTexts(root)) {
+    for (const ShownText& t : textsUnder(root, TextsToCheck::kShown)) {
         const engine::Rect r = worldRect(*t.node);
         const int x0 = std::max(0, static_cast<int>(r.getMinX() * sx));
         const int x1 = std::min(static_cast<int>(out.width), static_cast<int>(std::ceil(r.getMaxX() * sx)));

@@ -22,10 +22,13 @@ std::string describe(const engine::Rect& rect);
 // or a word split with fewer than three letters on one side of its hyphen.
 std::vector<std::string> lineBreakFaults(const std::string& text);
 
-// Every label (bitmap-font or digits) shown under `root` inside its parent's box, its line breaks
-// without fault, and no two labels side by side in the same box overlapping. `what` names the
-// screen in the messages.
-void expectTextsFit(const engine::Node& root, const std::string& what);
+// The labels a check looks at: those the player sees now, or every one a layout holds, shown or not.
+enum class TextsToCheck { kShown, kAll };
+
+// Every label (bitmap-font or digits) under `root` inside the box it stands in (the nearest drawn
+// parent that covers its centre, and so on up to the screen), its line breaks without fault, and
+// clear of the labels and pictures beside it. `what` names the screen in the messages.
+void expectTextsFit(const engine::Node& root, const std::string& what, TextsToCheck which = TextsToCheck::kShown);
 
 // The contrast of a text against what is behind it, as the relative luminances of the two colours
 // give it: 1 for the same, 21 for black on white.

@@ -251,7 +251,8 @@ def task_panel():
         image("bound_god", "mapPanel/inset_god.png", [290, 360], image("img_god", "sence/god0.png", [110, 135], scale=[0.8, 0.8])),
         button("btn_battle", "mapPanel/btn_attack.png", [290, 110], pressed="mapPanel/btn_attack_down.png"),
         image("bound_contr", "mapPanel/inset_task.png", [630, 340],
-              text("fnt_task_title", [210, 304], "", scale=0.6, color=DARK),
+              # the longest title ("Bring Fire to the Renegade Knights") inside the inset
+              text("fnt_task_title", [210, 304], "", scale=0.5, color=DARK),
               *stars,
               # wrapped to 550 at full size: at 0.66 the longest line keeps inside the inset
               text("fnt_controduce", [14, 236], "", scale=0.66, anchor=[0, 1], color=DARK),
