@@ -1,8 +1,9 @@
 // Every text the game can show, laid out where it is shown and at the scale it is drawn: each
 // label of every layout as shipped, and each hero, city, task and talent text of the data as the
 // map's panels show it. A line past its box, a line that begins with a punctuation mark, or a word
-// split with fewer than three letters on a side fails (the message cards are read in the front
-// end's picture test, each kind on the drawn card).
+// split with fewer than three letters on a side fails, and so does a wrapped text that leaves its
+// inset's right part empty (the message cards are read in the front end's picture test, each kind
+// on the drawn card).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,6 +33,7 @@ constexpr int kQualities = 5;
 constexpr int kOffers = 5;
 constexpr int kTaskTabs = 5;
 constexpr int kTalents = 8;
+constexpr float kFilled = 0.8f;
 
 class EveryTextFitsTest : public MapPanelFixture {
 protected:
@@ -41,6 +43,22 @@ protected:
         engine::Node* node = engine::ui::Helper::seekWidgetByPath(ui().find(MapUi::mapScen), path);
         EXPECT_NE(node, nullptr) << path;
         return node ? *node : *runningScene();
+    }
+    // A wrapped text of more than one line fills its inset (the same margin left and right): its
+    // widest line takes at least kFilled of the room, so the wrap measured at the drawn scale.
+    void expectFillsItsInset(const std::string& path, const std::string& what)
+    {
+        const engine::Node& label = shown(path);
+        const auto* text = dynamic_cast<const engine::ui::TextBMFont*>(&label);
+        ASSERT_TRUE(text && label.getParent()) << path;
+        if (text->getString().find('\n') == std::string::npos) {
+            return;
+        }
+        const engine::Rect box = worldRect(*label.getParent());
+        const engine::Rect lines = worldRect(label);
+        const float room = box.size.width - 2.0f * (lines.getMinX() - box.getMinX());
+        EXPECT_GE(lines.size.width, kFilled * room) << what << ": \"" << text->getString() << "\" fills "
+                                                    << lines.size.width << " of " << room;
     }
     std::vector<int> ids(const std::string& sql)
     {
@@ -87,6 +105,9 @@ TEST_F(EveryTextFitsTest, EveryCityTextOnItsPopupAndItsInfo)
     for (int levelId : cities) {
         map()->clickLevelById(levelId);
         expectTextsFit(shown(MapUi::bound_level), "the pop-up of city " + std::to_string(levelId));
+        expectFillsItsInset(layout::path(MapUi::bound_level, MapUi::bound3, MapUi::city_desciption),
+                            "the pop-up of city " + std::to_string(levelId));
+        expectFillsItsInset(layout::path(MapUi::msg_info, MapUi::fnt_text), "the info of city " + std::to_string(levelId));
         expectTextsFit(shown(MapUi::msg_info), "the info of city " + std::to_string(levelId));
     }
 }
@@ -125,6 +146,8 @@ TEST_F(EveryTextFitsTest, EveryHeroOfferOnTheRecruitmentPanel)
         panel.initEmployHeroBySave();
         for (std::size_t i = 0; i < kOffers && first + i < heroes.size(); ++i) {
             panel.clickEmployTab(static_cast<int>(i));
+            expectFillsItsInset(layout::path(MapUi::bound_employ1, MapUi::panel_employ, MapUi::bound_fnt, MapUi::text_intr),
+                                "the offer of hero " + std::to_string(heroes[first + i].first));
             expectTextsFit(shown(MapUi::bound_employ1), "the offer of hero " + std::to_string(heroes[first + i].first) +
                                                             " at quality " + std::to_string(heroes[first + i].second));
         }
@@ -150,6 +173,8 @@ TEST_F(EveryTextFitsTest, EveryTaskOfEveryGodOnTheTaskPanel)
             map()->getTaskPanel()->initTaskById(static_cast<TASK_KIND>(kind));
             for (int tab = 0; tab < kTaskTabs; ++tab) {
                 map()->getTaskPanel()->setTaskTabUI(tab);
+                expectFillsItsInset(layout::path(MapUi::bound_task2, MapUi::bound_contr, MapUi::fnt_controduce),
+                                    "task tab " + std::to_string(tab));
                 expectTextsFit(shown(MapUi::bound_task2), std::string(DBSchema::TaskText::kTables[kind]) + " text " +
                                                               std::to_string(texts[std::min(first + tab, texts.size() - 1)]));
                 ++tasks;
@@ -165,6 +190,8 @@ TEST_F(EveryTextFitsTest, EveryTalentOnTheTalentPanel)
     tapAndSettle(MapUi::btn_talent);
     for (int index = 0; index < kTalents; ++index) {
         map()->getTalentPanel()->clickBtnTalentCity(index);
+        expectFillsItsInset(layout::path(MapUi::bound_talent, MapUi::bound_introduce, MapUi::BitmapLabel_3),
+                            "talent " + std::to_string(index));
         expectTextsFit(shown(MapUi::bound_talent), "talent " + std::to_string(index));
     }
 }
