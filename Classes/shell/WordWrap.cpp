@@ -99,16 +99,16 @@ std::string WordWrap::wrap(const engine::BMFontData& font, const char* text, int
         if (font.textWidth(line) > limit) {
             const int wordWidth = static_cast<int>(font.textWidth(word));
             const int lineWidth = static_cast<int>(font.textWidth(line));
-            const std::size_t cut =
-                minRoom < wordWidth + width - lineWidth && !word.empty() ? bestCut(font, prev, word, limit) : 0;
+            // Enough room is left on this line to be worth filling: the word is split if it can be.
+            const bool worthFilling = minRoom < wordWidth + width - lineWidth && !word.empty();
+            std::size_t cut = 0;
             if (font.textWidth(prev + word) <= limit) {
                 // Only the trailing blank passes the width, and a blank shows nothing.
                 if (!last) {
                     result += prev + word + "\n";
                     line.clear();
                 }
-            } else if (cut > 0) {
-                // Enough room is left on this line to be worth filling: split the word.
+            } else if (worthFilling && (cut = bestCut(font, prev, word, limit)) > 0) {
                 result += headLine(prev, word, cut) + "\n";
                 line = word.substr(cut) + " ";
             } else {
