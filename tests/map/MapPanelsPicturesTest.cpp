@@ -37,6 +37,7 @@ TEST_F(MapPanelsPicturesTest, EveryPanelDrawsWithEveryPictureFound)
     boot();
     TaskManager::shareManager()->refreshTask(TASK_MINOTAUR);
     enterMap();
+    expectDrawn("map-top-bar", MapUi::bound_top);
     tapAndSettle(MapUi::btn_role);
     expectDrawn("panel-roles", layout::path(MapUi::mapScen, MapUi::bound_role));
     tapAndSettle(MapUi::tab_pierce);

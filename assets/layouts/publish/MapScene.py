@@ -11,6 +11,7 @@ DARK = [70, 44, 24]
 GOLD = [255, 214, 96]
 CREAM = [255, 244, 222]
 INK = [40, 26, 16]  # digits on the green buttons: the dark brown would not stand out enough there
+NIGHT = [12, 8, 4]  # on the speed button's middle blue only nearly black reaches 4.5 : 1 (white gives 4.3)
 
 
 def caption(name, position, value, scale=0.38, color=DARK):
@@ -38,7 +39,7 @@ def top_bar():
         image("img_day_back", "mapPanel/day_bar_back.png", [490, 30]),
         bar("pro_day", "mapPanel/day_bar.png", [490, 30], percent=0),
         caption("fnt_day_progress", [490, 56], "TODAY", color=CREAM),
-        button("btn_month", "mapPanel/btn_speed.png", [666, 36], text("fnt_speed", [55, 30], "X1", scale=0.6, color=GOLD),
+        button("btn_month", "mapPanel/btn_speed.png", [666, 36], text("fnt_speed", [55, 30], "X1", scale=0.6, color=NIGHT),
                pressedZoom=True),
         *coin_and_count("img_coin", "num_coin", 748, 36, "3000", gap=56),
         *coin_and_count("img_diamond", "num_diamond", 862, 36, "30", icon="public/icon_diamond.png", gap=52),
