@@ -74,6 +74,15 @@ int randomOfTwo()
 }
 
 // To 1.5 in 0.4 s and back to 1 in 0.2 s: how every number of the result panels appears.
+// "3 of 5 lanes × 0.9": what turned the city's offer into the coins paid.
+std::string lanesNote(int lanesWon)
+{
+    char note[48];
+    std::snprintf(note, sizeof note, "%d of %d lanes \xC3\x97 %.1f", lanesWon, BattleManager::kLanes,
+                  static_cast<double>(BattleSettlement::coinFactor(lanesWon)));
+    return note;
+}
+
 engine::Sequence* popUp(engine::FiniteTimeAction* then = nullptr)
 {
     if (then) {
@@ -171,11 +180,12 @@ bool BattleWarScene::initLayoutUI()
     }
     m_pNumCoin = engine::ui::Helper::seekWidgetByName<engine::ui::TextAtlas>(m_victory.bound, WarUi::num_coin);
     m_pNumDiamond = engine::ui::Helper::seekWidgetByName<engine::ui::TextAtlas>(m_victory.bound, WarUi::num_diamond);
+    m_pFntLanes = engine::ui::Helper::seekWidgetByName<engine::ui::TextBMFont>(m_victory.bound, WarUi::fnt_lanes);
     m_pMsg1 = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(m_defeat.bound, WarUi::msg1);
     m_pFntFail = engine::ui::Helper::seekWidgetByName<engine::ui::TextBMFont>(m_defeat.bound, WarUi::fnt_fail);
-    if (!m_pNumCoin || !m_pNumDiamond || !m_pMsg1 || !m_pFntFail) {
-        engine::log("BattleWarScene: the result panels of %s need \"num_coin\", \"num_diamond\", \"msg1\" and "
-                    "\"fnt_fail\"",
+    if (!m_pNumCoin || !m_pNumDiamond || !m_pFntLanes || !m_pMsg1 || !m_pFntFail) {
+        engine::log("BattleWarScene: the result panels of %s need \"num_coin\", \"num_diamond\", \"fnt_lanes\", "
+                    "\"msg1\" and \"fnt_fail\"",
                     kLayoutFile);
         return false;
     }
@@ -406,6 +416,7 @@ void BattleWarScene::gameOverAndGetAward()
     const BattleSettlement::Result& result =
         m_settlement.settle(m_pBattleManager->getWinCount(), m_pBattleManager->getLoseCount());
     m_pNumCoin->setString(std::to_string(result.coins));
+    m_pFntLanes->setString(lanesNote(result.lanesWon));
     m_pNumDiamond->setString(std::to_string(result.diamonds));
 }
 
@@ -426,6 +437,7 @@ void BattleWarScene::playWinAnim(WIN_STATUS step)
 {
     switch (step) {
     case WIN_HIDE_NUMBERS:
+        m_pFntLanes->setVisible(false);
         for (engine::Node* number : {static_cast<engine::Node*>(m_pNumDiamond), static_cast<engine::Node*>(m_pNumCoin),
                                      static_cast<engine::Node*>(m_victory.heroWin),
                                      static_cast<engine::Node*>(m_victory.enemyWin)}) {
@@ -449,6 +461,7 @@ void BattleWarScene::playWinAnim(WIN_STATUS step)
     case WIN_SHOW_COINS:
         MusicUtils::shareMusicUtil()->playSound(SoundPaths::kCoinAppear);
         m_pNumCoin->setScale(0.0f);
+        m_pFntLanes->setVisible(true);  // read beside the coins as they pop up
         m_pNumCoin->runAction(popUp(engine::CallFunc::create([this] { winCoinCallBack(); })));
         break;
     case WIN_SHOW_DIAMONDS:

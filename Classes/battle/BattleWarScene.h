@@ -151,6 +151,7 @@ private:
     ResultPanel m_victory;
     ResultPanel m_defeat;
     engine::ui::TextAtlas* m_pNumCoin = nullptr;
+    engine::ui::TextBMFont* m_pFntLanes = nullptr;  // the lanes won and their factor on the coins
     engine::ui::TextAtlas* m_pNumDiamond = nullptr;
     engine::ui::ImageView* m_pMsg1 = nullptr;
     engine::ui::TextBMFont* m_pFntFail = nullptr;

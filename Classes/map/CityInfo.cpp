@@ -4,7 +4,7 @@
 
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/SoundPaths.h"
-#include "Classes/state/GameConst.h"
+#include "Classes/shell/LabelWrap.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/TextAtlas.h"
@@ -19,7 +19,6 @@ using engine::ui::Widget;
 
 namespace {
 
-constexpr int kTextWidth = 420;
 constexpr int kWrapRoom = 15;
 
 // The slide: the card's width and a margin, in whole pixels.
@@ -47,7 +46,7 @@ CityInfo::CityInfo(Widget* card) : m_pCard(card)
 void CityInfo::showCity(const LEVEL_DATE& level, const LevelOffer& offer)
 {
     m_pCityName->setString(level.name_city_en);
-    m_pText->setString(GameConst::shareConst()->getStringMultiline(level.introduce_en, kTextWidth, kWrapRoom));
+    LabelWrap::setWrapped(*m_pText, level.introduce_en, LabelWrap::roomInParent(*m_pText), kWrapRoom);
     m_pMoney->setString(std::to_string(offer.shownTax));
 }
 

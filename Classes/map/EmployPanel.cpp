@@ -10,6 +10,7 @@
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/QualityMark.h"
 #include "Classes/shell/SoundPaths.h"
+#include "Classes/shell/LabelWrap.h"
 #include "Classes/state/GameConst.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr engine::Color3B kQualityColours[5] = {
     {195, 192, 187}, {162, 208, 58}, {103, 176, 219}, {158, 136, 219}, {240, 91, 60}};
 
-constexpr int kIntroductionWidth = 340;
 constexpr int kWrapRoom = 10;
 
 GameConst* state() { return GameConst::shareConst(); }
@@ -264,8 +264,8 @@ void EmployPanel::clickEmployTab(int index)
         unit->setPosition(m_pHeroHolder->getContentSize().width / 2, m_pHeroHolder->getContentSize().height / 2 - 60);
         m_pHeroHolder->addChild(unit);
     }
-    child<TextBMFont>(m_pPanelEmploy, layout::path(MapUi::bound_fnt, MapUi::text_intr))
-        ->setString(state()->getStringMultiline(detail.hero_introduce_en, kIntroductionWidth, kWrapRoom));
+    TextBMFont* introduction = child<TextBMFont>(m_pPanelEmploy, layout::path(MapUi::bound_fnt, MapUi::text_intr));
+    LabelWrap::setWrapped(*introduction, detail.hero_introduce_en, LabelWrap::roomInParent(*introduction), kWrapRoom);
     showPrice();
 }
 

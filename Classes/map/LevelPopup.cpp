@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/shell/LabelWrap.h"
 #include "Classes/state/GameConst.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/ScaleTo.h"
@@ -20,7 +21,6 @@ using engine::ui::Widget;
 namespace {
 
 constexpr float kPanelSeconds = 0.1f;
-constexpr int kDescriptionWidth = 450;
 constexpr int kWrapRoom = 15;
 
 template <typename T>
@@ -68,7 +68,7 @@ void LevelPopup::showCity(int levelId, const LEVEL_DATE& level, const LevelOffer
     m_pAwardDiamond->setString(std::to_string(offer.awardDiamond));
     setDifficulty(level.m_nLevelDifficulty);
     m_pImgCity->loadTexture(state->getCityURlByCityId(levelId), engine::ui::TextureResType::PLIST);
-    m_pCityDescription->setString(state->getStringMultiline(level.introduce_en, kDescriptionWidth, kWrapRoom));
+    LabelWrap::setWrapped(*m_pCityDescription, level.introduce_en, LabelWrap::roomInParent(*m_pCityDescription), kWrapRoom);
 }
 
 void LevelPopup::setDifficulty(int stars)

@@ -11,7 +11,7 @@
 #include "Classes/heroes/HeroListButton.h"
 #include "Classes/map/MapPanelKit.h"
 #include "Classes/shell/QualityMark.h"
-#include "Classes/state/GameConst.h"
+#include "Classes/shell/LabelWrap.h"
 #include "Classes/shell/SoundPaths.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
@@ -43,7 +43,8 @@ constexpr const char* kListNames[RolePanel::kLists] = {"scroll_all", "scroll_nor
 constexpr const char* kTabNames[RolePanel::kLists] = {"tab_all", "tab_normal", "tab_pierce", "tab_magic"};
 constexpr const char* kTabPictures[RolePanel::kLists] = {"all", "normal", "pierce", "magic"};
 constexpr const char* kDigits = "publish/font/num1.png";
-constexpr int kIntroductionWidth = 350;
+// From the introduction's left edge to the panel's border on the right.
+constexpr float kIntroductionRoom = 330.0f;
 constexpr int kWrapRoom = 10;
 constexpr const char* kUnitName = "unit";
 
@@ -292,7 +293,7 @@ void RolePanel::showRoleHero(const HeroInfo* info)
     showUnit(info->getHeroID(), info->getQuality());
     showTypeRelation(info->getTypeDefense());
     const std::string intro = MapPanelKit::heroText(info->getHeroID(), DBSchema::HeroBasic::kIntroduceEn);
-    m_pIntroduction->setString(GameConst::shareConst()->getStringMultiline(intro.c_str(), kIntroductionWidth, kWrapRoom));
+    LabelWrap::setWrapped(*m_pIntroduction, intro.c_str(), kIntroductionRoom, kWrapRoom);
 }
 
 // Only the previous animation goes: the holder also carries the name plate, which the label of

@@ -5,7 +5,7 @@
 #include "Classes/campaign/TalentPurchase.h"
 #include "Classes/map/MapPanelKit.h"
 #include "Classes/shell/SoundPaths.h"
-#include "Classes/state/GameConst.h"
+#include "Classes/shell/LabelWrap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -36,7 +36,6 @@ constexpr const char* kPictures[TalentPanel::kTalents] = {
 constexpr const char* kScrollNames[] = {"scroll_city", "scroll_role_human", "scroll_role_dark", "scroll_role_nature"};
 constexpr const char* kFrame = "talentPage/btn0.png";
 constexpr const char* kSelectedFrame = "talentPage/btn0_1.png";
-constexpr int kDescriptionWidth = 280;
 constexpr int kWrapRoom = 10;
 
 int* talentStates() { return TalentManager::shareManager()->m_nTalentStatus; }
@@ -113,8 +112,8 @@ void TalentPanel::clickBtnTalentCity(int index)
     Helper::seekWidgetByPath<ImageView>(m_pBtnUnlock, MapUi::sign_money)
         ->loadTexture(inCoins ? "public/icon_coin.png" : "public/icon_diamond.png", TextureResType::PLIST);
     Helper::seekWidgetByPath<TextAtlas>(m_pBtnUnlock, MapUi::num_talent)->setString(std::to_string(inCoins ? m_nCoinPrice : m_nDiamondPrice));
-    Helper::seekWidgetByPath<TextBMFont>(m_pBound, layout::path(MapUi::bound_introduce, MapUi::BitmapLabel_3))
-        ->setString(GameConst::shareConst()->getStringMultiline(m_talents[index].description_en, kDescriptionWidth, kWrapRoom));
+    TextBMFont* description = Helper::seekWidgetByPath<TextBMFont>(m_pBound, layout::path(MapUi::bound_introduce, MapUi::BitmapLabel_3));
+    LabelWrap::setWrapped(*description, m_talents[index].description_en, LabelWrap::roomInParent(*description), kWrapRoom);
 }
 
 TalentPurchase::Outcome TalentPanel::unlockTalent()

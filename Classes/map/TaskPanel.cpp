@@ -7,6 +7,7 @@
 #include "Classes/map/MapPanelKit.h"
 #include "Classes/shell/SceneFlow.h"
 #include "Classes/shell/InterFace.h"
+#include "Classes/shell/LabelWrap.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/TalentManager.h"
 #include "Classes/shell/SoundPaths.h"
@@ -31,7 +32,6 @@ using engine::ui::Widget;
 namespace {
 
 constexpr const char* kGodPictures[TaskPanel::kGods] = {"img_god", "img_god1", "img_god2", "img_god"};
-constexpr int kIntroductionWidth = 550;
 constexpr int kWrapRoom = 10;
 
 // Selected, not selected and disabled pictures of tab n (1 to 5).
@@ -142,8 +142,8 @@ void TaskPanel::setTaskTabUI(int index)
 {
     const TASK_DETAIL_TAB& task = m_tasks[index];
     Helper::seekWidgetByPath<TextBMFont>(m_pTasks, layout::path(MapUi::bound_contr, MapUi::fnt_task_title))->setString(task.name_en);
-    Helper::seekWidgetByPath<TextBMFont>(m_pTasks, layout::path(MapUi::bound_contr, MapUi::fnt_controduce))
-        ->setString(GameConst::shareConst()->getStringMultiline(task.task_introduce_en, kIntroductionWidth, kWrapRoom));
+    TextBMFont* introduction = Helper::seekWidgetByPath<TextBMFont>(m_pTasks, layout::path(MapUi::bound_contr, MapUi::fnt_controduce));
+    LabelWrap::setWrapped(*introduction, task.task_introduce_en, LabelWrap::roomInParent(*introduction), kWrapRoom);
     Helper::seekWidgetByPath<TextAtlas>(m_pTasks, layout::path(MapUi::bound_contr, MapUi::task_expend_day))->setString(std::to_string(task.expend_time));
     Helper::seekWidgetByPath<TextAtlas>(m_pTasks, layout::path(MapUi::bound_award, MapUi::task_coin_nums))->setString(std::to_string(task.achieve_coin));
     Helper::seekWidgetByPath<TextAtlas>(m_pTasks, layout::path(MapUi::bound_award, MapUi::task_diamond_nums))

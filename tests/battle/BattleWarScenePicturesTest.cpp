@@ -19,6 +19,7 @@
 #include "engine/renderer/OffscreenRenderer.h"
 #include "battle/BattleSceneFixture.h"
 #include "support/PictureChecks.h"
+#include "support/TextReading.h"
 #include "support/UiExpect.h"
 #include "layout/LayoutNames.h"
 
@@ -38,6 +39,14 @@ protected:
         state()->m_nAwardDiamond = 3;
         startBattle();
         m_log.clear();
+    }
+    // The result panel's texts inside their boxes and readable on the panel.
+    void expectTextsShownWell(const std::string& panel, const std::string& name)
+    {
+        engine::Node* shown = ui().find(panel);
+        ASSERT_NE(shown, nullptr) << panel;
+        expectTextsFit(*shown, name);
+        expectTextsReadable(renderer(), *runningScene(), *shown, name);
     }
     void untilStatus(BATTLEWAR_STATUS status)
     {
@@ -84,6 +93,7 @@ TEST_F(BattleWarScenePicturesTest, TheOpeningTheFightAndTheVictory)
     expectDrawn("battle-victory-counting");
     ui().advanceFrames(120);
     expectDrawn("battle-victory");
+    expectTextsShownWell(WarUi::vectory_bound, "battle-victory");
 }
 
 TEST_F(BattleWarScenePicturesTest, TheDefeat)
@@ -94,6 +104,7 @@ TEST_F(BattleWarScenePicturesTest, TheDefeat)
     expectDrawn("battle-defeat-dimming");
     ui().advanceFrames(120);
     expectDrawn("battle-defeat");
+    expectTextsShownWell(WarUi::fail_bound, "battle-defeat");
 }
 
 namespace {

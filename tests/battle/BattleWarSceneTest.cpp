@@ -105,8 +105,9 @@ protected:
 
     std::string label(const std::string& path)
     {
-        auto* atlas = ui().findAs<engine::ui::TextAtlas>(path);
-        return atlas ? atlas->getString() : "<not shown>";
+        if (auto* atlas = ui().findAs<engine::ui::TextAtlas>(path)) return atlas->getString();
+        if (auto* words = ui().findAs<engine::ui::TextBMFont>(path)) return words->getString();
+        return "<not shown>";
     }
     int lightsShown(const char* prefix)
     {
@@ -261,6 +262,9 @@ TEST_F(BattleWarSceneTest, AWholeBattleShowsTheManagersCountAndPaysOnce)
     EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::enemy_win)), std::to_string(losses));
     const int coins = static_cast<int>(static_cast<float>(state()->m_nAwardCoin) * BattleSettlement::coinFactor(wins));
     EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::num_coin)), std::to_string(coins));
+    const char* const factors[] = {"0.9", "1.0", "1.1"};  // three, four and five lanes won
+    EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::fnt_lanes)),
+              std::to_string(wins) + " of 5 lanes \u00d7 " + factors[wins - 3]);
     EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::num_diamond)), std::to_string(state()->m_nAwardDiamond));
     EXPECT_EQ(wallet(), afterVictory(coins));
     EXPECT_EQ(cityState(1000), 5);
@@ -303,6 +307,9 @@ TEST_F(BattleWarSceneTest, LanesWonTogetherPayTheirFactorAndLightUpOneAFrame)
     EXPECT_EQ(lightsShown("red"), 0);
     ui().advanceFrames(120);
     EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::num_coin)), std::to_string(coins));
+    EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::fnt_lanes)), "5 of 5 lanes \u00d7 1.1")
+        << "the player sees why the coins differ from the city's offer";
+    EXPECT_TRUE(ui().isShown(layout::path(WarUi::vectory_bound, WarUi::fnt_lanes)));
     EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::hero_win)), "5");
     EXPECT_EQ(label(layout::path(WarUi::vectory_bound, WarUi::enemy_win)), "0");
     EXPECT_EQ(lightsShown("blue"), 0) << "the banner hides the lights";

@@ -19,6 +19,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "support/GameFixture.h"
 #include "support/PictureChecks.h"
+#include "support/TextReading.h"
 #include "support/UiExpect.h"
 #include "layout/LayoutNames.h"
 
@@ -123,6 +124,21 @@ TEST_F(BattleSceneTest, TheBattleDecidesHowManySlotsTakeAHero)
 
 // A hero held once disappears from both of its lists when placed; dragged off the board it comes
 // back to both, and the all-heroes tab is shown.
+// The board's numbers (the lanes' strengths, a hero's statistics, the roster's counts) fit where
+// they stand and read against what is drawn behind them, with a hero placed and the roster open.
+TEST_F(BattleSceneTest, EveryTextOnTheBoardFitsAndReads)
+{
+    teaching(false);
+    rosterOf({{100, 1, 1}, {102, 3, 2}});
+    ASSERT_NE(openBoard(0, 1060, 1), nullptr);
+    openRoster();
+    ASSERT_TRUE(passes(ui().drag(hero(0), slot(0), 8)));
+    ui().advanceFrames(2);
+    keepScreenshot(renderer(), "board-texts");
+    expectTextsFit(*runningScene(), "the board");
+    expectTextsReadable(renderer(), *runningScene(), *runningScene(), "the board");
+}
+
 TEST_F(BattleSceneTest, PlacingTheOnlyOneHidesItInBothListsAndTakingItBackShowsThem)
 {
     teaching(false);

@@ -1,5 +1,7 @@
 // Every front-end screen, drawn offscreen as the player sees it: each picture it asks for is
-// found and the frame is not blank. With ZORVANEL_SCREENSHOT_DIR set, the frames are kept there.
+// found, the frame is not blank, and the texts of its dialogs and of every message card fit their
+// boxes and stand out from what is behind them. With ZORVANEL_SCREENSHOT_DIR set, the frames are
+// kept there.
 
 #include <functional>
 #include <string>
@@ -21,6 +23,7 @@
 #include "engine/renderer/OffscreenRenderer.h"
 #include "support/GameFixture.h"
 #include "support/PictureChecks.h"
+#include "support/TextReading.h"
 #include "layout/LayoutNames.h"
 
 namespace MenuUi = layout::MenuScene;
@@ -30,6 +33,11 @@ namespace {
 
 class FrontEndPicturesTest : public PictureFixture<GameFixture> {
 protected:
+    void expectTextsShownWell(engine::Node& root, const std::string& name)
+    {
+        expectTextsFit(root, name);
+        expectTextsReadable(renderer(), *runningScene(), root, name);
+    }
     void reachReadyMenu()
     {
         startAt([] { return MenuScene::scene(); });
@@ -58,6 +66,7 @@ TEST_F(FrontEndPicturesTest, CampSelectionAndItsDialog)
     ASSERT_TRUE(ui().tap(CampUi::btn_start));
     ui().advanceFrames(10);
     expectDrawn("camps-dialog");
+    expectTextsShownWell(*ui().find(CampUi::dialog), "camps-dialog");
 }
 
 TEST_F(FrontEndPicturesTest, LoadingScene)
@@ -102,6 +111,14 @@ TEST_F(FrontEndPicturesTest, DoorsShutWithTheEmblemAndAMessageCard)
     card->openCard();
     ui().advanceFrames(31);
     expectDrawn("card");
+    for (int kind = MSG_NO_COIN; kind <= MSG_SAVE_FAILED; ++kind) {
+        const std::string name = "card-" + std::to_string(kind);
+        card->initType(kind);
+        card->openCard();
+        ui().advanceFrames(31);
+        keepScreenshot(renderer(), name);
+        expectTextsShownWell(*card, name);
+    }
 }
 
 } // namespace

@@ -36,12 +36,17 @@ TEST_F(WordWrapTest, WordsMoveDownOrSplitByTheRoomLeft)
     } cases[] = {
         {"hello world", 200, 10, "hello world "},
         {"hello world", 100, 40, "hello \nworld "},          // 30 left, not more than 40: move down
-        {"hello world", 100, 10, "hello world\n"},           // 30 left: the word is split, and fits
-        {"abcdefghijklmno", 100, 10, "abcdefghijk-\nlmno "}, // cut inside a word: a hyphen
-        {"abcdefghij,klm", 100, 10, "abcdefghij,\nklm "},    // cut at a comma: no hyphen
-        {"abcdefghijk.lm", 100, 10, "abcdefghijk\n.lm "},    // the next character is a full stop
-        {"aa bb cc dd", 50, 10, "aa \nbb \ncc \ndd "},  // "bb cc " is 60 wide
-        {"aa bb cc dd", 60, 10, "aa bb \ncc dd "},
+        {"abcd efghi jk", 100, 10, "abcd efghi\njk "},       // only the trailing blank passes the width
+        {"hello worlds", 100, 10, "hello wor-\nlds "},       // 30 left: split, the hyphen inside the width
+        {"hello world", 100, 10, "hello \nworld "},          // "ld" alone would be too short a rest
+        {"aaaaaaa bbbbbb", 100, 5, "aaaaaaa \nbbbbbb "},     // "b-" alone would be too short a head
+        {"aa bbbbbbbb", 100, 10, "aa bbbbb-\nbbb "},         // the cut moves back to leave three letters
+        {"abcdefghijklmno", 100, 10, "abcdefghi-\njklmno "}, // cut inside a word: a hyphen
+        {"abcdefgh,klm", 100, 10, "abcdefgh,\nklm "},        // cut after a comma: no hyphen
+        {"abcdefghijk.lm", 100, 10, "abcdefghi-\njk.lm "},   // never before the full stop
+        {"aaaa bbbb .", 100, 40, "aaaa \nbbbb . "},          // a lone mark takes its word along
+        {"aa bb cc dd", 40, 10, "aa \nbb \ncc \ndd "},      // "aa bb" is 50 wide
+        {"aa bb cc dd", 50, 10, "aa bb\ncc dd "},
     };
     GameConst* state = GameConst::shareConst();
     for (const auto& c : cases) {
@@ -70,8 +75,7 @@ TEST_F(WordWrapTest, CallersWidthsKeepEveryWordAndEveryLineNearTheWidth)
                 end = wrapped.size();
             }
             std::string line = wrapped.substr(start, end - start);
-            // A split word may run one character and its hyphen past the width, as the label shows it.
-            EXPECT_LE(static_cast<int>(line.size()) * 10, c.width + 20) << c.width << ": " << line;
+            EXPECT_LE(static_cast<int>(line.size()) * 10, c.width + 10) << c.width << ": " << line;  // + its blank
             if (!line.empty() && line.back() == '-' && end < wrapped.size()) {
                 line.pop_back();  // the rest of the word follows on the next line
             } else if (!line.empty() && line.back() != ' ') {

@@ -145,7 +145,7 @@ def flag(c, x, y, color):
 
 def result_panel(won):
     """Victory or defeat: a framed parchment whose top edge the title animation plays over, and
-    the rows the counters stand on (from the top: the lanes at 130, coins at 230 and gems at 310
+    the rows the counters stand on (from the top: the lanes at 130, coins at 230 and diamonds at 310
     on a victory; the well of the tip picture and its text on a defeat)."""
     w, h = RESULT_W, RESULT_H
     c = Canvas(w, h, ss=2)

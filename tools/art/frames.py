@@ -134,10 +134,8 @@ def recruit_site(kind):
     style = {"school": {"shape": "temple", "wall": "#e6dcc8", "roof": "#3f7cc8", "flag": "#3f7cc8"},
              "union": {"shape": "castle", "wall": "#c8c0b0", "roof": "#5b4a9e", "flag": "#f2c14e"},
              "tavern": {"shape": "village", "wall": "#d8c49a", "roof": "#8a5a34", "flag": "#c8452f"}}[kind]
+    # No name on the picture: the site card and the recruitment panel write it beside it.
     shapes.castle(c, w / 2, h - 22, 140, style)
-    label = {"school": "ACADEMY", "union": "UNION", "tavern": "TAVERN"}[kind]
-    c.rect((30, 4, w - 30, 32), "parchment", outline="wood_dark", radius=6, width=2)
-    c.text((w / 2, 18), label, 17, "wood_dark")
     f = c.layer()
     f.rect((1, 1, w - 1, h - 1), None, outline="wood_dark", radius=8, width=4)
     c.blend(f)

@@ -10,6 +10,7 @@ RESULT = "UI/battleResult.plist"
 TIPS = "UI/battleWarScene.plist"
 CONTROLS = "UI/battleControls.plist"
 PANEL_W, PANEL_H = 640, 500
+DARK = [70, 44, 24]  # the tips and notes on the panel's cream
 FIRST_TIP = "      The best way to win is familiar \n  with balance of attack and defense"
 
 
@@ -51,10 +52,13 @@ def result_panel(name, picture, rows):
 
 def layout():
     victory = result_panel("vectory_bound", "battleResult/vectory_bound.png",
-                           [digits("num_coin", (300, 270)), digits("num_diamond", (300, 190))])
+                           [digits("num_coin", (300, 270)),
+                            # why the coins differ from the city's offer: the lanes won and their factor
+                            words("fnt_lanes", (PANEL_W / 2, 228), "", scale=[0.42, 0.42], color=DARK),
+                            digits("num_diamond", (300, 190))])
     defeat = result_panel("fail_bound", "battleResult/fail_bound.png",
                           [image("msg1", (PANEL_W / 2, 255), frame("battleWarScene/msg0.png", TIPS), visible=False),
-                           words("fnt_fail", (PANEL_W / 2, 150), FIRST_TIP, scale=[0.7, 0.7])])
+                           words("fnt_fail", (PANEL_W / 2, 150), FIRST_TIP, scale=[0.7, 0.7], color=DARK)])
     root = widget("root", (0, 0), (960, 720), [
         lights("bule_panel", "blue", 20, 28, 56),
         lights("red_panel", "red", 660, 252, -56),

@@ -10,6 +10,8 @@ from layout_widgets import bar, button, digits, image, panel, popup, scene, scro
 DARK = [70, 44, 24]
 GOLD = [255, 214, 96]
 CREAM = [255, 244, 222]
+INK = [40, 26, 16]  # digits on the green buttons: the dark brown would not stand out enough there
+NIGHT = [12, 8, 4]  # on the speed button's middle blue only nearly black reaches 4.5 : 1 (white gives 4.3)
 
 
 def caption(name, position, value, scale=0.38, color=DARK):
@@ -37,7 +39,7 @@ def top_bar():
         image("img_day_back", "mapPanel/day_bar_back.png", [490, 30]),
         bar("pro_day", "mapPanel/day_bar.png", [490, 30], percent=0),
         caption("fnt_day_progress", [490, 56], "TODAY", color=CREAM),
-        button("btn_month", "mapPanel/btn_speed.png", [666, 36], text("fnt_speed", [55, 30], "X1", scale=0.6, color=GOLD),
+        button("btn_month", "mapPanel/btn_speed.png", [666, 36], text("fnt_speed", [55, 30], "X1", scale=0.6, color=NIGHT),
                pressedZoom=True),
         *coin_and_count("img_coin", "num_coin", 748, 36, "3000", gap=56),
         *coin_and_count("img_diamond", "num_diamond", 862, 36, "30", icon="public/icon_diamond.png", gap=52),
@@ -120,32 +122,35 @@ def city_info():
         text("fnt_text", [74, 234], "", scale=0.6, anchor=[0, 1], color=DARK),
         caption("fnt_tax", [110, 42], "TAX", scale=0.45),
         image("img_coin", "public/icon_coin.png", [180, 42]),
-        digits("num_money", [250, 42], "0"),
+        digits("num_money", [250, 42], "0", color=DARK),
         touchEnabled=True,
     )
 
 
 # --- recruitment ------------------------------------------------------------------------------------
 
-def site(index, picture_frame, name, fee, locks):
+def site(index, picture_frame, name, fee, offers, locks):
+    """A card 220 wide: the name above the picture, the fee on a plate scaled to the card's width
+    under it, and on the cream plate at the bottom the heroes the site offers."""
     card = image("img_select%d" % index, picture_frame, [110, 220],
-                 image("bound_contr", "mapPanel/plate_wide.png", [100, -70],
+                 image("bound_contr", "mapPanel/plate_wide.png", [100, -40],
                        caption("fnt_days", [40, 30], "DAYS", color=GOLD),
                        digits("nums_day", [100, 30], "6"),
                        image("img_coin", "public/icon_coin.png", [170, 30]),
-                       digits("nums_coin", [240, 30], str(fee))), scale=[1.0, 1.0])
+                       digits("nums_coin", [240, 30], str(fee)), scale=[0.7, 0.7]), scale=[1.0, 1.0])
     lock_images = [image("img_lock", "mapPanel/lock.png", [110, 230])]
     lock_images += [image(lock, "mapPanel/lock_band.png", [110, 160]) for lock in locks]
     return button("select_%d" % index, "mapPanel/site_card.png", [150 + index * 250, 200], card,
-                  text("fnt_site", [110, 305], name, scale=0.5, color=DARK), *lock_images)
+                  text("fnt_site", [110, 305], name, scale=0.5, color=CREAM),
+                  text("fnt_offer", [110, 38], offers, scale=0.34, color=DARK), *lock_images)
 
 
 def site_choice():
     return popup(
         "bound_employ0", [480, 340], [800, 440], "mapPanel/panel_sites.png",
-        site(0, "employPage/e_school.png", "ACADEMY", 400, ["img_lock1"]),
-        site(1, "employPage/e_union.png", "UNION", 400, ["img_lock1"]),
-        site(2, "employPage/e_tavern.png", "TAVERN", 600, ["img_lock2"]),
+        site(0, "employPage/e_school.png", "ACADEMY", 400, "Footmen and archers", ["img_lock1"]),
+        site(1, "employPage/e_union.png", "UNION", 400, "Pikemen, then wizards", ["img_lock1"]),
+        site(2, "employPage/e_tavern.png", "TAVERN", 600, "Assassins, paladins\nand zealots", ["img_lock2"]),
         button("btn_close", "levelScene/btn_close.png", [772, 412]),
         enabled=False,
     )
@@ -163,13 +168,16 @@ def offer_details():
               image("Image_17", "preScene/icon_leather.png", [34, 96]),
               text("txt_defense", [130, 96], "LEATHER", scale=0.45, color=DARK),
               caption("fnt_attack", [40, 54], "ATK"),
-              digits("nums_attack_min", [120, 54], "0", scale=0.6),
+              digits("nums_attack_min", [120, 54], "0", scale=0.6, color=DARK),
               caption("fnt_to", [170, 54], "-"),
-              digits("nums_attack_max", [220, 54], "0", scale=0.6),
+              digits("nums_attack_max", [220, 54], "0", scale=0.6, color=DARK),
               caption("fnt_life", [40, 18], "HP"),
-              digits("nums_life", [150, 18], "0", scale=0.6)),
+              digits("nums_life", [150, 18], "0", scale=0.6, color=DARK)),
         image("bound_fnt", "mapPanel/inset_text.png", [420, 100],
               text("fnt_name", [110, 180], "", scale=0.5, color=DARK),
+              # the quality's own colour, from pale grey to red, reads on a near-black plate only
+              panel("panel_quality", [215, 168], [110, 24], background="solid", backgroundColor=[24, 16, 10],
+                    backgroundOpacity=255),
               text("fnt_quality", [270, 180], "", scale=0.45),
               text("text_intr", [14, 158], "", scale=0.45, anchor=[0, 1], color=DARK)),
     )
@@ -182,12 +190,13 @@ def recruitment():
     return popup(
         "bound_employ1", [480, 340], [860, 560], "mapPanel/panel_wide.png",
         image("bound_title", "employPage/e_school.png", [130, 470],
-              text("fnt_title1", [302, 118], "ACADEMY", scale=0.8, color=DARK),
-              text("fnt_title", [300, 121], "ACADEMY", scale=0.8, color=GOLD, zOrder=1),
+              # on the panel's cream the name reads in dark brown, its shadow in a darker one
+              text("fnt_title1", [302, 118], "ACADEMY", scale=0.8, color=INK),
+              text("fnt_title", [300, 121], "ACADEMY", scale=0.8, color=DARK, zOrder=1),
               image("img_coin", "public/icon_coin.png", [480, 120]),
-              digits("num_coin", [550, 120], "3000"),
+              digits("num_coin", [550, 120], "3000", color=DARK),
               image("img_diamond", "public/icon_diamond.png", [620, 120]),
-              digits("num_diamond", [670, 120], "30")),
+              digits("num_diamond", [670, 120], "30", color=DARK)),
         *tabs,
         offer_details(),
         panel("panel_message", [240, 90], [580, 400],
@@ -195,7 +204,7 @@ def recruitment():
               visible=False),
         button("btn_recruit", "mapPanel/btn_recruit.png", [430, 50],
                image("img0", "public/icon_coin.png", [50, 38]),
-               digits("nums_recruit", [120, 38], "0"),
+               digits("nums_recruit", [120, 38], "0", color=INK),
                pressed="mapPanel/btn_recruit_down.png"),
         button("btn_search", "mapPanel/btn_search.png", [620, 50], enabled=False),
         button("btn_enlist", "mapPanel/btn_enlist.png", [780, 50], pressed="mapPanel/btn_enlist_down.png"),
@@ -243,17 +252,18 @@ def task_panel():
         image("bound_god", "mapPanel/inset_god.png", [290, 360], image("img_god", "sence/god0.png", [110, 135], scale=[0.8, 0.8])),
         button("btn_battle", "mapPanel/btn_attack.png", [290, 110], pressed="mapPanel/btn_attack_down.png"),
         image("bound_contr", "mapPanel/inset_task.png", [630, 340],
-              text("fnt_task_title", [210, 304], "", scale=0.6, color=DARK),
+              # the longest title ("Bring Fire to the Renegade Knights") inside the inset
+              text("fnt_task_title", [210, 304], "", scale=0.5, color=DARK),
               *stars,
               # wrapped to 550 at full size: at 0.66 the longest line keeps inside the inset
               text("fnt_controduce", [14, 236], "", scale=0.66, anchor=[0, 1], color=DARK),
               caption("fnt_days", [250, 30], "DAYS", scale=0.45),
-              digits("task_expend_day", [340, 30], "0")),
+              digits("task_expend_day", [340, 30], "0", color=DARK)),
         image("bound_award", "mapPanel/inset_award.png", [630, 110],
               image("img_coin", "public/icon_coin.png", [50, 40]),
-              digits("task_coin_nums", [140, 40], "0"),
+              digits("task_coin_nums", [140, 40], "0", color=DARK),
               image("img_diamond", "public/icon_diamond.png", [250, 40]),
-              digits("task_diamond_nums", [330, 40], "0")),
+              digits("task_diamond_nums", [330, 40], "0", color=DARK)),
         button("btn_close", "levelScene/btn_close.png", [832, 532]),
         enabled=False,
     )
@@ -290,7 +300,7 @@ def talent_panel():
               text("BitmapLabel_3", [16, 300], "", scale=0.6, anchor=[0, 1], color=DARK),
               button("btn_unlock", "mapPanel/btn_unlock.png", [150, 52],
                      image("sign_money", "public/icon_coin.png", [50, 38]),
-                     digits("num_talent", [120, 38], "0"),
+                     digits("num_talent", [120, 38], "0", color=INK),
                      pressed="mapPanel/btn_unlock_down.png")),
         button("btn_close", "levelScene/btn_close.png", [832, 532]),
         enabled=False,
@@ -317,10 +327,12 @@ def role_panel():
         image("sign_attack", "preScene/icon_normal.png", [745, 430]),
         image("sign_defense", "preScene/icon_leather.png", [800, 430]),
         caption("fnt_life", [745, 380], "HP"),
-        digits("life_nums", [800, 380], "0", scale=0.6),
+        digits("life_nums", [800, 380], "0", scale=0.6, color=DARK),
+        # the caption and both numbers on one row, inside the panel's border
         caption("fnt_attack", [745, 336], "ATK"),
-        digits("attack_min_nums", [770, 306], "0", scale=0.55),
-        digits("attack_max_nums", [830, 306], "0", scale=0.55),
+        digits("attack_min_nums", [782, 336], "0", scale=0.5, color=DARK),
+        caption("fnt_to", [806, 336], "-"),
+        digits("attack_max_nums", [830, 336], "0", scale=0.5, color=DARK),
         # wrapped to 350 at full size: at 0.52 the longest introduction ends above the relations
         text("txt", [500, 252], "", scale=0.52, anchor=[0, 1], color=DARK),
         image("bound_realiton", "mapPanel/inset_relation.png", [660, 50],

@@ -1,0 +1,19 @@
+#include "Classes/shell/LabelWrap.h"
+
+#include <string>
+
+#include "Classes/state/GameConst.h"
+#include "engine/ui/TextBMFont.h"
+
+void LabelWrap::setWrapped(engine::ui::TextBMFont& label, const char* text, float room, int minRoom)
+{
+    const float scale = label.getScaleX() > 0.0f ? label.getScaleX() : 1.0f;
+    const int width = static_cast<int>(room / scale);
+    label.setString(GameConst::shareConst()->getStringMultiline(text, width, minRoom));
+}
+
+float LabelWrap::roomInParent(const engine::ui::TextBMFont& label)
+{
+    const engine::Node* box = label.getParent();
+    return box ? box->getContentSize().width - 2.0f * label.getPositionX() : 0.0f;
+}
