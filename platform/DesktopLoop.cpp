@@ -262,6 +262,18 @@ bool DesktopLoop::hasDisplay()
     return !drawsNowhere || (requested != nullptr && driver == requested);
 }
 
+// Before anything logs, so that every line of the run goes where it was asked to.
+bool DesktopLoop::startLog() const
+{
+    engine::setVerbose(m_options.verbose);
+    std::string problem;
+    if (!m_options.logPath.empty() && !engine::setLogFile(m_options.logPath, problem)) {
+        std::fprintf(stderr, "zorvanel: cannot write the log to %s: %s\n", m_options.logPath.c_str(), problem.c_str());
+        return false;
+    }
+    return true;
+}
+
 // Any step of the launch may be the moment a signal asks the game to end: it ends there.
 bool DesktopLoop::launch()
 {
@@ -307,7 +319,7 @@ bool DesktopLoop::startGame()
 
 int DesktopLoop::run()
 {
-    if (!launch()) {
+    if (!startLog() || !launch()) {
         return TerminationWatch::isRequested() ? TerminationWatch::exitCode() : 1;
     }
     auto* director = engine::Director::getInstance();

@@ -36,6 +36,7 @@ public:
     int run();
 
 private:
+    bool startLog() const;
     bool launch();
     bool findGameFiles();
     static bool areGameFilesWhole(const std::string& assets);

@@ -58,6 +58,9 @@ std::string LaunchOptions::usage()
            "                       launches (default auto: SDL's software renderer where OpenGL is\n"
            "                       itself drawn by the processor, OpenGL elsewhere)\n"
            "  --frame-times FILE   write one line a frame: the scene's name and the frame's time\n"
+           "  --verbose            log the game's trace lines too (by default only warnings and errors)\n"
+           "  --log FILE           append the log to FILE instead of printing it (a symbolic link or\n"
+           "                       anything but a plain file is refused)\n"
            "\n"
            "Keys:\n"
            "  Escape               the back key: closes the pop-up, card or panel that is open as its\n"
@@ -111,6 +114,10 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.renderer = kind;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--log") {
+            if (!value(options.logPath)) return std::nullopt;
         } else if (arg == "--frame-times") {
             if (!value(options.frameTimesPath)) return std::nullopt;
         } else if (arg == "--data-dir") {

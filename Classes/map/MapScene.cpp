@@ -82,7 +82,7 @@ bool MapScene::init()
     if (!engine::Layer::init()) {
         return false;
     }
-    engine::log("MapScne loading");
+    engine::trace("MapScne loading");
     m_pending = std::make_unique<MapPendingEvents>(MapPendingEvents::Outlet{
         [this](MSG_TYPE kind) { showMsgBound(kind); }, [this] { refreshMonth(); }, [this] { payTax(); },
         [this] { showEndBound(); }, [this](int site) { m_pPanels->employ()->reListEmplyp(site); }});
@@ -99,7 +99,7 @@ bool MapScene::init()
                          [this](Widget* sender, TouchEventType type) { levelBtnListenTouchEvent(sender, type); });
     }
     MusicUtils::shareMusicUtil()->playMusic(MusicPaths::kMapScene);
-    engine::log("fileName = %s", engine::UserDefault::getInstance()->getFilePath().c_str());
+    engine::trace("fileName = %s", engine::UserDefault::getInstance()->getFilePath().c_str());
     setSpeedUpState(state()->getSpeedUp());
     setTouchEnabled(false);
     m_pMapScen->setTouchEnabled(true);
@@ -574,7 +574,7 @@ bool MapScene::onKeyPressed(engine::KeyCode key)
 void MapScene::onEnter()
 {
     engine::Layer::onEnter();
-    engine::log(" MapScene onEnter");
+    engine::trace(" MapScene onEnter");
     auto* centre = engine::NotificationCenter::getInstance();
     centre->addObserver(this, NotificationNames::kDay, [this](engine::Ref*) { notificationExpendDayCallBack(); });
     centre->addObserver(this, NotificationNames::kMonth, [this](engine::Ref*) { notificationExpendMonthCallBack(); });

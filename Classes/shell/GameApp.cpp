@@ -219,7 +219,7 @@ void GameApp::initDevice()
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();
     state->m_nFrameWidth = static_cast<int>(frame.width);
     state->m_nFrameHeight = static_cast<int>(frame.height);
-    engine::log("width = %d,height=%d", state->m_nFrameWidth, state->m_nFrameHeight);
+    engine::trace("width = %d,height=%d", state->m_nFrameWidth, state->m_nFrameHeight);
     state->m_nDesignWidth = kDesignWidth;
     state->m_nDesignHeight = state->m_nFrameWidth > 0 ? state->m_nFrameHeight * kDesignWidth / state->m_nFrameWidth
                                                       : kDesignHeight;

@@ -140,7 +140,7 @@ void MenuScene::advanceBar()
 void MenuScene::playGame()
 {
     m_pBtnClose->setEnabled(true);
-    engine::log("playGame");
+    engine::trace("playGame");
     m_pBtnPlay->setEnabled(true);
     m_pBtnPlay->setVisible(true);
     m_pBound->setEnabled(false);
@@ -183,7 +183,7 @@ void MenuScene::requestClose()
 void MenuScene::onEnter()
 {
     engine::Layer::onEnter();
-    engine::log("onEnter");
+    engine::trace("onEnter");
     setKeypadEnabled(true);
     InterFace::shareInterFace()->showADWall();
 }
@@ -191,12 +191,12 @@ void MenuScene::onEnter()
 void MenuScene::onEnterTransitionDidFinish()
 {
     engine::Layer::onEnterTransitionDidFinish();
-    engine::log("onEnterTransitionDidFinish");
+    engine::trace("onEnterTransitionDidFinish");
 }
 
 void MenuScene::onExit()
 {
-    engine::log("BattleWarScene::onExit()");
+    engine::trace("BattleWarScene::onExit()");
     setKeypadEnabled(false);
     engine::Layer::onExit();
 }
