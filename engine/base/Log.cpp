@@ -81,7 +81,10 @@ int openPlainFileForAppending(const std::string& path, std::string& problem)
 {
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
     if (descriptor < 0) {
-        problem = errno == ELOOP ? "it is a symbolic link, which is not followed" : std::strerror(errno);
+        // A pipe nobody reads answers ENXIO to a writer that will not wait.
+        problem = errno == ELOOP   ? "it is a symbolic link, which is not followed"
+                  : errno == ENXIO ? "it is not a plain file"
+                                   : std::strerror(errno);
         return -1;
     }
     struct stat status {};
