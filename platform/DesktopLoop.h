@@ -11,6 +11,7 @@
 #include "engine/input/WindowFocus.h"
 
 struct SDL_Window;
+class DesktopWindowControl;
 namespace engine {
 class FolderLock;
 }
@@ -69,6 +70,7 @@ private:
     WindowPlacement m_placement;
     WindowFrameOffset m_frameOffset;
     std::unique_ptr<LetterboxRenderer> m_renderer;
+    std::unique_ptr<DesktopWindowControl> m_windowControl;  // the settings' hold on the window
     std::unique_ptr<FrameTimeLog> m_frameTimes;
     bool m_sdlStarted = false;
     engine::WindowFocus m_focus;
