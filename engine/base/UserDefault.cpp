@@ -162,10 +162,18 @@ bool UserDefault::flush()
 
 std::string UserDefault::document()
 {
+    return document([](const std::string&) { return true; });
+}
+
+std::string UserDefault::document(const std::function<bool(const std::string&)>& keep)
+{
     ensureLoaded();
     pugi::xml_document document;
     pugi::xml_node root = document.append_child(kRoot);
     for (const auto& [key, value] : m_values) {
+        if (!keep(key)) {
+            continue;
+        }
         pugi::xml_node entry = root.append_child(value.kind == Kind::Bool ? kBool : kInt);
         entry.append_attribute("key") = key.c_str();
         if (value.kind == Kind::Bool) {
