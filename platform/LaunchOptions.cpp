@@ -70,6 +70,11 @@ std::string LaunchOptions::usage()
            "  F11, Alt+Enter       switch between window and full screen\n"
            "  F12                  save a screenshot in the data folder's screenshots/ (the log names it)\n"
            "\n"
+           "Settings: the menu's SETTINGS button and the map's option buttons open them: full screen,\n"
+           "window size, music and effects volume, battle speed, renderer (from the next start), the\n"
+           "keys, and NEW CAMPAIGN, which keeps the campaign in play as a dated backup in the data\n"
+           "folder's backups/ before it starts afresh; RESTORE brings the newest backup back.\n"
+           "\n"
            "SIGTERM and SIGINT (Ctrl+C) close the game as its window's close button does; it exits\n"
            "with 128 and the signal's number (143, 130).\n";
 }
