@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "Classes/battle/BattleSpeedControls.h"
+#include "Classes/data/DBSchema.h"
 #include "Classes/data/Tables.h"
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/heroes/HeroPackage.h"
-#include "Classes/shell/GameApp.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/TalentManager.h"
 #include "Classes/tasks/TaskManager.h"
@@ -30,7 +30,7 @@ engine::FileUtils* files()
 
 std::string installedSave()
 {
-    return files()->getWritablePath() + GameApp::kSaveFile;
+    return files()->getWritablePath() + DBSchema::kSaveFile;
 }
 
 std::string journalPath()
@@ -88,7 +88,7 @@ bool CampaignBackup::keepCampaignInPlay()
         engine::log("CampaignBackup: %s cannot be read; the campaign in play is kept as it is", installedSave().c_str());
         return false;
     }
-    const Files campaign = {{GameApp::kSaveFile, *save}, {kSettingsFile, engine::UserDefault::getInstance()->document()}};
+    const Files campaign = {{DBSchema::kSaveFile, *save}, {kSettingsFile, engine::UserDefault::getInstance()->document()}};
     const std::string dated = kPrefix + engine::FileUtils::timeStamp();
     const std::vector<std::string> taken = engine::FileUtils::folderNames(folderPath());
     std::string name = dated;
@@ -105,13 +105,13 @@ bool CampaignBackup::keepCampaignInPlay()
 
 bool CampaignBackup::startNew()
 {
-    const std::optional<std::string> shipped = files()->readFile(GameApp::kSaveFile);
+    const std::optional<std::string> shipped = files()->readFile(DBSchema::kSaveFile);
     if (!shipped || !keepCampaignInPlay()) {
         return false;
     }
     const std::string next = folderPath() + kNextCampaign;
     engine::FileUtils::removeAll(next);  // one a kill left before its switch began
-    const Files fresh = {{GameApp::kSaveFile, *shipped},
+    const Files fresh = {{DBSchema::kSaveFile, *shipped},
                          {kSettingsFile, engine::UserDefault::getInstance()->document(&isPreference)}};
     return files()->writeFolderAtomically(next, fresh) && switchTo(next);
 }
@@ -142,10 +142,11 @@ bool CampaignBackup::switchTo(const std::string& source)
 // stays): repeated after a kill it writes the same again.
 bool CampaignBackup::replaceCampaignFrom(const std::string& source)
 {
-    const std::optional<std::string> save = files()->readFile(source + "/" + GameApp::kSaveFile);
+    const std::optional<std::string> save = files()->readFile(source + "/" + DBSchema::kSaveFile);
     const std::optional<std::string> settings = files()->readFile(source + "/" + kSettingsFile);
     auto* store = engine::UserDefault::getInstance();
-    if (!save || !settings || !store->readDocument(*settings)) {
+    // The player's preferences are theirs, not the campaign's: they stay as they are now.
+    if (!save || !settings || !store->readDocumentKeeping(*settings, &isPreference)) {
         engine::log("CampaignBackup: %s is not a whole campaign; the switch to it is given up", source.c_str());
         engine::FileUtils::removeAll(journalPath());
         return false;
@@ -178,12 +179,12 @@ void CampaignBackup::completeUnfinished()
 }
 
 // Every cache of the progress made again from the files; what the player state knows of the
-// device and of this run stays.
+// device, of this run and of the preferences (which a switch keeps) stays.
 void CampaignBackup::readAgain()
 {
     const GameConst* before = GameConst::shareConst();
     const int frame[] = {before->m_nFrameWidth, before->m_nFrameHeight, before->m_nDesignWidth, before->m_nDesignHeight};
-    const bool loaded = before->isSystemLoadingRes();
+    const bool kept[] = {before->isSystemLoadingRes(), before->m_bMusic, before->m_bSound};
     TaskManager::destroyInstance();
     TalentManager::destroyInstance();
     HeroManager::destroyInstance();
@@ -195,6 +196,7 @@ void CampaignBackup::readAgain()
     state->m_nFrameHeight = frame[1];
     state->m_nDesignWidth = frame[2];
     state->m_nDesignHeight = frame[3];
-    state->setSystemLoadingRes(loaded);
-    GameApp::readSoundSwitches(*state);
+    state->setSystemLoadingRes(kept[0]);
+    state->m_bMusic = kept[1];
+    state->m_bSound = kept[2];
 }

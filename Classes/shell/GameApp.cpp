@@ -226,11 +226,6 @@ void GameApp::initDevice()
     state->m_nDesignWidth = kDesignWidth;
     state->m_nDesignHeight = state->m_nFrameWidth > 0 ? state->m_nFrameHeight * kDesignWidth / state->m_nFrameWidth
                                                       : kDesignHeight;
-    readSoundSwitches(*state);
-}
-
-void GameApp::readSoundSwitches(GameConst& state)
-{
-    state.m_bMusic = engine::UserDefault::getInstance()->getBoolForKey("music", true);
-    state.m_bSound = engine::UserDefault::getInstance()->getBoolForKey("sound", true);
+    state->m_bMusic = engine::UserDefault::getInstance()->getBoolForKey("music", true);
+    state->m_bSound = engine::UserDefault::getInstance()->getBoolForKey("sound", true);
 }

@@ -5,8 +5,6 @@
 
 #include "engine/2d/Application.h"
 
-class GameConst;
-
 // The game's application object: installs the database files on first launch, fixes the design
 // resolution and the frame rate, measures the device and opens the logo scene.
 class GameApp : public engine::Application {
@@ -27,8 +25,6 @@ public:
     // line, when it cannot be read or written.
     bool copyData(const char* name);
     void initDevice();
-    // The music and sound switches as the settings keep them.
-    static void readSoundSwitches(GameConst& state);
     // The screen every scene is laid out for: the fixed-width design resolution and the frame rate.
     static void setUpScreen();
 

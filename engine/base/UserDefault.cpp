@@ -189,12 +189,23 @@ std::string UserDefault::document(const std::function<bool(const std::string&)>&
 
 bool UserDefault::readDocument(const std::string& text)
 {
+    return readDocumentKeeping(text, [](const std::string&) { return false; });
+}
+
+bool UserDefault::readDocumentKeeping(const std::string& text, const std::function<bool(const std::string&)>& kept)
+{
     ensureLoaded();
     pugi::xml_document document;
     std::map<std::string, Value> values;
     std::string reason;
     if (!document.load_string(text.c_str()) || !readValues(document, getFilePath(), values, reason)) {
         return false;
+    }
+    std::erase_if(values, [&](const auto& entry) { return kept(entry.first); });
+    for (const auto& [key, value] : m_values) {
+        if (kept(key)) {
+            values.emplace(key, value);
+        }
     }
     m_values = std::move(values);
     return true;

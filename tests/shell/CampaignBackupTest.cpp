@@ -183,6 +183,29 @@ TEST_F(CampaignBackupTest, ABackupAKillCutShortIsNeverOffered)
     EXPECT_FALSE(CampaignBackup::restoreNewest());
 }
 
+TEST_F(CampaignBackupTest, ARestoreBringsBackTheProgressButNotThePreferencesOfThen)
+{
+    enterMap();
+    playAYear();
+    const int coins = state()->getGameCoin();
+    ASSERT_TRUE(CampaignBackup::startNew());
+    auto* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("music_volume", 30);
+    store->setBoolForKey("sound", false);
+    store->flush();
+    state()->m_bSound = false;
+
+    ASSERT_TRUE(CampaignBackup::restoreNewest());
+    EXPECT_EQ(state()->getGameCoin(), coins);
+    EXPECT_FALSE(state()->isFirstPlayGame());
+    EXPECT_EQ(store->getIntegerForKey("music_volume", -1), 30);
+    EXPECT_FALSE(store->getBoolForKey("sound", true));
+    EXPECT_FALSE(state()->m_bSound) << "the player state keeps the switch as it is";
+    restart();
+    EXPECT_EQ(GameConst::shareConst()->getGameCoin(), coins) << "and so do the files";
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("music_volume", -1), 30);
+}
+
 TEST_F(CampaignBackupTest, PreferencesAreTheWindowTheSoundAndTheBattleSpeed)
 {
     for (const char* key : {"music", "sound", "music_volume", "sound_volume", "battle_speed", "window_width",
