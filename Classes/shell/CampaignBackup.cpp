@@ -5,12 +5,8 @@
 
 #include "Classes/battle/BattleSpeedControls.h"
 #include "Classes/data/DBSchema.h"
-#include "Classes/data/Tables.h"
-#include "Classes/heroes/HeroManager.h"
-#include "Classes/heroes/HeroPackage.h"
+#include "Classes/shell/ProgressCaches.h"
 #include "Classes/state/GameConst.h"
-#include "Classes/state/TalentManager.h"
-#include "Classes/tasks/TaskManager.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
@@ -185,12 +181,7 @@ void CampaignBackup::readAgain()
     const GameConst* before = GameConst::shareConst();
     const int frame[] = {before->m_nFrameWidth, before->m_nFrameHeight, before->m_nDesignWidth, before->m_nDesignHeight};
     const bool kept[] = {before->isSystemLoadingRes(), before->m_bMusic, before->m_bSound};
-    TaskManager::destroyInstance();
-    TalentManager::destroyInstance();
-    HeroManager::destroyInstance();
-    HeroPackage::destroyInstance();
-    Tables::destroyInstance();
-    GameConst::destroyInstance();
+    ProgressCaches::dropAll();
     GameConst* state = GameConst::shareConst();
     state->m_nFrameWidth = frame[0];
     state->m_nFrameHeight = frame[1];
