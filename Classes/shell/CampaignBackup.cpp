@@ -123,19 +123,22 @@ bool CampaignBackup::restoreNewest()
     return keepCampaignInPlay() && switchTo(folderPath() + *restored);
 }
 
+// Once written down the switch has happened: what a write then fails to put in place, the next
+// launch does.
 bool CampaignBackup::switchTo(const std::string& source)
 {
     if (!files()->writeFileAtomically(journalPath(), source)) {
         engine::log("CampaignBackup: the switch to %s could not be written down; the campaign in play stays", source.c_str());
         return false;
     }
-    const bool replaced = replaceCampaignFrom(source);
+    const bool whole = replaceCampaignFrom(source);
     readAgain();
-    return replaced;
+    return whole;
 }
 
 // Both files from `source`, then the journal gone, then the new campaign's folder (a backup
-// stays): repeated after a kill it writes the same again.
+// stays): repeated after a kill it writes the same again. False when `source` is no whole
+// campaign (the switch is given up).
 bool CampaignBackup::replaceCampaignFrom(const std::string& source)
 {
     const std::optional<std::string> save = files()->readFile(source + "/" + DBSchema::kSaveFile);
@@ -151,7 +154,7 @@ bool CampaignBackup::replaceCampaignFrom(const std::string& source)
         // The journal stays: the next launch tries again.
         engine::log("CampaignBackup: the campaign of %s could not be written in place; the next launch finishes it",
                     source.c_str());
-        return false;
+        return true;
     }
     engine::FileUtils::removeAll(journalPath());
     if (source == folderPath() + kNextCampaign) {

@@ -25,12 +25,15 @@ public:
     static constexpr const char* kPrefix = "campaign-";
 
     // False, with a log line, when the backup could not be made whole: nothing changed then.
+    // True once the switch is written down, even when a write after it failed (logged): the
+    // game goes on with the new campaign, and the next launch puts its files in place.
     static bool startNew();
     // The newest whole backup's folder name ("campaign-2027-01-04-065300"), if any.
     static std::optional<std::string> newest();
     // Its date and time for the player ("2027-01-04 06:53"), empty when there is none.
     static std::string newestShown();
-    // False, with a log line, when there is none or the campaign in play could not be kept.
+    // False, with a log line, when there is none, the campaign in play could not be kept or the
+    // backup is not whole; true as startNew is.
     static bool restoreNewest();
     // Finishes a switch that a kill cut short; nothing when none was under way.
     static void completeUnfinished();

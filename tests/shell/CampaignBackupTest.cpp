@@ -137,9 +137,11 @@ TEST_F(CampaignBackupTest, ASwitchCutByAKillIsFinishedByTheNextLaunch)
     enterMap();
     playAYear();
     const Campaign played = inPlay();
-    // Killed after save.db was replaced, before the settings were: the journal is left.
+    // Killed after save.db was replaced, before the settings were: the journal is left. The
+    // switch was written down, so it has happened for the game that goes on.
     engine::UserDefault::getInstance()->refuseFlushesAfter(0);
-    EXPECT_FALSE(CampaignBackup::startNew());
+    EXPECT_TRUE(CampaignBackup::startNew());
+    EXPECT_EQ(GameConst::shareConst()->getGameCoin(), 3000);
     engine::UserDefault::getInstance()->refuseFlushesAfter(-1);
     ASSERT_TRUE(fs::exists(m_folder / CampaignBackup::kJournal));
     ASSERT_EQ(bytesOf(m_folder / "settings.xml"), played.settings) << "the settings file still holds the old campaign";

@@ -2,6 +2,7 @@
 // changes what it shows and what is stored at once, the window's rows reach the window (a window
 // stand-in here), the renderer waits for the next start and says so, and the panel closes by its
 // button or the back key, giving the map back its clock.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "Classes/battle/BattleSpeedControls.h"
 #include "Classes/map/MapScene.h"
+#include "Classes/shell/CampaignBackup.h"
 #include "Classes/shell/MenuScene.h"
 #include "Classes/shell/SettingsPanel.h"
 #include "engine/audio/AudioEngine.h"
@@ -176,6 +178,27 @@ TEST_F(SettingsPanelTest, TheBackKeyAndTheCloseButtonLeaveTheMenuAsItWas)
     ui().advanceFrames(kPopupFrames);
     tapAndSettle(layout::path(Ui::bound_settings, Ui::btn_close));
     EXPECT_FALSE(ui().isShown(Ui::bound_settings));
+}
+
+TEST_F(SettingsPanelTest, ANewCampaignAnsweredNoByButtonOrBackKeyChangesNothing)
+{
+    openFromMenu();
+    const std::string question = layout::path(Ui::panel_confirm, Ui::img_confirm, Ui::fnt_question);
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "back key" : "no button");
+        tapAndSettle(Ui::btn_new_campaign);
+        EXPECT_EQ(label(question), "START A NEW CAMPAIGN?\nTHE ONE IN PLAY IS KEPT\nAS A BACKUP.");
+        EXPECT_FALSE(passes(ui().tap(Ui::btn_renderer))) << "the question lies over the rows";
+        if (byKey) {
+            ASSERT_TRUE(passes(ui().pressBack()));
+        } else {
+            tapAndSettle(layout::path(Ui::panel_confirm, Ui::img_confirm, Ui::btn_no));
+        }
+        EXPECT_FALSE(ui().isShown(Ui::panel_confirm));
+        EXPECT_TRUE(ui().isShown(Ui::bound_settings)) << "the settings stay open";
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_folder / CampaignBackup::kFolder)) << "nothing was kept, nothing changed";
+    EXPECT_FALSE(ui().isShown(Ui::btn_restore)) << "no backup to restore";
 }
 
 TEST_F(SettingsPanelTest, OnTheMapTheyOpenFromTheOptionsAndStopTheClockWhileOpen)
