@@ -15,6 +15,7 @@
 #include "Classes/shell/GameApp.h"
 #include "Classes/state/GameConst.h"
 #include "DesktopKeys.h"
+#include "DesktopWindowControl.h"
 #include "FrameStep.h"
 #include "GameSurface.h"
 #include "NativeEntryPoints.h"
@@ -61,6 +62,9 @@ DesktopLoop::DesktopLoop(LaunchOptions options)
 
 DesktopLoop::~DesktopLoop()
 {
+    if (engine::WindowControl::current() == m_windowControl.get()) {
+        engine::WindowControl::install(nullptr);
+    }
     engine::Director::getInstance()->setRenderer(nullptr);
     m_renderer.reset();
     if (m_window) {
@@ -168,6 +172,7 @@ bool DesktopLoop::setUpOutput()
         const engine::WindowRendererKind kind = m_options.demo.empty() ? RendererSetting::choose(m_options.renderer)
                                                                       : m_options.renderer.value_or(engine::WindowRendererKind::Auto);
         backend = engine::SdlRenderer::createForWindow(m_window, true, kind);
+        m_windowControl = std::make_unique<DesktopWindowControl>(m_window, m_placement, m_frameOffset, kind);
     }
     if (!backend) {
         std::fprintf(stderr, "zorvanel: cannot create a renderer (%s)\n", SDL_GetError());
@@ -176,6 +181,9 @@ bool DesktopLoop::setUpOutput()
     m_renderer = std::make_unique<LetterboxRenderer>(std::move(backend));
     if (m_window) {
         showWindow();
+        if (m_options.demo.empty()) {
+            engine::WindowControl::install(m_windowControl.get());
+        }
     }
     return true;
 }
@@ -262,6 +270,18 @@ bool DesktopLoop::hasDisplay()
     return !drawsNowhere || (requested != nullptr && driver == requested);
 }
 
+// Before anything logs, so that every line of the run goes where it was asked to.
+bool DesktopLoop::startLog() const
+{
+    engine::setVerbose(m_options.verbose);
+    std::string problem;
+    if (!m_options.logPath.empty() && !engine::setLogFile(m_options.logPath, problem)) {
+        std::fprintf(stderr, "zorvanel: cannot write the log to %s: %s\n", m_options.logPath.c_str(), problem.c_str());
+        return false;
+    }
+    return true;
+}
+
 // Any step of the launch may be the moment a signal asks the game to end: it ends there.
 bool DesktopLoop::launch()
 {
@@ -307,7 +327,7 @@ bool DesktopLoop::startGame()
 
 int DesktopLoop::run()
 {
-    if (!launch()) {
+    if (!startLog() || !launch()) {
         return TerminationWatch::isRequested() ? TerminationWatch::exitCode() : 1;
     }
     auto* director = engine::Director::getInstance();
@@ -452,16 +472,7 @@ void DesktopLoop::handleMouse(int windowX, int windowY, int phase)
 
 void DesktopLoop::toggleFullscreen()
 {
-    const bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        engine::log("DesktopLoop: cannot switch %s full screen: %s", fullscreen ? "out of" : "to", SDL_GetError());
-        return;
-    }
-    m_placement.fullscreen = !fullscreen;
-    if (fullscreen) {
-        // Back in its window, at the position kept for it, however the window manager frames it.
-        m_frameOffset.settleFrom(m_placement.x, m_placement.y, SDL_GetTicks64());
-    }
+    m_windowControl->setFullscreen(!m_windowControl->isFullscreen());
 }
 
 // Only the windowed size and position are kept: they are what leaving full screen returns to.

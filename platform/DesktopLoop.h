@@ -11,6 +11,7 @@
 #include "engine/input/WindowFocus.h"
 
 struct SDL_Window;
+class DesktopWindowControl;
 namespace engine {
 class FolderLock;
 }
@@ -36,6 +37,7 @@ public:
     int run();
 
 private:
+    bool startLog() const;
     bool launch();
     bool findGameFiles();
     static bool areGameFilesWhole(const std::string& assets);
@@ -68,6 +70,7 @@ private:
     WindowPlacement m_placement;
     WindowFrameOffset m_frameOffset;
     std::unique_ptr<LetterboxRenderer> m_renderer;
+    std::unique_ptr<DesktopWindowControl> m_windowControl;  // the settings' hold on the window
     std::unique_ptr<FrameTimeLog> m_frameTimes;
     bool m_sdlStarted = false;
     engine::WindowFocus m_focus;

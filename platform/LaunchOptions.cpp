@@ -58,6 +58,9 @@ std::string LaunchOptions::usage()
            "                       launches (default auto: SDL's software renderer where OpenGL is\n"
            "                       itself drawn by the processor, OpenGL elsewhere)\n"
            "  --frame-times FILE   write one line a frame: the scene's name and the frame's time\n"
+           "  --verbose            log the game's trace lines too (by default only warnings and errors)\n"
+           "  --log FILE           append the log to FILE instead of printing it (a symbolic link or\n"
+           "                       anything but a plain file is refused)\n"
            "\n"
            "Keys:\n"
            "  Escape               the back key: closes the pop-up, card or panel that is open as its\n"
@@ -66,6 +69,11 @@ std::string LaunchOptions::usage()
            "  Space                on the map, switch the calendar between X1 and X2\n"
            "  F11, Alt+Enter       switch between window and full screen\n"
            "  F12                  save a screenshot in the data folder's screenshots/ (the log names it)\n"
+           "\n"
+           "Settings: the menu's SETTINGS button and the map's option buttons open them: full screen,\n"
+           "window size, music and effects volume, battle speed, renderer (from the next start), the\n"
+           "keys, and NEW CAMPAIGN, which keeps the campaign in play as a dated backup in the data\n"
+           "folder's backups/ before it starts afresh; RESTORE brings the newest backup back.\n"
            "\n"
            "SIGTERM and SIGINT (Ctrl+C) close the game as its window's close button does; it exits\n"
            "with 128 and the signal's number (143, 130).\n";
@@ -111,6 +119,10 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.renderer = kind;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--log") {
+            if (!value(options.logPath)) return std::nullopt;
         } else if (arg == "--frame-times") {
             if (!value(options.frameTimesPath)) return std::nullopt;
         } else if (arg == "--data-dir") {

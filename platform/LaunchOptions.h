@@ -26,6 +26,8 @@ struct LaunchOptions {
     long autoplayYears = 0;    // --years: in-game years to play (0: until the final conquest)
     std::optional<engine::WindowRendererKind> renderer;  // none: as the settings keep it
     std::string frameTimesPath;  // --frame-times: one line a frame, its scene and its time
+    bool verbose = false;        // the game's trace lines too, not only its warnings and errors
+    std::string logPath;         // --log: the log goes to this file instead of stderr
 
     // Parses argv; on a bad argument returns nothing and sets `error` to a message for the user.
     static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);

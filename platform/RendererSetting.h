@@ -8,7 +8,7 @@
 // that the next launches draw the same way; auto until one was asked for.
 class RendererSetting {
 public:
-    static constexpr const char* kKey = "window_renderer";
+    static constexpr const char* kKey = engine::WindowRendererChoice::kSettingsKey;
 
     // `asked` is stored (the settings write it with their next flush) and returned; without it
     // the stored kind (auto when none or unknown).

@@ -22,12 +22,12 @@ ArmatureSprite* ArmatureSprite::create(const char* name)
 
 ArmatureSprite::ArmatureSprite()
 {
-    engine::log("创建一个armture");
+    engine::trace("创建一个armture");
 }
 
 ArmatureSprite::~ArmatureSprite()
 {
-    engine::log("释放一个armture");
+    engine::trace("释放一个armture");
 }
 
 bool ArmatureSprite::init(const char* name)
@@ -106,7 +106,7 @@ void ArmatureSprite::onMovementEvent(engine::MovementEventType type, const std::
     } else if (type == engine::MovementEventType::COMPLETE && movementId == "attack2") {
         setStatus(ANIM_RUN);
     } else if (type == engine::MovementEventType::COMPLETE && movementId == "attack1") {
-        engine::log("attack1 complete");
+        engine::trace("attack1 complete");
         setStatus(ANIM_LOAD3);
     }
 }

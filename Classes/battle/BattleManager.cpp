@@ -61,7 +61,7 @@ void BattleManager::initHeroes()
         if (packageId == -1) {
             continue;
         }
-        engine::log("array heroes id = %d", packageId);
+        engine::trace("array heroes id = %d", packageId);
         HeroFactory* unit = m_pPackage->createHero(packageId);
         if (!unit) {
             continue;

@@ -92,7 +92,7 @@ void BattleSettlement::payAwards(Result& result)
     const float factor = coinFactor(result.lanesWon);
     result.coins = static_cast<int>(static_cast<float>(m_state.m_nAwardCoin) * factor);
     result.diamonds = m_state.m_nAwardDiamond;
-    engine::log("count = %d,coe = %f,%d", result.lanesWon, static_cast<double>(factor), m_state.m_nAwardCoin);
+    engine::trace("count = %d,coe = %f,%d", result.lanesWon, static_cast<double>(factor), m_state.m_nAwardCoin);
     const int levelBefore = m_state.getTheGameLevel();
     if (m_state.m_nBattleType == SlotLocks::kTaskBattle) {
         awardFromTask();
@@ -115,7 +115,7 @@ void BattleSettlement::awardFromLevel(int levelId)
     openIfLocked(DBHelper::getNextUnlockLevelId0(levelId));
     openIfLocked(DBHelper::getNextUnlockLevelId1(levelId));
     const int heroId = DBHelper::getUnlockHeroIdFromLevelManagerState(levelId);
-    engine::log("解锁英雄 ＝%d", heroId);
+    engine::trace("解锁英雄 ＝%d", heroId);
     if (heroId != -1) {
         unlockHero(heroId);
     }
@@ -131,7 +131,7 @@ void BattleSettlement::awardFromLevel(int levelId)
 
 void BattleSettlement::unlockHero(int heroId)
 {
-    engine::log("解锁英雄 ＝%d", heroId);
+    engine::trace("解锁英雄 ＝%d", heroId);
     DBHelper::unlockHeroByLevelId(heroId);
     m_state.m_bNewHeroPending = true;
     Tables::getTables()->addAHeroToPakcage(heroId, kUnlockedHeroQuality);
@@ -155,7 +155,7 @@ void BattleSettlement::refreshAfterUnlock()
 
 void BattleSettlement::payCosts()
 {
-    engine::log("the expend money =%d", m_state.m_nExpendCoin);
+    engine::trace("the expend money =%d", m_state.m_nExpendCoin);
     m_state.expendCoin(m_state.m_nExpendCoin);
     m_state.expendDay(m_state.m_nExpendDay);
 }

@@ -271,19 +271,19 @@ engine::Armature* BattleWarScene::addResultAnimation(const char* name, const Res
 void BattleWarScene::onEnter()
 {
     engine::Layer::onEnter();
-    engine::log("onEnter");
+    engine::trace("onEnter");
     m_controls.applyStepsPerFrame();
 }
 
 void BattleWarScene::onEnterTransitionDidFinish()
 {
     engine::Layer::onEnterTransitionDidFinish();
-    engine::log("onEnterTransitionDidFinish");
+    engine::trace("onEnterTransitionDidFinish");
 }
 
 void BattleWarScene::onExit()
 {
-    engine::log("BattleWarScene::onExit()");
+    engine::trace("BattleWarScene::onExit()");
     engine::Director::getInstance()->setStepsPerFrame(1);
     engine::Layer::onExit();
 }

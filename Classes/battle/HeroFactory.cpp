@@ -31,12 +31,12 @@ HeroFactory* HeroFactory::create()
 
 HeroFactory::HeroFactory()
 {
-    engine::log("创建HeroFactory");
+    engine::trace("创建HeroFactory");
 }
 
 HeroFactory::~HeroFactory()
 {
-    engine::log("释放掉HeroFactory");
+    engine::trace("释放掉HeroFactory");
 }
 
 bool HeroFactory::init()
@@ -73,7 +73,7 @@ std::string HeroFactory::animationName(const char* typeName, int heroId, int qua
 void HeroFactory::initAnim()
 {
     const std::string name = animationName(m_pHeroDate->getName(), m_pHeroDate->getHeroId(), m_pHeroDate->getQuality());
-    engine::log("  the name  = %s", name.c_str());
+    engine::trace("  the name  = %s", name.c_str());
     m_pArmatureSprite = ArmatureSprite::create(name.c_str());
     setPosition(50, 50);
     if (!m_pArmatureSprite) {
@@ -236,7 +236,7 @@ bool HeroFactory::isFar() const
 bool HeroFactory::isDodge() const
 {
     const float r = engine::Random::uniform();
-    engine::log("hero random = %f", static_cast<double>(r));
+    engine::trace("hero random = %f", static_cast<double>(r));
     return r <= m_pHeroDate->getDodge();
 }
 

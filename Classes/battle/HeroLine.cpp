@@ -57,7 +57,7 @@ HeroLine* HeroLine::create()
 
 HeroLine::~HeroLine()
 {
-    engine::log("~HeroLine");
+    engine::trace("~HeroLine");
 }
 
 bool HeroLine::init()
@@ -138,7 +138,7 @@ MagicArrow* HeroLine::addMagicArrow(const char* eventName, int quality)
 void HeroLine::launchArrow(HeroFactory* unit, engine::Bone* bone, const std::string& eventName, bool isHero)
 {
     if (!isHero) {
-        engine::log("evt = %s", eventName.c_str());
+        engine::trace("evt = %s", eventName.c_str());
     }
     HeroDate* hero = unit->getHeroDate();
     MagicArrow* arrow = addMagicArrow(eventName.c_str(), hero->getQuality());
@@ -248,7 +248,7 @@ void HeroLine::decideForEnemy(const Meeting& meeting)
         return;
     }
     if (close) {
-        engine::log("enemy anim status = %d", static_cast<int>(enemy->getAnimStatus()));
+        engine::trace("enemy anim status = %d", static_cast<int>(enemy->getAnimStatus()));
         if (!isSwinging(enemy)) {
             enemy->setActionStatus(ACTION_RUN);
             enemy->setAttack2();

@@ -417,8 +417,8 @@ RowMap DBHelper::getTaskSave(int kind)
 void DBHelper::saveTaskSave(int kind, const int* diffs, const int* detailIds, int level0, int level0Cnt, int level1,
                             int level1Cnt)
 {
-    engine::log("saveTaskSave");
-    engine::log("%d,%d,%d,%d,%d%d", kind, diffs[0], diffs[1], diffs[2], diffs[3], diffs[4]);
+    engine::trace("saveTaskSave");
+    engine::trace("%d,%d,%d,%d,%d%d", kind, diffs[0], diffs[1], diffs[2], diffs[3], diffs[4]);
     SqlBuilder::Assignments values;
     for (int tab = 0; tab < kTaskTabs; ++tab) {
         values.emplace_back(TaskSave::kTabDiff[tab], diffs[tab]);
@@ -546,7 +546,7 @@ void DBHelper::saveMemoryQuene(const int* packageIds)
     // the formation that was there before.
     std::vector<std::string> statements = memoryRepair();
     for (int slot = 0; slot < kFormationSlots; ++slot) {
-        engine::log("id = %d,package_id =%d", slot, packageIds[slot]);
+        engine::trace("id = %d,package_id =%d", slot, packageIds[slot]);
         statements.push_back(SqlBuilder::updateWhere(
             HeroWarQuene::kTable, {{HeroWarQuene::kPackageId, packageIds[slot]}}, HeroWarQuene::kIds, slot));
     }

@@ -21,7 +21,7 @@ std::unique_ptr<LEVEL_DATE> LevelInfo::getLevelDateById(int levelId)
     auto date = std::make_unique<LEVEL_DATE>();
     *date = LEVEL_DATE{"", "", "", 0, 0, 0, 0, 0, 0, 0};
     if (m_vecLevel.empty()) {
-        engine::log("date->m_nLevelDifficulty = %d", date->m_nLevelDifficulty);
+        engine::trace("date->m_nLevelDifficulty = %d", date->m_nLevelDifficulty);
         return date;
     }
     RowMap* found = &m_vecLevel.front();
@@ -42,6 +42,6 @@ std::unique_ptr<LEVEL_DATE> LevelInfo::getLevelDateById(int levelId)
     date->get_diamond = DBHelper::toInt(row, LevelManager::kGetDiamond);
     date->get_exp = DBHelper::toInt(row, LevelManager::kGetExp);
     date->m_nLevelDifficulty = DBHelper::toInt(row, LevelManager::kDifficulty);
-    engine::log("date->m_nLevelDifficulty = %d", date->m_nLevelDifficulty);
+    engine::trace("date->m_nLevelDifficulty = %d", date->m_nLevelDifficulty);
     return date;
 }

@@ -246,7 +246,7 @@ void BattleScene::placeFromList(int slot, int packageId)
 
 void BattleScene::backHeroToPackage(int packageId)
 {
-    engine::log("back the hero with =%d", packageId);
+    engine::trace("back the hero with =%d", packageId);
     m_pRoster->choose(POP_SELECT_ALL);
     refreshPopBound();
 }
@@ -298,7 +298,7 @@ void BattleScene::dropFromSlot(Button* button, int slot)
     const int tag = m_pGhost->slotTagUnder(m_pHeroGroup);
     const int to = PlayerSide::slotOfTag(tag);
     if (to != -1) {
-        engine::log("--tag---------%d,%d", m_nDragFromTag, tag);
+        engine::trace("--tag---------%d,%d", m_nDragFromTag, tag);
         m_pBoard->move(slot, to);
         m_pSide->drawSlot(slot);
         m_pSide->drawSlot(to);

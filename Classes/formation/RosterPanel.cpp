@@ -196,7 +196,7 @@ void RosterPanel::toggle()
 void RosterPanel::slideIn()
 {
     const int width = static_cast<int>(m_pPackage->getContentSize().width);
-    engine::log("the width = %d", width);
+    engine::trace("the width = %d", width);
     m_pPackage->stopAllActions();
     m_pPackage->setPositionX(static_cast<float>(width / 2) + kDesignWidth);
     m_pPop->loadTextureNormal("preScene/btn_pop1.png", TextureResType::PLIST);

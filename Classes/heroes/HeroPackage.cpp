@@ -52,7 +52,7 @@ void HeroPackage::addEveryRosterRow()
 {
     m_pHeroArray.clear();
     const int rows = rosterRows();
-    engine::log("package表中有%d个英雄", rows);
+    engine::trace("package表中有%d个英雄", rows);
     for (int packageId = 0; packageId < rows; ++packageId) {
         addHero(packageId);
     }
@@ -99,7 +99,7 @@ void HeroPackage::addHero(int packageId)
 {
     Tables* tables = Tables::getTables();
     TableHeropackage* row = tables->getHeroPackage(packageId, GameConst::shareConst()->getTheGameLevel());
-    engine::log("添加一个id＝%d的英雄", row->hero_id);
+    engine::trace("添加一个id＝%d的英雄", row->hero_id);
     if (row->hero_id == -1) {
         return;
     }
@@ -113,7 +113,7 @@ void HeroPackage::reBulidHeroPackage()
 
 HeroFactory* HeroPackage::getHero(int packageId)
 {
-    engine::log("package  id = %d", packageId);
+    engine::trace("package  id = %d", packageId);
     for (auto& unit : m_pHeroArray) {
         if (unit->getHeroDate()->getTableId() == packageId) {
             return unit.get();

@@ -259,7 +259,7 @@ void EmployPanel::clickEmployTab(int index)
 
     m_pHeroHolder->removeAllChildrenWithCleanup(true);
     const std::string animation = MapPanelKit::unitAnimationName(detail.hero_id, quality);
-    engine::log("click Employ tab = %s", animation.c_str());
+    engine::trace("click Employ tab = %s", animation.c_str());
     if (ArmatureSprite* unit = ArmatureSprite::create(animation.c_str())) {
         unit->setPosition(m_pHeroHolder->getContentSize().width / 2, m_pHeroHolder->getContentSize().height / 2 - 60);
         m_pHeroHolder->addChild(unit);

@@ -51,7 +51,7 @@ void MapPictures::closeTeaching()
 
 void MapPictures::showEnd()
 {
-    engine::log("fsfsdfs");
+    engine::trace("fsfsdfs");
     m_pEnd = centred("UI/end.png");
     const engine::Size size = m_pEnd->getContentSize();
     m_pEndClose = engine::ui::Button::create("dialog/btn_close.png");

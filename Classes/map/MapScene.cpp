@@ -21,6 +21,7 @@
 #include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/SceneFlow.h"
+#include "Classes/shell/SettingsPanel.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/VideoDialog.h"
 #include "Classes/state/TalentManager.h"
@@ -82,7 +83,7 @@ bool MapScene::init()
     if (!engine::Layer::init()) {
         return false;
     }
-    engine::log("MapScne loading");
+    engine::trace("MapScne loading");
     m_pending = std::make_unique<MapPendingEvents>(MapPendingEvents::Outlet{
         [this](MSG_TYPE kind) { showMsgBound(kind); }, [this] { refreshMonth(); }, [this] { payTax(); },
         [this] { showEndBound(); }, [this](int site) { m_pPanels->employ()->reListEmplyp(site); }});
@@ -99,7 +100,7 @@ bool MapScene::init()
                          [this](Widget* sender, TouchEventType type) { levelBtnListenTouchEvent(sender, type); });
     }
     MusicUtils::shareMusicUtil()->playMusic(MusicPaths::kMapScene);
-    engine::log("fileName = %s", engine::UserDefault::getInstance()->getFilePath().c_str());
+    engine::trace("fileName = %s", engine::UserDefault::getInstance()->getFilePath().c_str());
     setSpeedUpState(state()->getSpeedUp());
     setTouchEnabled(false);
     m_pMapScen->setTouchEnabled(true);
@@ -172,16 +173,17 @@ void MapScene::initSceneUI()
     m_pBtnMusic = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, MapUi::btn_music);
     m_pBtnSound = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, MapUi::btn_sound);
     m_pBtnHome = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, MapUi::btn_home);
+    auto* settings = Helper::seekWidgetByPath<engine::ui::Button>(m_pMapScen, MapUi::btn_settings);
     m_pBtnRole = widget(MapUi::btn_role);
     m_pBtnTask = widget(MapUi::btn_task);
     m_pBtnTalent = widget(MapUi::btn_talent);
     m_pBtnEmploy = widget(MapUi::btn_employ);
     for (Widget* button : {static_cast<Widget*>(m_pBtnOption), static_cast<Widget*>(m_pBtnMusic),
-                           static_cast<Widget*>(m_pBtnSound), static_cast<Widget*>(m_pBtnHome), m_pBtnRole, m_pBtnTask,
-                           m_pBtnTalent, m_pBtnEmploy}) {
+                           static_cast<Widget*>(m_pBtnSound), static_cast<Widget*>(m_pBtnHome), static_cast<Widget*>(settings),
+                           m_pBtnRole, m_pBtnTask, m_pBtnTalent, m_pBtnEmploy}) {
         listen(button);
     }
-    m_pOptions = std::make_unique<OptionsCluster>(m_pBtnOption, m_pBtnHome, m_pBtnMusic, m_pBtnSound);
+    m_pOptions = std::make_unique<OptionsCluster>(m_pBtnOption, settings, m_pBtnHome, m_pBtnMusic, m_pBtnSound);
 }
 
 void MapScene::initMapUI()
@@ -386,6 +388,18 @@ void MapScene::nextSpeedUpState()
 
 // ---- modal panels and the message card ----
 
+// Like the map's own panels, the settings stop the clock and the map's touches while open; the
+// options fold away first, so the map is left as it was before them.
+void MapScene::openSettings()
+{
+    offonOption();
+    closeMapTouch();
+    SettingsPanel::openOver(getParent(), [this] {
+        openMapTouch();
+        refreshTopUI();
+    });
+}
+
 void MapScene::closeMapTouch()
 {
     m_pScrollMap->setTouchEnabled(false);
@@ -516,6 +530,9 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
     } else if (name == MapUi::btn_sound) {
         m_pOptions->toggleSound();
         playSound(SoundPaths::kBtnTouch);
+    } else if (name == MapUi::btn_settings) {
+        playSound(SoundPaths::kBtnTouch);
+        openSettings();
     } else if (name == MapUi::btn_home) {
         playSound(SoundPaths::kBtnTouch);
         SceneFlow::cutToMenu();
@@ -574,7 +591,7 @@ bool MapScene::onKeyPressed(engine::KeyCode key)
 void MapScene::onEnter()
 {
     engine::Layer::onEnter();
-    engine::log(" MapScene onEnter");
+    engine::trace(" MapScene onEnter");
     auto* centre = engine::NotificationCenter::getInstance();
     centre->addObserver(this, NotificationNames::kDay, [this](engine::Ref*) { notificationExpendDayCallBack(); });
     centre->addObserver(this, NotificationNames::kMonth, [this](engine::Ref*) { notificationExpendMonthCallBack(); });

@@ -95,6 +95,7 @@ public:
     void closeEndBound();
 
     void offonOption();
+    void openSettings();
 
     void showRoleSign() override;
     void closeRoleSign() override;

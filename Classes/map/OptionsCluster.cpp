@@ -31,9 +31,9 @@ void store(const char* key, bool on)
 
 } // namespace
 
-OptionsCluster::OptionsCluster(engine::ui::Button* option, engine::ui::Button* home, engine::ui::Button* music,
-                               engine::ui::Button* sound)
-    : m_pOption(option), m_pHome(home), m_pMusic(music), m_pSound(sound)
+OptionsCluster::OptionsCluster(engine::ui::Button* option, engine::ui::Button* settings, engine::ui::Button* home,
+                               engine::ui::Button* music, engine::ui::Button* sound)
+    : m_pOption(option), m_pSettings(settings), m_pHome(home), m_pMusic(music), m_pSound(sound)
 {
     m_pOption->loadTextures("mapScene/btn_option_up.png", "mapScene/btn_option_up.png", "",
                             engine::ui::TextureResType::PLIST);
@@ -49,11 +49,13 @@ OptionsCluster::~OptionsCluster() = default;
 
 void OptionsCluster::foldWhereLaidOut()
 {
+    m_posSettings = m_pSettings->getPosition();
     m_posHome = m_pHome->getPosition();
     m_posMusic = m_pMusic->getPosition();
     m_posSound = m_pSound->getPosition();
     m_posOption = m_pOption->getPosition();
-    for (Widget* button : {static_cast<Widget*>(m_pHome), static_cast<Widget*>(m_pMusic), static_cast<Widget*>(m_pSound)}) {
+    for (Widget* button : {static_cast<Widget*>(m_pSettings), static_cast<Widget*>(m_pHome), static_cast<Widget*>(m_pMusic),
+                           static_cast<Widget*>(m_pSound)}) {
         button->setEnabled(false);
         button->setPosition(m_posOption);
     }
@@ -63,7 +65,8 @@ void OptionsCluster::foldWhereLaidOut()
 void OptionsCluster::toggleFold()
 {
     const bool unfold = m_bFolded;
-    const std::pair<Widget*, engine::Vec2> buttons[] = {{m_pHome, m_posHome}, {m_pMusic, m_posMusic}, {m_pSound, m_posSound}};
+    const std::pair<Widget*, engine::Vec2> buttons[] = {
+        {m_pSettings, m_posSettings}, {m_pHome, m_posHome}, {m_pMusic, m_posMusic}, {m_pSound, m_posSound}};
     for (const auto& [button, place] : buttons) {
         button->stopAllActions();
         if (unfold) {
@@ -118,7 +121,7 @@ void OptionsCluster::toggleSound()
 
 void OptionsCluster::setTouchEnabled(bool enabled)
 {
-    for (Widget* button : {static_cast<Widget*>(m_pOption), static_cast<Widget*>(m_pMusic),
+    for (Widget* button : {static_cast<Widget*>(m_pOption), static_cast<Widget*>(m_pSettings), static_cast<Widget*>(m_pMusic),
                            static_cast<Widget*>(m_pSound), static_cast<Widget*>(m_pHome)}) {
         button->setTouchEnabled(enabled);
     }

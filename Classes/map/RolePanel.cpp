@@ -256,7 +256,7 @@ void RolePanel::unselectRoleBtn()
 {
     if (m_pBtnRoleTemp) {
         const int quality = infoOf(m_pBtnRoleTemp)->getQuality();
-        engine::log("m_pBtnRoleTemp = %d,%d", quality, quality);
+        engine::trace("m_pBtnRoleTemp = %d,%d", quality, quality);
         m_pBtnRoleTemp->loadTextureNormal(HeroFrame::pictureOf(quality, false), TextureResType::PLIST);
     }
     m_pBtnRoleTemp = nullptr;

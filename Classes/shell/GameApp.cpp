@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/data/SaveAudit.h"
+#include "Classes/shell/CampaignBackup.h"
 #include "Classes/data/SaveStep.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/state/SettingsAudit.h"
@@ -24,8 +25,10 @@ bool GameApp::applicationDidFinishLaunching()
         engine::Director::getInstance()->end();
         return false;
     }
-    // Before the player state reads the settings; a step a stop cut short is completed after
-    // both files were looked over, so that its settings are the last word.
+    // Before the player state reads the settings: a switch of campaign a stop cut short first,
+    // since it replaces both files; a step a stop cut short is completed after both files were
+    // looked over, so that its settings are the last word.
+    CampaignBackup::completeUnfinished();
     SettingsAudit::run();
     SaveStep::completeUnfinished();
     setUpScreen();
@@ -219,7 +222,7 @@ void GameApp::initDevice()
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();
     state->m_nFrameWidth = static_cast<int>(frame.width);
     state->m_nFrameHeight = static_cast<int>(frame.height);
-    engine::log("width = %d,height=%d", state->m_nFrameWidth, state->m_nFrameHeight);
+    engine::trace("width = %d,height=%d", state->m_nFrameWidth, state->m_nFrameHeight);
     state->m_nDesignWidth = kDesignWidth;
     state->m_nDesignHeight = state->m_nFrameWidth > 0 ? state->m_nFrameHeight * kDesignWidth / state->m_nFrameWidth
                                                       : kDesignHeight;

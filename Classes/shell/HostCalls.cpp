@@ -34,5 +34,5 @@ void HostCalls::loggedVoidCall(const std::string& methodName, const std::string&
     } else {
         engine::log("jni:此方法不存在");
     }
-    engine::log("jni:jni-java执行完毕");
+    engine::trace("jni:jni-java执行完毕");
 }

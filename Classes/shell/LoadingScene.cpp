@@ -66,5 +66,5 @@ void LoadingScene::loadingCallBack()
 void LoadingScene::onEnter()
 {
     engine::Layer::onEnter();
-    engine::log("LoadingScene::onEnter()");
+    engine::trace("LoadingScene::onEnter()");
 }

@@ -5,6 +5,7 @@
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/SceneFlow.h"
+#include "Classes/shell/SettingsPanel.h"
 #include "Classes/shell/ScreenFit.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/shell/SoundPaths.h"
@@ -77,14 +78,16 @@ bool MenuScene::initLayoutUI()
     m_pBtnAbout = Helper::seekWidgetByName<engine::ui::Button>(root, MenuUi::btn_about);
     m_pBtnExit = Helper::seekWidgetByName<engine::ui::Button>(root, MenuUi::btn_exit);
     m_pBtnClose = Helper::seekWidgetByName<engine::ui::Button>(root, MenuUi::btn_close);
+    m_pBtnSettings = Helper::seekWidgetByName<engine::ui::Button>(root, MenuUi::btn_settings);
     m_pLogo = Helper::seekWidgetByName<engine::ui::ImageView>(root, MenuUi::logo);
     m_pBound = Helper::seekWidgetByName<engine::ui::ImageView>(root, MenuUi::bound);
     m_pProgress = Helper::seekWidgetByName<engine::ui::LoadingBar>(root, MenuUi::progress);
-    if (!m_pBtnPlay || !m_pBtnAbout || !m_pBtnExit || !m_pBtnClose || !m_pLogo || !m_pBound || !m_pProgress) {
+    if (!m_pBtnPlay || !m_pBtnAbout || !m_pBtnExit || !m_pBtnClose || !m_pBtnSettings || !m_pLogo || !m_pBound ||
+        !m_pProgress) {
         engine::log("MenuScene: %s lacks a widget the menu needs", kLayoutFile);
         return false;
     }
-    for (engine::ui::Widget* button : {m_pBtnPlay, m_pBtnAbout, m_pBtnExit, m_pBtnClose}) {
+    for (engine::ui::Widget* button : {m_pBtnPlay, m_pBtnAbout, m_pBtnExit, m_pBtnClose, m_pBtnSettings}) {
         button->addTouchEventListener(
             [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) { menuBtnListenTouchEvent(sender, type); });
         button->setEnabled(false);
@@ -140,7 +143,8 @@ void MenuScene::advanceBar()
 void MenuScene::playGame()
 {
     m_pBtnClose->setEnabled(true);
-    engine::log("playGame");
+    m_pBtnSettings->setEnabled(true);
+    engine::trace("playGame");
     m_pBtnPlay->setEnabled(true);
     m_pBtnPlay->setVisible(true);
     m_pBound->setEnabled(false);
@@ -158,13 +162,12 @@ void MenuScene::menuBtnListenTouchEvent(engine::ui::Widget* sender, engine::ui::
     }
     if (sender == m_pBtnPlay) {
         MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
-        if (GameConst::shareConst()->isFirstPlayGame()) {
-            SceneFlow::fadeToCampSelection();
-        } else {
-            SceneFlow::fadeToLoading();
-        }
+        SceneFlow::fadeToCampaign();
     } else if (sender == m_pBtnClose) {
         requestClose();
+    } else if (sender == m_pBtnSettings) {
+        MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
+        SettingsPanel::openOver(getParent(), nullptr);
     }
     // "btn_about" and "btn_exit" stay disabled: they have nothing to do yet.
 }
@@ -183,7 +186,7 @@ void MenuScene::requestClose()
 void MenuScene::onEnter()
 {
     engine::Layer::onEnter();
-    engine::log("onEnter");
+    engine::trace("onEnter");
     setKeypadEnabled(true);
     InterFace::shareInterFace()->showADWall();
 }
@@ -191,12 +194,12 @@ void MenuScene::onEnter()
 void MenuScene::onEnterTransitionDidFinish()
 {
     engine::Layer::onEnterTransitionDidFinish();
-    engine::log("onEnterTransitionDidFinish");
+    engine::trace("onEnterTransitionDidFinish");
 }
 
 void MenuScene::onExit()
 {
-    engine::log("BattleWarScene::onExit()");
+    engine::trace("BattleWarScene::onExit()");
     setKeypadEnabled(false);
     engine::Layer::onExit();
 }

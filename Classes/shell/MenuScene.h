@@ -14,6 +14,7 @@ class UiLayer;
 // The main menu. On its first visit in a process it preloads the game's resources, one step each
 // time the bar reaches the previous step's percentage, with the bar moving one percent a frame;
 // then the title drops in and the play button pulses. Later visits show the play button at once.
+// The settings button shows with the play button and opens the settings over the menu.
 class MenuScene : public engine::Layer {
 public:
     enum LoadState { LOAD_IDLE = 0, LOAD_STEP = 1, LOAD_BAR = 2, LOAD_DONE = 3 };
@@ -44,6 +45,7 @@ private:
     engine::ui::Widget* m_pBtnAbout = nullptr;
     engine::ui::Widget* m_pBtnExit = nullptr;
     engine::ui::Widget* m_pBtnClose = nullptr;
+    engine::ui::Widget* m_pBtnSettings = nullptr;
     engine::ui::Widget* m_pLogo = nullptr;
     engine::ui::Widget* m_pBound = nullptr;
     engine::ui::LoadingBar* m_pProgress = nullptr;

@@ -56,7 +56,7 @@ void MusicUtils::destroyInstance()
 MusicUtils::~MusicUtils()
 {
     engine::AudioEngine::end();
-    engine::log("~MusicUtils()");
+    engine::trace("~MusicUtils()");
 }
 
 void MusicUtils::loadRes()

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Classes/shell/TransitionSlider.h"
+#include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/TransitionFade.h"
 #include "engine/base/Log.h"
@@ -72,6 +73,15 @@ void SceneFlow::fadeToCampSelection()
 void SceneFlow::fadeToLoading()
 {
     fadeTo(make(Screen::Loading));
+}
+
+void SceneFlow::fadeToCampaign()
+{
+    if (GameConst::shareConst()->isFirstPlayGame()) {
+        fadeToCampSelection();
+    } else {
+        fadeToLoading();
+    }
 }
 
 void SceneFlow::fadeToMap()

@@ -25,6 +25,9 @@ public:
     static void fadeToMenu();
     static void fadeToCampSelection();
     static void fadeToLoading();
+    // Where the menu's play button leads: the camp selection on the first play, else the loading
+    // scene.
+    static void fadeToCampaign();
     // Where the loading scene leads: the campaign map.
     static void fadeToMap();
     // The map's home button and back key: the menu at once.

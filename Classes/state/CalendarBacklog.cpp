@@ -42,7 +42,7 @@ CalendarBacklog::CalendarBacklog()
 
 void CalendarBacklog::record(CALENDAR_EVENT kind, int year, int month)
 {
-    engine::log("calendar event %d of %d/%d kept for the map", static_cast<int>(kind), month, year);
+    engine::trace("calendar event %d of %d/%d kept for the map", static_cast<int>(kind), month, year);
     m_entries.push_back({kind, year, month});
     store();
 }

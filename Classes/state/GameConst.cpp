@@ -104,7 +104,7 @@ void GameConst::readSettings()
     m_nTimeMonth = store()->getIntegerForKey(kKeyMonth, 1);
     m_nTimeYear = store()->getIntegerForKey(kKeyYear, kFirstYear);
     m_bFirstPlay = store()->getBoolForKey(kKeyFirstPlay, true);
-    engine::log("user date = %s", store()->getFilePath().c_str());
+    engine::trace("user date = %s", store()->getFilePath().c_str());
     m_bTeachBattle = store()->getBoolForKey(kKeyTeachBattle, true);
     m_bTeachMap = store()->getBoolForKey(kKeyTeachMap, true);
     m_bNewTaskMark = store()->getBoolForKey(kKeySignTask, false);
@@ -118,9 +118,9 @@ void GameConst::readSettings()
 
 void GameConst::addGameCoin(int n)
 {
-    engine::log("the money =%d,coin =%d", m_nGameCoin, n);
+    engine::trace("the money =%d,coin =%d", m_nGameCoin, n);
     m_nGameCoin += n;
-    engine::log("the money =%d", m_nGameCoin);
+    engine::trace("the money =%d", m_nGameCoin);
     store()->setIntegerForKey(kKeyCoin, m_nGameCoin);
     store()->flush();
 }
@@ -130,11 +130,11 @@ bool GameConst::expendCoin(int n)
     if (m_nGameCoin < n) {
         return false;
     }
-    engine::log("the end price =%d,coin = %d", m_nGameCoin, n);
+    engine::trace("the end price =%d,coin = %d", m_nGameCoin, n);
     m_nGameCoin -= n;
     store()->setIntegerForKey(kKeyCoin, m_nGameCoin);
     store()->flush();
-    engine::log("the end price =%d", m_nGameCoin);
+    engine::trace("the end price =%d", m_nGameCoin);
     return true;
 }
 

@@ -97,7 +97,7 @@ void TaskManager::dealTab(int kind, int tab, int difficulty)
 
 void TaskManager::refreshTask(TASK_KIND kind)
 {
-    engine::log("refreshTask");
+    engine::trace("refreshTask");
     if (!isValidKind(kind)) {
         return;
     }
@@ -122,10 +122,10 @@ void TaskManager::refreshTask(TASK_KIND kind)
         const int level1 = m_nLevel1[kind];
         int rest0 = counterOf(level0) - m_nLevel0Cnt[kind];
         int rest1 = counterOf(level1) - m_nLevel1Cnt[kind];
-        engine::log("m_nTab_id = %d", level1);
+        engine::trace("m_nTab_id = %d", level1);
         rest0 = std::min(rest0, m_nTaskMax == 3 ? 2 : 3);
         rest1 = std::min(rest1, m_nTaskMax == 3 ? 1 : 2);
-        engine::log("_tmpLevel0Cnt = %d,_tmpLevel1Cnt = %d", rest0, rest1);
+        engine::trace("_tmpLevel0Cnt = %d,_tmpLevel1Cnt = %d", rest0, rest1);
         for (int tab = 0; tab < m_nTaskMax; ++tab) {
             if (rest0 >= 1) {
                 dealTab(kind, tab, level0);
@@ -166,7 +166,7 @@ void TaskManager::moveTiersAfter(int kind, int difficulty)
                 m_nLevel0Cnt[kind] = m_nLevel1Cnt[kind];
                 m_nLevel1[kind] += 1;
                 m_nLevel1Cnt[kind] = 0;
-                engine::log("升级！！！！！");
+                engine::trace("升级！！！！！");
             } else {
                 m_nLevel0[kind] = kTopTier - 1;
                 m_nLevel0Cnt[kind] = 0;
@@ -186,7 +186,7 @@ void TaskManager::moveTiersAfter(int kind, int difficulty)
 void TaskManager::logTabs(int kind, const char* format) const
 {
     for (int tab = 0; tab < kTabs; ++tab) {
-        engine::log(format, m_nTabDiff[kind][tab]);
+        engine::trace(format, m_nTabDiff[kind][tab]);
     }
 }
 
@@ -280,7 +280,7 @@ void TaskManager::createTaskEmployQueue(int unused)
 
     // Count, then level and quality of every row.
     const int count = engine::Random::scaled(engine::Random::uniform(), basic.hero_nums_min, basic.hero_nums_max);
-    engine::log("Random_big!!----------------------------------random--hero_nums = %d", count);
+    engine::trace("Random_big!!----------------------------------random--hero_nums = %d", count);
     EMPLOY_QUENU enemies[kFormationSlots];
     for (int u = 0; u < kFormationSlots; ++u) {
         if (u < count) {
@@ -290,7 +290,7 @@ void TaskManager::createTaskEmployQueue(int unused)
             enemies[u] = {-1, -1};
         }
     }
-    engine::log("出场英雄 = %d", basic.hero_kind_line);
+    engine::trace("出场英雄 = %d", basic.hero_kind_line);
 
     // The hero types of this army, then one of them per row.
     int chosen[kHeroListSize] = {};

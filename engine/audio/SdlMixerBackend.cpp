@@ -1,6 +1,10 @@
 #include "engine/audio/SdlMixerBackend.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 
 #include "engine/base/Log.h"
 
@@ -16,23 +20,69 @@ constexpr int kChannels = 2;
 constexpr int kChunkSize = 1024;
 constexpr int kEffectChannels = 16;
 
+// The sound system's own libraries write their complaints straight to stderr, a dozen lines for
+// one missing device; while the device opens they go nowhere (unless verbose), and the game says
+// in one line what came of it.
+class LibraryChatterMuted {
+public:
+    LibraryChatterMuted()
+    {
+        if (isVerbose()) {
+            return;
+        }
+        std::fflush(stderr);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        m_saved = nowhere >= 0 ? ::dup(STDERR_FILENO) : -1;
+        if (m_saved >= 0) {
+            ::dup2(nowhere, STDERR_FILENO);
+        }
+        if (nowhere >= 0) {
+            ::close(nowhere);
+        }
+    }
+    ~LibraryChatterMuted()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+    }
+    LibraryChatterMuted(const LibraryChatterMuted&) = delete;
+    LibraryChatterMuted& operator=(const LibraryChatterMuted&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
+// Whether the device opened; on failure `why` holds SDL's reason.
+bool openDevice(std::string& why)
+{
+    const LibraryChatterMuted muted;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = std::string("no audio system: ") + SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
+        why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("audio: no audio system (%s); playing silently", SDL_GetError());
+    std::string why;
+    if (!openDevice(why)) {
+        log("audio: cannot open the audio device (%s); playing silently", why.c_str());
         return nullptr;
     }
     const int wanted = MIX_INIT_MP3 | MIX_INIT_OGG;
     if ((Mix_Init(wanted) & wanted) != wanted) {
         log("audio: some sound decoders are missing (%s)", Mix_GetError());
-    }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
-        log("audio: cannot open the audio device (%s); playing silently", Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
     }
     Mix_AllocateChannels(kEffectChannels);
     return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend());

@@ -231,14 +231,77 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
     return true;
 }
 
-std::string FileUtils::datedName(const std::string& path)
+bool FileUtils::writeFolderAtomically(const std::string& folder,
+                                      const std::vector<std::pair<std::string, std::string>>& files) const
+{
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(folder, error))) {
+        log("engine: cannot make the folder %s: it exists already", folder.c_str());
+        return false;
+    }
+    const std::string temporary = folder + ".tmp";
+    fs::remove_all(temporary, error);
+    if (!fs::create_directories(temporary, error)) {
+        log("engine: cannot make the folder %s: %s", temporary.c_str(), error.message().c_str());
+        return false;
+    }
+    bool written = true;
+    for (const auto& [name, content] : files) {
+        written = written && writeFileAtomically(temporary + "/" + name, content);
+    }
+    if (written) {
+        syncFolderOf(temporary + "/.");
+        fs::rename(temporary, folder, error);
+        if (error) {
+            log("engine: cannot make the folder %s: %s", folder.c_str(), error.message().c_str());
+        }
+    }
+    if (!written || error) {
+        fs::remove_all(temporary, error);
+        return false;
+    }
+    syncFolderOf(folder);
+    return true;
+}
+
+std::vector<std::string> FileUtils::folderNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_directory(error) && !entry->is_symlink(error)) {
+            names.push_back(entry->path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool FileUtils::removeAll(const std::string& path)
+{
+    std::error_code error;
+    fs::remove_all(path, error);
+    if (error) {
+        log("engine: cannot remove %s: %s", path.c_str(), error.message().c_str());
+        return false;
+    }
+    syncFolderOf(path);
+    return true;
+}
+
+std::string FileUtils::timeStamp()
 {
     char stamp[32];
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
-    const std::string dated = path + ".damaged-" + stamp;
+    return stamp;
+}
+
+std::string FileUtils::datedName(const std::string& path)
+{
+    const std::string dated = path + ".damaged-" + timeStamp();
     std::string aside = dated;
     std::error_code error;
     for (int copy = 2; fs::exists(fs::symlink_status(aside, error)); ++copy) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -47,6 +48,20 @@ public:
     // Writes through a temporary file, forced to the disk, and a rename, so a crash never leaves
     // half a file; a failed write removes the temporary file and leaves the old one.
     bool writeFileAtomically(const std::string& path, const std::string& content) const;
+
+    // Makes the folder `folder` holding `files` (name, content), whole or not at all: the files
+    // are written into "<folder>.tmp" (what a kill left there goes first), each forced to the
+    // disk, and that folder renamed into place, so `folder` never holds part of them. False
+    // (logged) when `folder` exists already or a write fails; nothing is left behind then.
+    bool writeFolderAtomically(const std::string& folder,
+                               const std::vector<std::pair<std::string, std::string>>& files) const;
+    // The names of the folders in `folder`, sorted; links are left out (the game never reads
+    // through one). Empty when there are none or it cannot be read.
+    static std::vector<std::string> folderNames(const std::string& folder);
+    // Removes the file or the folder with all it holds; false (logged) when something stays.
+    static bool removeAll(const std::string& path);
+    // The local date and time now as "2027-01-04-065300", for names that sort by their age.
+    static std::string timeStamp();
 
     // Renames a damaged file to "<path>.damaged-<local date and time>" (a number added when that
     // name is taken), so that it is kept for a person to look at. The new name, or nothing with

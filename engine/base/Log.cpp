@@ -1,8 +1,14 @@
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -14,10 +20,19 @@ namespace engine {
 
 namespace {
 
-std::mutex& stderrMutex()
+bool s_verbose = false;
+
+std::mutex& outputMutex()
 {
     static std::mutex mutex;
     return mutex;
+}
+
+// Where printed lines go: stderr until a log file is set.
+std::FILE*& output()
+{
+    static std::FILE* file = stderr;
+    return file;
 }
 
 void printHeldBackAtExit()
@@ -25,8 +40,8 @@ void printHeldBackAtExit()
     flushLogRepeats();
 }
 
-// The folding of stderr's lines; what is held back at exit is printed then.
-LogRepeats& stderrRepeats()
+// The folding of the printed lines; what is held back at exit is printed then.
+LogRepeats& printedRepeats()
 {
     static LogRepeats* repeats = [] {
         std::atexit(&printHeldBackAtExit);
@@ -35,19 +50,16 @@ LogRepeats& stderrRepeats()
     return *repeats;
 }
 
-void writeToStderr(const std::string& text)
+void print(const std::string& text)
 {
     if (!text.empty()) {
-        std::fputs(text.c_str(), stderr);
+        std::fputs(text.c_str(), output());
+        std::fflush(output());
     }
 }
 
-} // namespace
-
-void log(const char* format, ...)
+std::string formatLine(const char* format, va_list args)
 {
-    va_list args;
-    va_start(args, format);
     va_list copy;
     va_copy(copy, args);
     const int length = std::vsnprintf(nullptr, 0, format, copy);
@@ -58,16 +70,96 @@ void log(const char* format, ...)
         std::vsnprintf(buffer.data(), buffer.size(), format, args);
         line.assign(buffer.data(), static_cast<std::size_t>(length));
     }
-    va_end(args);
     if (line.empty() || line.back() != '\n') {
         line.push_back('\n');
     }
+    return line;
+}
+
+// O_NONBLOCK: a pipe named as the log file must not hang the launch waiting for a reader.
+int openPlainFileForAppending(const std::string& path, std::string& problem)
+{
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (descriptor < 0) {
+        // A pipe nobody reads answers ENXIO to a writer that will not wait.
+        problem = errno == ELOOP   ? "it is a symbolic link, which is not followed"
+                  : errno == ENXIO ? "it is not a plain file"
+                                   : std::strerror(errno);
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        problem = "it is not a plain file";
+        ::close(descriptor);
+        return -1;
+    }
+    ::fcntl(descriptor, F_SETFL, O_APPEND);
+    return descriptor;
+}
+
+} // namespace
+
+void emitLogLine(const std::string& line)
+{
     if (LogCapture* capture = LogCapture::s_current) {
         capture->take(line);
         return;
     }
-    const std::lock_guard<std::mutex> lock(stderrMutex());
-    writeToStderr(stderrRepeats().take(line));
+    const std::lock_guard<std::mutex> lock(outputMutex());
+    print(printedRepeats().take(line));
+}
+
+void log(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatLine(format, args);
+    va_end(args);
+    emitLogLine(line);
+}
+
+void trace(const char* format, ...)
+{
+    if (!s_verbose) {
+        return;
+    }
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatLine(format, args);
+    va_end(args);
+    emitLogLine(line);
+}
+
+void setVerbose(bool verbose)
+{
+    s_verbose = verbose;
+}
+
+bool isVerbose()
+{
+    return s_verbose;
+}
+
+bool setLogFile(const std::string& path, std::string& problem)
+{
+    const int descriptor = openPlainFileForAppending(path, problem);
+    if (descriptor < 0) {
+        return false;
+    }
+    std::FILE* file = ::fdopen(descriptor, "a");
+    if (!file) {
+        problem = std::strerror(errno);
+        ::close(descriptor);
+        return false;
+    }
+    const std::lock_guard<std::mutex> lock(outputMutex());
+    // What was held back belongs to where the lines went so far.
+    print(printedRepeats().flush());
+    if (output() != stderr) {
+        std::fclose(output());
+    }
+    output() = file;
+    return true;
 }
 
 void flushLogRepeats()
@@ -76,8 +168,8 @@ void flushLogRepeats()
         capture->flushRepeats();
         return;
     }
-    const std::lock_guard<std::mutex> lock(stderrMutex());
-    writeToStderr(stderrRepeats().flush());
+    const std::lock_guard<std::mutex> lock(outputMutex());
+    print(printedRepeats().flush());
 }
 
 } // namespace engine

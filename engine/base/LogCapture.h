@@ -8,7 +8,11 @@
 
 namespace engine {
 
+// Hands a formatted line to the innermost capture, else prints it (Log.cpp).
+void emitLogLine(const std::string& line);
+
 // Replaces where lines go until the returned capture is destroyed; used by tests to read the log.
+// It takes the lines that would be printed: trace lines only while verbose output is on.
 // It keeps every line as it was logged, or, asked for the printed lines, what stderr would show
 // (repeats folded into counts).
 class LogCapture {
@@ -25,7 +29,7 @@ public:
     void clear() { m_text.clear(); }
 
 private:
-    friend void log(const char* format, ...);
+    friend void emitLogLine(const std::string& line);
     friend void flushLogRepeats();
     void take(const std::string& line);
     void flushRepeats();

@@ -162,10 +162,18 @@ bool UserDefault::flush()
 
 std::string UserDefault::document()
 {
+    return document([](const std::string&) { return true; });
+}
+
+std::string UserDefault::document(const std::function<bool(const std::string&)>& keep)
+{
     ensureLoaded();
     pugi::xml_document document;
     pugi::xml_node root = document.append_child(kRoot);
     for (const auto& [key, value] : m_values) {
+        if (!keep(key)) {
+            continue;
+        }
         pugi::xml_node entry = root.append_child(value.kind == Kind::Bool ? kBool : kInt);
         entry.append_attribute("key") = key.c_str();
         if (value.kind == Kind::Bool) {
@@ -181,12 +189,23 @@ std::string UserDefault::document()
 
 bool UserDefault::readDocument(const std::string& text)
 {
+    return readDocumentKeeping(text, [](const std::string&) { return false; });
+}
+
+bool UserDefault::readDocumentKeeping(const std::string& text, const std::function<bool(const std::string&)>& kept)
+{
     ensureLoaded();
     pugi::xml_document document;
     std::map<std::string, Value> values;
     std::string reason;
     if (!document.load_string(text.c_str()) || !readValues(document, getFilePath(), values, reason)) {
         return false;
+    }
+    std::erase_if(values, [&](const auto& entry) { return kept(entry.first); });
+    for (const auto& [key, value] : m_values) {
+        if (kept(key)) {
+            values.emplace(key, value);
+        }
     }
     m_values = std::move(values);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -34,7 +35,11 @@ public:
     // the settings, to write them again after a kill. readDocument changes nothing when the text
     // does not read as settings.
     std::string document();
+    // The same document with only the keys `keep` takes.
+    std::string document(const std::function<bool(const std::string&)>& keep);
     bool readDocument(const std::string& text);
+    // The same, but the keys `kept` takes keep the values they have now (present or absent).
+    bool readDocumentKeeping(const std::string& text, const std::function<bool(const std::string&)>& kept);
     // Lets `count` more flushes write; every one after writes nothing and fails, as in a process
     // killed before that write (tests cut a step at each of its flushes with it). A negative count
     // lets every flush write again.

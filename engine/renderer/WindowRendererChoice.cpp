@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/base/UserDefault.h"
+
 namespace engine {
 
 namespace {
@@ -77,6 +79,18 @@ bool WindowRendererChoice::hasGraphicsDevice(const std::string& deviceFolder)
         if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
     }
     return false;
+}
+
+WindowRendererKind WindowRendererChoice::stored()
+{
+    const int last = static_cast<int>(WindowRendererKind::OpenGL);
+    const int kept = UserDefault::getInstance()->getIntegerForKey(kSettingsKey, static_cast<int>(WindowRendererKind::Auto));
+    return kept >= 0 && kept <= last ? static_cast<WindowRendererKind>(kept) : WindowRendererKind::Auto;
+}
+
+void WindowRendererChoice::store(WindowRendererKind kind)
+{
+    UserDefault::getInstance()->setIntegerForKey(kSettingsKey, static_cast<int>(kind));
 }
 
 } // namespace engine

@@ -11,6 +11,13 @@ enum class WindowRendererKind { Auto, Software, OpenGL };
 
 class WindowRendererChoice {
 public:
+    // The settings keep the kind the player chose under this key, as a number in the order of
+    // WindowRendererKind.
+    static constexpr const char* kSettingsKey = "window_renderer";
+    // The stored kind; auto when none or one this build does not know is stored.
+    static WindowRendererKind stored();
+    // Kept with the settings' next flush.
+    static void store(WindowRendererKind kind);
     // "auto", "software", "opengl"; false for any other name.
     static bool kindByName(const std::string& name, WindowRendererKind& kind);
     static const char* nameOf(WindowRendererKind kind);

@@ -22,7 +22,7 @@ namespace {
 
 UiCheck fail(const std::string& reason)
 {
-    log("ui test: %s", reason.c_str());
+    trace("ui test: %s", reason.c_str());
     return UiCheck::failed(reason);
 }
 

@@ -20,7 +20,7 @@ namespace engine::ui {
 class UiLayer;
 class Widget;
 
-// Drives the running game the way a player does, for scene tests. Touches and the back key go
+// Drives the running game the way a player does, for scene tests (and the automatic player). Touches and the back key go
 // into the director's event dispatcher (the path the mouse and the Escape key take), the window's
 // focus changes go to the application as the desktop loop sends them, and frames run through
 // the frame step installed by the platform (the director's frame alone when none is).
@@ -29,7 +29,7 @@ class Widget;
 // "bound_level" anywhere, then its children by name, one level per part). Only widgets that are
 // shown and enabled, with everything above them, count: a name that matches several of those is
 // ambiguous, and one that matches only hidden or disabled widgets says so. Every step that can go
-// wrong returns a UiCheck, logs its reason when it fails and then touches nothing; a touch that a
+// wrong returns a UiCheck, traces its reason when it fails (a line shown with verbose output) and then touches nothing; a touch that a
 // different widget or node would take (one on top of the intended widget) is cancelled and
 // reported, so no handler runs on a miss. A touch no player could make is refused the same way:
 // one that would start, or a drag that would end, off the screen (outside the director's visible

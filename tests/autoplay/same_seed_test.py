@@ -4,7 +4,7 @@ seed, once with the address space laid out the same every time (setarch -R) and 
 randomised and the allocator reusing memory another way, so that anything that follows memory
 addresses (a container ordered or hashed by pointer, an uninitialised value) shows as a
 difference. The monthly reports must match line for line (memory use aside), and so must the
-game's log, which holds every tap and every random draw."""
+game's verbose log, which holds every tap and every random draw."""
 import argparse
 import json
 import os
@@ -18,7 +18,7 @@ NOT_STATE = ("rss_kb",)
 
 
 def play(zorvanel, assets, seed, years, folder, fixed_addresses):
-    command = [zorvanel, "--headless", "--autoplay", "--seed", str(seed), "--years", str(years),
+    command = [zorvanel, "--headless", "--autoplay", "--verbose", "--seed", str(seed), "--years", str(years),
                "--assets", assets, "--data-dir", os.path.join(folder, "data"),
                "--report", os.path.join(folder, "report.jsonl")]
     env = dict(os.environ)

@@ -8,6 +8,7 @@
 #include "support/ShippedDataFixture.h"
 #include "Classes/data/Tables.h"
 #include "engine/base/LogCapture.h"
+#include "support/VerboseLog.h"
 
 namespace {
 
@@ -213,6 +214,7 @@ TEST_F(DBHelperTest, TaskRowsAndTheirLogLines)
         EXPECT_FALSE(DBHelper::getTaskDetailDate(kind, 164)["name_en"].empty()) << kind;
     }
 
+    const VerboseLog verbose;  // it reads trace lines
     engine::LogCapture log;
     const int diffs[5] = {1, 1, 1, -1, -1};
     const int texts[5] = {5, 77, 120, -1, -1};

@@ -14,6 +14,7 @@
 #include "Classes/data/Tables.h"
 #include "data/ReadFailure.h"
 #include "engine/base/LogCapture.h"
+#include "support/VerboseLog.h"
 
 namespace {
 
@@ -272,6 +273,7 @@ TEST_F(TablesTest, CityListFallsBackToTheFirstCity)
         {31337, "Brackenford", "Goblin Clans", 150, 200, 5, 600, 3, 150, 1},
     };
     for (const auto& c : cases) {
+        const VerboseLog verbose;  // it reads trace lines
         engine::LogCapture log;
         auto date = levels->getLevelDateById(c.levelId);
         EXPECT_STREQ(date->name_city_en, c.city) << c.levelId;

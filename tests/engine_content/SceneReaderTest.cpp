@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "support/VerboseLog.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/LogCapture.h"
 #include "engine/formats/LayoutReader.h"
@@ -178,6 +179,7 @@ TEST_F(SceneReaderTest, DriverTapsThroughTheEventDispatcher)
 
     heard.clear();
     layer->getWidgetByName("bound")->setEnabled(false);
+    const VerboseLog verbose;  // it reads trace lines
     LogCapture capture;
     EXPECT_FALSE(m_driver.tap("btn_play"));
     EXPECT_TRUE(heard.empty());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/VerboseLog.h"
 #include "engine/2d/Application.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Menu.h"
@@ -91,6 +92,7 @@ TEST_F(UiTestDriverTest, FindsByNameOrPathAndSaysWhyNot)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const VerboseLog verbose;  // it reads trace lines
         LogCapture log;
         Widget* widget = nullptr;
         const UiCheck check = m_driver.lookUp(c.name, widget);
@@ -355,6 +357,7 @@ TEST_F(UiTestDriverMenuTest, RefusesEveryTouchAPlayerCouldNotMakeOffTheScreen)
             m_item->setPosition(place.centre - Vec2(480, 360) - Vec2(50, 25));
             m_menu->setVisible(touch.onItem);
             heard.clear();
+            const VerboseLog verbose;  // it reads trace lines
             LogCapture log;
             const UiCheck check = touch.run(m_driver, place.centre);
             EXPECT_EQ(static_cast<bool>(check), place.onScreen) << check;

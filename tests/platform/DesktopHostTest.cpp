@@ -22,6 +22,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/HostBridge.h"
 #include "engine/base/LogCapture.h"
+#include "support/VerboseLog.h"
 #include "engine/base/UserDefault.h"
 #include "engine/renderer/NullRenderer.h"
 
@@ -86,6 +87,7 @@ protected:
     fs::path m_folder;
     std::vector<std::string> m_savedPaths;
     engine::NullRenderer m_renderer;
+    VerboseLog m_verbose;  // before the capture: its trace lines are read
     engine::LogCapture m_log;  // the player state reports the missing database of this fixture
 };
 

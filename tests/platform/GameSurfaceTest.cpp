@@ -9,6 +9,7 @@
 #include "engine/2d/Scene.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/LogCapture.h"
+#include "support/VerboseLog.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefault.h"
 #include "engine/renderer/NullRenderer.h"
@@ -30,6 +31,7 @@ TEST(GameSurfaceTest, FirstSurfaceLaunchesTheGameAndALaterOneOnlyComesBackToTheF
     director->reset();
     engine::NullRenderer renderer(engine::Size(1280, 720));
     director->setRenderer(&renderer);
+    const VerboseLog verbose;  // it reads trace lines
     engine::LogCapture log;
 
     ASSERT_FALSE(GameSurface::isLaunched());

@@ -17,6 +17,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/2d/TransitionScene.h"
 #include "engine/base/LogCapture.h"
+#include "support/VerboseLog.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LoadingBar.h"
@@ -92,6 +93,7 @@ protected:
         ASSERT_TRUE(shown(MenuUi::btn_play));
     }
 
+    VerboseLog m_verbose;  // before the capture: its trace lines are read
     engine::LogCapture m_log;
 };
 

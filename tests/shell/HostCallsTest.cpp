@@ -8,6 +8,7 @@
 #include "Classes/shell/InterFace.h"
 #include "engine/base/HostBridge.h"
 #include "engine/base/LogCapture.h"
+#include "support/VerboseLog.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ protected:
     {
         HostBridge::getInstance()->registerMethod(HostCalls::kHostClassPath, name, signature, std::move(method));
     }
+    VerboseLog m_verbose;  // before the capture: its trace lines are read
     engine::LogCapture m_log;
 };
 

@@ -9,6 +9,7 @@
 #include "Classes/shell/NotificationNames.h"
 #include "support/ShippedDataFixture.h"
 #include "engine/base/LogCapture.h"
+#include "support/VerboseLog.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Random.h"
 #include "engine/base/UserDefault.h"
@@ -45,6 +46,7 @@ TEST_F(GameConstTest, SpendingRefusesAShortBalance)
     EXPECT_FALSE(state->expendCoin(3001));
     EXPECT_EQ(state->getGameCoin(), 3000);
     EXPECT_TRUE(state->expendCoin(0));
+    const VerboseLog verbose;  // it reads trace lines
     engine::LogCapture log;
     EXPECT_TRUE(state->expendCoin(3000));
     EXPECT_EQ(state->getGameCoin(), 0);

@@ -1,12 +1,9 @@
 #include "support/GameDataFixture.h"
 
-#include "Classes/state/GameConst.h"
 #include "Classes/data/SaveStep.h"
 #include "Classes/data/Tables.h"
 #include "Classes/heroes/HeroManager.h"
-#include "Classes/heroes/HeroPackage.h"
-#include "Classes/state/TalentManager.h"
-#include "Classes/tasks/TaskManager.h"
+#include "Classes/shell/ProgressCaches.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/base/UserDefault.h"
@@ -42,12 +39,7 @@ void GameDataFixture::TearDown()
 
 void GameDataFixture::resetSingletons()
 {
-    TaskManager::destroyInstance();
-    TalentManager::destroyInstance();
-    HeroManager::destroyInstance();
-    HeroPackage::destroyInstance();
-    Tables::destroyInstance();
-    GameConst::destroyInstance();
+    ProgressCaches::dropAll();
     engine::UserDefault::getInstance()->refuseFlushesAfter(-1);
 }
 

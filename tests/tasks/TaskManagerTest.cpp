@@ -11,6 +11,7 @@
 #include "Classes/state/TalentManager.h"
 #include "Classes/tasks/TaskManager.h"
 #include "engine/base/LogCapture.h"
+#include "support/VerboseLog.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -95,6 +96,7 @@ TEST_F(TaskManagerTest, DealsFollowTheTiers)
         TaskManager* tasks = TaskManager::shareManager();
         TalentManager::shareManager()->m_nTalentStatus[7] = c.moreTasks ? 2 : 0;
         setTiers(tasks, 0, c.level0, c.level0Cnt, c.level1, c.level1Cnt);
+        const VerboseLog verbose;  // it reads trace lines
         engine::LogCapture log;
         tasks->refreshTask(TASK_MINOTAUR);
         EXPECT_EQ(tabsOf(tasks, 0), c.dealt) << c.level0 << "/" << c.level0Cnt;
@@ -129,6 +131,7 @@ TEST_F(TaskManagerTest, FinishingTasksMovesTheTiers)
         GameConst::shareConst()->m_nTaskType = 0;
         GameConst::shareConst()->m_nTaskIndex = 0;
         GameConst::shareConst()->m_nTaskDifficulty = c.difficulty;
+        const VerboseLog verbose;  // it reads trace lines
         engine::LogCapture log;
         tasks->finishTask();
         EXPECT_EQ(tasks->m_nLevel0[0], c.newLevel0) << c.level0 << "/" << c.difficulty;
@@ -154,6 +157,7 @@ TEST_F(TaskManagerTest, FinishingATaskClosesTheGap)
     GameConst::shareConst()->m_nTaskType = 0;
     GameConst::shareConst()->m_nTaskIndex = 1;
     GameConst::shareConst()->m_nTaskDifficulty = 3;
+    const VerboseLog verbose;  // it reads trace lines
     engine::LogCapture log;
     tasks->finishTask();
     EXPECT_EQ(tabsOf(tasks, 0), (Tabs{2, 2, -1, -1, -1}));
@@ -368,6 +372,7 @@ TEST_F(TaskArmyTest, SameSeedSameArmyAndUnstartedKindsBuildNothing)
 
 TEST_F(TaskArmyTest, ArmyLogLines)
 {
+    const VerboseLog verbose;  // it reads trace lines
     engine::LogCapture log;
     RowList army = generate(TASK_MINOTAUR, 2);
     const auto heroes = std::count_if(army.begin(), army.end(), [](RowMap& row) { return row["hero_id"] != "-1"; });

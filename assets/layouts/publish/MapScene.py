@@ -69,7 +69,9 @@ def volume_row():
 
 def option_buttons():
     """Unfolded places; the map folds the three onto the option button when it opens."""
-    return [button("btn_home", "mapPanel/btn_home.png", [56, 380]),
+    return [button("btn_settings", "mapScene/btn_option_down.png", [56, 470],
+                   text("fnt_settings", [36, -6], "SETTINGS", scale=0.3, color=CREAM)),
+            button("btn_home", "mapPanel/btn_home.png", [56, 380]),
             button("btn_sound", "mapScene/btn_sound_open.png", [56, 290], volume_row()),
             button("btn_music", "mapScene/btn_music_open.png", [56, 200], volume_row()),
             button("btn_option", "mapScene/btn_option_up.png", [56, 110], pressed="mapScene/btn_option_up.png")]
