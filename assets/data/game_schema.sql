@@ -107,3 +107,13 @@ CREATE TABLE talent_city (
   description_en TEXT    NOT NULL,
   description_cn TEXT    NOT NULL
 );
+
+-- The campaign's difficulty levels: how far every city army's levels move and what share of a
+-- city's battle awards (coins, diamonds, experience) is paid. The chosen level is kept in the
+-- settings; a game file without this table plays every level as the rules stand.
+CREATE TABLE campaign_difficulty (
+  difficulty        INTEGER NOT NULL PRIMARY KEY,
+  name_en           TEXT    NOT NULL,
+  enemy_level_shift INTEGER NOT NULL,
+  award_percent     INTEGER NOT NULL CHECK (award_percent > 0)
+);

@@ -69,6 +69,17 @@ std::optional<int> parseGod(const std::string& name)
     return std::nullopt;
 }
 
+std::optional<int> parseDifficulty(const std::string& name)
+{
+    static const char* const kNames[] = {"easy", "normal", "hard"};
+    for (int level = 0; level < 3; ++level) {
+        if (name == kNames[level]) {
+            return level;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string checkCombination(const SimOptions& options)
 {
     const int players = (options.saveFile.empty() ? 0 : 1) + (options.roster.empty() ? 0 : 1) +
@@ -117,6 +128,8 @@ std::string SimOptions::usage()
            "\n"
            "Options:\n"
            "  --level N            player level 1..15 (default 1); ignored by --campaign\n"
+           "  --difficulty D       the campaign's difficulty: easy, normal (default) or hard, as the\n"
+           "                       game file's table campaign_difficulty moves the cities' armies\n"
            "  --battles N          battles per run (default 200)\n"
            "  --seed S             battle i is seeded with S + i (default 1)\n"
            "  --jobs J             fight in J processes at once (default 1); results do not depend on J\n"
@@ -221,6 +234,14 @@ std::optional<SimOptions> SimOptions::parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.taskKind = *kind;
+        } else if (arg == "--difficulty") {
+            if (!value()) return std::nullopt;
+            const std::optional<int> level = parseDifficulty(text);
+            if (!level) {
+                error = "--difficulty expects easy, normal or hard, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.difficulty = *level;
         } else if (arg == "--save") {
             if (!value()) return std::nullopt;
             options.saveFile = text;

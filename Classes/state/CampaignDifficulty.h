@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+// One difficulty level's rule, as the game file's table campaign_difficulty gives it. The default
+// is the campaign as tuned: Normal.
+struct DifficultyRule {
+    int difficulty = 1;
+    std::string name = "NORMAL";
+    int enemyLevelShift = 0;
+    int awardPercent = 100;
+
+    // A city enemy's level under this rule: shifted, never below the first level.
+    int enemyLevel(int level) const;
+    // A city battle's award (coins, diamonds or experience) under this rule, truncated toward zero.
+    int award(int value) const;
+};
+
+// The campaign's difficulty: chosen when a campaign starts and kept in the settings store, where
+// a store without it (one older than the levels) or with a value no level has reads as Normal.
+// What a level changes is data, read from the game file; a game file without the table, or
+// without the level's row, plays the level by Normal's rule.
+class CampaignDifficulty {
+public:
+    enum Level { kEasy = 0, kNormal = 1, kHard = 2 };
+    static constexpr int kLevels = 3;
+    static constexpr const char* kKey = "difficulty";
+
+    static int chosen();
+    // Kept at once; a level that does not exist keeps Normal.
+    static void choose(int level);
+    static DifficultyRule rule(int level);
+    static DifficultyRule current() { return rule(chosen()); }
+
+private:
+    static bool exists(int level) { return level >= kEasy && level <= kHard; }
+};
