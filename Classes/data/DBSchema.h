@@ -73,6 +73,7 @@ inline constexpr const char* kTable = "campaign_difficulty";
 inline constexpr const char* kDifficulty = "difficulty";
 inline constexpr const char* kNameEn = "name_en";
 inline constexpr const char* kEnemyLevelShift = "enemy_level_shift";
+inline constexpr const char* kShiftedPercent = "shifted_percent";
 inline constexpr const char* kAwardPercent = "award_percent";
 } // namespace DifficultyTable
 

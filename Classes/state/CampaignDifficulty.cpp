@@ -16,9 +16,14 @@ constexpr int kFirstEnemyLevel = 1;
 
 } // namespace
 
-int DifficultyRule::enemyLevel(int level) const
+int DifficultyRule::enemyLevel(int level, int slot) const
 {
-    return std::max(kFirstEnemyLevel, level + enemyLevelShift);
+    return shifts(slot) ? std::max(kFirstEnemyLevel, level + enemyLevelShift) : level;
+}
+
+bool DifficultyRule::shifts(int slot) const
+{
+    return slot >= 0 && (slot + 1) * shiftedPercent / 100 > slot * shiftedPercent / 100;
 }
 
 int DifficultyRule::award(int value) const
@@ -55,6 +60,7 @@ DifficultyRule CampaignDifficulty::rule(int level)
     rule.difficulty = level;
     rule.name = row[Schema::kNameEn];
     rule.enemyLevelShift = DBHelper::toInt(row, Schema::kEnemyLevelShift);
+    rule.shiftedPercent = std::clamp(DBHelper::toInt(row, Schema::kShiftedPercent), 0, 100);
     rule.awardPercent = percent;
     return rule;
 }

@@ -8,10 +8,15 @@ struct DifficultyRule {
     int difficulty = 1;
     std::string name = "NORMAL";
     int enemyLevelShift = 0;
+    int shiftedPercent = 100;  // the share of an army's slots whose units are shifted
     int awardPercent = 100;
 
-    // A city enemy's level under this rule: shifted, never below the first level.
-    int enemyLevel(int level) const;
+    // The level of a city army's unit in `slot` (0..19) under this rule: shifted when the slot is
+    // among the shifted share, never below the first level.
+    int enemyLevel(int level, int slot) const;
+    // Whether the slot is among the shifted share: the share is spread evenly over the slots, so
+    // that of every four slots at 25 % it is the last (the lane's front line).
+    bool shifts(int slot) const;
     // A city battle's award (coins, diamonds or experience) under this rule, truncated toward zero.
     int award(int value) const;
 };
