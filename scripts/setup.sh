@@ -11,6 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-pil
+  python3-matplotlib  # the balance report's charts (scripts/balance.sh)
   sox libsox-fmt-mp3 lame
   fluidsynth fluid-soundfont-gm  # the music: scores rendered with a General MIDI sound font
   python3-cairo  # the figures, drawn as vector paths
