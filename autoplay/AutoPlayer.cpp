@@ -400,13 +400,16 @@ bool AutoPlayer::actOnRecruitment()
         if (open.empty() || coins() < kSiteFee) {
             return tap(layout::path(MapUi::bound_employ0, MapUi::btn_close), 10);
         }
-        return tap(open[static_cast<std::size_t>(m_date.monthIndex()) % open.size()], 10);
+        // The strategist goes to the site opened last: each site's heroes are stronger than the last's.
+        return tap(strategist() ? open.back() : open[static_cast<std::size_t>(m_date.monthIndex()) % open.size()], 10);
     }
     if (!m_screen.isVisible(layout::path(MapUi::bound_employ1, MapUi::btn_close))) {
         return false;
     }
     int bestTab = -1;
     int bestQuality = 0;
+    long bestWorth = 0;
+    int bestOffered = 0;
     for (int tab = 0; tab < kOffers; ++tab) {
         const std::string name = "bound_employ1/tab" + std::to_string(tab);
         if (!m_screen.isVisible(name) || !tap(name, 2)) {
@@ -416,12 +419,16 @@ bool AutoPlayer::actOnRecruitment()
         const long price = m_screen.number(layout::path(MapUi::btn_recruit, MapUi::nums_recruit), -1);
         const bool paidInDiamonds = quality >= kFirstDiamondQuality;
         const long purse = paidInDiamonds ? diamonds() : coins() - battleReserve();
-        if (m_screen.isVisible(MapUi::btn_recruit) && price >= 0 && price <= purse && quality > bestQuality) {
+        const long worth = strategist() ? offerWorth() : 0;
+        bestOffered = std::max(bestOffered, quality);
+        if (m_screen.isVisible(MapUi::btn_recruit) && price >= 0 && price <= purse &&
+            (quality > bestQuality || (quality == bestQuality && worth > bestWorth))) {
             bestTab = tab;
             bestQuality = quality;
+            bestWorth = worth;
         }
     }
-    if (strategist() && rerollPoorOffers(bestQuality)) {
+    if (strategist() && rerollPoorOffers(bestOffered)) {
         return true;
     }
     if (bestTab == -1) {
@@ -435,10 +442,18 @@ bool AutoPlayer::actOnRecruitment()
     return tap(layout::path(MapUi::bound_employ1, MapUi::btn_close), 10);
 }
 
-// Once a month, when the talent allows it: offers of which none is good are listed anew.
-bool AutoPlayer::rerollPoorOffers(int bestQuality)
+// What the offer shown would bring to a lane, as its figures read: its life times its mean blow.
+long AutoPlayer::offerWorth() const
 {
-    if (bestQuality >= kGoodOfferQuality || m_rerolledMonth == m_date.monthIndex() || !m_screen.isVisible(MapUi::btn_enlist)) {
+    const std::string figures = layout::path(MapUi::panel_employ, MapUi::bound_contr) + "/";
+    const long attack = m_screen.number(figures + MapUi::nums_attack_min.name, 0) + m_screen.number(figures + MapUi::nums_attack_max.name, 0);
+    return m_screen.number(figures + MapUi::nums_life.name, 0) * attack;
+}
+
+// Once a month, when the talent allows it: offers of which none is good are listed anew.
+bool AutoPlayer::rerollPoorOffers(int bestOffered)
+{
+    if (bestOffered >= kGoodOfferQuality || m_rerolledMonth == m_date.monthIndex() || !m_screen.isVisible(MapUi::btn_enlist)) {
         return false;
     }
     m_rerolledMonth = m_date.monthIndex();

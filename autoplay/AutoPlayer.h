@@ -85,7 +85,8 @@ private:
     bool arrangeFronts();
     bool arrangeLanes();
     bool strategist() const { return m_options.policy == AutoPlayOptions::Policy::Strategist; }
-    bool rerollPoorOffers(int bestQuality);
+    bool rerollPoorOffers(int bestOffered);
+    long offerWorth() const;
     bool chooseGod();
     bool godLeftToTry();
     bool startTask();
