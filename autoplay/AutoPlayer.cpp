@@ -36,14 +36,17 @@ constexpr long kEndPictureFrames = 3600;
 // Enough drags to order every lane of the board; a board that will not settle starts as it is.
 constexpr int kMostFrontDrags = kLanes * kColumns;
 constexpr const char* kTalentButtons[] = {MapUi::city0, MapUi::city1, MapUi::battle0, MapUi::battle1, MapUi::coin0, MapUi::coin1, MapUi::task0, MapUi::task1};
-// The talents by the strategist's judgement of their worth: cheaper recruits every month; the
-// Prometheus tasks and the dearer conquest pay (the revenue talent only opens the way to the
-// second); then the free re-listing, experience and the rest.
-constexpr const char* kTalentsByWorth[] = {MapUi::city0, MapUi::coin0, MapUi::task0, MapUi::coin1, MapUi::city1, MapUi::battle0, MapUi::battle1, MapUi::task1};
+// The talents by the strategist's judgement of their worth. Coins are short only in the first
+// months, diamonds always (the best heroes ask for them): cheaper recruits, the Prometheus tasks
+// (their diamonds and experience), more experience and the revenue talent that opens the way to
+// its second; of the diamond talents, more tasks first, then the free re-listing.
+constexpr const char* kTalentsByWorth[] = {MapUi::city0, MapUi::task0, MapUi::battle0, MapUi::coin0, MapUi::task1, MapUi::city1, MapUi::coin1, MapUi::battle1};
 constexpr const char* kDifficultyButtons[] = {CampUi::btn_easy, CampUi::btn_normal, CampUi::btn_hard};
 // Offers below this quality are poor: the strategist lists the site's offers anew when it can.
 constexpr int kGoodOfferQuality = 3;
 constexpr int kGods = 2;
+constexpr int kTaskStars = 8;
+constexpr const char* kFilledStar = "levelScene/star0.png";
 constexpr const char* kCoinIcon = "public/icon_coin.png";
 constexpr int kOffers = 5;
 constexpr int kTaskTabs = 5;
@@ -570,28 +573,45 @@ bool AutoPlayer::chooseGod()
     return false;
 }
 
-// The hardest tier on offer that pays coins and was not found too hard for the present roster;
-// none left: this god is done for the month.
+// The task of the most stars on offer that pays coins and whose stars were not found too many for
+// the present roster; none left: this god is done for the month.
 bool AutoPlayer::startTask()
 {
-    for (int tab = kTaskTabs; tab >= 1; --tab) {
+    int bestTab = -1;
+    int bestStars = -1;
+    for (int tab = 1; tab <= kTaskTabs; ++tab) {
         const std::string name = "tab_" + std::to_string(tab);
-        const auto tooHard = m_tooHard.find({m_taskGod, tab});
-        if (!m_screen.isVisible(name) || !m_ui.findShown(name)->isTouchEnabled() ||
-            (tooHard != m_tooHard.end() && tooHard->second == m_rosterVersion) || !tap(name, 2)) {
+        if (!m_screen.isVisible(name) || !m_ui.findShown(name)->isTouchEnabled() || !tap(name, 2)) {
             continue;
         }
+        const int stars = taskStars();
+        const auto tooHard = m_tooHard.find({m_taskGod, stars});
         const bool pays = m_screen.number(layout::path(MapUi::bound_award, MapUi::task_coin_nums), 0) > 0;
-        if (pays && tap(layout::path(MapUi::bound_task2, MapUi::btn_battle), 10)) {
-            m_target = -1;
-            m_inTask = true;
-            m_taskTab = tab;
-            boardOpened();
-            return true;
+        if (pays && stars > bestStars && (tooHard == m_tooHard.end() || tooHard->second != m_rosterVersion)) {
+            bestTab = tab;
+            bestStars = stars;
         }
+    }
+    if (bestTab != -1 && tap("tab_" + std::to_string(bestTab), 2) && tap(layout::path(MapUi::bound_task2, MapUi::btn_battle), 10)) {
+        m_target = -1;
+        m_inTask = true;
+        m_taskStars = bestStars;
+        boardOpened();
+        return true;
     }
     m_godTriedMonth[m_taskGod] = m_date.monthIndex();
     return false;
+}
+
+// The filled stars of the task shown: its difficulty.
+int AutoPlayer::taskStars() const
+{
+    int stars = 0;
+    for (int star = 0; star < kTaskStars; ++star) {
+        const std::string path = layout::path(MapUi::bound_task2, MapUi::bound_contr) + "/task_star" + std::to_string(star);
+        stars += m_screen.showsPicture(path, kFilledStar) ? 1 : 0;
+    }
+    return stars;
 }
 
 // ---- talents ----
@@ -675,7 +695,7 @@ bool AutoPlayer::actOnBoard()
         m_cities[m_target].score = -1.0;
     }
     if (m_inTask && !worthATask) {
-        m_tooHard[{m_taskGod, m_taskTab}] = m_rosterVersion;
+        m_tooHard[{m_taskGod, m_taskStars}] = m_rosterVersion;
     }
     m_target = -1;
     m_inTask = false;

@@ -90,6 +90,7 @@ private:
     bool chooseGod();
     bool godLeftToTry();
     bool startTask();
+    int taskStars() const;
     void noteCityBattle(bool won);
     double boardScore() const;
     bool bestAmongKnown(int levelId, double score) const;
@@ -142,9 +143,9 @@ private:
     bool m_lanesArranged = false;
     int m_rerolledMonth = -1;
     int m_taskGod = 0;
-    int m_taskTab = 0;
+    int m_taskStars = 0;
     std::map<int, int> m_godTriedMonth;          // god -> the month its tasks were last looked at
-    std::map<std::pair<int, int>, int> m_tooHard; // (god, tier) -> the roster it was too hard for
+    std::map<std::pair<int, int>, int> m_tooHard; // (god, stars) -> the roster they were too many for
     std::map<int, CityRecord> m_record;
     std::string m_difficultyShown;
     std::vector<int> m_roster;
