@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -36,11 +37,13 @@ constexpr long kEndPictureFrames = 3600;
 // Enough drags to order every lane of the board; a board that will not settle starts as it is.
 constexpr int kMostFrontDrags = kLanes * kColumns;
 constexpr const char* kTalentButtons[] = {MapUi::city0, MapUi::city1, MapUi::battle0, MapUi::battle1, MapUi::coin0, MapUi::coin1, MapUi::task0, MapUi::task1};
-// The talents by the strategist's judgement of their worth. Coins are short only in the first
-// months, diamonds always (the best heroes ask for them): cheaper recruits, the Prometheus tasks
-// (their diamonds and experience), more experience and the revenue talent that opens the way to
-// its second; of the diamond talents, more tasks first, then the free re-listing.
-constexpr const char* kTalentsByWorth[] = {MapUi::city0, MapUi::task0, MapUi::battle0, MapUi::coin0, MapUi::task1, MapUi::city1, MapUi::coin1, MapUi::battle1};
+// The talents the strategist buys, by its judgement of their worth. Coins are short only in the
+// first months, diamonds always (the best heroes ask for them): cheaper recruits, the Prometheus
+// tasks (their diamonds and experience) and more experience; of the diamond talents only the free
+// re-listing (twice the offers of the best qualities) and more tasks. The revenue talent, the
+// dearer conquest's coins and the cheaper conquest pay in coins, which come to more than the
+// sites sell: not worth their diamonds.
+constexpr const char* kTalentsByWorth[] = {MapUi::city0, MapUi::task0, MapUi::battle0, MapUi::city1, MapUi::task1};
 constexpr const char* kDifficultyButtons[] = {CampUi::btn_easy, CampUi::btn_normal, CampUi::btn_hard};
 // Offers below this quality are poor: the strategist lists the site's offers anew when it can.
 constexpr int kGoodOfferQuality = 3;
@@ -453,10 +456,13 @@ long AutoPlayer::offerWorth() const
     return m_screen.number(figures + MapUi::nums_life.name, 0) * attack;
 }
 
-// Once a month, when the talent allows it: offers of which none is good are listed anew.
+// Once a month, when the talent allows it: offers of which none is good are listed anew. Good is
+// Rare, and once the sites have offered the diamond qualities, Epics.
 bool AutoPlayer::rerollPoorOffers(int bestOffered)
 {
-    if (bestOffered >= kGoodOfferQuality || m_rerolledMonth == m_date.monthIndex() || !m_screen.isVisible(MapUi::btn_enlist)) {
+    m_bestQualitySeen = std::max(m_bestQualitySeen, bestOffered);
+    const int good = std::max(kGoodOfferQuality, std::min(m_bestQualitySeen, kFirstDiamondQuality));
+    if (bestOffered >= good || m_rerolledMonth == m_date.monthIndex() || !m_screen.isVisible(MapUi::btn_enlist)) {
         return false;
     }
     m_rerolledMonth = m_date.monthIndex();
@@ -625,7 +631,9 @@ bool AutoPlayer::actOnTalents()
     }
     bool savingCoins = false;
     bool savingDiamonds = false;
-    for (const char* name : strategist() ? kTalentsByWorth : kTalentButtons) {
+    const std::span<const char* const> talents = strategist() ? std::span<const char* const>(kTalentsByWorth)
+                                                              : std::span<const char* const>(kTalentButtons);
+    for (const char* name : talents) {
         if (!m_screen.isVisible(name) || !tap(name, 2) || !m_screen.isVisible(layout::path(MapUi::bound_introduce, MapUi::btn_unlock))) {
             continue;
         }

@@ -142,6 +142,7 @@ private:
     bool m_difficultyTapped = false;
     bool m_lanesArranged = false;
     int m_rerolledMonth = -1;
+    int m_bestQualitySeen = 0;  // the best quality the sites have offered
     int m_taskGod = 0;
     int m_taskStars = 0;
     std::map<int, int> m_godTriedMonth;          // god -> the month its tasks were last looked at
