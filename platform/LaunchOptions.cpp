@@ -1,9 +1,9 @@
 #include "LaunchOptions.h"
 
-#include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <climits>
+
+#include "Classes/data/CampaignDifficulty.h"
 
 namespace {
 
@@ -118,13 +118,12 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
             playerGiven = true;
         } else if (arg == "--difficulty") {
             if (!value(text)) return std::nullopt;
-            const char* const levels[] = {"easy", "normal", "hard"};
-            const auto level = std::find(std::begin(levels), std::end(levels), text);
-            if (level == std::end(levels)) {
+            const std::optional<int> level = CampaignDifficulty::levelNamed(text);
+            if (!level) {
                 error = "--difficulty expects easy, normal or hard, not '" + text + "'";
                 return std::nullopt;
             }
-            options.autoplayDifficulty = static_cast<int>(level - std::begin(levels));
+            options.autoplayDifficulty = *level;
         } else if (arg == "--renderer") {
             if (!value(text)) return std::nullopt;
             engine::WindowRendererKind kind = engine::WindowRendererKind::Auto;

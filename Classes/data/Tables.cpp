@@ -7,7 +7,7 @@
 #include "Classes/data/DBSchema.h"
 #include "Classes/data/SaveStep.h"
 #include "Classes/data/SqlBuilder.h"
-#include "Classes/state/CampaignDifficulty.h"
+#include "Classes/data/CampaignDifficulty.h"
 #include "engine/base/Log.h"
 
 using namespace DBSchema;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/data/LevelInfo.h"
-#include "Classes/state/CampaignDifficulty.h"
+#include "Classes/data/CampaignDifficulty.h"
 
 class GameConst;
 class TalentManager;

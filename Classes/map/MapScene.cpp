@@ -8,7 +8,7 @@
 #include "Classes/map/LevelPopup.h"
 #include "Classes/map/MapCard.h"
 #include "Classes/map/MapGift.h"
-#include "Classes/state/CampaignDifficulty.h"
+#include "Classes/data/CampaignDifficulty.h"
 #include "Classes/map/MapPanels.h"
 #include "Classes/map/MapPendingEvents.h"
 #include "Classes/map/MapCities.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/state/CampaignDifficulty.h"
+#include "Classes/data/CampaignDifficulty.h"
 
 #include "engine/ui/Widget.h"
 

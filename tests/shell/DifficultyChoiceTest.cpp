@@ -6,7 +6,7 @@
 
 #include "Classes/map/MapScene.h"
 #include "Classes/shell/SelectCampScene.h"
-#include "Classes/state/CampaignDifficulty.h"
+#include "Classes/data/CampaignDifficulty.h"
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/TransitionScene.h"

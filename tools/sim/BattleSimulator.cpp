@@ -7,7 +7,7 @@
 #include "Classes/battle/BattleManager.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/data/DBSchema.h"
-#include "Classes/state/CampaignDifficulty.h"
+#include "Classes/data/CampaignDifficulty.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/data/Tables.h"

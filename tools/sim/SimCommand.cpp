@@ -8,7 +8,7 @@
 #include "CampaignPlan.h"
 #include "RoadNetwork.h"
 #include "SimInstall.h"
-#include "Classes/state/CampaignDifficulty.h"
+#include "Classes/data/CampaignDifficulty.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <climits>
 
+#include "Classes/data/CampaignDifficulty.h"
+
 namespace {
 
 constexpr int kSlots = 20;
@@ -65,17 +67,6 @@ std::optional<int> parseGod(const std::string& name)
     }
     if (name == "prometheus" || name == "1") {
         return 1;
-    }
-    return std::nullopt;
-}
-
-std::optional<int> parseDifficulty(const std::string& name)
-{
-    static const char* const kNames[] = {"easy", "normal", "hard"};
-    for (int level = 0; level < 3; ++level) {
-        if (name == kNames[level]) {
-            return level;
-        }
     }
     return std::nullopt;
 }
@@ -236,7 +227,7 @@ std::optional<SimOptions> SimOptions::parse(const std::vector<std::string>& args
             options.taskKind = *kind;
         } else if (arg == "--difficulty") {
             if (!value()) return std::nullopt;
-            const std::optional<int> level = parseDifficulty(text);
+            const std::optional<int> level = CampaignDifficulty::levelNamed(text);
             if (!level) {
                 error = "--difficulty expects easy, normal or hard, not '" + text + "'";
                 return std::nullopt;

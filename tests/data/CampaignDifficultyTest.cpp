@@ -7,7 +7,7 @@
 #include "Classes/data/LevelInfo.h"
 #include "Classes/data/Tables.h"
 #include "Classes/map/LevelOffer.h"
-#include "Classes/state/CampaignDifficulty.h"
+#include "Classes/data/CampaignDifficulty.h"
 #include "Classes/state/TalentManager.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/UserDefault.h"

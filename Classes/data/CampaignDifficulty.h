@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // One difficulty level's rule, as the game file's table campaign_difficulty gives it. The default
@@ -36,6 +37,8 @@ public:
     static void choose(int level);
     static DifficultyRule rule(int level);
     static DifficultyRule current() { return rule(chosen()); }
+    // The level a command line names: "easy", "normal" or "hard"; nothing for another word.
+    static std::optional<int> levelNamed(const std::string& word);
 
 private:
     static bool exists(int level) { return level >= kEasy && level <= kHard; }

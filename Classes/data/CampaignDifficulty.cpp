@@ -1,4 +1,4 @@
-#include "Classes/state/CampaignDifficulty.h"
+#include "Classes/data/CampaignDifficulty.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,6 +42,17 @@ void CampaignDifficulty::choose(int level)
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey(kKey, exists(level) ? level : kNormal);
     store->flush();
+}
+
+std::optional<int> CampaignDifficulty::levelNamed(const std::string& word)
+{
+    static const char* const kWords[kLevels] = {"easy", "normal", "hard"};
+    for (int level = kEasy; level <= kHard; ++level) {
+        if (word == kWords[level]) {
+            return level;
+        }
+    }
+    return std::nullopt;
 }
 
 DifficultyRule CampaignDifficulty::rule(int level)
