@@ -391,8 +391,8 @@ void AutoPlayer::noteLostEndPicture()
 
 // ---- recruitment ----
 
-// Once a month: a site (the open ones in turn), then the best offer it can pay while keeping the
-// price of the next battle, again and again; then the panel is closed.
+// Once a month: a site (the open ones in turn; the strategist, the last opened), then the best offer
+// it can pay while keeping the price of the next battle, again and again; then the panel is closed.
 bool AutoPlayer::actOnRecruitment()
 {
     if (m_screen.isVisible(layout::path(MapUi::bound_employ0, MapUi::btn_close))) {
@@ -623,7 +623,8 @@ int AutoPlayer::taskStars() const
 // ---- talents ----
 
 // Once a month, every talent on sale that the purse pays: coins while keeping the price of the
-// next battle, diamonds as they are. The price's icon tells which of the two it asks.
+// next battle, diamonds as they are. The price's icon tells which of the two it asks. The
+// strategist looks only at the talents worth their price, in the order of their worth.
 bool AutoPlayer::actOnTalents()
 {
     if (!m_screen.isVisible(layout::path(MapUi::bound_talent, MapUi::btn_close))) {

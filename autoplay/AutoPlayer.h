@@ -31,12 +31,13 @@ struct AutoPlayOptions {
 // scout each open city's board with the automatic formation and attack the one whose lane sums
 // promise the most lanes, its strongest heroes moved to the front line; wait for money or the next month when none is worth it.
 //
-// The strategist plays the same turns, and further: it buys talents in the order of their worth,
-// saving for a dearer one of the same currency rather than buying a lesser one first; it sets its
-// lanes against the enemy's by their sums (LaneMatch) and counts a board's promise that way; it
-// takes both gods' tasks, the hardest tier whose board promises a win; it re-lists a site's
-// offers when none is of a good quality; and it keeps back the price of the city it means to
-// attack next, not of the dearest one it has seen.
+// The strategist plays the same turns, and further: it buys only the talents worth their price,
+// in the order of their worth, saving for a dearer one of the same currency rather than buying a
+// lesser one first; it hires at the site opened last, equal qualities told apart by their
+// figures, and re-lists the offers when none is of the best quality the sites have shown; it sets
+// its lanes against the enemy's by their sums (LaneMatch) and counts a board's promise that way;
+// it takes both gods' tasks, the one of the most stars whose board promises a win; and it keeps
+// back the price of the city it means to attack next, not of the dearest one it has seen.
 class AutoPlayer {
 public:
     // Exit codes of run().
