@@ -177,7 +177,7 @@ def chart_cities(campaigns, level, path):
     wins.grid(alpha=0.3)
     attempts.bar([str(city) for city in cities], [statistics.median(r["attempts"] for r in records[city]) for city in cities],
                  color="#6d4c41")
-    attempts.set_title("%s: attempts per seed before the win, median" % level.capitalize())
+    attempts.set_title("%s: attempts per seed, the win included, median" % level.capitalize())
     attempts.tick_params(axis="x", rotation=60)
     attempts.grid(alpha=0.3, axis="y")
     figure.tight_layout()
