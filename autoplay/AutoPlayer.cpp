@@ -1,8 +1,12 @@
 #include "autoplay/AutoPlayer.h"
 
+#include "autoplay/LaneMatch.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +37,19 @@ constexpr long kEndPictureFrames = 3600;
 // Enough drags to order every lane of the board; a board that will not settle starts as it is.
 constexpr int kMostFrontDrags = kLanes * kColumns;
 constexpr const char* kTalentButtons[] = {MapUi::city0, MapUi::city1, MapUi::battle0, MapUi::battle1, MapUi::coin0, MapUi::coin1, MapUi::task0, MapUi::task1};
+// The talents the strategist buys, by its judgement of their worth. Coins are short only in the
+// first months, diamonds always (the best heroes ask for them): cheaper recruits, the Prometheus
+// tasks (their diamonds and experience) and more experience; of the diamond talents only the free
+// re-listing (twice the offers of the best qualities) and more tasks. The revenue talent, the
+// dearer conquest's coins and the cheaper conquest pay in coins, which come to more than the
+// sites sell: not worth their diamonds.
+constexpr const char* kTalentsByWorth[] = {MapUi::city0, MapUi::task0, MapUi::battle0, MapUi::city1, MapUi::task1};
+constexpr const char* kDifficultyButtons[] = {CampUi::btn_easy, CampUi::btn_normal, CampUi::btn_hard};
+// Offers below this quality are poor: the strategist lists the site's offers anew when it can.
+constexpr int kGoodOfferQuality = 3;
+constexpr int kGods = 2;
+constexpr int kTaskStars = 8;
+constexpr const char* kFilledStar = "levelScene/star0.png";
 constexpr const char* kCoinIcon = "public/icon_coin.png";
 constexpr int kOffers = 5;
 constexpr int kTaskTabs = 5;
@@ -171,6 +188,10 @@ void AutoPlayer::trace(const std::string& what) const
 bool AutoPlayer::actOnFrontEnd()
 {
     if (m_screen.isVisible(CampUi::btn_human) && m_screen.isVisible(CampUi::btn_start)) {
+        if (!m_difficultyTapped && m_options.difficulty >= 0 && m_options.difficulty < static_cast<int>(std::size(kDifficultyButtons))) {
+            m_difficultyTapped = tap(kDifficultyButtons[m_options.difficulty]);
+            return m_difficultyTapped;
+        }
         return tap(CampUi::btn_human) && tap(CampUi::btn_start, 10);
     }
     return tap(MenuUi::btn_play, 10);
@@ -248,7 +269,7 @@ bool AutoPlayer::actOnMap()
     }
     bool attack = false;
     const int levelId = chooseCity(attack);
-    if (levelId == -1 && m_taskCheckedMonth != m_date.monthIndex()) {
+    if (levelId == -1 && (strategist() ? godLeftToTry() : m_taskCheckedMonth != m_date.monthIndex())) {
         // No city worth its battle: a god's task, for experience and coins.
         m_taskCheckedMonth = m_date.monthIndex();
         return tap(MapUi::btn_task, 10);
@@ -370,8 +391,8 @@ void AutoPlayer::noteLostEndPicture()
 
 // ---- recruitment ----
 
-// Once a month: a site (the open ones in turn), then the best offer it can pay while keeping the
-// price of the next battle, again and again; then the panel is closed.
+// Once a month: a site (the open ones in turn; the strategist, the last opened), then the best offer
+// it can pay while keeping the price of the next battle, again and again; then the panel is closed.
 bool AutoPlayer::actOnRecruitment()
 {
     if (m_screen.isVisible(layout::path(MapUi::bound_employ0, MapUi::btn_close))) {
@@ -385,13 +406,16 @@ bool AutoPlayer::actOnRecruitment()
         if (open.empty() || coins() < kSiteFee) {
             return tap(layout::path(MapUi::bound_employ0, MapUi::btn_close), 10);
         }
-        return tap(open[static_cast<std::size_t>(m_date.monthIndex()) % open.size()], 10);
+        // The strategist goes to the site opened last: each site's heroes are stronger than the last's.
+        return tap(strategist() ? open.back() : open[static_cast<std::size_t>(m_date.monthIndex()) % open.size()], 10);
     }
     if (!m_screen.isVisible(layout::path(MapUi::bound_employ1, MapUi::btn_close))) {
         return false;
     }
     int bestTab = -1;
     int bestQuality = 0;
+    long bestWorth = 0;
+    int bestOffered = 0;
     for (int tab = 0; tab < kOffers; ++tab) {
         const std::string name = "bound_employ1/tab" + std::to_string(tab);
         if (!m_screen.isVisible(name) || !tap(name, 2)) {
@@ -401,10 +425,17 @@ bool AutoPlayer::actOnRecruitment()
         const long price = m_screen.number(layout::path(MapUi::btn_recruit, MapUi::nums_recruit), -1);
         const bool paidInDiamonds = quality >= kFirstDiamondQuality;
         const long purse = paidInDiamonds ? diamonds() : coins() - battleReserve();
-        if (m_screen.isVisible(MapUi::btn_recruit) && price >= 0 && price <= purse && quality > bestQuality) {
+        const long worth = strategist() ? offerWorth() : 0;
+        bestOffered = std::max(bestOffered, quality);
+        if (m_screen.isVisible(MapUi::btn_recruit) && price >= 0 && price <= purse &&
+            (quality > bestQuality || (quality == bestQuality && worth > bestWorth))) {
             bestTab = tab;
             bestQuality = quality;
+            bestWorth = worth;
         }
+    }
+    if (strategist() && rerollPoorOffers(bestOffered)) {
+        return true;
     }
     if (bestTab == -1) {
         return tap(layout::path(MapUi::bound_employ1, MapUi::btn_close), 10);
@@ -415,6 +446,28 @@ bool AutoPlayer::actOnRecruitment()
         return true;
     }
     return tap(layout::path(MapUi::bound_employ1, MapUi::btn_close), 10);
+}
+
+// What the offer shown would bring to a lane, as its figures read: its life times its mean blow.
+long AutoPlayer::offerWorth() const
+{
+    const std::string figures = layout::path(MapUi::panel_employ, MapUi::bound_contr) + "/";
+    const long attack = m_screen.number(figures + MapUi::nums_attack_min.name, 0) + m_screen.number(figures + MapUi::nums_attack_max.name, 0);
+    return m_screen.number(figures + MapUi::nums_life.name, 0) * attack;
+}
+
+// Once a month, when the talent allows it: offers of which none is good are listed anew. Good is
+// Rare, and once the sites have offered the diamond qualities, Epics.
+bool AutoPlayer::rerollPoorOffers(int bestOffered)
+{
+    m_bestQualitySeen = std::max(m_bestQualitySeen, bestOffered);
+    const int good = std::max(kGoodOfferQuality, std::min(m_bestQualitySeen, kFirstDiamondQuality));
+    if (bestOffered >= good || m_rerolledMonth == m_date.monthIndex() || !m_screen.isVisible(MapUi::btn_enlist)) {
+        return false;
+    }
+    m_rerolledMonth = m_date.monthIndex();
+    trace("offers listed anew");
+    return tap(MapUi::btn_enlist, 4);
 }
 
 int AutoPlayer::qualityNamed(const std::string& name)
@@ -438,9 +491,21 @@ long AutoPlayer::diamonds() const
     return m_screen.number(layout::path(MapUi::bound_top, MapUi::num_diamond), 0);
 }
 
-// What the dearest open city the player has looked at asks for a battle.
+// What the dearest open city the player has looked at asks for a battle; for the strategist, what
+// the open city of the best promise asks (the one it means to attack next).
 long AutoPlayer::battleReserve() const
 {
+    if (strategist()) {
+        long reserve = kDefaultBattleCost;
+        double bestScore = -1.0;
+        for (const auto& [id, note] : m_cities) {
+            if (!note.occupied && note.cost >= 0 && note.score > bestScore) {
+                bestScore = note.score;
+                reserve = note.cost;
+            }
+        }
+        return reserve;
+    }
     long reserve = kDefaultBattleCost;
     for (const auto& [id, note] : m_cities) {
         if (!note.occupied) {
@@ -455,6 +520,12 @@ long AutoPlayer::battleReserve() const
 // The Minotaur's easiest task dealt this month; none left closes the panel until next month.
 bool AutoPlayer::actOnTasks()
 {
+    if (strategist() && m_screen.isVisible(layout::path(MapUi::bound_task1, MapUi::btn_close))) {
+        return chooseGod() || tap(layout::path(MapUi::bound_task1, MapUi::btn_close), 10);
+    }
+    if (strategist() && m_screen.isVisible(layout::path(MapUi::bound_task2, MapUi::btn_close))) {
+        return startTask() || tap(layout::path(MapUi::bound_task2, MapUi::btn_close), 10);
+    }
     if (m_screen.isVisible(layout::path(MapUi::bound_task1, MapUi::btn_close))) {
         if (m_screen.number(layout::path(MapUi::god_0, MapUi::fnt_task_0), 0) > 0 && tap(MapUi::god_0, 10)) {
             return true;
@@ -477,27 +548,107 @@ bool AutoPlayer::actOnTasks()
     return tap(layout::path(MapUi::bound_task2, MapUi::btn_close), 10);
 }
 
+bool AutoPlayer::godLeftToTry()
+{
+    for (int god = 0; god < kGods; ++god) {
+        const auto tried = m_godTriedMonth.find(god);
+        if (tried == m_godTriedMonth.end() || tried->second != m_date.monthIndex()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first god not yet looked at this month whose card is open and has tasks left; the others
+// are noted as looked at.
+bool AutoPlayer::chooseGod()
+{
+    for (int god = 0; god < kGods; ++god) {
+        const std::string card = "god_" + std::to_string(god);
+        if (m_godTriedMonth.count(god) && m_godTriedMonth[god] == m_date.monthIndex()) {
+            continue;
+        }
+        const bool open = !m_screen.isVisible(card + "/lock1") &&
+                          m_screen.number(card + "/fnt_task_" + std::to_string(god), 0) > 0;
+        if (open && tap(card, 10)) {
+            m_taskGod = god;
+            return true;
+        }
+        m_godTriedMonth[god] = m_date.monthIndex();
+    }
+    return false;
+}
+
+// The task of the most stars on offer that pays coins and whose stars were not found too many for
+// the present roster; none left: this god is done for the month.
+bool AutoPlayer::startTask()
+{
+    int bestTab = -1;
+    int bestStars = -1;
+    for (int tab = 1; tab <= kTaskTabs; ++tab) {
+        const std::string name = "tab_" + std::to_string(tab);
+        if (!m_screen.isVisible(name) || !m_ui.findShown(name)->isTouchEnabled() || !tap(name, 2)) {
+            continue;
+        }
+        const int stars = taskStars();
+        const auto tooHard = m_tooHard.find({m_taskGod, stars});
+        const bool pays = m_screen.number(layout::path(MapUi::bound_award, MapUi::task_coin_nums), 0) > 0;
+        if (pays && stars > bestStars && (tooHard == m_tooHard.end() || tooHard->second != m_rosterVersion)) {
+            bestTab = tab;
+            bestStars = stars;
+        }
+    }
+    if (bestTab != -1 && tap("tab_" + std::to_string(bestTab), 2) && tap(layout::path(MapUi::bound_task2, MapUi::btn_battle), 10)) {
+        m_target = -1;
+        m_inTask = true;
+        m_taskStars = bestStars;
+        boardOpened();
+        return true;
+    }
+    m_godTriedMonth[m_taskGod] = m_date.monthIndex();
+    return false;
+}
+
+// The filled stars of the task shown: its difficulty.
+int AutoPlayer::taskStars() const
+{
+    int stars = 0;
+    for (int star = 0; star < kTaskStars; ++star) {
+        const std::string path = layout::path(MapUi::bound_task2, MapUi::bound_contr) + "/task_star" + std::to_string(star);
+        stars += m_screen.showsPicture(path, kFilledStar) ? 1 : 0;
+    }
+    return stars;
+}
+
 // ---- talents ----
 
 // Once a month, every talent on sale that the purse pays: coins while keeping the price of the
-// next battle, diamonds as they are. The price's icon tells which of the two it asks.
+// next battle, diamonds as they are. The price's icon tells which of the two it asks. The
+// strategist looks only at the talents worth their price, in the order of their worth.
 bool AutoPlayer::actOnTalents()
 {
     if (!m_screen.isVisible(layout::path(MapUi::bound_talent, MapUi::btn_close))) {
         return false;
     }
-    for (const char* name : kTalentButtons) {
+    bool savingCoins = false;
+    bool savingDiamonds = false;
+    const std::span<const char* const> talents = strategist() ? std::span<const char* const>(kTalentsByWorth)
+                                                              : std::span<const char* const>(kTalentButtons);
+    for (const char* name : talents) {
         if (!m_screen.isVisible(name) || !tap(name, 2) || !m_screen.isVisible(layout::path(MapUi::bound_introduce, MapUi::btn_unlock))) {
             continue;
         }
         const long price = m_screen.number(layout::path(MapUi::bound_introduce, MapUi::btn_unlock, MapUi::num_talent), -1);
         const bool inCoins = m_screen.showsPicture(layout::path(MapUi::bound_introduce, MapUi::btn_unlock, MapUi::sign_money), kCoinIcon);
         const long purse = inCoins ? coins() - battleReserve() : diamonds();
-        if (price >= 0 && price <= purse && tap(layout::path(MapUi::bound_introduce, MapUi::btn_unlock), 4)) {
+        bool& saving = inCoins ? savingCoins : savingDiamonds;
+        if (price >= 0 && price <= purse && !saving && tap(layout::path(MapUi::bound_introduce, MapUi::btn_unlock), 4)) {
             ++m_talentsBought;
             trace(std::string("talent ") + name);
             return true;
         }
+        // The strategist saves for the worthier talent rather than buy a lesser one of its currency.
+        saving = saving || strategist();
     }
     return tap(layout::path(MapUi::bound_talent, MapUi::btn_close), 10);
 }
@@ -509,6 +660,7 @@ void AutoPlayer::boardOpened()
     m_boardTries = 0;
     m_frontDrags = 0;
     m_autoFilled = false;
+    m_lanesArranged = false;
 }
 
 bool AutoPlayer::actOnBoard()
@@ -530,8 +682,15 @@ bool AutoPlayer::actOnBoard()
         note.score = score;
         note.scoredVersion = m_rosterVersion;
     }
-    const bool start = m_target == -1 || m_goal == Goal::Attack ||
+    const bool worthATask = !strategist() || score >= kGoodScore;
+    const bool start = (m_target == -1 && worthATask) || m_goal == Goal::Attack ||
                        (score >= kGoodScore && bestAmongKnown(m_target, score));
+    if (start && strategist() && !m_lanesArranged) {
+        m_lanesArranged = true;
+        if (arrangeLanes()) {
+            return true;
+        }
+    }
     if (start && m_boardTries < 2 && m_frontDrags < kMostFrontDrags && arrangeFronts()) {
         ++m_frontDrags;
         return true;
@@ -543,6 +702,9 @@ bool AutoPlayer::actOnBoard()
     }
     if (m_target != -1 && m_boardTries >= 2) {
         m_cities[m_target].score = -1.0;
+    }
+    if (m_inTask && !worthATask) {
+        m_tooHard[{m_taskGod, m_taskStars}] = m_rosterVersion;
     }
     m_target = -1;
     m_inTask = false;
@@ -585,16 +747,54 @@ bool AutoPlayer::arrangeFronts()
     return false;
 }
 
-// Lanes where our sum beats the enemy's, plus the ratio of the totals as a fraction to break ties.
+// Each of our lanes set against the enemy lane the strategist's match gives it, lane by lane: one
+// swap of two lanes' heroes, column by column, at a time. True when anything moved.
+bool AutoPlayer::arrangeLanes()
+{
+    const std::vector<int> placed = LaneMatch::assign(m_screen.laneSums("heroLine"), m_screen.laneSums("enemyLine"));
+    std::vector<int> standing(kLanes);  // which of the lanes as they were stands at each lane now
+    std::iota(standing.begin(), standing.end(), 0);
+    bool moved = false;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        const int from = static_cast<int>(std::find(standing.begin(), standing.end(), placed[lane]) - standing.begin());
+        if (from == lane || from == kLanes) {
+            continue;
+        }
+        const std::vector<long> values = m_screen.slotValues();
+        for (int column = 0; column < kColumns; ++column) {
+            const int a = lane * kColumns + column;
+            const int b = from * kColumns + column;
+            if (values[a] == ScreenReader::kLockedSlot || (values[a] == 0 && values[b] == 0)) {
+                continue;
+            }
+            const std::string path = "hero_group/slot";
+            const int dragged = values[b] != 0 ? b : a;
+            const int onto = dragged == b ? a : b;
+            if (const engine::ui::UiCheck check = m_ui.drag(path + std::to_string(dragged), path + std::to_string(onto), 8); !check) {
+                noteRefusal(check);
+                return moved;  // the board will not take it now; it starts as it stands
+            }
+            m_actedThisFrame = true;
+            moved = true;
+            wait(4);
+        }
+        trace("lanes: " + std::to_string(from) + " to " + std::to_string(lane));
+        std::swap(standing[lane], standing[from]);
+    }
+    return moved;
+}
+
+// Lanes where our sum beats the enemy's (for the strategist, as many as its match of the lanes
+// wins), plus the ratio of the totals as a fraction to break ties.
 double AutoPlayer::boardScore() const
 {
     const std::vector<long> ours = m_screen.laneSums("heroLine");
     const std::vector<long> theirs = m_screen.laneSums("enemyLine");
-    double lanes = 0;
+    double lanes = strategist() ? LaneMatch::lanesWon(ours, theirs) : 0;
     long ourTotal = 0;
     long theirTotal = 0;
     for (int lane = 0; lane < kLanes; ++lane) {
-        lanes += ours[lane] > theirs[lane] ? 1 : 0;
+        lanes += !strategist() && ours[lane] > theirs[lane] ? 1 : 0;
         ourTotal += ours[lane];
         theirTotal += theirs[lane];
     }
@@ -625,6 +825,9 @@ bool AutoPlayer::actOnBattleEnd()
     }
     (won ? m_won : m_lost) += 1;
     m_tasksWon += won && m_inTask ? 1 : 0;
+    if (m_target != -1) {
+        noteCityBattle(won);
+    }
     m_inTask = false;
     if (won && m_target != -1) {
         m_cities[m_target].occupied = true;
@@ -639,12 +842,23 @@ bool AutoPlayer::actOnBattleEnd()
 
 // ---- the record ----
 
+void AutoPlayer::noteCityBattle(bool won)
+{
+    CityRecord& record = m_record[m_target];
+    ++record.attempts;
+    record.wins += won ? 1 : 0;
+    if (won && record.wonOn.empty()) {
+        record.wonOn = m_date.text();
+    }
+}
+
 void AutoPlayer::noteMonth(const ScreenReader::Date& date)
 {
     if (date.year == 0) {
         return;
     }
     m_watch.dateSeen(date.dayIndex());
+    m_difficultyShown = m_screen.text(layout::path(MapUi::bound_top, MapUi::fnt_difficulty));
     if (!m_haveDate) {
         m_haveDate = true;
         m_startDate = date;
@@ -697,6 +911,13 @@ void AutoPlayer::writeEnd(const std::string& how)
     if (m_conquered) {
         line["final_conquest"] = m_date.text();
     }
+    line["policy"] = strategist() ? "strategist" : "classic";
+    line["difficulty"] = m_difficultyShown;
+    nlohmann::json cities = nlohmann::json::object();
+    for (const auto& [id, record] : m_record) {
+        cities[std::to_string(id)] = {{"attempts", record.attempts}, {"wins", record.wins}, {"won_on", record.wonOn}};
+    }
+    line["cities"] = cities;
     m_report.write(line);
 }
 

@@ -11,7 +11,13 @@
 #include "engine/ui/UiTestDriver.h"
 
 struct AutoPlayOptions {
+    // Classic: the first policy, kept as it was so that its campaigns for a seed stay as they
+    // were. Strategist: the policy for play and for the balance report (see the class comment).
+    enum class Policy { Classic, Strategist };
+
     std::string reportPath;
+    Policy policy = Policy::Strategist;
+    int difficulty = -1;       // the level tapped on the camp selection; -1: as the screen offers it
     int months = 0;            // 0: play until the end picture; else this many in-game months
     int giveUpAfterYears = 30; // a campaign not won by then is a dead end (when playing to the end)
     long monthFrames = 0;      // frames of an in-game month at the slower speed; 0: the date is not watched
@@ -24,6 +30,14 @@ struct AutoPlayOptions {
 // offers it can pay; buy the talents it can pay; take a god's task when no city is worth attacking;
 // scout each open city's board with the automatic formation and attack the one whose lane sums
 // promise the most lanes, its strongest heroes moved to the front line; wait for money or the next month when none is worth it.
+//
+// The strategist plays the same turns, and further: it buys only the talents worth their price,
+// in the order of their worth, saving for a dearer one of the same currency rather than buying a
+// lesser one first; it hires at the site opened last, equal qualities told apart by their
+// figures, and re-lists the offers when none is of the best quality the sites have shown; it sets
+// its lanes against the enemy's by their sums (LaneMatch) and counts a board's promise that way;
+// it takes both gods' tasks, the one of the most stars whose board promises a win; and it keeps
+// back the price of the city it means to attack next, not of the dearest one it has seen.
 class AutoPlayer {
 public:
     // Exit codes of run().
@@ -35,6 +49,11 @@ public:
     int run();
 
 private:
+    struct CityRecord {
+        int attempts = 0;
+        int wins = 0;
+        std::string wonOn;  // the date of the first win
+    };
     struct CityNote {
         bool occupied = false;
         long cost = -1;
@@ -65,6 +84,15 @@ private:
     int chooseCity(bool& attack);
     bool bringIntoView(engine::ui::Widget& button);
     bool arrangeFronts();
+    bool arrangeLanes();
+    bool strategist() const { return m_options.policy == AutoPlayOptions::Policy::Strategist; }
+    bool rerollPoorOffers(int bestOffered);
+    long offerWorth() const;
+    bool chooseGod();
+    bool godLeftToTry();
+    bool startTask();
+    int taskStars() const;
+    void noteCityBattle(bool won);
     double boardScore() const;
     bool bestAmongKnown(int levelId, double score) const;
 
@@ -112,6 +140,16 @@ private:
     int m_talentsBought = 0;
     int m_tasksWon = 0;
     bool m_inTask = false;
+    bool m_difficultyTapped = false;
+    bool m_lanesArranged = false;
+    int m_rerolledMonth = -1;
+    int m_bestQualitySeen = 0;  // the best quality the sites have offered
+    int m_taskGod = 0;
+    int m_taskStars = 0;
+    std::map<int, int> m_godTriedMonth;          // god -> the month its tasks were last looked at
+    std::map<std::pair<int, int>, int> m_tooHard; // (god, stars) -> the roster they were too many for
+    std::map<int, CityRecord> m_record;
+    std::string m_difficultyShown;
     std::vector<int> m_roster;
     std::string m_lastRefusal;
     std::string m_lastScene;

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <typeinfo>
 
 #include "Classes/shell/CodeWidgetNames.h"
@@ -17,7 +16,6 @@
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
@@ -48,18 +46,6 @@ void forEachNode(engine::Node* node, const std::function<void(engine::Node&)>& v
     for (engine::Node* child : node->getChildren()) {
         forEachNode(child, visit);
     }
-}
-
-bool samePicture(const engine::ui::UiPicture& a, const engine::ui::UiPicture& b)
-{
-    return a.getTexture() == b.getTexture() && a.getTextureRect() == b.getTextureRect();
-}
-
-const engine::ui::UiPicture* pictureOf(const engine::Node* node)
-{
-    if (const auto* image = dynamic_cast<const engine::ui::ImageView*>(node)) return image->currentPicture();
-    if (const auto* button = dynamic_cast<const engine::ui::Button*>(node)) return button->currentPicture();
-    return nullptr;
 }
 
 } // namespace
@@ -111,9 +97,7 @@ long ScreenReader::number(const std::string& path, long fallback) const
 
 bool ScreenReader::showsPicture(const std::string& path, const std::string& frame) const
 {
-    const engine::ui::UiPicture* shown = pictureOf(m_ui.findShown(path));
-    const std::optional<engine::ui::UiPicture> wanted = engine::ui::UiPicture::load(frame, engine::ui::TextureResType::PLIST);
-    return shown && wanted && samePicture(*shown, *wanted);
+    return !frame.empty() && m_ui.pictureName(path) == frame;
 }
 
 bool ScreenReader::onMap() const
@@ -159,24 +143,17 @@ std::vector<long> ScreenReader::laneSums(const char* side) const
 namespace {
 
 // A hero's frame is drawn in its quality's colour (brighter while selected); the frames are told
-// apart by their picture, 0 when the picture is none of them.
+// apart by their picture's name, 0 when the picture is none of them.
 int qualityOfFrame(const engine::ui::Button& button)
 {
-    static const std::vector<std::optional<engine::ui::UiPicture>> frames = [] {
-        std::vector<std::optional<engine::ui::UiPicture>> loaded;
-        for (const char* pattern : {"heroBound/bound_%d.png", "heroBound/bound_select%d.png"}) {
-            for (int quality = 1; quality <= kQualities; ++quality) {
-                char name[48];
-                std::snprintf(name, sizeof name, pattern, quality);
-                loaded.push_back(engine::ui::UiPicture::load(name, engine::ui::TextureResType::PLIST));
-            }
-        }
-        return loaded;
-    }();
     const engine::ui::UiPicture* shown = button.currentPicture();
-    for (std::size_t i = 0; shown && i < frames.size(); ++i) {
-        if (frames[i] && samePicture(*frames[i], *shown)) {
-            return static_cast<int>(i % kQualities) + 1;
+    for (const char* pattern : {"heroBound/bound_%d.png", "heroBound/bound_select%d.png"}) {
+        for (int quality = 1; shown && quality <= kQualities; ++quality) {
+            char name[48];
+            std::snprintf(name, sizeof name, pattern, quality);
+            if (shown->getName() == name) {
+                return quality;
+            }
         }
     }
     return 0;

@@ -43,7 +43,8 @@ public:
     std::string text(const std::string& path) const;
     // The first whole number in a shown label's text, or `fallback`.
     long number(const std::string& path, long fallback = -1) const;
-    // Whether a shown image or button draws the sprite frame `frame` (a price's coin or diamond).
+    // Whether a shown image or button draws the picture named `frame` (a price's coin or diamond,
+    // a filled star), as the UI test driver reads the picture's name.
     bool showsPicture(const std::string& path, const std::string& frame) const;
 
     bool onMap() const;

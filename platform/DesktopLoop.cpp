@@ -530,6 +530,8 @@ int DesktopLoop::playAutomatically()
     autoplay.monthFrames =
         kDaysPerMonth * static_cast<long>(std::ceil(GameConst::kDayComplete / MapClock::kDayStepX1));
     autoplay.frames = m_options.frames > 0 ? m_options.frames : 0;
+    autoplay.policy = m_options.classicPlayer ? AutoPlayOptions::Policy::Classic : AutoPlayOptions::Policy::Strategist;
+    autoplay.difficulty = m_options.autoplayDifficulty;
     return AutoPlayer(autoplay, [this] { return runOneFrame(); }).run();
 }
 

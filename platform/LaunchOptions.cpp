@@ -3,6 +3,8 @@
 #include <charconv>
 #include <climits>
 
+#include "Classes/data/CampaignDifficulty.h"
+
 namespace {
 
 bool parseLong(const std::string& text, long minimum, long& out)
@@ -54,6 +56,8 @@ std::string LaunchOptions::usage()
            "  --autoplay           the automatic player plays the campaign (watch it, or --headless)\n"
            "  --report FILE        with --autoplay, append one JSON line a month and one at the end\n"
            "  --years N            with --autoplay, play N in-game years instead of until the end picture\n"
+           "  --player NAME        with --autoplay, strategist (default) or classic, the first policy\n"
+           "  --difficulty NAME    with --autoplay, easy, normal or hard, chosen on the camp selection\n"
            "  --renderer NAME      auto, software or opengl: what draws the window, kept for the next\n"
            "                       launches (default auto: SDL's software renderer where OpenGL is\n"
            "                       itself drawn by the processor, OpenGL elsewhere)\n"
@@ -82,6 +86,7 @@ std::string LaunchOptions::usage()
 std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>& args, std::string& error)
 {
     LaunchOptions options;
+    bool playerGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -111,6 +116,22 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
                 error = "--years expects a positive number, not '" + text + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--player") {
+            if (!value(text)) return std::nullopt;
+            if (text != "strategist" && text != "classic") {
+                error = "--player expects strategist or classic, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.classicPlayer = text == "classic";
+            playerGiven = true;
+        } else if (arg == "--difficulty") {
+            if (!value(text)) return std::nullopt;
+            const std::optional<int> level = CampaignDifficulty::levelNamed(text);
+            if (!level) {
+                error = "--difficulty expects easy, normal or hard, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.autoplayDifficulty = *level;
         } else if (arg == "--renderer") {
             if (!value(text)) return std::nullopt;
             engine::WindowRendererKind kind = engine::WindowRendererKind::Auto;
@@ -168,8 +189,9 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
         error = "--screenshot needs --headless and --frames N";
         return std::nullopt;
     }
-    if ((!options.reportPath.empty() || options.autoplayYears > 0) && !options.autoplay) {
-        error = "--report and --years belong to --autoplay";
+    if ((!options.reportPath.empty() || options.autoplayYears > 0 || playerGiven || options.autoplayDifficulty >= 0) &&
+        !options.autoplay) {
+        error = "--report, --years, --player and --difficulty belong to --autoplay";
         return std::nullopt;
     }
     return options;

@@ -24,6 +24,8 @@ struct LaunchOptions {
     bool autoplay = false;     // the automatic player plays the game
     std::string reportPath;    // --report: its monthly JSON lines
     long autoplayYears = 0;    // --years: in-game years to play (0: until the final conquest)
+    bool classicPlayer = false;   // --player classic: the first policy, whose campaigns per seed are known
+    int autoplayDifficulty = -1;  // --difficulty: 0 easy, 1 normal, 2 hard; -1: as the camp selection offers
     std::optional<engine::WindowRendererKind> renderer;  // none: as the settings keep it
     std::string frameTimesPath;  // --frame-times: one line a frame, its scene and its time
     bool verbose = false;        // the game's trace lines too, not only its warnings and errors

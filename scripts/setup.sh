@@ -11,6 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-pil python3-numpy  # numpy: the map's fields over every pixel, the sounds mixed and measured
+  python3-matplotlib  # the balance report's charts (scripts/balance.sh)
   sox libsox-fmt-mp3 lame
   ffmpeg  # a second MP3 decoder besides SDL_mixer's, that the music loops without a gap in both
   fluidsynth fluid-soundfont-gm  # the music: scores rendered with a General MIDI sound font

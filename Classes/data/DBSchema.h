@@ -68,6 +68,15 @@ inline constexpr const char* kLevel = "level";
 inline constexpr const char* kQuality = "quality";
 } // namespace HumanLevel
 
+namespace DifficultyTable {
+inline constexpr const char* kTable = "campaign_difficulty";
+inline constexpr const char* kDifficulty = "difficulty";
+inline constexpr const char* kNameEn = "name_en";
+inline constexpr const char* kEnemyLevelShift = "enemy_level_shift";
+inline constexpr const char* kShiftedPercent = "shifted_percent";
+inline constexpr const char* kAwardPercent = "award_percent";
+} // namespace DifficultyTable
+
 namespace TaskBasic {
 inline constexpr const char* kTable = "task_basic";
 inline constexpr const char* kDifficulty = "difficulty";

@@ -7,6 +7,7 @@
 #include "Classes/data/DBSchema.h"
 #include "Classes/data/SaveStep.h"
 #include "Classes/data/SqlBuilder.h"
+#include "Classes/data/CampaignDifficulty.h"
 #include "engine/base/Log.h"
 
 using namespace DBSchema;
@@ -184,7 +185,7 @@ TableLevel* Tables::getTableLevel(int slot, int levelId)
     TableLevel* enemy = TableLevel::create();
     enemy->id = DBHelper::toInt(m_mapLevel, HumanLevel::kId);
     enemy->hero_id = DBHelper::toInt(m_mapLevel, HumanLevel::kHeroId);
-    enemy->level = DBHelper::toInt(m_mapLevel, HumanLevel::kLevel);
+    enemy->level = CampaignDifficulty::current().enemyLevel(DBHelper::toInt(m_mapLevel, HumanLevel::kLevel), slot);
     enemy->quality = DBHelper::toInt(m_mapLevel, HumanLevel::kQuality);
     return enemy;
 }

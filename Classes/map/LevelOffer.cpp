@@ -20,13 +20,13 @@ int scaledIf(bool talent, int value, float factor)
 
 } // namespace
 
-LevelOffer LevelOffer::fromLevel(const LEVEL_DATE& level, const TalentManager& talents)
+LevelOffer LevelOffer::fromLevel(const LEVEL_DATE& level, const TalentManager& talents, const DifficultyRule& difficulty)
 {
     LevelOffer offer;
-    offer.awardExp = scaledIf(talents.isBattleGetExpUp(), level.get_exp, kExpTalent);
-    offer.awardCoin = scaledIf(talents.isBattleCityMoneyUp(), level.get_coin, kSiegeRewardTalent);
+    offer.awardExp = scaledIf(talents.isBattleGetExpUp(), difficulty.award(level.get_exp), kExpTalent);
+    offer.awardCoin = scaledIf(talents.isBattleCityMoneyUp(), difficulty.award(level.get_coin), kSiegeRewardTalent);
     offer.costCoin = scaledIf(talents.isBattleCityCutMoney(), level.take_coin, kCheaperConquestTalent);
-    offer.awardDiamond = level.get_diamond;
+    offer.awardDiamond = difficulty.award(level.get_diamond);
     offer.costDays = level.take_time;
     offer.shownTax = scaledIf(talents.isUnionGetMoneyUp(), level.tax, kUnionRevenueTalent);
     return offer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/data/LevelInfo.h"
+#include "Classes/data/CampaignDifficulty.h"
 
 class GameConst;
 class TalentManager;
@@ -18,7 +19,9 @@ struct LevelOffer {
     int costDays = 0;
     int shownTax = 0;  // the city info's figure; the half-yearly collection pays the raw tax
 
-    static LevelOffer fromLevel(const LEVEL_DATE& level, const TalentManager& talents);
+    // The difficulty's share of the awards is taken before the talents' factors.
+    static LevelOffer fromLevel(const LEVEL_DATE& level, const TalentManager& talents,
+                                const DifficultyRule& difficulty = DifficultyRule{});
 
     // Clears the player state's battle cache and fills it with this offer.
     void writeBattleCache(GameConst& state) const;

@@ -8,6 +8,7 @@
 #include "Classes/map/LevelPopup.h"
 #include "Classes/map/MapCard.h"
 #include "Classes/map/MapGift.h"
+#include "Classes/data/CampaignDifficulty.h"
 #include "Classes/map/MapPanels.h"
 #include "Classes/map/MapPendingEvents.h"
 #include "Classes/map/MapCities.h"
@@ -286,7 +287,7 @@ void MapScene::clickLevelById(int levelId)
 {
     m_pCurrLevelDate = m_pLevelInfo->getLevelDateById(levelId);
     const LEVEL_DATE& level = *m_pCurrLevelDate;
-    const LevelOffer offer = LevelOffer::fromLevel(level, *TalentManager::shareManager());
+    const LevelOffer offer = LevelOffer::fromLevel(level, *TalentManager::shareManager(), CampaignDifficulty::current());
     offer.writeBattleCache(*state());
     m_pLevelPopup->showCity(levelId, level, offer);
     m_pCityInfo->showCity(level, offer);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/data/CampaignDifficulty.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/ui/Helper.h"
@@ -29,6 +30,8 @@ TopBar::TopBar(Widget* screen)
     m_pMonth = Helper::seekWidgetByPath<engine::ui::TextAtlas>(screen, bar(MapUi::time_minute));
     m_pDay = Helper::seekWidgetByPath<engine::ui::TextAtlas>(screen, bar(MapUi::time_hour));
     m_pLevel = Helper::seekWidgetByPath<engine::ui::TextBMFont>(screen, bar(layout::path(MapUi::bound, MapUi::fnt_level)));
+    m_pDifficulty = Helper::seekWidgetByPath<engine::ui::TextBMFont>(screen, bar(MapUi::fnt_difficulty));
+    m_pDifficulty->setString(CampaignDifficulty::current().name);
     for (const std::string& path : {bar(MapUi::num_coin), layout::path(MapUi::bound_employ1, MapUi::bound_title, MapUi::num_coin),
                                     layout::path(MapUi::bound_talent, MapUi::img_title, MapUi::AtlasLabel_25)}) {
         m_coinLabels.push_back(Helper::seekWidgetByPath<engine::ui::TextAtlas>(screen, path));

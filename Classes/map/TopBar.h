@@ -12,7 +12,7 @@ class Widget;
 }
 
 // The map's top bar as the player reads it: the date, the day's progress, the speed, the level
-// with its experience ring, and the purse, which the recruitment and talent panels show too.
+// with its experience ring, the campaign's difficulty, and the purse, which the recruitment and talent panels show too.
 class TopBar {
 public:
     // `screen` is the map's root widget: the panels' purse labels lie outside the bar.
@@ -29,6 +29,7 @@ private:
     engine::ui::TextAtlas* m_pMonth = nullptr;
     engine::ui::TextAtlas* m_pDay = nullptr;
     engine::ui::TextBMFont* m_pLevel = nullptr;
+    engine::ui::TextBMFont* m_pDifficulty = nullptr;
     engine::ui::LoadingBar* m_pDayProgress = nullptr;
     std::vector<engine::ui::TextAtlas*> m_coinLabels;  // the bar's, then the panels'
     std::vector<engine::ui::TextAtlas*> m_diamondLabels;

@@ -124,7 +124,7 @@ bool SelectCampScene::initSelectBound()
     }
     m_pBtnStart->addTouchEventListener(listener);
     m_pDialog->setEnabled(false);
-    return true;
+    return m_difficulty.attach(m_pUiLayer, listener);
 }
 
 bool SelectCampScene::initDialog()
@@ -169,7 +169,9 @@ void SelectCampScene::menuBtnListenTouchEvent(engine::ui::Widget* sender, engine
             return;
         }
     }
-    if (sender == m_pBtnStart) {
+    if (m_difficulty.take(sender)) {
+        MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
+    } else if (sender == m_pBtnStart) {
         MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
         startWithCurrentCamp();
     } else if (sender == m_pDialogClose) {
@@ -195,6 +197,7 @@ void SelectCampScene::startWithCurrentCamp()
         return;
     }
     GameConst::shareConst()->setFirstPlayGame(false);
+    m_difficulty.keep();
     // Written at once, or a player who leaves before anything else is saved chooses again.
     engine::UserDefault::getInstance()->flush();
     SceneFlow::fadeToLoading();

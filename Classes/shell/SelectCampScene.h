@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/shell/DifficultyChoice.h"
 #include "engine/2d/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -19,7 +20,8 @@ enum UNION_TYPE {
 
 // The camp selection before the first game. Only the human camp can be played; the chosen camp
 // is drawn in colour and bobs, the others stay gray, and starting with another camp answers with
-// the "coming soon" dialog.
+// the "coming soon" dialog. The campaign's difficulty is chosen on the same screen and kept when
+// the campaign starts.
 class SelectCampScene : public engine::Layer {
 public:
     static constexpr int kCampCount = 3;
@@ -38,6 +40,7 @@ public:
     void onKeyBackClicked() override;
 
     UNION_TYPE getCurrentCamp() const { return m_eCurrentCamp; }
+    int getChosenDifficulty() const { return m_difficulty.chosen(); }
 
 private:
     void startWithCurrentCamp();
@@ -50,4 +53,5 @@ private:
     engine::ui::Widget* m_pDialogClose = nullptr;
     engine::ui::TextBMFont* m_pDialogMsg = nullptr;
     UNION_TYPE m_eCurrentCamp = UNION_HUMAN;
+    DifficultyChoice m_difficulty;
 };

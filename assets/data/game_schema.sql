@@ -107,3 +107,16 @@ CREATE TABLE talent_city (
   description_en TEXT    NOT NULL,
   description_cn TEXT    NOT NULL
 );
+
+-- The campaign's difficulty levels: how far the levels of a city army's units move, on what share
+-- of its slots (spread evenly over the army's slots 0..19: 25 moves slots 3, 7, 11, 15 and 19,
+-- each lane's front line), and what share of a city's battle awards (coins, diamonds,
+-- experience) is paid. The chosen level is kept in the settings; a game file without this table
+-- plays every level as the rules stand.
+CREATE TABLE campaign_difficulty (
+  difficulty        INTEGER NOT NULL PRIMARY KEY,
+  name_en           TEXT    NOT NULL,
+  enemy_level_shift INTEGER NOT NULL,
+  shifted_percent   INTEGER NOT NULL CHECK (shifted_percent BETWEEN 0 AND 100),
+  award_percent     INTEGER NOT NULL CHECK (award_percent > 0)
+);

@@ -30,7 +30,7 @@ std::optional<UiPicture> UiPicture::load(const std::string& name, TextureResType
     }
     if (sprite == nullptr) return std::nullopt;
     sprite->setAnchorPoint(Vec2(0.0f, 0.0f));
-    return UiPicture(sprite);
+    return UiPicture(sprite, name);
 }
 
 void UiPicture::draw(Renderer& renderer, const AffineTransform& transform, const Rect& dest,

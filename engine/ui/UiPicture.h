@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/2d/Sprite.h"
 #include "engine/base/RefPtr.h"
@@ -31,7 +32,12 @@ class UiPicture {
 public:
     // Through the texture cache or the sprite-frame cache; nothing when it is missing.
     static std::optional<UiPicture> load(const std::string& name, TextureResType type);
-    explicit UiPicture(Sprite* sprite) : m_sprite(sprite) {}
+    explicit UiPicture(Sprite* sprite, std::string name = {}) : m_sprite(sprite), m_name(std::move(name)) {}
+
+    // What it was loaded by: the picture file's path or the sprite frame's name (empty for a
+    // picture made from a sprite alone). A test, or the automatic player, reads it as a player
+    // reads the picture: a coin from a diamond, a filled star from an empty one.
+    const std::string& getName() const { return m_name; }
 
     // The picture's size before any trimming.
     const Size& getOriginalSize() const { return m_sprite->getContentSize(); }
@@ -44,6 +50,7 @@ public:
 
 private:
     RefPtr<Sprite> m_sprite;
+    std::string m_name;
 };
 
 } // namespace engine::ui

@@ -10,6 +10,8 @@
 #include "engine/2d/Scene.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchReach.h"
@@ -212,6 +214,18 @@ Widget* UiTestDriver::findShown(const std::string& nameOrPath) const
         found = candidate;
     }
     return found;
+}
+
+std::string UiTestDriver::pictureName(const std::string& nameOrPath) const
+{
+    const Widget* widget = findShown(nameOrPath);
+    const UiPicture* picture = nullptr;
+    if (const auto* image = dynamic_cast<const ImageView*>(widget)) {
+        picture = image->currentPicture();
+    } else if (const auto* button = dynamic_cast<const Button*>(widget)) {
+        picture = button->currentPicture();
+    }
+    return picture ? picture->getName() : std::string();
 }
 
 UiCheck UiTestDriver::scrollToRow(const std::string& rowOrPath)

@@ -65,6 +65,10 @@ public:
         return dynamic_cast<T*>(findShown(nameOrPath));
     }
 
+    // The name of the picture the shown image view or button of that name or path draws now (its
+    // file's path or its sprite frame's name), empty when none is shown or it draws none.
+    std::string pictureName(const std::string& nameOrPath) const;
+
     // Scrolls the one shown list that holds a row of that name (a list whose rows are built only
     // in sight, see RecyclingList) so that the row shows, as a player scrolls to a row they want.
     // "list/row" names the list too. Fails when no shown list, or more than one, holds the row.

@@ -2,6 +2,7 @@
 // a month of play through the real game from a fresh install.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -178,4 +179,45 @@ TEST_F(AutoPlayerTest, StopsAfterTheFramesAskedFor)
     engine::Director::getInstance()->setRenderer(&renderer());
 }
 
+struct PolicyCase {
+    const char* name;
+    AutoPlayOptions::Policy policy;
+    int lanesWon;
+};
+
+class AutoPlayerPolicyTest : public AutoPlayerTest, public ::testing::WithParamInterface<PolicyCase> {};
+
+// A board whose automatic formation wins two of the lanes by their sums (ours 43 37 37 25 22
+// against 30 32 44 30 30): the strategist sets its lanes against the enemy's to win three, its
+// weakest spent on the strongest, and starts; the first policy starts with the lanes as dealt.
+TEST_P(AutoPlayerPolicyTest, TheLanesItStartsWith)
+{
+    replaceRoster({{100, 1, 2}, {101, 2, 2}, {102, 1, 3}, {105, 3, 1}, {106, 4, 1}, {103, 2, 2}, {104, 3, 2}});
+    openLevelBoard(1020);
+    const std::vector<long> theirs = ScreenReader(ui()).laneSums("enemyLine");
+    ASSERT_EQ(theirs, (std::vector<long>{30, 32, 44, 30, 30}));
+    AutoPlayOptions options;
+    options.policy = GetParam().policy;
+    options.frames = 900;
+    ASSERT_EQ(AutoPlayer(options, &FrameStep::run).run(), AutoPlayer::kFinished);
+
+    std::vector<long> ours(kLanes, 0);
+    for (int slot = 0; slot < kLanes * kColumns; ++slot) {
+        RowMap row = rowOfSave("SELECT hero_packageid AS p FROM hero_war_quene WHERE ids = " + std::to_string(slot));
+        ours[static_cast<std::size_t>(slot / kColumns)] += battleValueOf(DBHelper::toInt(row, "p"));
+    }
+    int won = 0;
+    for (int lane = 0; lane < kLanes; ++lane) won += ours[lane] > theirs[lane] ? 1 : 0;
+    EXPECT_EQ(won, GetParam().lanesWon) << "the formation it started with";
+    std::vector<long> sorted = ours;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<long>{22, 25, 37, 37, 43})) << "the same lanes, placed anew";
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, AutoPlayerPolicyTest,
+                         ::testing::Values(PolicyCase{"Strategist", AutoPlayOptions::Policy::Strategist, 3},
+                                           PolicyCase{"Classic", AutoPlayOptions::Policy::Classic, 2}),
+                         [](const ::testing::TestParamInfo<PolicyCase>& policy) { return std::string(policy.param.name); });
+
 } // namespace
+

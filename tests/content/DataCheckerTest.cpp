@@ -60,6 +60,10 @@ const BrokenCopy kCases[] = {
     {DataChecker::kPackageKey, Target::Save, "INSERT INTO hero_package (id, hero_id, quality, num) VALUES (0, 101, 1, 1)"},
     {DataChecker::kTalentChains, Target::Game, "UPDATE talent_city SET next_talent = 8 WHERE talent_id = 6"},
     {DataChecker::kTalentChains, Target::Save, "DELETE FROM talent_city_status WHERE talent_city_id = 7"},
+    {DataChecker::kDifficultyLevels, Target::Game, "DELETE FROM campaign_difficulty WHERE difficulty = 2"},
+    {DataChecker::kDifficultyLevels, Target::Game, "UPDATE campaign_difficulty SET award_percent = 90 WHERE difficulty = 1"},
+    {DataChecker::kDifficultyLevels, Target::Game,
+     "UPDATE campaign_difficulty SET enemy_level_shift = 1, shifted_percent = 10 WHERE difficulty = 1"},
     {DataChecker::kSaveRows, Target::Save, "DELETE FROM hero_lock WHERE hero_id = 999"},
 };
 

@@ -10,9 +10,12 @@
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Scene.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/LogCapture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiLayer.h"
@@ -402,6 +405,34 @@ TEST_F(UiTestDriverTest, RefusesADragThatWouldEndOffTheScreen)
         EXPECT_FALSE(Director::getInstance()->getEventDispatcher()->isTouchActive());
     }
     EXPECT_TRUE(m_driver.drag("btn_close", Vec2(959, 0), 2)) << "the last point the screen shows";
+}
+
+} // namespace
+
+namespace {
+
+// What picture a shown image or button draws, by the name it was loaded by: a file's path or a
+// sprite frame's name; nothing for a widget without a picture, a hidden one or none at all.
+TEST_F(UiTestDriverTest, ReadsThePictureAWidgetDrawsByItsName)
+{
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/sheet.plist"));
+    Widget* root = m_driver.find("root");
+    ASSERT_NE(root, nullptr);
+    ImageView* price = ImageView::create("ui/btn.png");
+    price->setName("img_price");
+    root->addChild(price);
+    Button* star = Button::create("ui/slot.png", "", "", TextureResType::PLIST);
+    star->setName("btn_star");
+    root->addChild(star);
+
+    EXPECT_EQ(m_driver.pictureName("img_price"), "ui/btn.png");
+    EXPECT_EQ(m_driver.pictureName("btn_star"), "ui/slot.png");
+    price->loadTexture("ui/slot.png", TextureResType::PLIST);
+    EXPECT_EQ(m_driver.pictureName("img_price"), "ui/slot.png") << "the picture drawn now";
+    EXPECT_EQ(m_driver.pictureName("bound_right/btn_close"), "") << "a widget without a picture";
+    price->setVisible(false);
+    EXPECT_EQ(m_driver.pictureName("img_price"), "") << "hidden";
+    EXPECT_EQ(m_driver.pictureName("img_none"), "");
 }
 
 } // namespace

@@ -46,6 +46,22 @@ TEST(LaunchOptionsTest, TheRendererAndTheFrameTimesAreRead)
     }
 }
 
+// The automatic player's policy and the level it chooses on the camp selection.
+TEST(LaunchOptionsTest, ThePlayersPolicyAndLevelAreRead)
+{
+    std::string error;
+    const auto plain = LaunchOptions::parse({"--autoplay"}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->classicPlayer) << "the strategist by default";
+    EXPECT_EQ(plain->autoplayDifficulty, -1) << "as the camp selection offers";
+    const auto options = LaunchOptions::parse({"--autoplay", "--player", "classic", "--difficulty", "hard"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->classicPlayer);
+    EXPECT_EQ(options->autoplayDifficulty, 2);
+    EXPECT_EQ(LaunchOptions::parse({"--autoplay", "--difficulty", "easy"}, error)->autoplayDifficulty, 0);
+    EXPECT_FALSE(LaunchOptions::parse({"--autoplay", "--player", "strategist"}, error)->classicPlayer);
+}
+
 TEST(LaunchOptionsTest, WithoutWindowTheRememberedWindowIsUsed)
 {
     std::string error;
@@ -55,7 +71,7 @@ TEST(LaunchOptionsTest, WithoutWindowTheRememberedWindowIsUsed)
 TEST(LaunchOptionsTest, TheHelpListsEveryOptionAndKey)
 {
     for (const char* item : {"--help", "--version", "--data-dir", "--assets", "--window", "--fullscreen", "--headless",
-                             "--frames", "--seed", "--screenshot", "--demo", "--renderer", "--frame-times", "Escape", "Space", "F11", "Alt+Enter", "F12"}) {
+                             "--frames", "--seed", "--screenshot", "--demo", "--renderer", "--frame-times", "--player", "--difficulty", "Escape", "Space", "F11", "Alt+Enter", "F12"}) {
         EXPECT_NE(LaunchOptions::usage().find(item), std::string::npos) << item;
     }
 }
@@ -67,6 +83,8 @@ TEST(LaunchOptionsTest, BadArgumentsAreRefusedWithAMessage)
         {"--frames", "12abc"}, {"--seed", "x"},       {"--frames"},         {"--bogus"},
         {"--screenshot", "/tmp/s.png"},     {"--frames", "5", "--screenshot", "/tmp/s.png"}, {"--demo", "nope"},
         {"--renderer", "vulkan"}, {"--renderer"}, {"--frame-times"},
+        {"--autoplay", "--player", "greedy"}, {"--autoplay", "--difficulty", "nightmare"}, {"--player", "classic"},
+        {"--difficulty", "hard"},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -40,7 +40,7 @@ TEST(SimOptions, ReadsACityBattleWithARoster)
     std::string error;
     const auto options = SimOptions::parse(
         words("--city 1040 --roster 100:1x4,102:2x1,103:3 --level 4 --battles 50 --seed -7 --jobs 3 "
-              "--frame-limit 900 --assets /a --plan /p.json"),
+              "--frame-limit 900 --assets /a --plan /p.json --difficulty hard"),
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->city, 1040);
@@ -51,6 +51,7 @@ TEST(SimOptions, ReadsACityBattleWithARoster)
     EXPECT_EQ(options->seed, -7);
     EXPECT_EQ(options->jobs, 3);
     EXPECT_EQ(options->frameLimit, 900);
+    EXPECT_EQ(options->difficulty, 2);
     EXPECT_EQ(options->assetsDir, "/a");
     EXPECT_EQ(options->planFile, "/p.json");
     EXPECT_EQ(SimOptions::rosterText(options->roster), "100:1x4,102:2x1,103:3x1");
@@ -68,6 +69,7 @@ TEST(SimOptions, DefaultsAndTheOtherWaysToFight)
     EXPECT_EQ(task->seed, 1);
     EXPECT_EQ(task->jobs, 1);
     EXPECT_EQ(task->level, 1);
+    EXPECT_EQ(task->difficulty, 1) << "Normal";
 
     const auto formation =
         SimOptions::parse(words("--city 1060 --formation 100:2,-,-,105:5," + kTwentyEmpty.substr(8)), error);
@@ -97,6 +99,7 @@ TEST_P(BadArguments, AreRefusedWithAMessage)
 INSTANTIATE_TEST_SUITE_P(
     Table, BadArguments,
     ::testing::Values(BadCase{"--city 1000", "say who fights"},
+                      BadCase{"--campaign --difficulty nightmare", "--difficulty expects easy, normal or hard"},
                       BadCase{"--roster 100:1x4", "say whom to fight"},
                       BadCase{"--city 1000 --task 3 --roster 100:1", "either --city or --task"},
                       BadCase{"--city 1000 --roster 100:1 --campaign", "only one of"},

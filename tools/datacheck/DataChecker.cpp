@@ -128,6 +128,7 @@ std::vector<DataChecker::Failure> DataChecker::run() {
     checkTextLimits();
     checkPackage();
     checkTalents();
+    checkDifficultyLevels();
     checkSaveRows();
     return m_failures;
 }
@@ -486,6 +487,25 @@ void DataChecker::checkTalents() {
     for (int id = 0; id < kTalents; ++id)
         if (std::count(ids.begin(), ids.end(), id) != 1)
             fail(kTalentChains, "talent_city must hold talent " + std::to_string(id) + " exactly once");
+}
+
+// Easy, Normal and Hard, each once; Normal is the campaign as it is tuned, so it moves no army
+// and pays every award in full.
+void DataChecker::checkDifficultyLevels() {
+    constexpr int kLevels = 3;
+    constexpr int kNormal = 1;
+    const Table levels = read(m_game, "campaign_difficulty");
+    for (int level = 0; level < kLevels; ++level) {
+        const auto count = std::count_if(levels.begin(), levels.end(),
+                                         [level](const auto& row) { return intOf(row, "difficulty") == level; });
+        if (count != 1)
+            fail(kDifficultyLevels, "campaign_difficulty must hold level " + std::to_string(level) + " exactly once");
+    }
+    for (const auto& row : levels) {
+        const bool moves = intOf(row, "enemy_level_shift") != 0 && intOf(row, "shifted_percent") != 0;
+        if (intOf(row, "difficulty") == kNormal && (moves || intOf(row, "award_percent") != 100))
+            fail(kDifficultyLevels, "Normal (difficulty 1) must move no army and pay 100 % of the awards");
+    }
 }
 
 void DataChecker::checkIdsPresent(const SqliteFile& file, const std::string& table, const std::string& key,

@@ -35,6 +35,7 @@ public:
     static constexpr const char* kTextLimits = "text-limits";
     static constexpr const char* kPackageKey = "package-key";
     static constexpr const char* kTalentChains = "talent-chains";
+    static constexpr const char* kDifficultyLevels = "difficulty-levels";
     static constexpr const char* kSaveRows = "save-rows";
 
     DataChecker(const SqliteFile& game, const SqliteFile& save);
@@ -62,6 +63,7 @@ private:
     void checkTextLimits();
     void checkPackage();
     void checkTalents();
+    void checkDifficultyLevels();
     void checkSaveRows();
     void checkIdsPresent(const SqliteFile& file, const std::string& table, const std::string& key,
                          const std::vector<int>& ids, const char* rule);

@@ -7,6 +7,7 @@
 #include "Classes/battle/BattleManager.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/data/DBSchema.h"
+#include "Classes/data/CampaignDifficulty.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/data/Tables.h"
@@ -51,6 +52,7 @@ std::unique_ptr<BattleSimulator> BattleSimulator::create(const SimOptions& optio
     if (!install) {
         return nullptr;
     }
+    CampaignDifficulty::choose(options.difficulty);
     std::unique_ptr<BattleSimulator> simulator(new BattleSimulator(options, std::move(install)));
     if (!simulator->setUp(error)) {
         return nullptr;

@@ -8,6 +8,7 @@
 #include "CampaignPlan.h"
 #include "RoadNetwork.h"
 #include "SimInstall.h"
+#include "Classes/data/CampaignDifficulty.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ int SimCommand::runCampaign(const SimOptions& options, std::ostream& out, std::o
         return kUsageError;
     }
     std::map<int, int> depths;
+    std::string difficulty;
     {
         const std::unique_ptr<SimInstall> install = SimInstall::create(options.assetsDir, error);
         if (!install) {
@@ -108,9 +110,10 @@ int SimCommand::runCampaign(const SimOptions& options, std::ostream& out, std::o
             return kUsageError;
         }
         depths = RoadNetwork::depths();
+        difficulty = CampaignDifficulty::rule(options.difficulty).name;
     }
-    out << "campaign plan " << planFile << ", " << options.battles << " battles per city, seeds "
-        << seedRange(options) << "\n\n";
+    out << "campaign plan " << planFile << ", difficulty " << difficulty << ", "
+        << options.battles << " battles per city, seeds " << seedRange(options) << "\n\n";
     out << "| city | depth | player level | roster | win % | mean frames | lanes won | cut | in band |\n";
     out << "|---|---|---|---|---|---|---|---|---|\n";
     bool anyCity = false;

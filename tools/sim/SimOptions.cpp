@@ -3,6 +3,8 @@
 #include <charconv>
 #include <climits>
 
+#include "Classes/data/CampaignDifficulty.h"
+
 namespace {
 
 constexpr int kSlots = 20;
@@ -117,6 +119,8 @@ std::string SimOptions::usage()
            "\n"
            "Options:\n"
            "  --level N            player level 1..15 (default 1); ignored by --campaign\n"
+           "  --difficulty D       the campaign's difficulty: easy, normal (default) or hard, as the\n"
+           "                       game file's table campaign_difficulty moves the cities' armies\n"
            "  --battles N          battles per run (default 200)\n"
            "  --seed S             battle i is seeded with S + i (default 1)\n"
            "  --jobs J             fight in J processes at once (default 1); results do not depend on J\n"
@@ -221,6 +225,14 @@ std::optional<SimOptions> SimOptions::parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.taskKind = *kind;
+        } else if (arg == "--difficulty") {
+            if (!value()) return std::nullopt;
+            const std::optional<int> level = CampaignDifficulty::levelNamed(text);
+            if (!level) {
+                error = "--difficulty expects easy, normal or hard, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.difficulty = *level;
         } else if (arg == "--save") {
             if (!value()) return std::nullopt;
             options.saveFile = text;

@@ -44,6 +44,7 @@ struct SimOptions {
     bool campaign = false;                 // every city with the plan's roster and level
 
     int level = 1;  // player level: every owned hero fights at it
+    int difficulty = 1;  // the campaign's difficulty level: 0 Easy, 1 Normal, 2 Hard
     int battles = 200;
     long seed = 1;  // battle i uses seed + i
     int jobs = 1;

@@ -30,6 +30,7 @@ def top_bar():
         "bound_top", "mapPanel/top_bar.png", [480, 682],
         image("sign", "mapPanel/ring.png", [52, 30], image("sign1", "mapScene/sign1.png", [48, 48]), scale=[0.78, 0.78]),
         image("bound", "mapPanel/plate_level.png", [140, 36], text("fnt_level", [46, 15], "LV.1", scale=0.5, color=GOLD)),
+        caption("fnt_difficulty", [140, 64], "NORMAL", color=CREAM),
         caption("fnt_year_caption", [228, 56], "YEAR", color=CREAM),
         digits("time_year", [228, 28], "1700", scale=0.75),
         caption("fnt_month_caption", [298, 56], "MONTH", color=CREAM),
