@@ -20,6 +20,7 @@
 #include "Classes/map/RolePanel.h"
 #include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
+#include "Classes/shell/PausePanel.h"
 #include "Classes/shell/SceneFlow.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/VideoDialog.h"
@@ -31,6 +32,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefault.h"
+#include "engine/2d/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -176,6 +179,8 @@ void MapScene::initSceneUI()
     m_pBtnTask = widget(MapUi::btn_task);
     m_pBtnTalent = widget(MapUi::btn_talent);
     m_pBtnEmploy = widget(MapUi::btn_employ);
+    m_pBtnPause = widget(MapUi::btn_pause);
+    listen(m_pBtnPause);
     for (Widget* button : {static_cast<Widget*>(m_pBtnOption), static_cast<Widget*>(m_pBtnMusic),
                            static_cast<Widget*>(m_pBtnSound), static_cast<Widget*>(m_pBtnHome), m_pBtnRole, m_pBtnTask,
                            m_pBtnTalent, m_pBtnEmploy}) {
@@ -315,9 +320,23 @@ void MapScene::closeCityInfoBound()
 
 void MapScene::update(float)
 {
+    scrollByHeldKeys();
     if (m_pending->step(*state(), isTimeRun())) {
         advanceClock();
     }
+}
+
+void MapScene::scrollByHeldKeys()
+{
+    const engine::Vec2 amount = m_keyScroll.step(*engine::Director::getInstance()->getEventDispatcher());
+    if ((amount.x != 0.0f || amount.y != 0.0f) && m_pScrollMap->isTouchEnabled() && !m_pPanelBack->isEnabled()) {
+        m_pScrollMap->scrollBy(amount, false);
+    }
+}
+
+bool MapScene::mayTimeRun() const
+{
+    return !m_bPanelOpen && !m_pPictures->isTeachingShown();
 }
 
 void MapScene::advanceClock()
@@ -409,7 +428,7 @@ void MapScene::openMapTouch()
     m_pOptions->setTouchEnabled(true);
     m_pGift->setTouchEnabled(true);
     m_bPanelOpen = false;
-    m_clock.setRunning(true);
+    m_clock.setRunning(mayTimeRun());
 }
 
 // A card leaves the map's touches as they are: a panel that stays open under it (a tax falling
@@ -418,12 +437,14 @@ void MapScene::openMapTouch()
 void MapScene::showMsgBound(MSG_TYPE kind)
 {
     m_clock.setRunning(false);
+    m_bCardUp = true;
     m_pCard->show(kind, [this] { closeMsgBound(); });
 }
 
 void MapScene::closeMsgBound()
 {
-    m_clock.setRunning(!m_bPanelOpen);
+    m_bCardUp = false;
+    m_clock.setRunning(mayTimeRun());
     m_pCard->fadeOut([this] { callBackToPreStatus(); });
 }
 
@@ -442,6 +463,7 @@ void MapScene::callBackToPreStatus()
 void MapScene::showTeachPic()
 {
     m_pPictures->showTeaching();
+    m_clock.setRunning(false);
 }
 
 void MapScene::showEndBound()
@@ -505,6 +527,10 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
     closeCityInfoBound();
     if (name == CodeWidgetNames::kTeachClose) {
         m_pPictures->closeTeaching();
+        m_clock.setRunning(mayTimeRun() && !m_bCardUp);
+    } else if (name == MapUi::btn_pause) {
+        playSound(SoundPaths::kBtnTouch);
+        PausePanel::pause(getParent());
     } else if (m_pPanels->openFrom(name)) {
         return;
     } else if (name == MapUi::btn_option) {
@@ -565,9 +591,13 @@ bool MapScene::closeTopmostByKey()
     return false;
 }
 
-// Space is the speed button: it acts only when a tap on the button would.
+// Space is the speed button, P and Pause the pause button: each acts only when a tap on its
+// button would.
 bool MapScene::onKeyPressed(engine::KeyCode key)
 {
+    if (PausePanel::isPauseKey(key)) {
+        return engine::ui::KeyTap::tap(m_pBtnPause);
+    }
     return key == engine::KeyCode::Space && engine::ui::KeyTap::tap(m_pBtnMonth);
 }
 
