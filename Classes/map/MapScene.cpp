@@ -14,6 +14,7 @@
 #include "Classes/map/MapPictures.h"
 #include "Classes/map/MapRoadReader.h"
 #include "Classes/map/MapSigns.h"
+#include "Classes/map/MapTips.h"
 #include "Classes/map/OptionsCluster.h"
 #include "Classes/map/TopBar.h"
 #include "Classes/shell/CodeWidgetNames.h"
@@ -54,6 +55,7 @@ namespace {
 constexpr const char* kLayoutFile = "publish/MapScene.json";
 constexpr const char* kTileMap = "Map/map.tmx";
 constexpr int kUiNodeTag = 10000;
+constexpr int kTipsZOrder = 10;  // over the panels and the card
 
 // The seven pop-ups the map disables at creation; the city info slides instead.
 const char* const kPopupNames[] = {MapUi::bound_level, MapUi::bound_employ0, MapUi::bound_employ1, MapUi::bound_task1,
@@ -96,6 +98,9 @@ bool MapScene::init()
     }
     ScreenFit::fitScene(this);
     initVariable();
+    m_pTips = HoverTips::create();
+    MapTips::addTo(*m_pTips, m_pMapScen, [this] { return !m_pPanelBack->isEnabled(); });
+    addChild(m_pTips, kTipsZOrder);
     m_pLevelInfo = LevelInfo::create();
     if (m_pTiledMap) {
         MapCities::place(*m_pTiledMap, *m_pScrollMap, state()->m_nSaveId,

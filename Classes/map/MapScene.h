@@ -13,6 +13,7 @@
 #include "Classes/map/MapPanels.h"
 #include "Classes/map/MapPendingEvents.h"
 #include "Classes/shell/CardMessage.h"
+#include "Classes/shell/HoverTips.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Layer.h"
 #include "engine/base/RefPtr.h"
@@ -136,6 +137,7 @@ public:
     TaskPanel* getTaskPanel() const { return m_pPanels->task(); }
     TalentPanel* getTalentPanel() const { return m_pPanels->talent(); }
     VideoDialog* getVideoDialog() const;
+    HoverTips* getTips() const { return m_pTips; }
 
 private:
     void listen(engine::ui::Widget* widget);
@@ -184,4 +186,5 @@ private:
 
     std::unique_ptr<MapPanels> m_pPanels;
     std::unique_ptr<MapGift> m_pGift;
+    HoverTips* m_pTips = nullptr;
 };

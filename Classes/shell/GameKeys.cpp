@@ -3,8 +3,8 @@
 namespace {
 
 constexpr GameKey kKeys[] = {
-    {"Escape", "back: closes what is open; pauses a battle"},
-    {"P, Pause", "pause and resume the map and a battle"},
+    {"Escape", "back, close; in a battle, pause"},
+    {"P, Pause", "pause and resume"},
     {"Space", "the calendar's speed, X1 or X2"},
     {"Arrows, W A S D", "scroll the map"},
     {"Wheel, Shift+wheel", "scroll up and down, left and right"},

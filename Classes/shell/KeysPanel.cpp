@@ -16,7 +16,7 @@ constexpr const char* kFont = "publish/font/font3_en.fnt";
 constexpr const char* kButton = "mapPanel/btn_recruit.png";
 constexpr const char* kButtonDown = "mapPanel/btn_recruit_down.png";
 constexpr engine::Color3B kShadeColour{10, 8, 20};
-constexpr int kShadeOpacity = 200;
+constexpr int kShadeOpacity = 225;
 constexpr engine::Color3B kTitleColour{255, 214, 96};
 constexpr engine::Color3B kKeyColour{255, 214, 96};
 constexpr engine::Color3B kWhatColour{255, 244, 222};
@@ -24,11 +24,13 @@ constexpr float kTitleRise = 220.0f;  // above the screen's centre
 constexpr float kFirstKeyRise = 150.0f;
 constexpr float kKeyLine = 28.0f;
 constexpr float kKeyScale = 0.55f;
-constexpr float kColumnGap = 12.0f;  // on each side of the centre line, between a key and what it does
+constexpr float kColumnLine = 0.42f;  // of the screen's width: where the keys end and what they do begins
+constexpr float kColumnGap = 12.0f;   // on each side of that line
 constexpr float kChoicesDrop = 210.0f;  // below the screen's centre
 constexpr float kChoiceSpacing = 230.0f;
+constexpr float kChoiceTitleScale = 0.7f;
 
-engine::ui::TextBMFont* label(engine::ui::Layout& shade, const std::string& text, const engine::Vec2& position,
+engine::ui::TextBMFont* label(engine::ui::Widget& shade, const std::string& text, const engine::Vec2& position,
                               const engine::Vec2& anchor, float scale, const engine::Color3B& colour)
 {
     engine::ui::TextBMFont* words = engine::ui::TextBMFont::create(text, kFont);
@@ -104,8 +106,9 @@ void KeysPanel::addKeys(engine::ui::Layout& shade) const
     const engine::Size screen = getContentSize();
     float y = screen.height / 2 + kFirstKeyRise;
     for (const GameKey& key : GameKeys::all()) {
-        label(shade, key.keys, engine::Vec2(screen.width / 2 - kColumnGap, y), engine::Vec2(1, 0.5f), kKeyScale, kKeyColour);
-        label(shade, key.what, engine::Vec2(screen.width / 2 + kColumnGap, y), engine::Vec2(0, 0.5f), kKeyScale, kWhatColour);
+        const float line = screen.width * kColumnLine;
+        label(shade, key.keys, engine::Vec2(line - kColumnGap, y), engine::Vec2(1, 0.5f), kKeyScale, kKeyColour);
+        label(shade, key.what, engine::Vec2(line + kColumnGap, y), engine::Vec2(0, 0.5f), kKeyScale, kWhatColour);
         y -= kKeyLine;
     }
 }
@@ -125,9 +128,10 @@ bool KeysPanel::addChoices(engine::ui::Layout& shade, const std::vector<Choice>&
             return false;
         }
         button->setName(choice.name);
-        button->setTitleFontName(kFont);
-        button->setTitleText(choice.title);
         button->setTouchEnabled(true);
+        const engine::Size size = button->getContentSize();
+        label(*button, choice.title, engine::Vec2(size.width / 2, size.height / 2 + 2), engine::Vec2(0.5f, 0.5f),
+              kChoiceTitleScale, kWhatColour);
         button->setPosition(x, screen.height / 2 - kChoicesDrop);
         button->addTouchEventListener([act = choice.act](engine::ui::Widget*, engine::ui::TouchEventType type) {
             if (type != engine::ui::TouchEventType::ENDED) return;
