@@ -31,7 +31,7 @@ TEST(DesktopKeysTest, EachKeyHasItsCommandAndARepeatDoesNothing)
     }
 }
 
-TEST(DesktopKeysTest, SpaceIsTheGameKeyAloneAndNotWithTheDesktopsModifiers)
+TEST(DesktopKeysTest, TheGameKeysAloneAndNotWithTheDesktopsModifiers)
 {
     struct Case {
         SDL_Keycode key;
