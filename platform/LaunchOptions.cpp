@@ -68,7 +68,7 @@ std::string LaunchOptions::usage()
            "  Space                on the map, switch the calendar between X1 and X2\n"
            "  arrows, W A S D      on the map, scroll while held\n"
            "  wheel, Shift+wheel   on the map, scroll up and down, left and right\n"
-           "  click, Space, Enter  during the logos, go on to the menu at once\n"
+           "  click, Space, Enter  during the logos (Escape too), go on to the menu at once\n"
            "  F1                   show the keys over any scene (F1 or Escape takes them away)\n"
            "  F11, Alt+Enter       switch between window and full screen\n"
            "  F12                  save a screenshot in the data folder's screenshots/ (the log names it)\n"

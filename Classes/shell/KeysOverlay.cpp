@@ -22,9 +22,7 @@ void KeysOverlay::toggleOver(engine::Node* scene)
         shown->close();
         return;
     }
-    const auto closeOver = [scene] {
-        if (KeysPanel* panel = KeysPanel::findOver(scene, kName)) panel->close();
-    };
+    const auto closeOver = [scene] { KeysPanel::closeOver(scene, kName); };
     KeysPanel* panel = KeysPanel::showOver(scene, kName, "Keys", {{kClose, "CLOSE", closeOver}});
     if (panel == nullptr) {
         return;

@@ -144,6 +144,13 @@ bool KeysPanel::addChoices(engine::ui::Layout& shade, const std::vector<Choice>&
     return true;
 }
 
+void KeysPanel::closeOver(engine::Node* scene, const char* name)
+{
+    if (KeysPanel* panel = findOver(scene, name)) {
+        panel->close();
+    }
+}
+
 void KeysPanel::close()
 {
     removeFromParentAndCleanup(true);

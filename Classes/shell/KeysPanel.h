@@ -30,6 +30,8 @@ public:
     static KeysPanel* showOver(engine::Node* scene, const char* name, const char* title, const std::vector<Choice>& choices);
     // The panel of that name over `scene`, or null.
     static KeysPanel* findOver(engine::Node* scene, const char* name);
+    // Closes the panel of that name over `scene`, if one shows.
+    static void closeOver(engine::Node* scene, const char* name);
     void close();
 
     // What the owner does with the back key and with the keys it answers (true: taken).

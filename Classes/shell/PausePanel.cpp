@@ -8,9 +8,7 @@ namespace {
 // The panel is the scene's child: the scene outlives every call from it.
 void resumeOver(engine::Node* scene)
 {
-    if (KeysPanel* panel = KeysPanel::findOver(scene, PausePanel::kName)) {
-        panel->close();
-    }
+    KeysPanel::closeOver(scene, PausePanel::kName);
 }
 
 } // namespace

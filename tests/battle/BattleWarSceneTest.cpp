@@ -501,6 +501,17 @@ protected:
         return nullptr;
     }
 
+    // The result panel says the same after both battles, and the same is stored.
+    static void expectTheSameEnd(const WatchedBattle& normal, const WatchedBattle& other)
+    {
+        EXPECT_EQ(other.heroWin, normal.heroWin);
+        EXPECT_EQ(other.enemyWin, normal.enemyWin);
+        EXPECT_EQ(other.coins, normal.coins);
+        EXPECT_EQ(other.diamonds, normal.diamonds);
+        EXPECT_EQ(other.wallet, normal.wallet);
+        EXPECT_EQ(other.city, normal.city);
+    }
+
     // Every frame of `fast` shows a step that `normal` shows too, exactly as `normal` shows it;
     // the number of frames both show.
     static int compareFrames(const WatchedBattle& normal, const WatchedBattle& fast)
@@ -544,12 +555,7 @@ TEST_F(BattleSpeedTest, AWholeBattleAtX4IsTheBattleAtX1EveryFourthStep)
     const int shared = compareFrames(normal, fast);
     EXPECT_EQ(shared, static_cast<int>(fast.frames.size()));
     EXPECT_GE(shared * 4, static_cast<int>(normal.frames.size()) - 4);
-    EXPECT_EQ(fast.heroWin, normal.heroWin);
-    EXPECT_EQ(fast.enemyWin, normal.enemyWin);
-    EXPECT_EQ(fast.coins, normal.coins);
-    EXPECT_EQ(fast.diamonds, normal.diamonds);
-    EXPECT_EQ(fast.wallet, normal.wallet);
-    EXPECT_EQ(fast.city, normal.city);
+    expectTheSameEnd(normal, fast);
     EXPECT_EQ(engine::Director::getInstance()->getStepsPerFrame(), 1) << "the result presentation runs at x1";
 }
 
@@ -588,12 +594,7 @@ TEST_F(BattleSpeedTest, APausedAndResumedBattleEndsExactlyAsTheUnpausedOne)
     ASSERT_EQ(paused.frames.size(), normal.frames.size() + pausedFrames) << "each paused frame shows the step it stopped on";
     EXPECT_EQ(compareFrames(normal, paused), static_cast<int>(paused.frames.size()));
     EXPECT_EQ(paused.frames.back(), normal.frames.back());
-    EXPECT_EQ(paused.heroWin, normal.heroWin);
-    EXPECT_EQ(paused.enemyWin, normal.enemyWin);
-    EXPECT_EQ(paused.coins, normal.coins);
-    EXPECT_EQ(paused.diamonds, normal.diamonds);
-    EXPECT_EQ(paused.wallet, normal.wallet);
-    EXPECT_EQ(paused.city, normal.city);
+    expectTheSameEnd(normal, paused);
 }
 
 // The pause stays out of the result: its button goes with the speed controls, and Escape and P

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/shell/HoverTips.h"
+#include "Classes/shell/VideoDialog.h"
 #include "Classes/shell/PausePanel.h"
 #include "engine/ui/Button.h"
 #include "map/MapPanelFixture.h"
@@ -61,6 +63,14 @@ TEST_F(MapHoverTest, NothingGlowsUnderAShade)
     ASSERT_TRUE(passes(ui().hover(layout::path(MapUi::bound_role, MapUi::btn_close))));
     ASSERT_TRUE(passes(ui().tap(layout::path(MapUi::bound_role, MapUi::btn_close))));
     ui().advanceFrames(kPopupFrames);
+
+    // The reward dialog's shade is no widget, and covers the pointer all the same.
+    ASSERT_TRUE(passes(ui().tapItem(CodeWidgetNames::kGiftButton)));
+    ASSERT_TRUE(map()->getVideoDialog()->isVisible());
+    EXPECT_FALSE(ui().hover(MapUi::btn_task));
+    EXPECT_FALSE(button(MapUi::btn_task)->isHovered());
+    ASSERT_TRUE(passes(ui().pressBack()));
+    ASSERT_FALSE(map()->getVideoDialog()->isVisible());
 
     ASSERT_TRUE(passes(ui().tap(MapUi::btn_pause)));
     EXPECT_FALSE(ui().hover(MapUi::btn_task));
