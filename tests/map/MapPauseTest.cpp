@@ -8,6 +8,7 @@
 
 #include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/shell/KeysOverlay.h"
+#include "Classes/shell/LoadingScene.h"
 #include "Classes/shell/PausePanel.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
@@ -127,6 +128,24 @@ TEST_F(MapPauseTest, TheCalendarWaitsUnderTheTeachingPicture)
     EXPECT_TRUE(map()->isTimeRun());
     ui().advanceFrames(300);
     EXPECT_EQ(now(), (When{2, 1, 0})) << "a day 300 frames after the picture closed";
+}
+
+// Reached as a player reaches it, through the loading scene's fade: the picture lies over the
+// map from its first frame, and the calendar waits from then too.
+TEST_F(MapPauseTest, TheCalendarWaitsUnderTheTeachingPictureFromTheFadeIn)
+{
+    engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", true);
+    engine::UserDefault::getInstance()->flush();
+    boot();
+    state()->m_bTeachMap = true;
+    enterMap();  // the map's animations, as the menu loads them
+    state()->m_bTeachMap = true;
+    startAt([] { return LoadingScene::scene(); });
+    for (int frame = 0; frame < 200 && !(map() && ui().isShown(CodeWidgetNames::kTeachClose)); ++frame) {
+        ui().advanceFrames(1);
+    }
+    ASSERT_TRUE(ui().isShown(CodeWidgetNames::kTeachClose));
+    EXPECT_EQ(now(), (When{1, 1, 0})) << "no part of a day went by during the fade";
 }
 
 // F1 shows the keys over the map and stops the game while they show; F1 again or Escape takes
