@@ -8,7 +8,7 @@ class Node;
 // `onTouchBegan` keeps the touch from lower listeners even when the listener does not swallow.
 class Event {
 public:
-    enum class Type { Touch, Keyboard, Mouse };
+    enum class Type { Touch, Keyboard };
     explicit Event(Type type) : m_type(type) {}
 
     Type getType() const { return m_type; }
