@@ -40,7 +40,7 @@
 namespace {
 
 constexpr const char* kAppName = "zorvanel";
-enum MousePhase { kPressed, kMoved, kReleased };
+enum MousePhase { kPressed, kMoved, kReleased, kHovered };
 
 std::string firstExistingFolder(const std::vector<std::string>& candidates)
 {
@@ -385,13 +385,21 @@ void DesktopLoop::pumpEvents()
             if (event.button.button == SDL_BUTTON_LEFT) handleMouse(event.button.x, event.button.y, kPressed);
             break;
         case SDL_MOUSEMOTION:
-            if (m_mouseDown) handleMouse(event.motion.x, event.motion.y, kMoved);
+            handleMouse(event.motion.x, event.motion.y, m_mouseDown ? kMoved : kHovered);
+            break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(event.wheel);
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) handleMouse(event.button.x, event.button.y, kReleased);
             break;
         case SDL_KEYDOWN:
             handleKey(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
+            break;
+        case SDL_KEYUP:
+            if (const auto gameKey = DesktopKeys::releasedKeyFor(event.key.keysym.sym)) {
+                engine::Director::getInstance()->getEventDispatcher()->keyReleased(*gameKey);
+            }
             break;
         case SDL_RENDER_DEVICE_RESET:
         case SDL_RENDER_TARGETS_RESET: {
@@ -404,9 +412,12 @@ void DesktopLoop::pumpEvents()
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 m_focus.lose();
                 m_mouseDown = m_mouseDown && !m_focus.isLost();  // the touch was cancelled
+                engine::Director::getInstance()->getEventDispatcher()->releaseAllKeys();
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                        event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 m_focus.gain();
+            } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                engine::Director::getInstance()->getEventDispatcher()->mouseLeft();
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                        event.window.event == SDL_WINDOWEVENT_MOVED) {
                 noteWindowPlacement();
@@ -441,20 +452,53 @@ void DesktopLoop::handleKey(int key, unsigned short modifiers, bool repeat)
 
 // Mouse positions come in window coordinates, which differ from the renderer's pixels on a
 // high-density display; the picture is placed in pixels.
-void DesktopLoop::handleMouse(int windowX, int windowY, int phase)
+std::optional<engine::Vec2> DesktopLoop::pixelOf(int windowX, int windowY) const
 {
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
     const engine::Size output = m_renderer->getOutputSize();
     if (windowWidth <= 0 || windowHeight <= 0) {
+        return std::nullopt;
+    }
+    return engine::Vec2(static_cast<float>(windowX) * output.width / static_cast<float>(windowWidth),
+                        static_cast<float>(windowY) * output.height / static_cast<float>(windowHeight));
+}
+
+void DesktopLoop::handleWheel(const SDL_MouseWheelEvent& wheel)
+{
+    int windowX = 0;
+    int windowY = 0;
+    SDL_GetMouseState(&windowX, &windowY);
+    const auto pixel = pixelOf(windowX, windowY);
+    if (!pixel) {
         return;
     }
-    const engine::Vec2 pixel(static_cast<float>(windowX) * output.width / static_cast<float>(windowWidth),
-                             static_cast<float>(windowY) * output.height / static_cast<float>(windowHeight));
-    const Letterbox box(m_renderer->getDesignSize(), output);
+    const Letterbox box(m_renderer->getDesignSize(), m_renderer->getOutputSize());
+    if (const auto point = box.toDesign(*pixel)) {
+        engine::Director::getInstance()->getEventDispatcher()->mouseScrolled(
+            *point, DesktopKeys::wheelAmount(wheel.preciseX, wheel.preciseY, SDL_GetModState(),
+                                             wheel.direction == SDL_MOUSEWHEEL_FLIPPED));
+    }
+}
+
+void DesktopLoop::handleMouse(int windowX, int windowY, int phase)
+{
+    const auto found = pixelOf(windowX, windowY);
+    if (!found) {
+        return;
+    }
+    const engine::Vec2 pixel = *found;
+    const Letterbox box(m_renderer->getDesignSize(), m_renderer->getOutputSize());
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    if (phase == kPressed) {
+    if (phase == kHovered) {
+        // Over a bar the pointer is over nothing of the game.
+        if (const auto point = box.toDesign(pixel)) {
+            dispatcher->mouseHovered(*point);
+        } else {
+            dispatcher->mouseLeft();
+        }
+    } else if (phase == kPressed) {
         // A press on a bar touches nothing: no button lies there.
         if (const auto point = box.toDesign(pixel)) {
             m_mouseDown = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "FrameTimeLog.h"
@@ -12,6 +13,7 @@
 
 struct SDL_Window;
 class DesktopWindowControl;
+struct SDL_MouseWheelEvent;
 namespace engine {
 class FolderLock;
 }
@@ -55,6 +57,8 @@ private:
     void pumpEvents();
     void handleKey(int key, unsigned short modifiers, bool repeat);
     void handleMouse(int windowX, int windowY, int phase);
+    void handleWheel(const SDL_MouseWheelEvent& wheel);
+    std::optional<engine::Vec2> pixelOf(int windowX, int windowY) const;
     void toggleFullscreen();
     void noteWindowPlacement();
     void takeScreenshot();

@@ -20,14 +20,20 @@ constexpr const char* kSpeedPicture = "battleControls/btn_speed%d.png";
 
 } // namespace
 
-bool BattleSpeedControls::init(engine::ui::Widget* root, const char* layoutFile)
+bool BattleSpeedControls::init(engine::ui::Widget* root, const char* layoutFile, std::function<void()> pause)
 {
     m_pBtnSpeed = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(root, WarUi::btn_speed);
     m_pBtnSkip = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(root, WarUi::btn_skip);
-    if (!m_pBtnSpeed || !m_pBtnSkip) {
-        engine::log("BattleWarScene: %s needs the buttons \"btn_speed\" and \"btn_skip\"", layoutFile);
+    m_pBtnPause = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(root, WarUi::btn_pause);
+    if (!m_pBtnSpeed || !m_pBtnSkip || !m_pBtnPause) {
+        engine::log("BattleWarScene: %s needs the buttons \"btn_speed\", \"btn_skip\" and \"btn_pause\"", layoutFile);
         return false;
     }
+    m_pBtnPause->addTouchEventListener([pause = std::move(pause)](engine::ui::Widget*, engine::ui::TouchEventType type) {
+        if (type != engine::ui::TouchEventType::ENDED) return;
+        MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
+        pause();
+    });
     m_pBtnSpeed->addTouchEventListener(
         [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) { speedBtnTouchEvent(sender, type); });
     m_pBtnSkip->addTouchEventListener(
@@ -79,7 +85,7 @@ void BattleSpeedControls::applyStepsPerFrame() const
 
 void BattleSpeedControls::hideControls()
 {
-    for (engine::ui::Button* control : {m_pBtnSpeed, m_pBtnSkip}) {
+    for (engine::ui::Button* control : {m_pBtnSpeed, m_pBtnSkip, m_pBtnPause}) {
         control->setVisible(false);
         control->setEnabled(false);
     }
@@ -107,6 +113,6 @@ void BattleSpeedControls::skipBtnTouchEvent(engine::ui::Widget*, engine::ui::Tou
     }
     MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
     m_bSkipping = true;
-    hideControls();
+    hideControls();  // the rest of the fight runs in the next frame: nothing is left to pause
     applyStepsPerFrame();
 }

@@ -5,6 +5,9 @@
 #include <cstdio>
 
 #include "Classes/battle/BattleManager.h"
+#include "Classes/shell/PausePanel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/KeyTap.h"
 #include "Classes/data/DBHelper.h"
 #include "Classes/formation/SlotLocks.h"
 #include "Classes/heroes/HeroManager.h"
@@ -195,7 +198,7 @@ bool BattleWarScene::initLayoutUI()
     m_pPanelBack->setVisible(false);
     m_pMsg1->setVisible(false);
     m_pFntFail->setScale(0.7f);
-    return m_controls.init(m_pRoot, kLayoutFile);
+    return m_controls.init(m_pRoot, kLayoutFile, [this] { PausePanel::pause(getParent()); });
 }
 
 bool BattleWarScene::initResultPanel(const char* name, ResultPanel& panel)
@@ -273,6 +276,19 @@ void BattleWarScene::onEnter()
     engine::Layer::onEnter();
     engine::trace("onEnter");
     m_controls.applyStepsPerFrame();
+    setKeypadEnabled(true);
+}
+
+// Escape, P and Pause are the pause button: each acts only when a tap on it would (up to the
+// result).
+void BattleWarScene::onKeyBackClicked()
+{
+    engine::ui::KeyTap::tap(m_controls.pauseButton());
+}
+
+bool BattleWarScene::onKeyPressed(engine::KeyCode key)
+{
+    return PausePanel::isPauseKey(key) && engine::ui::KeyTap::tap(m_controls.pauseButton());
 }
 
 void BattleWarScene::onEnterTransitionDidFinish()

@@ -50,7 +50,7 @@ enum LOSE_STATUS {
 // lanes fighting with a blue light for every lane won and a red one for every lane lost, then the
 // victory or defeat panel. The battle is settled (costs, and on a victory its awards) once, on
 // the way into the result; OK goes back through the loading scene.
-// Its pace (speed and skip) is kept by BattleSpeedControls.
+// Its pace (speed, skip and pause) is kept by BattleSpeedControls; Escape, P and Pause pause it.
 class BattleWarScene : public engine::Layer {
 public:
     static constexpr int kWaitFrames = 150;
@@ -67,6 +67,8 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     void update(float dt) override;
+    void onKeyBackClicked() override;
+    bool onKeyPressed(engine::KeyCode key) override;
 
     void setStauts(BATTLEWAR_STATUS status);
     void onFrameEventCallBack(engine::Armature* armature, engine::MovementEventType type, const std::string& movementID);

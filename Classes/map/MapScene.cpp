@@ -15,12 +15,14 @@
 #include "Classes/map/MapPictures.h"
 #include "Classes/map/MapRoadReader.h"
 #include "Classes/map/MapSigns.h"
+#include "Classes/map/MapTips.h"
 #include "Classes/map/OptionsCluster.h"
 #include "Classes/map/TopBar.h"
 #include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/map/RolePanel.h"
 #include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/InterFace.h"
+#include "Classes/shell/PausePanel.h"
 #include "Classes/shell/SceneFlow.h"
 #include "Classes/shell/SettingsPanel.h"
 #include "Classes/shell/MusicUtils.h"
@@ -33,6 +35,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefault.h"
+#include "engine/2d/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -53,6 +57,7 @@ namespace {
 constexpr const char* kLayoutFile = "publish/MapScene.json";
 constexpr const char* kTileMap = "Map/map.tmx";
 constexpr int kUiNodeTag = 10000;
+constexpr int kTipsZOrder = 10;  // over the panels and the card
 
 // The seven pop-ups the map disables at creation; the city info slides instead.
 const char* const kPopupNames[] = {MapUi::bound_level, MapUi::bound_employ0, MapUi::bound_employ1, MapUi::bound_task1,
@@ -95,6 +100,9 @@ bool MapScene::init()
     }
     ScreenFit::fitScene(this);
     initVariable();
+    m_pTips = HoverTips::create();
+    MapTips::addTo(*m_pTips, m_pMapScen, [this] { return !m_pPanelBack->isEnabled(); });
+    addChild(m_pTips, kTipsZOrder);
     m_pLevelInfo = LevelInfo::create();
     if (m_pTiledMap) {
         MapCities::place(*m_pTiledMap, *m_pScrollMap, state()->m_nSaveId,
@@ -179,6 +187,8 @@ void MapScene::initSceneUI()
     m_pBtnTask = widget(MapUi::btn_task);
     m_pBtnTalent = widget(MapUi::btn_talent);
     m_pBtnEmploy = widget(MapUi::btn_employ);
+    m_pBtnPause = widget(MapUi::btn_pause);
+    listen(m_pBtnPause);
     for (Widget* button : {static_cast<Widget*>(m_pBtnOption), static_cast<Widget*>(m_pBtnMusic),
                            static_cast<Widget*>(m_pBtnSound), static_cast<Widget*>(m_pBtnHome), static_cast<Widget*>(settings),
                            m_pBtnRole, m_pBtnTask, m_pBtnTalent, m_pBtnEmploy}) {
@@ -318,9 +328,23 @@ void MapScene::closeCityInfoBound()
 
 void MapScene::update(float)
 {
+    scrollByHeldKeys();
     if (m_pending->step(*state(), isTimeRun())) {
         advanceClock();
     }
+}
+
+void MapScene::scrollByHeldKeys()
+{
+    const engine::Vec2 amount = m_keyScroll.step(*engine::Director::getInstance()->getEventDispatcher());
+    if ((amount.x != 0.0f || amount.y != 0.0f) && m_pScrollMap->isTouchEnabled() && !m_pPanelBack->isEnabled()) {
+        m_pScrollMap->scrollBy(amount, false);
+    }
+}
+
+bool MapScene::mayTimeRun() const
+{
+    return !m_bPanelOpen && !m_pPictures->isTeachingShown();
 }
 
 void MapScene::advanceClock()
@@ -424,7 +448,7 @@ void MapScene::openMapTouch()
     m_pOptions->setTouchEnabled(true);
     m_pGift->setTouchEnabled(true);
     m_bPanelOpen = false;
-    m_clock.setRunning(true);
+    m_clock.setRunning(mayTimeRun());
 }
 
 // A card leaves the map's touches as they are: a panel that stays open under it (a tax falling
@@ -433,12 +457,14 @@ void MapScene::openMapTouch()
 void MapScene::showMsgBound(MSG_TYPE kind)
 {
     m_clock.setRunning(false);
+    m_bCardUp = true;
     m_pCard->show(kind, [this] { closeMsgBound(); });
 }
 
 void MapScene::closeMsgBound()
 {
-    m_clock.setRunning(!m_bPanelOpen);
+    m_bCardUp = false;
+    m_clock.setRunning(mayTimeRun());
     m_pCard->fadeOut([this] { callBackToPreStatus(); });
 }
 
@@ -457,6 +483,7 @@ void MapScene::callBackToPreStatus()
 void MapScene::showTeachPic()
 {
     m_pPictures->showTeaching();
+    m_clock.setRunning(false);
 }
 
 void MapScene::showEndBound()
@@ -520,6 +547,10 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
     closeCityInfoBound();
     if (name == CodeWidgetNames::kTeachClose) {
         m_pPictures->closeTeaching();
+        m_clock.setRunning(mayTimeRun() && !m_bCardUp);
+    } else if (name == MapUi::btn_pause) {
+        playSound(SoundPaths::kBtnTouch);
+        PausePanel::pause(getParent());
     } else if (m_pPanels->openFrom(name)) {
         return;
     } else if (name == MapUi::btn_option) {
@@ -583,9 +614,13 @@ bool MapScene::closeTopmostByKey()
     return false;
 }
 
-// Space is the speed button: it acts only when a tap on the button would.
+// Space is the speed button, P and Pause the pause button: each acts only when a tap on its
+// button would.
 bool MapScene::onKeyPressed(engine::KeyCode key)
 {
+    if (PausePanel::isPauseKey(key)) {
+        return engine::ui::KeyTap::tap(m_pBtnPause);
+    }
     return key == engine::KeyCode::Space && engine::ui::KeyTap::tap(m_pBtnMonth);
 }
 

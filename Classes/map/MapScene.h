@@ -8,10 +8,12 @@
 #include "Classes/map/LevelOffer.h"
 #include "Classes/map/MapClock.h"
 #include "Classes/map/MapHost.h"
+#include "Classes/map/MapKeyScroll.h"
 #include "Classes/map/MapLine.h"
 #include "Classes/map/MapPanels.h"
 #include "Classes/map/MapPendingEvents.h"
 #include "Classes/shell/CardMessage.h"
+#include "Classes/shell/HoverTips.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Layer.h"
 #include "engine/base/RefPtr.h"
@@ -50,6 +52,9 @@ class TextBMFont;
 // runs, every frame adds a third (X1) or two thirds (X2) of a day's progress, and it answers the
 // calendar's day, month and tax notifications and the host's reward. On its first frames, and
 // after every message card, it turns what happened while no map was shown into cards, one by one.
+// The calendar also waits while the first visit's teaching picture is read, and while the game is
+// paused (its pause button, P or the Pause key). The arrow keys and W A S D move the map while
+// nothing lies over it; the wheel moves it through its scroll view.
 class MapScene : public engine::Layer, public MapHost {
 public:
     // Where the check of the pending events stands (see MapPendingEvents).
@@ -133,10 +138,14 @@ public:
     TaskPanel* getTaskPanel() const { return m_pPanels->task(); }
     TalentPanel* getTalentPanel() const { return m_pPanels->talent(); }
     VideoDialog* getVideoDialog() const;
+    HoverTips* getTips() const { return m_pTips; }
 
 private:
     void listen(engine::ui::Widget* widget);
     void advanceClock();
+    // Neither a panel nor the teaching picture lies over the map.
+    bool mayTimeRun() const;
+    void scrollByHeldKeys();
     void startLevelBattle();
     bool closeTopmostByKey();
     void payTax();
@@ -145,6 +154,7 @@ private:
     std::unique_ptr<MapPendingEvents> m_pending;
     MapClock m_clock;
     bool m_bPanelOpen = false;  // between closeMapTouch and openMapTouch
+    bool m_bCardUp = false;     // from a card's showing to its fading out
     int m_nCurrLevelId = -1;
     engine::RefPtr<LevelInfo> m_pLevelInfo;
     std::unique_ptr<LEVEL_DATE> m_pCurrLevelDate;
@@ -164,6 +174,8 @@ private:
     engine::ui::Widget* m_pBtnTalent = nullptr;
     engine::ui::Widget* m_pBtnEmploy = nullptr;
     engine::ui::Widget* m_pBtnMonth = nullptr;
+    engine::ui::Widget* m_pBtnPause = nullptr;
+    MapKeyScroll m_keyScroll;
     std::unique_ptr<TopBar> m_pTopBar;
     std::unique_ptr<MapSigns> m_pSigns;
 
@@ -175,4 +187,5 @@ private:
 
     std::unique_ptr<MapPanels> m_pPanels;
     std::unique_ptr<MapGift> m_pGift;
+    HoverTips* m_pTips = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "Classes/state/GameConst.h"
 #include "Classes/state/SettingsAudit.h"
 #include "Classes/shell/SceneFlow.h"
+#include "Classes/shell/KeysOverlay.h"
 #include "Classes/shell/SceneRoster.h"
 #include "engine/2d/Director.h"
 #include "engine/audio/AudioEngine.h"
@@ -34,6 +35,7 @@ bool GameApp::applicationDidFinishLaunching()
     setUpScreen();
     initDevice();
     SceneRoster::install();
+    KeysOverlay::listenForItsKey();
     SceneFlow::start();
     return true;
 }

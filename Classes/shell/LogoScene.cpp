@@ -46,6 +46,8 @@ bool LogoScene::init()
     addChild(m_pLogo0);
     addChild(m_pLogo1);
     playAnim0();
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
     return true;
 }
 
@@ -69,4 +71,31 @@ void LogoScene::callBackLogo1()
 {
     engine::Director::getInstance()->setClearColor(engine::Color4F{0, 0, 0, 1});
     SceneFlow::fadeToMenu();
+}
+
+void LogoScene::skip()
+{
+    m_pLogo0->stopAllActions();
+    m_pLogo1->stopAllActions();
+    callBackLogo1();
+}
+
+bool LogoScene::onTouchBegan(engine::Touch*, engine::Event*)
+{
+    skip();
+    return true;
+}
+
+void LogoScene::onKeyBackClicked()
+{
+    skip();
+}
+
+bool LogoScene::onKeyPressed(engine::KeyCode key)
+{
+    if (key != engine::KeyCode::Space && key != engine::KeyCode::Enter) {
+        return false;
+    }
+    skip();
+    return true;
 }

@@ -118,11 +118,13 @@ bool SelectCampScene::initSelectBound()
         m_pCampButtons[camp]->setShaderProgram(shader(engine::ShaderCache::kPositionTextureGray));
     }
     m_pBtnStart = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_pUiLayer, CampUi::btn_start);
+    m_pBtnBack = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_pUiLayer, CampUi::btn_back);
     m_pDialog = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(m_pUiLayer, CampUi::dialog);
-    if (!m_pBtnStart || !m_pDialog) {
+    if (!m_pBtnStart || !m_pBtnBack || !m_pDialog) {
         return false;
     }
     m_pBtnStart->addTouchEventListener(listener);
+    m_pBtnBack->addTouchEventListener(listener);
     m_pDialog->setEnabled(false);
     return m_difficulty.attach(m_pUiLayer, listener);
 }
@@ -174,19 +176,20 @@ void SelectCampScene::menuBtnListenTouchEvent(engine::ui::Widget* sender, engine
     } else if (sender == m_pBtnStart) {
         MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
         startWithCurrentCamp();
+    } else if (sender == m_pBtnBack) {
+        MusicUtils::shareMusicUtil()->playSound(SoundPaths::kBtnTouch);
+        SceneFlow::fadeToMenu();
     } else if (sender == m_pDialogClose) {
         MusicUtils::shareMusicUtil()->playSound(SoundPaths::kCloseBtn);
         closeDialog();
     }
 }
 
-// The back key closes the "coming soon" dialog as its close button does; the selection itself
-// has no way back.
+// The back key closes the "coming soon" dialog as its close button does, and otherwise goes back
+// to the menu as the back button does.
 void SelectCampScene::onKeyBackClicked()
 {
-    if (m_pDialog->isShownAndEnabled()) {
-        engine::ui::KeyTap::tap(m_pDialogClose);
-    }
+    engine::ui::KeyTap::tap(m_pDialog->isShownAndEnabled() ? m_pDialogClose : m_pBtnBack);
 }
 
 void SelectCampScene::startWithCurrentCamp()

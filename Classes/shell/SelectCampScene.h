@@ -21,7 +21,7 @@ enum UNION_TYPE {
 // The camp selection before the first game. Only the human camp can be played; the chosen camp
 // is drawn in colour and bobs, the others stay gray, and starting with another camp answers with
 // the "coming soon" dialog. The campaign's difficulty is chosen on the same screen and kept when
-// the campaign starts.
+// the campaign starts; back (its button or the back key) returns to the menu.
 class SelectCampScene : public engine::Layer {
 public:
     static constexpr int kCampCount = 3;
@@ -49,6 +49,7 @@ private:
     engine::ui::Widget* m_pCampButtons[kCampCount] = {};
     engine::Vec2 m_campPositions[kCampCount];
     engine::ui::Widget* m_pBtnStart = nullptr;
+    engine::ui::Widget* m_pBtnBack = nullptr;
     engine::ui::Widget* m_pDialog = nullptr;
     engine::ui::Widget* m_pDialogClose = nullptr;
     engine::ui::TextBMFont* m_pDialogMsg = nullptr;

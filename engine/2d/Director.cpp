@@ -141,7 +141,7 @@ void Director::mainLoop()
         return;
     }
     m_inFrame = true;
-    for (int done = 0; done < m_stepsPerFrame && !m_ended && m_animating; ++done) {
+    for (int done = 0; done < m_stepsPerFrame && !m_ended && m_animating && !m_paused; ++done) {
         runStep();
     }
     drawScene();
@@ -210,6 +210,7 @@ void Director::reset()
     m_clearColor = Color4F{0, 0, 0, 1};
     m_animationInterval = 1.0 / 60.0;
     m_animating = true;
+    m_paused = false;
     m_displayStats = false;
     m_ended = false;
     m_exitCode = 0;

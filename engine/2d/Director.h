@@ -84,6 +84,13 @@ public:
     int getStepsPerFrame() const { return m_stepsPerFrame; }
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
     double getAnimationInterval() const { return m_animationInterval; }
+    // A paused game goes on drawing its frames but runs no step: no action, update, callback or
+    // scene change advances and no frame is counted until it resumes, so the frames after the
+    // pause are those that would have come without it. Touches and keys still arrive (a pause
+    // panel answers them). Pausing during a step ends the frame after that step.
+    void pause() { m_paused = true; }
+    void resume() { m_paused = false; }
+    bool isPaused() const { return m_paused; }
     void stopAnimation() { m_animating = false; }
     void startAnimation() { m_animating = true; }
     bool isAnimating() const { return m_animating; }
@@ -134,6 +141,7 @@ private:
     Color4F m_clearColor{0, 0, 0, 1};
     double m_animationInterval = 1.0 / 60.0;
     bool m_animating = true;
+    bool m_paused = false;
     bool m_displayStats = false;
     bool m_ended = false;
     int m_exitCode = 0;

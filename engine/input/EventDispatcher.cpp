@@ -7,6 +7,7 @@
 #include "engine/2d/Scene.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerMouse.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 
@@ -76,6 +77,8 @@ void EventDispatcher::removeAllEventListeners()
     }
     m_claimants.clear();
     m_touchActive = false;
+    m_heldKeys = 0;
+    m_hoverPoint.reset();
 }
 
 std::size_t EventDispatcher::getListenerCount() const
@@ -268,11 +271,74 @@ bool EventDispatcher::keyBack()
     });
 }
 
+namespace {
+
+unsigned keyBit(KeyCode key)
+{
+    return 1u << static_cast<unsigned>(key);
+}
+
+} // namespace
+
 bool EventDispatcher::keyPressed(KeyCode key)
 {
-    return deliverKey([key](EventListenerKeyboard& listener, Event& event) {
+    if (m_enabled) {
+        m_heldKeys |= keyBit(key);
+    }
+    const bool taken = deliverKey([key](EventListenerKeyboard& listener, Event& event) {
         return listener.onKeyPressed && listener.onKeyPressed(key, &event);
     });
+    if (taken || !m_unclaimedKey || !m_enabled || sceneIsChanging()) {
+        return taken;
+    }
+    const auto handler = m_unclaimedKey;  // it may set another
+    return handler(key);
+}
+
+void EventDispatcher::keyReleased(KeyCode key)
+{
+    m_heldKeys &= ~keyBit(key);
+}
+
+bool EventDispatcher::isKeyHeld(KeyCode key) const
+{
+    return (m_heldKeys & keyBit(key)) != 0;
+}
+
+void EventDispatcher::mouseHovered(const Vec2& designPoint)
+{
+    m_hoverPoint = designPoint;
+    deliverHover(designPoint, false);
+}
+
+void EventDispatcher::mouseLeft()
+{
+    m_hoverPoint.reset();
+    deliverHover(Vec2(), true);
+}
+
+void EventDispatcher::deliverHover(const Vec2& designPoint, bool coveredFromTheTop)
+{
+    if (!m_enabled || sceneIsChanging()) {
+        return;
+    }
+    bool covered = coveredFromTheTop;
+    for (auto& listener : keptInDispatchOrder<EventListenerMouse>()) {
+        if (!listener->isRegistered() || !listener->isEnabled() || !listener->onHover) continue;
+        covered = listener->onHover(designPoint, covered) || covered;
+    }
+}
+
+bool EventDispatcher::mouseScrolled(const Vec2& designPoint, const Vec2& amount)
+{
+    if (!m_enabled || sceneIsChanging()) {
+        return false;
+    }
+    for (auto& listener : keptInDispatchOrder<EventListenerMouse>()) {
+        if (!listener->isRegistered() || !listener->isEnabled() || !listener->onScroll) continue;
+        if (listener->onScroll(designPoint, amount)) return true;
+    }
+    return false;
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +52,24 @@ public:
     // Any other key: to the keyboard listeners from the top down, until one takes it. Returns
     // whether one did. Like the back key, nothing is delivered while the scene changes.
     bool keyPressed(KeyCode key);
+    // Asked for a key that no listener took (a key that means the same on every scene); it
+    // returns whether it took the key. Not while the scene changes.
+    void setUnclaimedKeyHandler(std::function<bool(KeyCode)> handler) { m_unclaimedKey = std::move(handler); }
+    // A key is held from its press to its release, whoever took the press and even while the
+    // scene changes, so that a scene can move something for as long as a key is down. A window
+    // that loses the focus lets go of every key (its releases will never come).
+    void keyReleased(KeyCode key);
+    bool isKeyHeld(KeyCode key) const;
+    void releaseAllKeys() { m_heldKeys = 0; }
+
+    // The mouse as a pointer, with no button down: hovering over a point, leaving the window, and
+    // the wheel turned over a point (see EventListenerMouse). The last point hovered is kept for
+    // whoever asks (a tooltip); nothing is delivered while the scene changes. Returns whether a
+    // listener took the wheel.
+    void mouseHovered(const Vec2& designPoint);
+    void mouseLeft();
+    const std::optional<Vec2>& getHoverPoint() const { return m_hoverPoint; }
+    bool mouseScrolled(const Vec2& designPoint, const Vec2& amount);
 
     // The nodes whose enabled touch listeners a touch beginning now would ask, first asked first.
     std::vector<Node*> getTouchTargetsInOrder();
@@ -73,7 +93,12 @@ private:
 
     std::unordered_map<const Node*, std::vector<RefPtr<EventListener>>> m_listeners;
     std::vector<RefPtr<EventListenerTouchOneByOne>> m_claimants;
+    void deliverHover(const Vec2& designPoint, bool coveredFromTheTop);
+
     RefPtr<Touch> m_touch;
+    std::function<bool(KeyCode)> m_unclaimedKey;
+    unsigned m_heldKeys = 0;  // one bit per KeyCode
+    std::optional<Vec2> m_hoverPoint;
     bool m_touchActive = false;
     bool m_enabled = true;
     Node* m_rootOverride = nullptr;

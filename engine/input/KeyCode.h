@@ -6,6 +6,18 @@ namespace engine {
 // platform maps its own key codes onto these.
 enum class KeyCode {
     Space,
+    Enter,
+    P,
+    Pause,
+    F1,
+    Left,
+    Right,
+    Up,
+    Down,
+    W,
+    A,
+    S,
+    D,
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include <cstdint>
+
 namespace engine::ui {
 
 Button* Button::create()
@@ -71,10 +73,22 @@ const UiPicture* Button::currentPicture() const
     return m_normal ? &*m_normal : nullptr;
 }
 
+bool Button::isGlowing() const
+{
+    return isHovered() && isBright() && isTouchEnabled() && !isHighlighted();
+}
+
 void Button::draw(Renderer& renderer, const AffineTransform& transform)
 {
     if (const UiPicture* picture = currentPicture()) {
-        picture->draw(renderer, transform, localRect(), pictureStyle());
+        PictureStyle style = pictureStyle();
+        picture->draw(renderer, transform, localRect(), style);
+        if (isGlowing()) {
+            // A third of the picture's own colours added again: brighter, never a flat white.
+            style.color.a = static_cast<std::uint8_t>(style.color.a / 3);
+            style.blend = BlendMode::Additive;
+            picture->draw(renderer, transform, localRect(), style);
+        }
     }
     if (m_title && !m_titleText.empty()) {
         const Size& text = m_title->getContentSize();

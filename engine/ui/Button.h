@@ -7,6 +7,8 @@ namespace engine::ui {
 
 // A button with a normal, a pressed and a disabled picture (the normal one stands in for a
 // missing one). It shows the pressed picture while pressed and the disabled one when not bright.
+// Under the mouse pointer (hovered) and not pressed, its picture glows: drawn a second time,
+// added as light, so that only the button's own shape lights up.
 class Button : public Widget {
 public:
     static Button* create();
@@ -29,6 +31,8 @@ public:
 
     // The picture drawn now, or null when the button has none.
     const UiPicture* currentPicture() const;
+    // Whether the hover glow is drawn now.
+    bool isGlowing() const;
 
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 

@@ -132,6 +132,22 @@ void ScrollView::setContentSize(const Size& size)
     moveInner(clampToBounds(Vec2(m_innerContainer->getPositionX(), size.height - grown.height)));
 }
 
+void ScrollView::scrollBy(const Vec2& amount, bool smoothly)
+{
+    if (m_dragging) return;
+    const Vec2 from = m_innerContainer->getPosition();
+    const Vec2 going(m_autoX.active ? m_autoX.to : from.x, m_autoY.active ? m_autoY.to : from.y);
+    const Vec2 target = clampToBounds(Vec2(going.x - (scrollsHorizontally() ? amount.x : 0.0f),
+                                           going.y - (scrollsVertically() ? amount.y : 0.0f)));
+    if (!smoothly) {
+        m_autoX.active = m_autoY.active = m_inertia = false;
+        moveInner(target);
+        return;
+    }
+    startAxisMove(m_autoX, from.x, target.x, kGlideSeconds, true);
+    startAxisMove(m_autoY, from.y, target.y, kGlideSeconds, true);
+}
+
 void ScrollView::startAxisMove(AxisMove& move, float from, float to, float seconds, bool attenuated)
 {
     m_inertia = false;

@@ -58,6 +58,12 @@ public:
     bool isInertiaScrolling() const { return m_inertia; }
     // Stops scroll-to movements and inertia where they are.
     void stopScrolling();
+    // Shows what lies `amount` further (x > 0: to the right, y > 0: above), within the content's
+    // bounds and along the view's directions. Smoothly, the view glides there in kGlideSeconds from
+    // where it is, and a second call while it glides adds to where it was going (a wheel turned
+    // notch after notch); otherwise it moves at once. Nothing while a finger drags the view.
+    static constexpr float kGlideSeconds = 0.15f;
+    void scrollBy(const Vec2& amount, bool smoothly);
 
     // How far a touch has gone from `from`, along the axes this view scrolls (world units).
     float dragDistance(const Vec2& from, const Vec2& to) const;

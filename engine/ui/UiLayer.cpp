@@ -3,6 +3,7 @@
 #include "engine/2d/Director.h"
 #include "engine/2d/DrawOrder.h"
 #include "engine/input/Event.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/input/TouchPhaseListener.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Helper.h"
@@ -159,15 +160,48 @@ void UiLayer::releaseTouch()
     m_scrolling = false;
 }
 
+void UiLayer::setHovered(Widget* widget)
+{
+    if (widget == m_hovered.get()) return;
+    if (m_hovered) m_hovered->setHovered(false);
+    m_hovered = RefPtr<Widget>(widget);
+    if (m_hovered) m_hovered->setHovered(true);
+}
+
+bool UiLayer::hoverAt(const Vec2& point, bool covered)
+{
+    Widget* widget = covered ? nullptr : widgetAt(point);
+    setHovered(widget);
+    return widget != nullptr;
+}
+
+bool UiLayer::scrollAt(const Vec2& point, const Vec2& amount)
+{
+    Widget* widget = widgetAt(point);
+    if (widget == nullptr) return false;
+    ScrollView* view = scrollViewHolding(widget);
+    if (view && view->isTouchEnabled() && view->isShownAndEnabled()) view->scrollBy(amount, true);
+    return true;
+}
+
 void UiLayer::onEnter()
 {
     Node::onEnter();
     m_touches.start(this);
+    m_mouse = RefPtr<EventListenerMouse>(EventListenerMouse::create());
+    m_mouse->onHover = [this](const Vec2& point, bool covered) { return hoverAt(point, covered); };
+    m_mouse->onScroll = [this](const Vec2& point, const Vec2& amount) { return scrollAt(point, amount); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_mouse.get(), this);
 }
 
 void UiLayer::onExit()
 {
     m_touches.stop();
+    if (m_mouse) {
+        Director::getInstance()->getEventDispatcher()->removeEventListener(m_mouse.get());
+        m_mouse.reset();
+    }
+    setHovered(nullptr);
     releaseTouch();
     Node::onExit();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/2d/Node.h"
 #include "engine/base/RefPtr.h"
+#include "engine/input/EventListenerMouse.h"
 #include "engine/input/TouchPhaseListener.h"
 #include "engine/ui/Helper.h"
 
@@ -25,6 +26,10 @@ class Widget;
 // CANCELED otherwise. When the finger moves further than kScrollThreshold along a scroll view that
 // holds the widget (and that is touch enabled at that moment), the scroll view takes the touch:
 // the widget gets CANCELED and the view scrolls with the finger.
+//
+// The mouse pointer, with no button down, hovers over the widget a touch there would take, unless
+// a layer above covers the point; the wheel glides the scroll view that holds that widget (when
+// the view takes touches now: a shade over it, or a view turned off, keeps the wheel from it).
 class UiLayer : public Node {
 public:
     static constexpr float kScrollThreshold = 8.0f;  // design units
@@ -62,6 +67,13 @@ public:
     // would take it is drawn above them.
     bool letsTouchReach(Node* descendant, const Vec2& worldPoint) override;
 
+    // The pointer over `point`, `covered` by a layer above or not; whether a widget of this layer
+    // lies there (covering the layers below).
+    bool hoverAt(const Vec2& point, bool covered);
+    Widget* getHoveredWidget() const { return m_hovered.get(); }
+    // The wheel over `point`; whether a widget of this layer lies there (it takes the wheel).
+    bool scrollAt(const Vec2& point, const Vec2& amount);
+
     void onEnter() override;
     void onExit() override;
 
@@ -74,6 +86,7 @@ private:
     void finishTouch(const Vec2& point, bool fingerLifted);
     void handOverToScrollView(const Vec2& point);
     void releaseTouch();
+    void setHovered(Widget* widget);
 
     std::string m_sourceFile;
     RefPtr<Widget> m_target;
@@ -82,6 +95,8 @@ private:
     Vec2 m_touchStart;
     Vec2 m_lastPoint;
     TouchPhaseListener m_touches;
+    RefPtr<EventListenerMouse> m_mouse;
+    RefPtr<Widget> m_hovered;
 };
 
 } // namespace engine::ui

@@ -55,6 +55,7 @@ void UiPicture::draw(Renderer& renderer, const AffineTransform& transform, const
     sprite.setOpacity(style.color.a);
     sprite.setFlippedX(style.flipX);
     sprite.setFlippedY(style.flipY);
+    sprite.setBlendMode(style.blend);
     renderer.drawQuad(
         sprite.buildQuad(stretchOnto(original, dest).concat(transform), portion));
 }

@@ -21,6 +21,7 @@ struct PictureStyle {
     bool flipY = false;
     float visibleFrom = 0.0f;  // fractions of the picture's width
     float visibleTo = 1.0f;
+    BlendMode blend = BlendMode::Alpha;
 };
 
 // The transform that lays something of `size` (origin bottom-left) over `dest`, stretched.

@@ -483,8 +483,60 @@ UiCheck UiTestDriver::pressBack()
 UiCheck UiTestDriver::pressKey(KeyCode key)
 {
     if (UiCheck open = touchesRefused(); !open) return open;
-    if (!dispatcher()->keyPressed(key)) return fail("no listener in the scene took the key");
+    const bool taken = dispatcher()->keyPressed(key);
+    dispatcher()->keyReleased(key);
+    if (!taken) return fail("no listener in the scene took the key");
     return UiCheck::passed();
+}
+
+UiCheck UiTestDriver::holdKey(KeyCode key)
+{
+    if (UiCheck open = touchesRefused(); !open) return open;
+    dispatcher()->keyPressed(key);
+    return UiCheck::passed();
+}
+
+void UiTestDriver::letGoOfKey(KeyCode key)
+{
+    dispatcher()->keyReleased(key);
+}
+
+UiCheck UiTestDriver::hover(const std::string& nameOrPath)
+{
+    Widget* widget = nullptr;
+    Vec2 centre;
+    if (UiCheck found = centreOf(nameOrPath, widget, centre); !found) return found;
+    hoverAt(centre);
+    if (!widget->isHovered()) {
+        return fail("the pointer on " + quoted(nameOrPath) + " at " + describe(centre) + " hovers over something above it");
+    }
+    return UiCheck::passed();
+}
+
+void UiTestDriver::hoverAt(const Vec2& point)
+{
+    dispatcher()->mouseHovered(point);
+}
+
+void UiTestDriver::leaveWindow()
+{
+    dispatcher()->mouseLeft();
+}
+
+UiCheck UiTestDriver::turnWheel(const Vec2& point, const Vec2& amount)
+{
+    if (UiCheck open = touchesRefused(); !open) return open;
+    if (UiCheck shown = onTheScreen(point, "the wheel's point"); !shown) return shown;
+    if (!dispatcher()->mouseScrolled(point, amount)) return fail("nothing at " + describe(point) + " took the wheel");
+    return UiCheck::passed();
+}
+
+UiCheck UiTestDriver::turnWheel(const std::string& nameOrPath, const Vec2& amount)
+{
+    Widget* widget = nullptr;
+    Vec2 centre;
+    if (UiCheck found = centreOf(nameOrPath, widget, centre); !found) return found;
+    return turnWheel(centre, amount);
 }
 
 int UiTestDriver::advanceFrames(int frames)

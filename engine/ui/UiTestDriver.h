@@ -112,8 +112,22 @@ public:
 
     // The back key (Escape on the desktop); fails when nothing listens to it.
     UiCheck pressBack();
-    // Another key (Space on the desktop); fails when no listener took it.
+    // Another key (Space on the desktop), pressed and let go; fails when no listener took it.
     UiCheck pressKey(KeyCode key);
+    // A key held down (an arrow moving the map) until let go: held whether or not a listener took
+    // the press, as a player's finger holds it.
+    UiCheck holdKey(KeyCode key);
+    void letGoOfKey(KeyCode key);
+
+    // The mouse pointer, no button down: resting on a widget's centre (fails unless that widget
+    // is then the one hovered: something above it covers it), on a point, or leaving the window.
+    UiCheck hover(const std::string& nameOrPath);
+    void hoverAt(const Vec2& point);
+    void leaveWindow();
+    // The wheel turned over a point or a widget's centre (see engine::EventListenerMouse for
+    // `amount`); fails when nothing there took it.
+    UiCheck turnWheel(const Vec2& point, const Vec2& amount);
+    UiCheck turnWheel(const std::string& nameOrPath, const Vec2& amount);
     // The window loses or regains the focus: the game goes to the background or comes back.
     void loseFocus() { m_focus.lose(); }
     void gainFocus() { m_focus.gain(); }

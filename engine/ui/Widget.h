@@ -88,6 +88,10 @@ public:
 
     // Pressed: the touch began on the widget and the finger is over it now.
     bool isHighlighted() const { return m_highlighted; }
+    // Under the mouse pointer, with no button down: the topmost widget a touch there would take
+    // (set by the UiLayer, see EventListenerMouse).
+    bool isHovered() const { return m_hovered; }
+    void setHovered(bool hovered) { m_hovered = hovered; }
     const Vec2& getTouchStartPos() const { return m_touchStartPos; }
     const Vec2& getTouchMovePos() const { return m_touchMovePos; }
     const Vec2& getTouchEndPos() const { return m_touchEndPos; }
@@ -133,6 +137,7 @@ private:
     Vec2 m_scaleBeforeZoom{1.0f, 1.0f};
     bool m_customSize = false;
     bool m_highlighted = false;
+    bool m_hovered = false;
     RelativeLayoutParameter m_layoutParameter;
     // Shared so that a call in progress keeps its listener, state and all, even if the listener
     // replaces itself while it runs.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,7 +31,9 @@
 #include "Classes/battle/ArmatureSprite.h"
 #include "Classes/battle/HeroLine.h"
 #include "Classes/battle/MagicArrow.h"
+#include "Classes/shell/PausePanel.h"
 #include "Classes/shell/SoundPaths.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
@@ -459,8 +462,9 @@ protected:
     }
 
     // The first city with the starting heroes, at the remembered speed, skipped once the fight
-    // has begun when asked, through the result panel's presentation.
-    WatchedBattle watch(int speed, bool skip)
+    // has begun when asked, through the result panel's presentation; `player` acts before each
+    // frame of the fight when given.
+    WatchedBattle watch(int speed, bool skip, const std::function<void(int frame)>& player = {})
     {
         WatchedBattle watched{};
         engine::UserDefault::getInstance()->setIntegerForKey(BattleWarScene::kSpeedKey, speed);
@@ -473,6 +477,7 @@ protected:
             if (skip && ui().isShown(WarUi::btn_skip)) {
                 EXPECT_TRUE(passes(ui().tap(WarUi::btn_skip)));
             }
+            if (player) player(frame);
             ui().advanceFrames(1);
             watched.frames.push_back(frameShown(firstStep));
         }
@@ -501,6 +506,17 @@ protected:
             if (frame.step == step) return &frame;
         }
         return nullptr;
+    }
+
+    // The result panel says the same after both battles, and the same is stored.
+    static void expectTheSameEnd(const WatchedBattle& normal, const WatchedBattle& other)
+    {
+        EXPECT_EQ(other.heroWin, normal.heroWin);
+        EXPECT_EQ(other.enemyWin, normal.enemyWin);
+        EXPECT_EQ(other.coins, normal.coins);
+        EXPECT_EQ(other.diamonds, normal.diamonds);
+        EXPECT_EQ(other.wallet, normal.wallet);
+        EXPECT_EQ(other.city, normal.city);
     }
 
     // Every frame of `fast` shows a step that `normal` shows too, exactly as `normal` shows it;
@@ -546,13 +562,63 @@ TEST_F(BattleSpeedTest, AWholeBattleAtX4IsTheBattleAtX1EveryFourthStep)
     const int shared = compareFrames(normal, fast);
     EXPECT_EQ(shared, static_cast<int>(fast.frames.size()));
     EXPECT_GE(shared * 4, static_cast<int>(normal.frames.size()) - 4);
-    EXPECT_EQ(fast.heroWin, normal.heroWin);
-    EXPECT_EQ(fast.enemyWin, normal.enemyWin);
-    EXPECT_EQ(fast.coins, normal.coins);
-    EXPECT_EQ(fast.diamonds, normal.diamonds);
-    EXPECT_EQ(fast.wallet, normal.wallet);
-    EXPECT_EQ(fast.city, normal.city);
+    expectTheSameEnd(normal, fast);
     EXPECT_EQ(engine::Director::getInstance()->getStepsPerFrame(), 1) << "the result presentation runs at x1";
+}
+
+// Paused three times (by its button, P and Escape, before and during the fight) and resumed
+// after a while each time (by Resume, P and Pause), the battle shows the steps of the one watched
+// without a pause, standing on one step while paused, and ends exactly as it.
+TEST_F(BattleSpeedTest, APausedAndResumedBattleEndsExactlyAsTheUnpausedOne)
+{
+    const WatchedBattle normal = watch(1, false);
+    ASSERT_FALSE(HasFatalFailure());
+    freshGame();
+    struct Pause {
+        int at, until;
+        std::function<engine::ui::UiCheck()> pause, resume;
+    };
+    const Pause pauses[] = {
+        {100, 160, [this] { return ui().tap(WarUi::btn_pause); }, [this] { return ui().tap(PausePanel::kResume); }},
+        {400, 530, [this] { return ui().pressKey(engine::KeyCode::P); }, [this] { return ui().pressKey(engine::KeyCode::P); }},
+        {700, 701, [this] { return ui().pressBack(); }, [this] { return ui().pressKey(engine::KeyCode::Pause); }},
+    };
+    int pausedFrames = 0;
+    const WatchedBattle paused = watch(1, false, [&](int frame) {
+        for (const Pause& p : pauses) {
+            if (frame == p.at) {
+                EXPECT_TRUE(passes(p.pause())) << frame;
+                EXPECT_TRUE(ui().isShown(PausePanel::kResume));
+            } else if (frame == p.until) {
+                EXPECT_TRUE(passes(p.resume())) << frame;
+                EXPECT_FALSE(ui().isShown(PausePanel::kResume));
+            }
+            pausedFrames += frame >= p.at && frame < p.until ? 1 : 0;
+        }
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(pausedFrames, 60 + 130 + 1);
+    ASSERT_EQ(paused.frames.size(), normal.frames.size() + pausedFrames) << "each paused frame shows the step it stopped on";
+    EXPECT_EQ(compareFrames(normal, paused), static_cast<int>(paused.frames.size()));
+    EXPECT_EQ(paused.frames.back(), normal.frames.back());
+    expectTheSameEnd(normal, paused);
+}
+
+// The pause stays out of the result: its button goes with the speed controls, and Escape and P
+// do nothing then.
+TEST_F(BattleSpeedTest, NoPauseOnTheResult)
+{
+    prepareLevelBattle(1000, startingFormation());
+    startBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(ui().isShown(WarUi::btn_pause));
+    ASSERT_TRUE(fightToTheEnd());
+    ui().advanceFrames(120);
+    EXPECT_FALSE(ui().isShown(WarUi::btn_pause));
+    EXPECT_TRUE(passes(ui().pressBack())) << "the battle listens to the back key";
+    EXPECT_FALSE(ui().pressKey(engine::KeyCode::P));
+    EXPECT_FALSE(ui().isShown(PausePanel::kResume));
+    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
 }
 
 // Skip runs the rest of the fight in the frame after the tap, to the battle the player would

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,9 @@
 #include "Classes/shell/LoadingScene.h"
 #include "Classes/shell/LogoScene.h"
 #include "Classes/shell/MenuScene.h"
+#include "Classes/shell/SceneFlow.h"
 #include "Classes/shell/SelectCampScene.h"
+#include "engine/input/KeyCode.h"
 #include "Classes/state/GameConst.h"
 #include "Classes/shell/SoundPaths.h"
 #include "AudioPaths.h"
@@ -228,10 +231,55 @@ TEST_F(FrontEndFlowTest, EscapeClosesTheComingSoonDialogWithItsSound)
     EXPECT_EQ(effectsPlayed().back(), SoundPaths::kCloseBtn);
     ui().advanceFrames(10);
     EXPECT_FALSE(shown(CampUi::dialog));
-    ASSERT_TRUE(passes(ui().pressBack()));
-    ui().advanceFrames(10);
-    ASSERT_NE(front<SelectCampScene>(), nullptr) << "the selection stays";
+    EXPECT_NE(front<SelectCampScene>(), nullptr) << "the dialog closed, the selection stays";
     EXPECT_EQ(front<SelectCampScene>()->getCurrentCamp(), UNION_DARK);
+}
+
+// The camp selection's way back: its back button and the back key fade to the menu, where play
+// leads to the selection again (no camp has been chosen yet).
+TEST_F(FrontEndFlowTest, BackAndEscapeLeaveTheCampSelectionForTheMenu)
+{
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "back button");
+        startAt([] { return SelectCampScene::scene(); });
+        ASSERT_TRUE(passes(byEscape ? ui().pressBack() : ui().tap(CampUi::btn_back)));
+        EXPECT_EQ(effectsPlayed().back(), SoundPaths::kBtnTouch);
+        ASSERT_TRUE(runUntilInFront<MenuScene>(120));
+        EXPECT_TRUE(GameConst::shareConst()->isFirstPlayGame());
+        for (int frame = 0; frame < 200 && !shown(MenuUi::btn_play); ++frame) ui().advanceFrames(1);
+        ASSERT_TAP(MenuUi::btn_play);
+        EXPECT_TRUE(runUntilInFront<SelectCampScene>(120)) << "the first play still chooses a camp";
+    }
+}
+
+// A click, Space, Enter or Escape at any moment of the logos goes on to the menu at once (its
+// fade starts in the next frame), once: the logos wait for nothing but their time.
+TEST_F(FrontEndFlowTest, AClickSpaceEnterOrEscapeSkipsTheLogos)
+{
+    struct Skip {
+        const char* name;
+        std::function<engine::ui::UiCheck(engine::ui::UiTestDriver&)> act;
+        int atFrame;
+    };
+    const Skip skips[] = {
+        {"click", [](engine::ui::UiTestDriver& ui) { return ui.tapAt(engine::Vec2(480, 360)); }, 1},
+        {"Space", [](engine::ui::UiTestDriver& ui) { return ui.pressKey(engine::KeyCode::Space); }, 60},
+        {"Enter", [](engine::ui::UiTestDriver& ui) { return ui.pressKey(engine::KeyCode::Enter); }, 200},
+        {"Escape", [](engine::ui::UiTestDriver& ui) { return ui.pressBack(); }, 320},
+    };
+    for (const Skip& skip : skips) {
+        SCOPED_TRACE(skip.name);
+        startAt([] { return LogoScene::scene(); });
+        ui().advanceFrames(skip.atFrame);
+        ASSERT_NE(front<LogoScene>(), nullptr);
+        EXPECT_FALSE(ui().pressKey(engine::KeyCode::P)) << "only Space and Enter are the logos' keys";
+        ASSERT_FALSE(inTransition());
+        ASSERT_TRUE(passes(skip.act(ui())));
+        EXPECT_TRUE(inTransition()) << "the fade to the menu is asked for at once";
+        EXPECT_FALSE(ui().pressKey(engine::KeyCode::Space)) << "nothing more while the scene changes";
+        ASSERT_TRUE(runUntilInFront<MenuScene>(SceneFlow::kFadeSeconds * 60 + 2));
+        EXPECT_EQ(engine::Director::getInstance()->getClearColor().r, 0.0f) << "off the logos' white";
+    }
 }
 
 TEST_F(FrontEndFlowTest, TheChosenCampIsInColourAndBobsTheOthersAreGrayAtTheirPlaces)

@@ -22,13 +22,17 @@ def lights(name, colour, x, first, step):
 
 
 def controls():
-    """Speed and skip, in the sky between the two rows of lights: above the top lane's units and
-    the result panel. The scene shows skip once the fight has begun and hides both on a result."""
-    return [button("btn_speed", (420, 675), frame("battleControls/btn_speed1.png", CONTROLS),
+    """Speed, skip and pause, in the sky between the two rows of lights: above the top lane's units
+    and the result panel. The scene shows skip once the fight has begun and hides all three on a
+    result."""
+    return [button("btn_speed", (380, 675), frame("battleControls/btn_speed1.png", CONTROLS),
                    pressedZoom=True, touchEnabled=True),
-            button("btn_skip", (540, 675), frame("battleControls/btn_skip.png", CONTROLS),
+            button("btn_skip", (500, 675), frame("battleControls/btn_skip.png", CONTROLS),
                    frame("battleControls/btn_skip_down.png", CONTROLS), pressedZoom=True, touchEnabled=True,
-                   visible=False)]
+                   visible=False),
+            button("btn_pause", (610, 675), file("mapPanel/btn_recruit.png"), file("mapPanel/btn_recruit_down.png"),
+                   [words("fnt_pause", (95, 37), "PAUSE", scale=[0.9, 0.9], color=[255, 244, 222])],
+                   scale=[0.47, 0.47], touchEnabled=True)]
 
 
 def counters():

@@ -68,6 +68,13 @@ def volume_row():
                  button("btn_volume_up", "mapScene/btn_volume_up.png", [126, 22]))
 
 
+def pause_button():
+    """Under the top bar's right end, clear of the cities' places."""
+    return button("btn_pause", "mapPanel/btn_recruit.png", [900, 612],
+                  text("fnt_pause", [95, 37], "PAUSE", scale=0.8, color=CREAM),
+                  pressed="mapPanel/btn_recruit_down.png", scale=[0.6, 0.6])
+
+
 def option_buttons():
     """Unfolded places; the map folds the three onto the option button when it opens."""
     return [button("btn_settings", "mapScene/btn_option_down.png", [56, 470],
@@ -354,6 +361,7 @@ def layout():
         top_bar(),
         *menu_buttons(),
         *option_buttons(),
+        pause_button(),
         panel("panel_back", [0, 0], [960, 720], shade=150, touchEnabled=True, zOrder=1),
         *[dict(p, zOrder=2) for p in (level_popup(), city_info(), site_choice(), recruitment(), task_choice(),
                                         task_panel(), talent_panel(), role_panel())],

@@ -1,0 +1,177 @@
+// Pausing the map as a player does: P, the Pause key or the pause button stop the calendar under
+// the "Paused" panel, and Resume, P, Pause or Escape let it run on from where it stood. The first
+// visit's teaching picture holds the calendar too, and F1 shows the keys over the map.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Classes/shell/CodeWidgetNames.h"
+#include "Classes/shell/KeysOverlay.h"
+#include "Classes/shell/LoadingScene.h"
+#include "Classes/shell/PausePanel.h"
+#include "Classes/state/GameConst.h"
+#include "engine/2d/Director.h"
+#include "engine/input/KeyCode.h"
+#include "map/MapPanelFixture.h"
+
+namespace {
+
+using engine::KeyCode;
+
+class MapPauseTest : public MapPanelFixture {
+protected:
+    // Where the calendar stands: day, month and the day's progress in percent.
+    struct When {
+        int day, month, percent;
+        bool operator==(const When&) const = default;
+    };
+    // The calendar as one count of day percents.
+    static int percents(const When& when) { return (when.month * 30 + when.day) * 100 + when.percent; }
+    When now() const { return When{state()->getTimeDay(), state()->getTimeMonth(), state()->getTimeLoadingPre()}; }
+    engine::Vec2 innerPosition() { return ui().findAs<engine::ui::ScrollView>(MapUi::map)->getInnerContainer()->getPosition(); }
+    bool paused() { return ui().isShown(PausePanel::kResume); }
+};
+
+struct Way {
+    const char* name;
+    std::function<engine::ui::UiCheck(engine::ui::UiTestDriver&)> act;
+};
+
+const Way kPauses[] = {
+    {"P", [](engine::ui::UiTestDriver& ui) { return ui.pressKey(KeyCode::P); }},
+    {"Pause", [](engine::ui::UiTestDriver& ui) { return ui.pressKey(KeyCode::Pause); }},
+    {"the pause button", [](engine::ui::UiTestDriver& ui) { return ui.tap(MapUi::btn_pause); }},
+};
+const Way kResumes[] = {
+    {"P", [](engine::ui::UiTestDriver& ui) { return ui.pressKey(KeyCode::P); }},
+    {"Pause", [](engine::ui::UiTestDriver& ui) { return ui.pressKey(KeyCode::Pause); }},
+    {"Escape", [](engine::ui::UiTestDriver& ui) { return ui.pressBack(); }},
+    {"Resume", [](engine::ui::UiTestDriver& ui) { return ui.tap(PausePanel::kResume); }},
+};
+
+// Every way in and every way out: while paused nothing of the calendar moves and the keys below
+// the panel do nothing; after it the calendar is where it would be had the paused frames never
+// been.
+TEST_F(MapPauseTest, EachWayToPauseStopsTheCalendarAndEachWayToResumeRunsItOnFromWhereItStood)
+{
+    enterMap();
+    for (const Way& pause : kPauses) {
+        for (const Way& resume : kResumes) {
+            SCOPED_TRACE(std::string(pause.name) + " then " + resume.name);
+            ui().advanceFrames(30);
+            ASSERT_FALSE(paused());
+            const When before = now();
+            const auto steps = engine::Director::getInstance()->getTotalFrames();
+            ASSERT_TRUE(passes(pause.act(ui())));
+            EXPECT_TRUE(paused());
+            EXPECT_TRUE(engine::Director::getInstance()->isPaused());
+            ui().advanceFrames(400);  // more than a day at X1
+            EXPECT_EQ(now(), before) << "the calendar stands still";
+            EXPECT_EQ(engine::Director::getInstance()->getTotalFrames(), steps) << "no step runs";
+            EXPECT_TRUE(passes(ui().pressKey(KeyCode::Space))) << "the panel takes the keys";
+            const engine::Vec2 mapAt = innerPosition();
+            EXPECT_TRUE(passes(ui().turnWheel(engine::Vec2(480, 300), engine::Vec2(0, 90)))) << "the panel takes the wheel";
+            ASSERT_TRUE(passes(resume.act(ui())));
+            EXPECT_FALSE(paused());
+            EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+            ui().advanceFrames(30);
+            EXPECT_EQ(engine::Director::getInstance()->getTotalFrames(), steps + 30);
+            EXPECT_NEAR(percents(now()), percents(before) + 10, 1) << "thirty frames of a third each, as if never paused";
+            EXPECT_EQ(state()->getSpeedUp(), SPEED_UP_X1) << "Space under the panel did nothing";
+            EXPECT_EQ(innerPosition(), mapAt) << "nor did the wheel";
+        }
+    }
+}
+
+// Quit on the pause panel asks the host to close the game, as the menu's close button does; a
+// player who stays is still paused.
+TEST_F(MapPauseTest, QuitAsksTheHostToCloseAndStayingKeepsThePause)
+{
+    enterMap();
+    setCloseAnswer(DesktopHost::CloseAnswer::Cancel);
+    ASSERT_TRUE(passes(ui().tap(MapUi::btn_pause)));
+    ASSERT_TRUE(passes(ui().tap(PausePanel::kQuit)));
+    EXPECT_FALSE(engine::Director::getInstance()->isEnded());
+    EXPECT_TRUE(paused());
+    setCloseAnswer(DesktopHost::CloseAnswer::Confirm);
+    ASSERT_TRUE(passes(ui().tap(PausePanel::kQuit)));
+    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+}
+
+// The pause button, like the others, is out of reach while a panel lies over the map (whose
+// calendar stands still anyway), and P with it.
+TEST_F(MapPauseTest, NoPauseFromUnderAPanel)
+{
+    enterMap();
+    tapAndSettle(MapUi::btn_role);
+    EXPECT_FALSE(ui().pressKey(KeyCode::P)) << "the pause button is under the shade";
+    EXPECT_FALSE(paused());
+}
+
+// The first visit's teaching picture: the calendar waits while the player reads it and runs
+// from the moment it is closed.
+TEST_F(MapPauseTest, TheCalendarWaitsUnderTheTeachingPicture)
+{
+    engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", true);
+    engine::UserDefault::getInstance()->flush();
+    boot();
+    state()->m_bTeachMap = true;
+    enterMap();
+    ASSERT_TRUE(ui().isShown(CodeWidgetNames::kTeachClose));
+    const When first = now();
+    EXPECT_EQ(first, (When{1, 1, 0}));
+    ui().advanceFrames(900);  // three days at X1
+    EXPECT_EQ(now(), first) << "reading the picture costs no day";
+    EXPECT_FALSE(map()->isTimeRun());
+    ASSERT_TRUE(passes(ui().tap(CodeWidgetNames::kTeachClose)));
+    EXPECT_TRUE(map()->isTimeRun());
+    ui().advanceFrames(300);
+    EXPECT_EQ(now(), (When{2, 1, 0})) << "a day 300 frames after the picture closed";
+}
+
+// Reached as a player reaches it, through the loading scene's fade: the picture lies over the
+// map from its first frame, and the calendar waits from then too.
+TEST_F(MapPauseTest, TheCalendarWaitsUnderTheTeachingPictureFromTheFadeIn)
+{
+    engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", true);
+    engine::UserDefault::getInstance()->flush();
+    boot();
+    state()->m_bTeachMap = true;
+    enterMap();  // the map's animations, as the menu loads them
+    state()->m_bTeachMap = true;
+    startAt([] { return LoadingScene::scene(); });
+    for (int frame = 0; frame < 200 && !(map() && ui().isShown(CodeWidgetNames::kTeachClose)); ++frame) {
+        ui().advanceFrames(1);
+    }
+    ASSERT_TRUE(ui().isShown(CodeWidgetNames::kTeachClose));
+    EXPECT_EQ(now(), (When{1, 1, 0})) << "no part of a day went by during the fade";
+}
+
+// F1 shows the keys over the map and stops the game while they show; F1 again or Escape takes
+// them away, and the keys listed include the pause.
+TEST_F(MapPauseTest, F1ShowsTheKeysOverTheMapWithTheGameStopped)
+{
+    enterMap();
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "F1");
+        const When before = now();
+        ASSERT_TRUE(passes(ui().pressKey(KeyCode::F1)));
+        EXPECT_TRUE(ui().isShown(KeysOverlay::kClose));
+        ui().advanceFrames(400);
+        EXPECT_EQ(now(), before);
+        ASSERT_TRUE(passes(byEscape ? ui().pressBack() : ui().pressKey(KeyCode::F1)));
+        EXPECT_FALSE(ui().isShown(KeysOverlay::kClose));
+        EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+        ui().advanceFrames(30);
+        EXPECT_NEAR(percents(now()), percents(before) + 10, 1);
+    }
+    // Over the pause panel the keys come and go, and the game stays paused.
+    ASSERT_TRUE(passes(ui().pressKey(KeyCode::P)));
+    ASSERT_TRUE(passes(ui().pressKey(KeyCode::F1)));
+    ASSERT_TRUE(passes(ui().tap(KeysOverlay::kClose)));
+    EXPECT_TRUE(paused());
+    EXPECT_TRUE(engine::Director::getInstance()->isPaused());
+}
+
+} // namespace
