@@ -49,11 +49,6 @@ void MapPictures::closeTeaching()
     m_pTeach->setEnabled(false);
 }
 
-bool MapPictures::isTeachingShown() const
-{
-    return m_pTeach && m_pTeach->isShownAndEnabled();
-}
-
 void MapPictures::showEnd()
 {
     engine::trace("fsfsdfs");

@@ -21,8 +21,6 @@ public:
     // Shown once: the settings store remembers it was seen.
     void showTeaching();
     void closeTeaching();
-    // The teaching picture lies over the map now (the calendar waits while it is read).
-    bool isTeachingShown() const;
     void showEnd();
     void closeEnd();
     // The close button of the picture shown and taking touches, end picture first, or null.

@@ -344,7 +344,7 @@ void MapScene::scrollByHeldKeys()
 
 bool MapScene::mayTimeRun() const
 {
-    return !m_bPanelOpen && !m_pPictures->isTeachingShown();
+    return !m_bPanelOpen;
 }
 
 void MapScene::advanceClock()
@@ -457,13 +457,11 @@ void MapScene::openMapTouch()
 void MapScene::showMsgBound(MSG_TYPE kind)
 {
     m_clock.setRunning(false);
-    m_bCardUp = true;
     m_pCard->show(kind, [this] { closeMsgBound(); });
 }
 
 void MapScene::closeMsgBound()
 {
-    m_bCardUp = false;
     m_clock.setRunning(mayTimeRun());
     m_pCard->fadeOut([this] { callBackToPreStatus(); });
 }
@@ -483,7 +481,6 @@ void MapScene::callBackToPreStatus()
 void MapScene::showTeachPic()
 {
     m_pPictures->showTeaching();
-    m_clock.setRunning(false);
 }
 
 void MapScene::showEndBound()
@@ -547,7 +544,6 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
     closeCityInfoBound();
     if (name == CodeWidgetNames::kTeachClose) {
         m_pPictures->closeTeaching();
-        m_clock.setRunning(mayTimeRun() && !m_bCardUp);
     } else if (name == MapUi::btn_pause) {
         playSound(SoundPaths::kBtnTouch);
         PausePanel::pause(getParent());
@@ -614,12 +610,20 @@ bool MapScene::closeTopmostByKey()
     return false;
 }
 
-// Space is the speed button, P and Pause the pause button: each acts only when a tap on its
-// button would.
+// Space is the speed button, P and Pause the pause button: each acts when a tap on its button
+// would. The pause key also reaches past the teaching picture, which lies over the map (and its
+// button) while the calendar runs on.
 bool MapScene::onKeyPressed(engine::KeyCode key)
 {
     if (PausePanel::isPauseKey(key)) {
-        return engine::ui::KeyTap::tap(m_pBtnPause);
+        if (engine::ui::KeyTap::tap(m_pBtnPause)) {
+            return true;
+        }
+        if (!isTimeRun()) {
+            return false;
+        }
+        PausePanel::pause(getParent());
+        return true;
     }
     return key == engine::KeyCode::Space && engine::ui::KeyTap::tap(m_pBtnMonth);
 }

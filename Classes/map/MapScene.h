@@ -52,8 +52,8 @@ class TextBMFont;
 // runs, every frame adds a third (X1) or two thirds (X2) of a day's progress, and it answers the
 // calendar's day, month and tax notifications and the host's reward. On its first frames, and
 // after every message card, it turns what happened while no map was shown into cards, one by one.
-// The calendar also waits while the first visit's teaching picture is read, and while the game is
-// paused (its pause button, P or the Pause key). The arrow keys and W A S D move the map while
+// The calendar stops while the game is paused (its pause button, P or the Pause key); the teaching
+// and end pictures lie over the map without stopping it. The arrow keys and W A S D move the map while
 // nothing lies over it; the wheel moves it through its scroll view.
 class MapScene : public engine::Layer, public MapHost {
 public:
@@ -154,7 +154,6 @@ private:
     std::unique_ptr<MapPendingEvents> m_pending;
     MapClock m_clock;
     bool m_bPanelOpen = false;  // between closeMapTouch and openMapTouch
-    bool m_bCardUp = false;     // from a card's showing to its fading out
     int m_nCurrLevelId = -1;
     engine::RefPtr<LevelInfo> m_pLevelInfo;
     std::unique_ptr<LEVEL_DATE> m_pCurrLevelDate;

@@ -8,7 +8,6 @@
 
 #include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/shell/KeysOverlay.h"
-#include "Classes/shell/LoadingScene.h"
 #include "Classes/shell/PausePanel.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
@@ -109,9 +108,9 @@ TEST_F(MapPauseTest, NoPauseFromUnderAPanel)
     EXPECT_FALSE(paused());
 }
 
-// The first visit's teaching picture: the calendar waits while the player reads it and runs
-// from the moment it is closed.
-TEST_F(MapPauseTest, TheCalendarWaitsUnderTheTeachingPicture)
+// The first visit's teaching picture lies over the map without stopping the calendar, as the
+// end picture does; a player who wants to read it at leisure pauses, and P reaches past it.
+TEST_F(MapPauseTest, TheCalendarRunsUnderTheTeachingPictureUntilThePlayerPauses)
 {
     engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", true);
     engine::UserDefault::getInstance()->flush();
@@ -119,33 +118,15 @@ TEST_F(MapPauseTest, TheCalendarWaitsUnderTheTeachingPicture)
     state()->m_bTeachMap = true;
     enterMap();
     ASSERT_TRUE(ui().isShown(CodeWidgetNames::kTeachClose));
-    const When first = now();
-    EXPECT_EQ(first, (When{1, 1, 0}));
-    ui().advanceFrames(900);  // three days at X1
-    EXPECT_EQ(now(), first) << "reading the picture costs no day";
-    EXPECT_FALSE(map()->isTimeRun());
-    ASSERT_TRUE(passes(ui().tap(CodeWidgetNames::kTeachClose)));
     EXPECT_TRUE(map()->isTimeRun());
+    const When first = now();
     ui().advanceFrames(300);
-    EXPECT_EQ(now(), (When{2, 1, 0})) << "a day 300 frames after the picture closed";
-}
-
-// Reached as a player reaches it, through the loading scene's fade: the picture lies over the
-// map from its first frame, and the calendar waits from then too.
-TEST_F(MapPauseTest, TheCalendarWaitsUnderTheTeachingPictureFromTheFadeIn)
-{
-    engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", true);
-    engine::UserDefault::getInstance()->flush();
-    boot();
-    state()->m_bTeachMap = true;
-    enterMap();  // the map's animations, as the menu loads them
-    state()->m_bTeachMap = true;
-    startAt([] { return LoadingScene::scene(); });
-    for (int frame = 0; frame < 200 && !(map() && ui().isShown(CodeWidgetNames::kTeachClose)); ++frame) {
-        ui().advanceFrames(1);
-    }
-    ASSERT_TRUE(ui().isShown(CodeWidgetNames::kTeachClose));
-    EXPECT_EQ(now(), (When{1, 1, 0})) << "no part of a day went by during the fade";
+    EXPECT_EQ(now().day, first.day + 1) << "a day at X1 with the picture open";
+    ASSERT_TRUE(passes(ui().pressKey(KeyCode::P))) << "the pause key reaches past the picture";
+    ASSERT_TRUE(paused());
+    const When stopped = now();
+    ui().advanceFrames(900);
+    EXPECT_EQ(now(), stopped) << "paused, the calendar stands still under the picture";
 }
 
 // F1 shows the keys over the map and stops the game while they show; F1 again or Escape takes
