@@ -85,11 +85,13 @@ def emblem(pen, look, cx, cy, s):
 
 
 def banner_panel(pen, look, pts, emblem_at=None, s=4.0):
-    """A piece of cloth in the quality colour with its trim and, from quality 4, the badge."""
-    pen.poly(pts).fill(look.banner, width=1.2)
+    """A piece of the kind's cloth edged in the quality colour, with its trim and, from quality
+    4, the badge."""
+    pen.poly(pts).fill(look.panel, width=1.2)
     if look.tier >= 1:
-        pen.poly(pts).stroke(look.trim, 1.1)
-        pen.poly(pts).stroke(rgb("outline"), 0.5)
+        pen.poly(pts).stroke(look.banner, 1.8)
+        pen.poly(pts).stroke(look.trim, 0.7)
+        pen.poly(pts).stroke(rgb("outline"), 0.4)
     if look.grand and emblem_at:
         emblem(pen, look, emblem_at[0], emblem_at[1], s)
 
@@ -186,6 +188,7 @@ def torso(look):
     cx, top, hip = w / 2, 5, th + 5
     hw = tw / 2
     DRAW_BODY[body](pen, look, cx, top, hip, hw, below)
+    GARB[look.kind["garb"]](pen, look, cx, top, hip, hw)
     return finish(pen, cx, hip)
 
 
@@ -305,6 +308,141 @@ def body_scales(pen, look, cx, top, hip, hw, below):
     studs(pen, look, cx, top, hip, hw)
 
 
+# --- the clothing over each kind's torso: what tells the kinds apart before the colours -----
+
+def garb_gambeson(pen, look, cx, top, hip, hw):
+    """The foot soldier's quilted coat: stitched rows and a baldric for the sword."""
+    for i in range(1, 5):
+        y = top + (hip - top) * i / 5
+        pen.smooth([(cx - hw * 0.95, y), (cx, y + 1), (cx + hw * 0.88, y - 0.5)], closed=False).stroke(shade(look.cloth, -0.4), 0.7)
+    pen.poly([(cx + hw * 0.7, top + 1), (cx + hw * 0.95, top + 3), (cx - hw * 0.8, hip - 2), (cx - hw * 0.98, hip - 5)]) \
+        .fill(shade(look.leather, -0.05), width=0.8)
+
+
+def garb_jerkin(pen, look, cx, top, hip, hw):
+    """The archer's laced leather jerkin, open over the tunic."""
+    for x0, x1 in ((cx - hw * 1.0, cx - hw * 0.35), (cx + hw * 0.1, cx + hw * 0.92)):
+        pen.smooth([(x0, top + 3), (x1, top + 2), (x1 + 0.5, hip + 2), (x0 - 0.5, hip + 2)], tension=0.3) \
+            .fill(look.leather, width=1.0)
+    for i in range(4):  # the lacing across the opening
+        y = top + 6 + i * (hip - top - 8) / 4
+        pen.poly([(cx - hw * 0.38, y), (cx + hw * 0.12, y + 2.5)], closed=False).stroke(STRING_LIGHT, 0.7)
+        pen.poly([(cx - hw * 0.38, y + 2.5), (cx + hw * 0.12, y)], closed=False).stroke(STRING_LIGHT, 0.7)
+
+
+def garb_wraps(pen, look, cx, top, hip, hw):
+    """The assassin's close wrappings: two crossed straps with throwing knives."""
+    strap = shade(look.leather, -0.35)
+    for a, b in (((cx - hw, top + 2), (cx + hw * 0.9, hip - 3)), ((cx + hw * 0.85, top + 1), (cx - hw * 0.95, hip - 4))):
+        pen.rod([a, b], strap, 2.6, edge=0.6)
+    for i in range(3):
+        x = cx + hw * (0.25 + i * 0.18)
+        pen.poly([(x, top + 5 + i * 3), (x + 1.2, top + 1 + i * 3), (x + 2.4, top + 5 + i * 3)]).fill(rgb("steel"), width=0.5)
+    pen.circle(cx - hw * 0.05, top + (hip - top) * 0.5, 1.8).fill(look.metal, width=0.6)
+
+
+def garb_mantle(pen, look, cx, top, hip, hw):
+    """The wizard's high collar and a mantle over the shoulders, sewn with stars."""
+    pen.smooth([(cx - hw * 1.05, top + 1), (cx - hw * 0.6, top - 3), (cx + hw * 0.7, top - 3), (cx + hw * 1.05, top + 1),
+                (cx + hw * 0.9, top + (hip - top) * 0.42), (cx - hw * 0.2, top + (hip - top) * 0.32),
+                (cx - hw * 1.0, top + (hip - top) * 0.4)], tension=0.5).fill(look.hood, width=1.1)
+    for i, (fx, fy) in enumerate(((-0.6, 0.18), (0.15, 0.12), (0.6, 0.22))):
+        pen.star(cx + hw * fx, top + (hip - top) * fy, 1.8 + 0.3 * i, 0.8, points=4).fill(rgb("#f4e27a"), width=0.3)
+
+
+def garb_surcoat(pen, look, cx, top, hip, hw):
+    """The knight's gorget of plate over the surcoat."""
+    pen.smooth([(cx - hw * 0.9, top + 1), (cx + hw * 0.9, top + 1), (cx + hw * 0.7, top + 6), (cx - hw * 0.75, top + 6)],
+               tension=0.4).fill(shade(look.metal, 0.1), width=1.0)
+    pen.shine([(cx - hw * 0.6, top + 2.5), (cx - hw * 0.1, top + 2.5)], 0.8)
+
+
+def garb_brigandine(pen, look, cx, top, hip, hw):
+    """The pikeman's riveted brigandine over the mail: rows of rivets on a leather breast."""
+    pen.smooth([(cx - hw * 0.95, top + 4), (cx + hw * 0.85, top + 4), (cx + hw * 0.8, hip - 4), (cx - hw * 0.9, hip - 4)],
+               tension=0.2).fill(shade(look.leather, 0.05), width=1.0)
+    for row in range(3):
+        y = top + 7 + row * (hip - top - 12) / 3
+        for i in range(4):
+            pen.circle(cx - hw * 0.7 + i * hw * 0.45, y, 0.8).fill(look.metal, width=0.3)
+
+
+def garb_chasuble(pen, look, cx, top, hip, hw):
+    """The priest's embroidered yoke with a sun-gold cross band."""
+    gold = look.hood
+    pen.smooth([(cx - hw * 1.0, top + 1), (cx + hw * 1.0, top + 1), (cx + hw * 0.2, top + 10), (cx - hw * 0.4, top + 10)],
+               tension=0.4).fill(gold, width=0.9)
+    pen.rrect(cx - hw * 0.22, top + 8, cx + hw * 0.02, hip + 14, 0.6).fill(gold, width=0.7)
+
+
+def garb_harness(pen, look, cx, top, hip, hw):
+    """The beast's war-harness: a broad collar with rings."""
+    pen.smooth([(cx - hw * 0.95, top + 2), (cx + hw * 0.9, top + 1), (cx + hw * 0.85, top + 5), (cx - hw * 0.9, top + 6)],
+               tension=0.3).fill(shade(look.leather, -0.2), width=0.9)
+    for fx in (-0.55, 0.05, 0.6):
+        pen.circle(cx + hw * fx, top + 5, 1.6).stroke(look.metal, 0.9)
+
+
+def garb_apron(pen, look, cx, top, hip, hw):
+    """The gnome miner's leather apron on braces, with a pocket of tools."""
+    for fx in (-0.55, 0.35):
+        pen.rod([(cx + hw * fx, top), (cx + hw * fx * 0.7, top + (hip - top) * 0.45)], shade(look.leather, -0.2), 1.6, edge=0.5)
+    pen.smooth([(cx - hw * 0.9, top + (hip - top) * 0.42), (cx + hw * 0.7, top + (hip - top) * 0.42), (cx + hw * 0.75, hip + 10),
+                (cx - hw * 0.95, hip + 10)], tension=0.2).fill(shade(look.leather, 0.15), width=1.0)
+    pen.rrect(cx - hw * 0.55, hip - 4, cx - hw * 0.05, hip + 2, 0.8).fill(shade(look.leather, -0.1), width=0.7)
+    pen.rod([(cx - hw * 0.42, hip - 7), (cx - hw * 0.4, hip - 3)], rgb("steel"), 1.0, edge=0.4)
+
+
+def garb_patches(pen, look, cx, top, hip, hw):
+    """The goblin's rags: mismatched patches, coarse stitches and a rope for a belt."""
+    for (fx, fy, c) in ((-0.7, 0.25, 0.25), (0.25, 0.55, -0.25), (-0.2, 0.75, 0.15)):
+        x, y = cx + hw * fx, top + (hip - top) * fy
+        pen.poly([(x - 3, y - 2.5), (x + 3.2, y - 3), (x + 3, y + 2.8), (x - 2.8, y + 2.5)]).fill(shade(look.cloth, c), width=0.7)
+        pen.poly([(x - 1.5, y - 3.5), (x - 1.5, y - 1.5)], closed=False).stroke(rgb("parchment"), 0.5)
+    pen.smooth([(cx - hw * 0.95, hip - 4), (cx, hip - 2.5), (cx + hw * 0.9, hip - 4.5)], closed=False).stroke(rgb("#b09a62"), 1.8)
+    pen.rod([(cx - hw * 0.3, hip - 3), (cx - hw * 0.45, hip + 5)], rgb("#b09a62"), 1.2, edge=0.4)
+
+
+def garb_fur(pen, look, cx, top, hip, hw):
+    """The orc warlord's fur collar over the plate."""
+    fur = rgb("#6a5440")
+    pts = []
+    for i in range(9):
+        x = cx - hw * 1.05 + i * hw * 2.1 / 8
+        pts.append((x, top - 2 - (i % 2) * 2))
+    pts += [(cx + hw * 1.0, top + 5)] + [(cx + hw * (0.8 - i * 0.4), top + 6 + (i % 2) * 2.5) for i in range(5)]
+    pen.smooth(pts, tension=0.3).fill(fur, width=1.0)
+
+
+def garb_bones(pen, look, cx, top, hip, hw):
+    """The necromancer's necklace of small bones and a skull pendant."""
+    pen.smooth([(cx - hw * 0.9, top + 2), (cx - hw * 0.3, top + (hip - top) * 0.38), (cx + hw * 0.7, top + 2)], closed=False) \
+        .stroke(rgb("ink"), 0.6)
+    for i in range(5):
+        u = (i + 0.5) / 5
+        x = cx - hw * 0.9 + u * hw * 1.6
+        y = top + 2 + math.sin(u * math.pi) * (hip - top) * 0.34
+        pen.ellipse(x, y, 1.0, 1.8).fill(rgb("parchment"), width=0.4)
+    pen.circle(cx - hw * 0.25, top + (hip - top) * 0.45, 2.4).fill(rgb("parchment"), width=0.6)
+
+
+def garb_bandolier(pen, look, cx, top, hip, hw):
+    """The goblin shooter's bandolier of bolts across the chest."""
+    pen.rod([(cx + hw * 0.9, top + 1), (cx - hw * 0.95, hip - 3)], shade(look.leather, -0.1), 3.0, edge=0.6)
+    for i in range(4):
+        u = (i + 0.6) / 4.4
+        x, y = cx + hw * (0.9 - 1.85 * u), top + 1 + (hip - top - 4) * u
+        pen.rod([(x, y - 3), (x + 0.5, y + 1)], WOOD_LIGHT, 0.9, edge=0.3)
+        pen.poly([(x - 1, y - 3), (x + 0.3, y - 5.5), (x + 1.3, y - 3)]).fill(rgb("steel"), width=0.3)
+
+
+GARB = {"gambeson": garb_gambeson, "jerkin": garb_jerkin, "wraps": garb_wraps, "mantle": garb_mantle,
+        "surcoat": garb_surcoat, "brigandine": garb_brigandine, "chasuble": garb_chasuble, "harness": garb_harness,
+        "apron": garb_apron, "patches": garb_patches, "fur": garb_fur, "bones": garb_bones, "bandolier": garb_bandolier}
+STRING_LIGHT = rgb("#f4ead2")
+WOOD_LIGHT = rgb("wood")
+
+
 DRAW_BODY = {"tunic": body_tunic, "tabard": body_tabard, "plate": body_plate, "robe": body_robe,
              "rags": body_rags, "scales": body_scales}
 
@@ -314,12 +452,13 @@ def cape(look):
     tw, th = look.size(28, 52 + 6 * (look.tier - 2))
     w, h = tw + 14, th + 8
     pen = Pen(w, h)
-    color = look.banner
+    color = mix(shade(look.cloth, 0.05), look.banner, 0.3)  # the kind's cloth, lined in the quality colour
     pts = [(7, 4), (w - 7, 4), (w - 2, h - 5), (w * 0.7, h - 9), (w * 0.45, h - 3), (w * 0.2, h - 8), (2, h - 5)]
     pen.smooth(pts, tension=0.35).fill(shade(color, -0.15), width=1.4)
     for f in (0.3, 0.55, 0.78):
         pen.smooth([(w * f, 8), (w * f + 1, h - 8)], closed=False).stroke(shade(color, -0.45), 0.8)
     edge = look.gold if look.royal else rgb("silver")
+    pen.smooth(pts[2:], closed=False, tension=0.35).stroke(look.banner, 2.2)
     pen.poly([(7, 5), (w - 7, 5)], closed=False).stroke(edge, 2.6)
     if look.royal:
         pen.smooth(pts, tension=0.35).stroke(look.gold, 1.2)

@@ -205,17 +205,32 @@ def axe(look, Pen, finish):
 
 
 def club(look, Pen, finish):
+    """A knotted cudgel: a thin wrapped grip swelling into a heavy knobbed head studded with
+    nails, so it reads as a club, not a board, even small."""
     s = look.bh
-    h = 42 * s
+    h = 46 * s
     w = 26
     pen = Pen(w, h + 4)
     m = w / 2
-    pen.smooth([(m - 2.5, h), (m + 2.5, h), (m + 7.5, 12), (m + 6, 3), (m, 1), (m - 6.5, 3.5), (m - 8, 12)], tension=0.5) \
-        .fill(WOOD, width=1.2)
-    for y, sx in ((8, 1), (14, -1), (20, 1), (6, -1)):
-        x = m + sx * 6.5
-        pen.poly([(x, y - 1.5), (x + sx * 4, y), (x, y + 1.5)]).fill(fittings(look) if look.tier else rgb("steel"), width=0.7)
-    pen.rrect(m - 3, h * 0.7, m + 3, h * 0.9, 1).fill(look.banner if look.tier else look.leather, width=0.8)
+    wood = shade(WOOD, -0.05)
+    # the shaft tapers from the head down to the grip
+    pen.smooth([(m - 1.8, h), (m + 1.8, h), (m + 2.6, h * 0.55), (m + 5.5, 14), (m - 5.0, 14), (m - 2.6, h * 0.55)], tension=0.4) \
+        .fill(wood, width=1.1)
+    # the knobbed head, one lumpy outline swelling out of the shaft
+    pen.smooth([(m - 5, 18), (m - 8, 12.5), (m - 6.5, 7.5), (m - 7, 3.5), (m - 2, 0.8), (m + 2.5, 2.2), (m + 6.5, 1.5),
+                (m + 8.2, 7), (m + 6.8, 11), (m + 7.5, 15), (m + 5, 18.5)], tension=0.55).fill(wood, width=1.1)
+    for x, y in ((m - 1.5, 7), (m + 3, 11), (m - 4, 12)):  # knots in the grain
+        pen.ellipse(x, y, 1.2, 0.8).fill(WOOD_DARK, outline=None, flat=True)
+    pen.smooth([(m - 1, h * 0.5), (m - 0.5, 18), (m + 1.5, 15)], closed=False).stroke(WOOD_DARK, 0.6)
+    nails = fittings(look) if look.tier else rgb("steel")
+    for x, y, dx, dy in ((m - 7, 8, -3.5, -1), (m + 7.5, 9, 3.5, 0), (m - 1, 1.5, -1, -3.5), (m + 5, 2.5, 2.5, -2.5), (m - 6.5, 15, -3, 1.5)):
+        pen.poly([(x - dy * 0.35, y + dx * 0.35), (x + dx, y + dy), (x + dy * 0.35, y - dx * 0.35)]).fill(nails, width=0.6)
+    if look.tier >= 2:  # an iron band below the head
+        pen.rrect(m - 4, 16.5, m + 4, 19, 0.8).fill(fittings(look), width=0.7)
+    pen.rrect(m - 2.6, h * 0.72, m + 2.6, h * 0.92, 1).fill(look.banner if look.tier else look.leather, width=0.8)
+    for i in range(3):  # the grip's wrapping
+        y = h * 0.74 + i * h * 0.06
+        pen.poly([(m - 2.6, y), (m + 2.6, y + 1.2)], closed=False).stroke(shade(look.leather, -0.4), 0.5)
     return finish(pen, m, h * 0.85)
 
 

@@ -1,5 +1,5 @@
 """Heads of every kind: a face turned three-quarters to the left (eyes, brows, nose, mouth,
-ears) under its hood, hat or open helmet, with the crest of quality 4 and the crown of 5."""
+ears) under its hood, hat or open helmet, with the crest of quality 4 and the finery of 5."""
 
 from draw import rgb, shade, mix
 
@@ -291,26 +291,11 @@ TALL = ("wizard_hat", "mitre", "gnome_cap")
 
 
 def crest(pen, look, cx, cy, r, lw):
-    """Quality 4 a plume (feather on hoods, horns' rings on the other race); quality 5 a crown."""
+    """Quality 4 a plume (feather on hoods, horns' rings on the other race); quality 5 the kind's finery."""
     k = look.kind["head"]
     top = cy - r * (2.2 if k in TALL else 1.15)
     if look.royal:
-        if k in TALL:  # a gold circlet with a jewel on the hat's band
-            y = cy - r * (0.95 if k != "gnome_cap" else 0.55)
-            pen.poly([(cx - r * 0.9, y), (cx + r * 0.9, y)], closed=False).stroke(look.gold, lw * 2.4)
-            pen.circle(cx - r * 0.2, y, r * 0.2).fill(look.banner, width=lw * 0.6)
-            return
-        spikes = 5 if look.race == "secret" else 3
-        x0, x1 = cx - r * 0.65, cx + r * 0.65
-        pts = [(x0, top + r * 0.15)]
-        for i in range(spikes * 2 + 1):
-            x = x0 + (x1 - x0) * i / (spikes * 2)
-            y = top - r * (0.7 if i % 2 == 1 else 0.15) if look.race == "secret" else top - r * (0.55 if i % 2 == 1 else 0.2)
-            pts.append((x, y))
-        pts.append((x1, top + r * 0.15))
-        pen.poly(pts).fill(look.gold, width=lw)
-        pen.circle(cx, top - r * 0.02, r * 0.12).fill(look.banner, width=lw * 0.5)
-        pen.shine([(x0 + r * 0.1, top), (cx, top - r * 0.05)], lw * 0.7)
+        FINERY[look.kind["finery"]](pen, look, cx, cy, r, lw, top)
     elif look.grand:
         if k in TALL:  # a feather in the hat's band
             y = cy - r * (0.95 if k != "gnome_cap" else 0.55)
@@ -331,3 +316,69 @@ def crest(pen, look, cx, cy, r, lw):
             .fill(look.banner, width=lw * 0.9)
         pen.smooth([base, (cx + r * 0.7, top - r * 0.65), (cx + r * 1.15, top - r * 0.75)], closed=False) \
             .stroke(shade(look.banner, -0.4), lw * 0.6)
+
+
+# --- quality 5: each kind's own finery, in gold ------------------------------------
+
+def band_y(look, cy, r):
+    """Height of a hat's or hood's band, where a circlet sits."""
+    k = look.kind["head"]
+    return cy - r * (0.55 if k == "gnome_cap" else 0.95 if k in TALL else 0.72)
+
+
+def circlet(pen, look, cx, cy, r, lw, top):
+    """A thin gold circlet with a jewel of the quality colour on the brow."""
+    y = band_y(look, cy, r)
+    pen.smooth([(cx - r * 0.95, y + r * 0.05), (cx, y - r * 0.08), (cx + r * 0.9, y)], closed=False).stroke(look.gold, lw * 2.2)
+    pen.smooth([(cx - r * 0.95, y + r * 0.05), (cx, y - r * 0.08), (cx + r * 0.9, y)], closed=False).stroke(shade(look.gold, 0.45), lw * 0.6)
+    pen.poly([(cx - r * 0.55, y - r * 0.3), (cx - r * 0.38, y), (cx - r * 0.55, y + r * 0.25), (cx - r * 0.72, y)]) \
+        .fill(look.banner, width=lw * 0.6)
+
+
+def laurel(pen, look, cx, cy, r, lw, top):
+    """A victor's gold laurel around the helmet or hood."""
+    y = top + r * 0.45
+    for i in range(6):
+        u = i / 5.0
+        x = cx - r * 0.85 + u * r * 1.7
+        yy = y + r * 0.12 * (1 - abs(u - 0.5) * 2)
+        pen.ellipse(x, yy - r * 0.1, r * 0.2, r * 0.09, rotation=-30 + 60 * u).fill(look.gold, width=lw * 0.5)
+    pen.circle(cx - r * 0.1, y - r * 0.05, r * 0.11).fill(look.banner, width=lw * 0.4)
+
+
+def helm_wings(pen, look, cx, cy, r, lw, top):
+    """The champion's winged helm: two gold wings swept back from the temples."""
+    for sx, s in ((0.55, 1.0), (-0.2, 0.7)):
+        base = (cx + r * sx, top + r * 0.5)
+        pen.smooth([base, (cx + r * (sx + 0.5 * s), top - r * 0.55 * s), (cx + r * (sx + 1.15 * s), top - r * 0.75 * s),
+                    (cx + r * (sx + 0.8 * s), top - r * 0.1 * s), (cx + r * (sx + 0.95 * s), top + r * 0.15)], tension=0.5) \
+            .fill(look.gold, width=lw * 0.8)
+        pen.smooth([base, (cx + r * (sx + 0.7 * s), top - r * 0.35 * s)], closed=False).stroke(shade(look.gold, -0.4), lw * 0.5)
+
+
+def gilded_horns(pen, look, cx, cy, r, lw, top):
+    """Great horns capped and ringed in gold."""
+    for sx, s in ((0.45, 1.0), (-0.35, 0.75)):
+        x = cx + r * sx
+        pen.smooth([(x - r * 0.18, top + r * 0.45), (x + r * 0.25 * s, top - r * 0.45 * s), (x + r * 0.6 * s, top - r * 0.85 * s),
+                    (x + r * 0.3 * s, top - r * 0.2 * s), (x + r * 0.2, top + r * 0.45)], tension=0.5).fill(rgb("parchment"), width=lw * 0.8)
+        pen.ellipse(x + r * 0.15 * s, top - r * 0.1 * s, r * 0.22 * s, r * 0.09, rotation=-35).fill(look.gold, width=lw * 0.5)
+        pen.circle(x + r * 0.58 * s, top - r * 0.82 * s, r * 0.1).fill(look.gold, width=lw * 0.4)
+
+
+def stolen_crown(pen, look, cx, cy, r, lw, top):
+    """A crown too big, pinched from a king and worn askew."""
+    x0, x1 = cx - r * 0.7, cx + r * 0.6
+    tilt = r * 0.25
+    pts = [(x0, top + r * 0.2 + tilt)]
+    for i in range(7):
+        x = x0 + (x1 - x0) * i / 6
+        y = top + (tilt * (1 - i / 6.0)) - r * (0.55 if i % 2 == 1 else 0.12)
+        pts.append((x, y))
+    pts.append((x1, top + r * 0.2))
+    pen.poly(pts).fill(look.gold, width=lw)
+    pen.circle(cx - r * 0.05, top + tilt * 0.5 - r * 0.02, r * 0.12).fill(look.banner, width=lw * 0.5)
+    pen.shine([(x0 + r * 0.1, top + tilt), (cx, top + tilt * 0.5 - r * 0.05)], lw * 0.7)
+
+
+FINERY = {"circlet": circlet, "laurel": laurel, "wings": helm_wings, "horns": gilded_horns, "crown": stolen_crown}

@@ -29,8 +29,11 @@ class Look:
         self.banner = rgb(PALETTE["quality"][str(self.quality)])
         self.metal = rgb(race["metal"])
         self.gold = rgb("gold")
-        if self.tier >= 3:
-            self.metal = mix(self.metal, self.gold, 0.55)
+        if self.tier >= 3:  # polished, not gilded: gold goes on the trims, so the kind keeps its colours
+            self.metal = shade(self.metal, 0.12)
+        # the cloth panels (tabard, stole, sash): the kind's own colour, tinted towards the
+        # quality colour, whose full strength is kept for edges, shields and plumes
+        self.panel = mix(shade(self.cloth, 0.3), self.banner, [0.0, 0.45, 0.5, 0.35][self.tier])
         # edges of the banner cloth and studs: plain, white, silver, gold as the tier grows
         self.trim = [shade(self.banner, -0.3), rgb("white"), rgb("silver"), self.gold][self.tier]
         self.grand = self.tier >= 2
