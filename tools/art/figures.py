@@ -117,11 +117,11 @@ def leg(look):
     boot = look.metal if look.plate else shade(look.leather, -0.1)
     top = ankle - 6 - look.tier
     pen.smooth([(cx + lw * 0.42, top), (cx + lw * 0.5, sole), (cx - lw * 0.5 - 5, sole), (cx - lw * 0.5 - 5.5, sole - 3),
-                (cx - lw * 0.45, ankle), (cx - lw * 0.45, top)], tension=0.45).fill(boot, width=1.2)
+                (cx - lw * 0.45, ankle), (cx - lw * 0.45, top)], tension=0.45).fill(boot, width=1.2, metal=look.plate)
     pen.poly([(cx - lw * 0.5, top), (cx + lw * 0.48, top), (cx + lw * 0.5, top + 2.2), (cx - lw * 0.52, top + 2.2)]) \
         .fill(look.trim if look.tier >= 1 else shade(boot, -0.2), width=0.8)
     if look.plate or look.tier >= 2:
-        pen.ellipse(cx - lw * 0.05, knee, lw * 0.42, lw * 0.36).fill(look.metal, width=1.0)
+        pen.ellipse(cx - lw * 0.05, knee, lw * 0.42, lw * 0.36).fill(look.metal, width=1.0, metal=True)
         pen.shine([(cx - lw * 0.3, knee - 1.5), (cx - lw * 0.05, knee - lw * 0.28)], 0.8)
     elif look.tier >= 1:
         pen.ellipse(cx - lw * 0.05, knee, lw * 0.34, lw * 0.28).fill(look.leather, width=0.9)
@@ -146,7 +146,7 @@ def arm(look):
     # the cuff or bracer grows with the tier
     cuff = [shade(look.leather, -0.05), look.leather, look.metal, look.gold][look.tier]
     cuff_h = 3 + look.tier * 1.2
-    pen.rrect(cx - aw * 0.52, wrist - cuff_h, cx + aw * 0.52, wrist + 0.5, 1.2).fill(cuff, width=0.9)
+    pen.rrect(cx - aw * 0.52, wrist - cuff_h, cx + aw * 0.52, wrist + 0.5, 1.2).fill(cuff, width=0.9, metal=look.tier >= 2)
     # the fist, knuckles to the front, thumb over the grip
     hand = look.hand()
     pen.ellipse(cx - aw * 0.05, hy, aw * 0.6, aw * 0.58).fill(hand, width=1.1)
@@ -202,7 +202,7 @@ def chest(pen, color, cx, top, hip, hw, width=1.4):
 def belt(pen, look, cx, y, hw):
     pen.rrect(cx - hw * 0.95, y - 3, cx + hw * 0.92, y + 1.2, 1).fill(shade(look.leather, -0.15), width=0.9)
     buckle = look.gold if look.royal else look.metal
-    pen.rrect(cx - hw * 0.35 - 2.2, y - 3.6, cx - hw * 0.35 + 2.2, y + 1.8, 0.8).fill(buckle, width=0.8)
+    pen.rrect(cx - hw * 0.35 - 2.2, y - 3.6, cx - hw * 0.35 + 2.2, y + 1.8, 0.8).fill(buckle, width=0.8, metal=True)
 
 
 def tabard_front(pen, look, cx, top, hip, hw, width=0.55, flap=11):
@@ -338,7 +338,7 @@ def garb_wraps(pen, look, cx, top, hip, hw):
     for i in range(3):
         x = cx + hw * (0.25 + i * 0.18)
         pen.poly([(x, top + 5 + i * 3), (x + 1.2, top + 1 + i * 3), (x + 2.4, top + 5 + i * 3)]).fill(rgb("steel"), width=0.5)
-    pen.circle(cx - hw * 0.05, top + (hip - top) * 0.5, 1.8).fill(look.metal, width=0.6)
+    pen.circle(cx - hw * 0.05, top + (hip - top) * 0.5, 1.8).fill(look.metal, width=0.6, metal=True)
 
 
 def garb_mantle(pen, look, cx, top, hip, hw):
@@ -364,7 +364,7 @@ def garb_brigandine(pen, look, cx, top, hip, hw):
     for row in range(3):
         y = top + 7 + row * (hip - top - 12) / 3
         for i in range(4):
-            pen.circle(cx - hw * 0.7 + i * hw * 0.45, y, 0.8).fill(look.metal, width=0.3)
+            pen.circle(cx - hw * 0.7 + i * hw * 0.45, y, 0.8).fill(look.metal, width=0.3, metal=True)
 
 
 def garb_chasuble(pen, look, cx, top, hip, hw):
@@ -543,21 +543,29 @@ def head(look):
 
 
 def portrait(look, size=84):
-    """A bust of the kind for the hero lists, on the quality colour of its frame."""
+    """A bust of the kind for the hero lists, on the quality colour of its frame: the kind's own
+    torso and clothing (drawn as on the figure, enlarged), its upper arms, and from quality 4
+    its pauldrons in polished metal."""
     pen = vector.Pen(size, size, zoom=1.0)
     bg = look.banner if look.tier >= 1 else rgb("parchment_dark")
     pen.rrect(2, 2, size - 2, size - 2, 10).fill(shade(bg, -0.12), outline=None)
     pen.glow(size / 2, size * 0.42, size * 0.46, shade(bg, 0.55), alpha=200)
     cx = size / 2
-    hw = size * 0.36
-    top = size * 0.72
-    pen.smooth([(cx - hw, size + 2), (cx - hw * 0.95, top + 6), (cx - hw * 0.5, top), (cx + hw * 0.5, top),
-                (cx + hw * 0.95, top + 6), (cx + hw, size + 2)], tension=0.5).fill(look.sleeve(), width=1.6)
-    x0, x1 = cx - hw * 0.35, cx + hw * 0.25
-    banner_panel(look=look, pen=pen, pts=[(x0, top + 2), (x1, top + 2), (x1 + 2, size + 2), (x0 - 2, size + 2)])
+    tw, th = look.size(26, 32)
+    k = size * 0.62 / tw  # the shoulders fill most of the frame's width
+    top = size * 0.7
+    for sx in (-1, 1):  # the upper arms behind the chest
+        pen.ellipse(cx + sx * tw * k * 0.47, top + th * k * 0.28, tw * k * 0.17, th * k * 0.3).fill(look.sleeve(), width=1.4)
+    pen.push(cx, top, sx=k, sy=k)
+    body = look.kind["body"]
+    DRAW_BODY[body](pen, look, 0, 0, th, tw / 2, 26 * look.bh if body == "robe" else 14)
+    GARB[look.kind["garb"]](pen, look, 0, 0, th, tw / 2)
+    pen.pop()
     if look.grand:
         for sx in (-1, 1):
-            pen.ellipse(cx + sx * hw * 0.72, top + 5, hw * 0.34, 6).fill(look.metal, width=1.2)
+            x = cx + sx * tw * k * 0.45
+            pen.ellipse(x, top + 4, tw * k * 0.2, 7).fill(look.metal, width=1.2, metal=True)
+            pen.shine([(x - tw * k * 0.12, top + 1.5), (x, top - 1.5)], 1.0, 200)
     tall = look.kind["head"] in heads.TALL
     heads.head_shape(pen, look, cx + size * 0.03, size * (0.58 if tall else 0.5), size * (0.17 if tall else 0.2))
     pen.rrect(2, 2, size - 2, size - 2, 10).stroke(shade(bg, -0.5), 3)

@@ -119,8 +119,8 @@ def kettle_helm(pen, look, cx, cy, r, lw):
     face(pen, look, cx, cy, r, lw, brow=1.3)
     metal = look.metal
     pen.smooth([(cx - r * 0.92, cy - r * 0.32), (cx - r * 0.7, cy - r * 1.05), (cx + r * 0.2, cy - r * 1.32),
-                (cx + r * 0.9, cy - r * 0.95), (cx + r * 1.02, cy - r * 0.3)], tension=0.6).fill(metal, width=lw)
-    pen.ellipse(cx, cy - r * 0.33, r * 1.5, r * 0.2, rotation=-4).fill(metal, width=lw)
+                (cx + r * 0.9, cy - r * 0.95), (cx + r * 1.02, cy - r * 0.3)], tension=0.6).fill(metal, width=lw, metal=True)
+    pen.ellipse(cx, cy - r * 0.33, r * 1.5, r * 0.2, rotation=-4).fill(metal, width=lw, metal=True)
     pen.shine([(cx - r * 0.55, cy - r * 0.75), (cx - r * 0.1, cy - r * 1.05)], lw * 0.9)
 
 
@@ -171,7 +171,7 @@ def great_helm(pen, look, cx, cy, r, lw):
         .fill(mail, width=lw * 0.9)
     pen.smooth([(cx - r * 1.0, cy - r * 0.22), (cx - r * 0.85, cy - r * 0.95), (cx + r * 0.05, cy - r * 1.4),
                 (cx + r * 0.95, cy - r * 1.0), (cx + r * 1.15, cy + r * 0.35), (cx + r * 0.45, cy + r * 0.55),
-                (cx + r * 0.3, cy - r * 0.3)], tension=0.5).fill(metal, width=lw)
+                (cx + r * 0.3, cy - r * 0.3)], tension=0.5).fill(metal, width=lw, metal=True)
     pen.rod([(cx - r * 0.8, cy - r * 0.35), (cx - r * 0.98, cy + r * 0.3)], metal, r * 0.14, edge=lw * 0.5)  # the nasal
     pen.shine([(cx - r * 0.6, cy - r * 0.9), (cx, cy - r * 1.2)], lw)
 
@@ -181,7 +181,7 @@ def sallet(pen, look, cx, cy, r, lw):
     face(pen, look, cx, cy, r, lw, brow=1.2)
     pen.smooth([(cx - r * 1.15, cy - r * 0.3), (cx - r * 0.8, cy - r * 1.05), (cx + r * 0.4, cy - r * 1.25),
                 (cx + r * 1.2, cy - r * 0.4), (cx + r * 1.75, cy + r * 0.2), (cx + r * 0.9, cy + r * 0.1),
-                (cx + r * 0.5, cy - r * 0.35)], tension=0.5).fill(look.metal, width=lw)
+                (cx + r * 0.5, cy - r * 0.35)], tension=0.5).fill(look.metal, width=lw, metal=True)
     pen.poly([(cx - r * 1.1, cy - r * 0.35), (cx + r * 0.5, cy - r * 0.38)], closed=False).stroke(shade(look.metal, -0.4), lw * 0.8)
     pen.shine([(cx - r * 0.5, cy - r * 0.95), (cx + r * 0.3, cy - r * 1.1)], lw * 0.9)
 
@@ -202,8 +202,8 @@ def spike_helm(pen, look, cx, cy, r, lw):
     metal = look.metal
     pen.smooth([(cx - r * 1.05, cy - r * 0.2), (cx - r * 0.85, cy - r * 1.0), (cx + r * 0.1, cy - r * 1.25),
                 (cx + r * 0.95, cy - r * 0.9), (cx + r * 1.05, cy + r * 0.1), (cx + r * 0.4, cy + r * 0.2),
-                (cx + r * 0.2, cy - r * 0.35)], tension=0.5).fill(metal, width=lw)
-    pen.poly([(cx - r * 0.25, cy - r * 1.15), (cx + r * 0.05, cy - r * 2.0), (cx + r * 0.35, cy - r * 1.15)]).fill(metal, width=lw)
+                (cx + r * 0.2, cy - r * 0.35)], tension=0.5).fill(metal, width=lw, metal=True)
+    pen.poly([(cx - r * 0.25, cy - r * 1.15), (cx + r * 0.05, cy - r * 2.0), (cx + r * 0.35, cy - r * 1.15)]).fill(metal, width=lw, metal=True)
     pen.rod([(cx + r * 0.25, cy - r * 0.3), (cx + r * 0.35, cy + r * 0.75)], metal, r * 0.3, edge=lw * 0.5)  # cheek guard
     pen.shine([(cx - r * 0.6, cy - r * 0.85), (cx - r * 0.05, cy - r * 1.1)], lw)
 
@@ -236,7 +236,7 @@ def goblin_cap(pen, look, cx, cy, r, lw):
                 (cx + r * 1.0, cy - r * 0.75), (cx + r * 1.05, cy - r * 0.25)], tension=0.55).fill(look.hood, width=lw)
     pen.ellipse(cx - r * 0.1, cy - r * 0.32, r * 1.45, r * 0.18).fill(shade(look.hood, -0.2), width=lw)
     for x in (cx - r * 0.75, cx - r * 0.25):
-        pen.circle(x, cy - r * 0.62, r * 0.24).fill(look.metal, width=lw * 0.8)
+        pen.circle(x, cy - r * 0.62, r * 0.24).fill(look.metal, width=lw * 0.8, metal=True)
         pen.circle(x, cy - r * 0.62, r * 0.14).fill("#8fd0ff", width=lw * 0.5)
 
 
@@ -342,7 +342,7 @@ def laurel(pen, look, cx, cy, r, lw, top):
         u = i / 5.0
         x = cx - r * 0.85 + u * r * 1.7
         yy = y + r * 0.12 * (1 - abs(u - 0.5) * 2)
-        pen.ellipse(x, yy - r * 0.1, r * 0.2, r * 0.09, rotation=-30 + 60 * u).fill(look.gold, width=lw * 0.5)
+        pen.ellipse(x, yy - r * 0.1, r * 0.2, r * 0.09, rotation=-30 + 60 * u).fill(look.gold, width=lw * 0.5, metal=True)
     pen.circle(cx - r * 0.1, y - r * 0.05, r * 0.11).fill(look.banner, width=lw * 0.4)
 
 
@@ -352,7 +352,7 @@ def helm_wings(pen, look, cx, cy, r, lw, top):
         base = (cx + r * sx, top + r * 0.5)
         pen.smooth([base, (cx + r * (sx + 0.5 * s), top - r * 0.55 * s), (cx + r * (sx + 1.15 * s), top - r * 0.75 * s),
                     (cx + r * (sx + 0.8 * s), top - r * 0.1 * s), (cx + r * (sx + 0.95 * s), top + r * 0.15)], tension=0.5) \
-            .fill(look.gold, width=lw * 0.8)
+            .fill(look.gold, width=lw * 0.8, metal=True)
         pen.smooth([base, (cx + r * (sx + 0.7 * s), top - r * 0.35 * s)], closed=False).stroke(shade(look.gold, -0.4), lw * 0.5)
 
 
@@ -362,8 +362,8 @@ def gilded_horns(pen, look, cx, cy, r, lw, top):
         x = cx + r * sx
         pen.smooth([(x - r * 0.18, top + r * 0.45), (x + r * 0.25 * s, top - r * 0.45 * s), (x + r * 0.6 * s, top - r * 0.85 * s),
                     (x + r * 0.3 * s, top - r * 0.2 * s), (x + r * 0.2, top + r * 0.45)], tension=0.5).fill(rgb("parchment"), width=lw * 0.8)
-        pen.ellipse(x + r * 0.15 * s, top - r * 0.1 * s, r * 0.22 * s, r * 0.09, rotation=-35).fill(look.gold, width=lw * 0.5)
-        pen.circle(x + r * 0.58 * s, top - r * 0.82 * s, r * 0.1).fill(look.gold, width=lw * 0.4)
+        pen.ellipse(x + r * 0.15 * s, top - r * 0.1 * s, r * 0.22 * s, r * 0.09, rotation=-35).fill(look.gold, width=lw * 0.5, metal=True)
+        pen.circle(x + r * 0.58 * s, top - r * 0.82 * s, r * 0.1).fill(look.gold, width=lw * 0.4, metal=True)
 
 
 def stolen_crown(pen, look, cx, cy, r, lw, top):
@@ -376,7 +376,7 @@ def stolen_crown(pen, look, cx, cy, r, lw, top):
         y = top + (tilt * (1 - i / 6.0)) - r * (0.55 if i % 2 == 1 else 0.12)
         pts.append((x, y))
     pts.append((x1, top + r * 0.2))
-    pen.poly(pts).fill(look.gold, width=lw)
+    pen.poly(pts).fill(look.gold, width=lw, metal=True)
     pen.circle(cx - r * 0.05, top + tilt * 0.5 - r * 0.02, r * 0.12).fill(look.banner, width=lw * 0.5)
     pen.shine([(x0 + r * 0.1, top + tilt), (cx, top + tilt * 0.5 - r * 0.05)], lw * 0.7)
 

@@ -200,13 +200,23 @@ def set_key(t, name, frame, end, **vals):
     t[name] = sorted(keys.items())
 
 
-def anticipate(rig, t, wind, hit, end):
+# The bones that carry the weapon: where a shot leaves from.
+WEAPON_CHAIN = ("hip", "torso", "arm_f", "weapon")
+
+
+def anticipate(rig, t, wind, hit, end, shot=False):
     """The body gathers before a blow and stretches into it: a crouch and a squash of the chest
     at the wind-up, a stretch at the strike, then a settle that overshoots a little before rest,
-    so the weight of the blow carries on after it."""
+    so the weight of the blow carries on after it. At a shot the weapon's bones keep exactly
+    the pose they had, so the missile leaves from the same point at the same frame."""
     settle = min(hit + (end - hit) // 2, end - 1)
+    if shot:
+        for name in WEAPON_CHAIN:
+            if name in t or rig.has(name):
+                set_key(t, name, hit, end)
     set_key(t, "torso", wind, end, scaleY=0.92)
-    set_key(t, "torso", hit, end, scaleY=1.06)
+    if not shot:
+        set_key(t, "torso", hit, end, scaleY=1.06)
     set_key(t, "torso", settle, end, scaleY=0.98)
     set_key(t, "hip", wind, end, y=keyed(t["hip"], wind, "y") - 2.5)
     set_key(t, "head", wind, end, rotation=keyed(t.get("head", []), wind, "rotation") - 6)
@@ -229,8 +239,7 @@ def attack_bow(rig):
                   (24, {"rotation": 55, "x": 8}), (36, {"rotation": 80, "x": 5})]
     t["torso"] = [(0, {"rotation": 4}), (12, {"rotation": -4}), (SHOT_FRAME, {"rotation": 7}), (36, {"rotation": 4})]
     t["head"] = [(0, {}), (12, {"rotation": 4}), (SHOT_FRAME, {"rotation": -3}), (36, {})]
-    t["hip"] = [(0, {}), (12, {"x": 1.5}), (SHOT_FRAME + 2, {"x": 3}), (36, {})]  # the release rocks the body back
-    anticipate(rig, t, 12, SHOT_FRAME, 36)
+    anticipate(rig, t, 12, SHOT_FRAME, 36, shot=True)
     return t, shot(rig, t)
 
 
@@ -240,7 +249,7 @@ def attack_crossbow(rig):
                   (36, {"rotation": 65})]
     t["hip"] = [(0, {}), (12, {"x": -1}), (SHOT_FRAME, {"x": 4}), (22, {"x": 3}), (36, {})]  # the recoil
     t["torso"] = [(0, {"rotation": 4}), (SHOT_FRAME, {"rotation": -6}), (24, {"rotation": 10}), (36, {"rotation": 4})]
-    anticipate(rig, t, 12, SHOT_FRAME, 36)
+    anticipate(rig, t, 12, SHOT_FRAME, 36, shot=True)
     return t, shot(rig, t)
 
 
@@ -264,7 +273,7 @@ def attack_staff(rig, heavy):
     t["hip"] = [(0, {}), (hit - 6, {"y": 2}), (hit, {"x": -4, "y": -1}), (end, {})]
     if heavy:
         t["head"] = [(0, {}), (hit - 6, {"rotation": -8}), (hit, {"rotation": 6}), (end, {})]
-    anticipate(rig, t, hit - 6, hit, end)
+    anticipate(rig, t, hit - 6, hit, end, shot=heavy)
     return cast(rig, t, hit, end)
 
 
