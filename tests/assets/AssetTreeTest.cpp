@@ -121,6 +121,7 @@ std::vector<std::string> namedFiles()
     for (const char* name : {"UI/p0.png", "UI/p1.png", "UI/m0.png", "UI/m1.png", "UI/selectCamp.png", "UI/end.png",
                              "UI/endfont.png", "UI/loading0.png", "Animation/door/door0.png", "Animation/door/door1.png",
                              "Animation/shadow.png", "UI/light.png", "new/btn_close.png", "new/receive_dialog.png",
+                             "Animation/hit_spark.png", "Animation/hit_dust.png",
                              "new/btn_receive.png", "new/btn_receive_down.png", "UI/logo0.png", "UI/logo1.png",
                              "UI/t1.png", "UI/t2.png", "UI/t3.png", "UI/dialog/bound0.png", "UI/dialog/bound1.png",
                              "UI/dialog/bound2.png", "shanbi.png", "baoji.png", "sence/god0.png", "sence/god1.png",
@@ -272,7 +273,7 @@ std::map<std::string, std::string> AssetTree::s_frameSheet;
 TEST_F(AssetTree, EveryNamedFileIsInTheManifestAndShipped)
 {
     const std::vector<std::string> files = namedFiles();
-    EXPECT_EQ(files.size(), 2u + 1u + 2u + 49u + 8u + 6u + 31u + 4u + 32u + 12u + 4u + 31u);
+    EXPECT_EQ(files.size(), 2u + 1u + 2u + 63u + 8u + 6u + 33u + 4u + 32u + 12u + 4u + 31u);
     for (const std::string& file : files) {
         EXPECT_TRUE(s_manifest.count(file)) << file << " is not in the manifest";
         EXPECT_TRUE(fs::is_regular_file(fs::path(kAssets) / file)) << file << " was not built";

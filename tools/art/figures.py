@@ -88,7 +88,7 @@ def banner_panel(pen, look, pts, emblem_at=None, s=4.0):
     """A piece of the kind's cloth edged in the quality colour, with its trim and, from quality
     4, the badge."""
     pen.poly(pts).fill(look.panel, width=1.2)
-    if look.tier >= 1:
+    if look.marked:
         pen.poly(pts).stroke(look.banner, 1.8)
         pen.poly(pts).stroke(look.trim, 0.7)
         pen.poly(pts).stroke(rgb("outline"), 0.4)
@@ -119,7 +119,9 @@ def leg(look):
     pen.smooth([(cx + lw * 0.42, top), (cx + lw * 0.5, sole), (cx - lw * 0.5 - 5, sole), (cx - lw * 0.5 - 5.5, sole - 3),
                 (cx - lw * 0.45, ankle), (cx - lw * 0.45, top)], tension=0.45).fill(boot, width=1.2, metal=look.plate)
     pen.poly([(cx - lw * 0.5, top), (cx + lw * 0.48, top), (cx + lw * 0.5, top + 2.2), (cx - lw * 0.52, top + 2.2)]) \
-        .fill(look.trim if look.tier >= 1 else shade(boot, -0.2), width=0.8)
+        .fill(look.trim if look.tier >= 1 else look.banner if look.marked else shade(boot, -0.2), width=0.8)
+    if look.marked:  # a garter of the quality colour below the knee
+        pen.rrect(cx - lw * 0.47, knee + 2, cx + lw * 0.44, knee + 4.5 + look.tier * 0.6, 0.8).fill(look.banner, width=0.7)
     if look.plate or look.tier >= 2:
         pen.ellipse(cx - lw * 0.05, knee, lw * 0.42, lw * 0.36).fill(look.metal, width=1.0, metal=True)
         pen.shine([(cx - lw * 0.3, knee - 1.5), (cx - lw * 0.05, knee - lw * 0.28)], 0.8)
@@ -143,8 +145,12 @@ def arm(look):
     wrist = hy - aw * 0.5
     pen.smooth([(cx - aw / 2, 3), (cx + aw / 2, 3), (cx + aw * 0.42, wrist), (cx - aw * 0.4, wrist)],
                tension=0.5).fill(look.sleeve(), width=1.2)
+    if look.marked:  # a band of the quality colour round the sleeve, wider as the quality grows
+        band = 2.2 + 1.2 * look.tier
+        y = 8 + al * 0.22
+        pen.rrect(cx - aw * 0.5, y, cx + aw * 0.5, y + band, 0.8).fill(look.banner, width=0.8)
     # the cuff or bracer grows with the tier
-    cuff = [shade(look.leather, -0.05), look.leather, look.metal, look.gold][look.tier]
+    cuff = [look.banner if look.marked else shade(look.leather, -0.05), look.leather, look.metal, look.gold][look.tier]
     cuff_h = 3 + look.tier * 1.2
     pen.rrect(cx - aw * 0.52, wrist - cuff_h, cx + aw * 0.52, wrist + 0.5, 1.2).fill(cuff, width=0.9, metal=look.tier >= 2)
     # the fist, knuckles to the front, thumb over the grip
@@ -200,7 +206,8 @@ def chest(pen, color, cx, top, hip, hw, width=1.4):
 
 
 def belt(pen, look, cx, y, hw):
-    pen.rrect(cx - hw * 0.95, y - 3, cx + hw * 0.92, y + 1.2, 1).fill(shade(look.leather, -0.15), width=0.9)
+    strap = look.banner if look.grand else shade(look.leather, -0.15)  # from quality 4 a sash of its colour
+    pen.rrect(cx - hw * 0.95, y - 3, cx + hw * 0.92, y + 1.2, 1).fill(strap, width=0.9)
     buckle = look.gold if look.royal else look.metal
     pen.rrect(cx - hw * 0.35 - 2.2, y - 3.6, cx - hw * 0.35 + 2.2, y + 1.8, 0.8).fill(buckle, width=0.8, metal=True)
 
@@ -243,8 +250,10 @@ def body_tabard(pen, look, cx, top, hip, hw, below):
 def body_plate(pen, look, cx, top, hip, hw, below):
     chest(pen, look.metal, cx, top, hip, hw, width=1.5)
     pen.shine([(cx - hw * 0.7, top + 6), (cx - hw * 0.8, top + (hip - top) * 0.5)], 1.3, 170)
-    pen.smooth([(cx - hw * 0.9, top + (hip - top) * 0.62), (cx, top + (hip - top) * 0.7), (cx + hw * 0.85, top + (hip - top) * 0.6)],
-               closed=False).stroke(shade(look.metal, -0.45), 0.9)
+    waist = [(cx - hw * 0.9, top + (hip - top) * 0.62), (cx, top + (hip - top) * 0.7), (cx + hw * 0.85, top + (hip - top) * 0.6)]
+    if look.marked:  # an enamelled band of the quality colour across the plate
+        pen.smooth(waist, closed=False).stroke(look.banner, 2.4 + look.tier)
+    pen.smooth(waist, closed=False).stroke(shade(look.metal, -0.45), 0.9)
     # the surcoat over the plate, and the skirt below the belt
     x0, x1 = cx - hw * 0.62, cx + hw * 0.38
     banner_panel(pen, look, [(x0, top + 8), (x1, top + 8), (x1 + 2, hip + 12), ((x0 + x1) / 2, hip + 14), (x0 - 2, hip + 12)],
@@ -268,7 +277,10 @@ def body_robe(pen, look, cx, top, hip, hw, below):
     # the stole: two quality-coloured bands from the shoulders to the hem
     for x in (cx - hw * 0.55, cx + hw * 0.05):
         banner_panel(pen, look, [(x - 3.2, top + 2), (x + 3.2, top + 2), (x + 4.5, hem - 1), (x - 4.5, hem - 1)])
-    pen.poly([(cx - hw - 8, hem - 3), (cx + hw + 7, hem - 3)], closed=False).stroke(look.trim if look.tier else shade(look.cloth, -0.3), 2.2)
+    hem_band = look.banner if look.marked else shade(look.cloth, -0.3)
+    pen.poly([(cx - hw - 8, hem - 3.5), (cx + hw + 7, hem - 3.5)], closed=False).stroke(hem_band, 2.2 + 1.2 * look.tier)
+    if look.tier:
+        pen.poly([(cx - hw - 8, hem - 5.5 - 0.6 * look.tier), (cx + hw + 7, hem - 5.5 - 0.6 * look.tier)], closed=False).stroke(look.trim, 0.9)
     pen.rrect(cx - hw * 0.95, hip - 5, cx + hw * 0.95, hip - 2, 1).fill(shade(look.leather, -0.1), width=0.8)
     if look.grand:
         emblem(pen, look, cx - hw * 0.25, top + (hip - top) * 0.4, min(hw * 0.4, 5))
@@ -385,10 +397,13 @@ def garb_harness(pen, look, cx, top, hip, hw):
 
 def garb_apron(pen, look, cx, top, hip, hw):
     """The gnome miner's leather apron on braces, with a pocket of tools."""
+    braces = look.banner if look.marked else shade(look.leather, -0.2)
     for fx in (-0.55, 0.35):
-        pen.rod([(cx + hw * fx, top), (cx + hw * fx * 0.7, top + (hip - top) * 0.45)], shade(look.leather, -0.2), 1.6, edge=0.5)
+        pen.rod([(cx + hw * fx, top), (cx + hw * fx * 0.7, top + (hip - top) * 0.45)], braces, 1.6, edge=0.5)
     pen.smooth([(cx - hw * 0.9, top + (hip - top) * 0.42), (cx + hw * 0.7, top + (hip - top) * 0.42), (cx + hw * 0.75, hip + 10),
-                (cx - hw * 0.95, hip + 10)], tension=0.2).fill(shade(look.leather, 0.15), width=1.0)
+                (cx - hw * 0.95, hip + 10)], tension=0.2).fill(mix(shade(look.leather, 0.15), look.banner, 0.25 * look.marked + 0.1 * look.tier), width=1.0)
+    if look.marked:
+        pen.poly([(cx - hw * 0.95, hip + 8.5), (cx + hw * 0.75, hip + 8.5)], closed=False).stroke(look.banner, 2.0)
     pen.rrect(cx - hw * 0.55, hip - 4, cx - hw * 0.05, hip + 2, 0.8).fill(shade(look.leather, -0.1), width=0.7)
     pen.rod([(cx - hw * 0.42, hip - 7), (cx - hw * 0.4, hip - 3)], rgb("steel"), 1.0, edge=0.4)
 
@@ -399,7 +414,8 @@ def garb_patches(pen, look, cx, top, hip, hw):
         x, y = cx + hw * fx, top + (hip - top) * fy
         pen.poly([(x - 3, y - 2.5), (x + 3.2, y - 3), (x + 3, y + 2.8), (x - 2.8, y + 2.5)]).fill(shade(look.cloth, c), width=0.7)
         pen.poly([(x - 1.5, y - 3.5), (x - 1.5, y - 1.5)], closed=False).stroke(rgb("parchment"), 0.5)
-    pen.smooth([(cx - hw * 0.95, hip - 4), (cx, hip - 2.5), (cx + hw * 0.9, hip - 4.5)], closed=False).stroke(rgb("#b09a62"), 1.8)
+    rope = look.banner if look.marked else rgb("#b09a62")
+    pen.smooth([(cx - hw * 0.95, hip - 4), (cx, hip - 2.5), (cx + hw * 0.9, hip - 4.5)], closed=False).stroke(rope, 1.8)
     pen.rod([(cx - hw * 0.3, hip - 3), (cx - hw * 0.45, hip + 5)], rgb("#b09a62"), 1.2, edge=0.4)
 
 
