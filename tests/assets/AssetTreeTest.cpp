@@ -368,6 +368,47 @@ TEST_F(AssetTree, UnitAnimationsPlayEveryMovementAndRangedOnesShoot)
     }
 }
 
+// The battle counts on these: each loop of an idle ends with a random draw, and a ranged unit's
+// shots are paced by attack1's length and leave at its event. The missile starts at the event
+// bone's place in the pose of the shot frame, so every bone from it to the root is either keyed
+// exactly at that frame, unscaled, or not moved at all: no neighbouring key, easing or squash of
+// the body can shift the point from which a shot leaves, nor the frame on which it lands.
+TEST_F(AssetTree, UnitMovementsKeepTheTimingsAndShotPoseTheBattleCountsOn)
+{
+    const std::map<std::string, int> lengths = {{"load1", 60}, {"load2", 90}, {"attack1", 36}};
+    for (const UnitKind& kind : unitKinds()) {
+        for (int v : kind.variants) {
+            const std::string path = unitExport(kind, v);
+            const engine::ArmatureFileData data = engine::ArmatureReader::readFile(path);
+            const engine::ArmatureData* armature = data.armature(kind.file + std::to_string(v));
+            ASSERT_NE(armature, nullptr) << path;
+            for (const auto& [name, frames] : lengths) {
+                const engine::ArmatureMovement* movement = armature->movement(name);
+                ASSERT_NE(movement, nullptr) << path;
+                EXPECT_EQ(movement->duration, frames) << path << " " << name;
+            }
+            const engine::ArmatureMovement* shot = armature->movement("attack1");
+            if (kind.shot.empty() || shot->events.empty()) {
+                continue;
+            }
+            const engine::ArmatureFrameEvent& event = shot->events.front();
+            EXPECT_EQ(event.frame, 16) << path;
+            for (int bone = event.bone; bone >= 0; bone = armature->bones[static_cast<std::size_t>(bone)].parent) {
+                const engine::ArmatureBoneTrack* track = shot->trackOf(bone);
+                if (!track || track->frames.size() < 2) {
+                    continue;  // not moved by the shot
+                }
+                const auto keyed = std::find_if(track->frames.begin(), track->frames.end(),
+                                                [&event](const engine::ArmatureKeyframe& k) { return k.frame == event.frame; });
+                const std::string& boneName = armature->bones[static_cast<std::size_t>(bone)].name;
+                ASSERT_NE(keyed, track->frames.end()) << path << ": " << boneName << " is not keyed at the shot";
+                EXPECT_FLOAT_EQ(keyed->scaleX, 1.0f) << path << ": " << boneName;
+                EXPECT_FLOAT_EQ(keyed->scaleY, 1.0f) << path << ": " << boneName;
+            }
+        }
+    }
+}
+
 // One untrimmed sprite frame of a unit's sheet as RGBA pixels, row by row.
 struct PartPicture {
     int width = 0, height = 0;

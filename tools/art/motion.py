@@ -205,8 +205,8 @@ WEAPON_CHAIN = ("hip", "torso", "arm_f", "weapon")
 
 
 def anticipate(rig, t, wind, hit, end, shot=False):
-    """The body gathers before a blow and stretches into it: a crouch and a squash of the chest
-    at the wind-up, a stretch at the strike, then a settle that overshoots a little before rest,
+    """The body gathers before a blow and stretches into it: the weight rocks back and the chest
+    squashes at the wind-up, stretches at the strike, then settles with a little overshoot,
     so the weight of the blow carries on after it. At a shot the weapon's bones keep exactly
     the pose they had, so the missile leaves from the same point at the same frame."""
     settle = min(hit + (end - hit) // 2, end - 1)
@@ -214,13 +214,14 @@ def anticipate(rig, t, wind, hit, end, shot=False):
         for name in WEAPON_CHAIN:
             if name in t or rig.has(name):
                 set_key(t, name, hit, end)
-    set_key(t, "torso", wind, end, scaleY=0.92)
+    set_key(t, "torso", wind, end, scaleY=0.88)
     if not shot:
-        set_key(t, "torso", hit, end, scaleY=1.06)
-    set_key(t, "torso", settle, end, scaleY=0.98)
-    set_key(t, "hip", wind, end, y=keyed(t["hip"], wind, "y") - 2.5)
-    set_key(t, "head", wind, end, rotation=keyed(t.get("head", []), wind, "rotation") - 6)
-    set_key(t, "head", hit, end, rotation=keyed(t["head"], hit, "rotation") + 6)
+        set_key(t, "torso", hit, end, scaleY=1.08)
+    set_key(t, "torso", settle, end, scaleY=0.97)
+    if not shot:  # the weight rocks back, away from the target, before it is thrown forward
+        set_key(t, "hip", wind, end, x=keyed(t["hip"], wind, "x") + 2.5)
+    set_key(t, "head", wind, end, rotation=keyed(t.get("head", []), wind, "rotation") - 8)
+    set_key(t, "head", hit, end, rotation=keyed(t["head"], hit, "rotation") + 8)
     if rig.has("cape"):  # the cloak trails the blow and swings through after it
         t["cape"] = [(0, {}), (hit, {"rotation": -6}), (settle, {"rotation": -22}), (end, {})]
     return t
