@@ -68,6 +68,10 @@ class Rig:
     def has(self, name):
         return name in self.names
 
+    def leg_give(self, sink):
+        """The scale that shortens a leg, from the hip (its bone) to the sole, by `sink`."""
+        return round(1 - sink / self.bones["hip"]["y"], 4)
+
     def arm_weapon(self, seq, t=None):
         """Keys of the front arm and its weapon through (frame, pose) pairs."""
         t = {} if t is None else t
@@ -112,11 +116,16 @@ def tracks(table):
 
 # --- idles ---------------------------------------------------------------------------
 
+KNEE_GIVE = 1.5  # how far the body sinks as the breath goes out, in pixels
+
 def load1(rig):
     """Breathing: the chest rises, the knees give a little, the shoulders and the weapon follow
     and the head nods, large enough to read at game size."""
     t = {"torso": [(0, {}), (30, {"scaleY": 1.06, "rotation": -2.5}), (60, {})],
-         "hip": [(0, {}), (30, {"y": -1.5}), (60, {})],
+         "hip": [(0, {}), (30, {"y": -KNEE_GIVE}), (60, {})],
+         # the legs shorten as much as the hip sinks, so the feet stay planted
+         "leg_f": [(0, {}), (30, {"scaleY": rig.leg_give(KNEE_GIVE)}), (60, {})],
+         "leg_b": [(0, {}), (30, {"scaleY": rig.leg_give(KNEE_GIVE)}), (60, {})],
          "head": [(0, {}), (22, {"rotation": -6, "y": 1.8}), (60, {})],
          "arm_b": [(0, {}), (30, {"rotation": 9}), (60, {})],
          "arm_f": [(0, {}), (30, {"rotation": -9}), (60, {})]}
