@@ -177,9 +177,12 @@ def spear(look, Pen, finish):
     pen = Pen(w, h + 4)
     m = w / 2
     pen.rod([(m, 16), (m, h)], WOOD, 3.2, edge=0.9)
-    length = 16 + 2 * look.tier
-    pen.smooth([(m, 0.8), (m + 4.6, length * 0.55), (m, length + 3), (m - 4.6, length * 0.55)], tension=0.5).fill(rgb("steel"), width=1.0)
-    pen.poly([(m, 2), (m, length + 1)], closed=False).stroke(shade(rgb("steel"), -0.4), 0.6)
+    # a broad leaf-shaped head, wide enough to read as a spear and not a stick at battle size
+    length = 19 + 2 * look.tier
+    pen.smooth([(m, 0.8), (m + 6, length * 0.58), (m, length + 3), (m - 6, length * 0.58)], tension=0.5) \
+        .fill(rgb("steel"), width=1.1, metal=True)
+    pen.poly([(m, 2), (m, length + 1)], closed=False).stroke(shade(rgb("steel"), -0.4), 0.7)
+    pen.shine([(m - 3.5, length * 0.5), (m - 0.8, 3)], 0.8, 200)
     pen.rrect(m - 2.4, length + 2, m + 2.4, length + 5, 0.8).fill(fittings(look), width=0.7, metal=True)
     tassel = look.banner
     pen.smooth([(m - 1, length + 5), (m - 6, length + 11), (m - 3.5, length + 15), (m + 1.5, length + 6)], tension=0.5).fill(tassel, width=0.8)
