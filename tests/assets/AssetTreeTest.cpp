@@ -346,26 +346,37 @@ void expectDisplaysResolve(const engine::ArmatureFileData& data, const std::stri
     }
 }
 
-TEST_F(AssetTree, UnitAnimationsPlayEveryMovementAndRangedOnesShoot)
+// Runs `check(kind, path, data, armature)` on every unit export, whose armature is named like
+// its file ("pikema3").
+template <typename Check>
+void forEachUnitArmature(Check check)
 {
-    const std::vector<std::string> movements = {"load1", "load2", "load3", "attack1", "attack2", "run", "death", "jump"};
     for (const UnitKind& kind : unitKinds()) {
         for (int v : kind.variants) {
             const std::string path = unitExport(kind, v);
             const engine::ArmatureFileData data = engine::ArmatureReader::readFile(path);
             const engine::ArmatureData* armature = data.armature(kind.file + std::to_string(v));
             ASSERT_NE(armature, nullptr) << path;
-            for (const std::string& name : movements) {
-                EXPECT_NE(armature->movement(name), nullptr) << path << " lacks " << name;
-            }
-            const engine::ArmatureMovement* shot = armature->movement("attack1");
-            ASSERT_NE(shot, nullptr);
-            const bool shoots = !shot->events.empty() && shot->events.front().name == kind.shot;
-            EXPECT_EQ(shoots, !kind.shot.empty()) << path;
-            EXPECT_LE(shot->events.size(), 1u) << path << ": one projectile per shot";
-            expectDisplaysResolve(data, path, s_frameSheet, s_manifest);
+            check(kind, path, data, *armature);
         }
     }
+}
+
+TEST_F(AssetTree, UnitAnimationsPlayEveryMovementAndRangedOnesShoot)
+{
+    const std::vector<std::string> movements = {"load1", "load2", "load3", "attack1", "attack2", "run", "death", "jump"};
+    forEachUnitArmature([&movements](const UnitKind& kind, const std::string& path, const engine::ArmatureFileData& data,
+                                     const engine::ArmatureData& armature) {
+        for (const std::string& name : movements) {
+            EXPECT_NE(armature.movement(name), nullptr) << path << " lacks " << name;
+        }
+        const engine::ArmatureMovement* shot = armature.movement("attack1");
+        ASSERT_NE(shot, nullptr);
+        const bool shoots = !shot->events.empty() && shot->events.front().name == kind.shot;
+        EXPECT_EQ(shoots, !kind.shot.empty()) << path;
+        EXPECT_LE(shot->events.size(), 1u) << path << ": one projectile per shot";
+        expectDisplaysResolve(data, path, s_frameSheet, s_manifest);
+    });
 }
 
 // The battle counts on these: each loop of an idle ends with a random draw, and a ranged unit's
@@ -376,37 +387,32 @@ TEST_F(AssetTree, UnitAnimationsPlayEveryMovementAndRangedOnesShoot)
 TEST_F(AssetTree, UnitMovementsKeepTheTimingsAndShotPoseTheBattleCountsOn)
 {
     const std::map<std::string, int> lengths = {{"load1", 60}, {"load2", 90}, {"attack1", 36}};
-    for (const UnitKind& kind : unitKinds()) {
-        for (int v : kind.variants) {
-            const std::string path = unitExport(kind, v);
-            const engine::ArmatureFileData data = engine::ArmatureReader::readFile(path);
-            const engine::ArmatureData* armature = data.armature(kind.file + std::to_string(v));
-            ASSERT_NE(armature, nullptr) << path;
-            for (const auto& [name, frames] : lengths) {
-                const engine::ArmatureMovement* movement = armature->movement(name);
-                ASSERT_NE(movement, nullptr) << path;
-                EXPECT_EQ(movement->duration, frames) << path << " " << name;
-            }
-            const engine::ArmatureMovement* shot = armature->movement("attack1");
-            if (kind.shot.empty() || shot->events.empty()) {
-                continue;
-            }
-            const engine::ArmatureFrameEvent& event = shot->events.front();
-            EXPECT_EQ(event.frame, 16) << path;
-            for (int bone = event.bone; bone >= 0; bone = armature->bones[static_cast<std::size_t>(bone)].parent) {
-                const engine::ArmatureBoneTrack* track = shot->trackOf(bone);
-                if (!track || track->frames.size() < 2) {
-                    continue;  // not moved by the shot
-                }
-                const auto keyed = std::find_if(track->frames.begin(), track->frames.end(),
-                                                [&event](const engine::ArmatureKeyframe& k) { return k.frame == event.frame; });
-                const std::string& boneName = armature->bones[static_cast<std::size_t>(bone)].name;
-                ASSERT_NE(keyed, track->frames.end()) << path << ": " << boneName << " is not keyed at the shot";
-                EXPECT_FLOAT_EQ(keyed->scaleX, 1.0f) << path << ": " << boneName;
-                EXPECT_FLOAT_EQ(keyed->scaleY, 1.0f) << path << ": " << boneName;
-            }
+    forEachUnitArmature([&lengths](const UnitKind& kind, const std::string& path, const engine::ArmatureFileData&,
+                                   const engine::ArmatureData& armature) {
+        for (const auto& [name, frames] : lengths) {
+            const engine::ArmatureMovement* movement = armature.movement(name);
+            ASSERT_NE(movement, nullptr) << path;
+            EXPECT_EQ(movement->duration, frames) << path << " " << name;
         }
-    }
+        const engine::ArmatureMovement* shot = armature.movement("attack1");
+        if (kind.shot.empty() || shot->events.empty()) {
+            return;
+        }
+        const engine::ArmatureFrameEvent& event = shot->events.front();
+        EXPECT_EQ(event.frame, 16) << path;
+        for (int bone = event.bone; bone >= 0; bone = armature.bones[static_cast<std::size_t>(bone)].parent) {
+            const engine::ArmatureBoneTrack* track = shot->trackOf(bone);
+            if (!track || track->frames.size() < 2) {
+                continue;  // not moved by the shot
+            }
+            const auto keyed = std::find_if(track->frames.begin(), track->frames.end(),
+                                            [&event](const engine::ArmatureKeyframe& k) { return k.frame == event.frame; });
+            const std::string& boneName = armature.bones[static_cast<std::size_t>(bone)].name;
+            ASSERT_NE(keyed, track->frames.end()) << path << ": " << boneName << " is not keyed at the shot";
+            EXPECT_FLOAT_EQ(keyed->scaleX, 1.0f) << path << ": " << boneName;
+            EXPECT_FLOAT_EQ(keyed->scaleY, 1.0f) << path << ": " << boneName;
+        }
+    });
 }
 
 // One untrimmed sprite frame of a unit's sheet as RGBA pixels, row by row.
