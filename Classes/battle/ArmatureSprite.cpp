@@ -133,6 +133,18 @@ void ArmatureSprite::update(float dt)
         countAimingFrame();
     }
     fadeHitFlash();
+    keepShadowUnderFigure();
+}
+
+// The death slides the figure backwards and fades it; its shadow goes with it, so the corpse
+// lies on its shadow and both fade together.
+void ArmatureSprite::keepShadowUnderFigure()
+{
+    if (!m_pShadow) {
+        return;
+    }
+    m_pShadow->setPositionX(m_pArmature->getPositionX());
+    m_pShadow->setOpacity(m_pArmature->getOpacity());
 }
 
 void ArmatureSprite::flashHit()

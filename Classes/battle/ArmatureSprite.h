@@ -49,6 +49,7 @@ public:
 
     engine::Armature* getArmature() const { return m_pArmature; }
     engine::Sprite* getYanSprite() const { return m_pYanSprite; }
+    engine::Sprite* getShadow() const { return m_pShadow; }
 
     void update(float dt) override;
 
@@ -61,6 +62,7 @@ private:
     void chooseIdle();
     void countAimingFrame();
     void fadeHitFlash();
+    void keepShadowUnderFigure();
 
     engine::Armature* m_pArmature = nullptr;          // child
     engine::ArmatureAnimation* m_pAnimation = nullptr;  // owned by the armature

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Classes/battle/HitSpark.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/SoundPaths.h"
 #include "engine/actions/FadeOut.h"
@@ -268,6 +269,7 @@ void HeroLine::clash(const Meeting& meeting)
         return;
     }
     MusicUtils::shareMusicUtil()->playSound(SoundPaths::kAttackSolider);
+    addChild(HitSpark::create(meeting.heroReach.box, meeting.enemyReach.box));
     // The player's unit takes its blow first: when both last units fall, the lane is lost.
     strike(meeting.enemy, meeting.hero);
     strike(meeting.hero, meeting.enemy);

@@ -120,6 +120,7 @@ std::vector<std::string> namedFiles()
     for (const char* name : {"UI/p0.png", "UI/p1.png", "UI/m0.png", "UI/m1.png", "UI/selectCamp.png", "UI/end.png",
                              "UI/endfont.png", "UI/loading0.png", "Animation/door/door0.png", "Animation/door/door1.png",
                              "Animation/shadow.png", "UI/light.png", "new/btn_close.png", "new/receive_dialog.png",
+                             "Animation/hit_spark.png", "Animation/hit_dust.png",
                              "new/btn_receive.png", "new/btn_receive_down.png", "UI/logo0.png", "UI/logo1.png",
                              "UI/t1.png", "UI/t2.png", "UI/t3.png", "UI/dialog/bound0.png", "UI/dialog/bound1.png",
                              "UI/dialog/bound2.png", "shanbi.png", "baoji.png", "sence/god0.png", "sence/god1.png",
@@ -271,7 +272,7 @@ std::map<std::string, std::string> AssetTree::s_frameSheet;
 TEST_F(AssetTree, EveryNamedFileIsInTheManifestAndShipped)
 {
     const std::vector<std::string> files = namedFiles();
-    EXPECT_EQ(files.size(), 2u + 1u + 2u + 49u + 8u + 6u + 31u + 4u + 32u + 12u + 4u + 31u);
+    EXPECT_EQ(files.size(), 2u + 1u + 2u + 63u + 8u + 6u + 33u + 4u + 32u + 12u + 4u + 31u);
     for (const std::string& file : files) {
         EXPECT_TRUE(s_manifest.count(file)) << file << " is not in the manifest";
         EXPECT_TRUE(fs::is_regular_file(fs::path(kAssets) / file)) << file << " was not built";
@@ -344,26 +345,73 @@ void expectDisplaysResolve(const engine::ArmatureFileData& data, const std::stri
     }
 }
 
-TEST_F(AssetTree, UnitAnimationsPlayEveryMovementAndRangedOnesShoot)
+// Runs `check(kind, path, data, armature)` on every unit export, whose armature is named like
+// its file ("pikema3").
+template <typename Check>
+void forEachUnitArmature(Check check)
 {
-    const std::vector<std::string> movements = {"load1", "load2", "load3", "attack1", "attack2", "run", "death", "jump"};
     for (const UnitKind& kind : unitKinds()) {
         for (int v : kind.variants) {
             const std::string path = unitExport(kind, v);
             const engine::ArmatureFileData data = engine::ArmatureReader::readFile(path);
             const engine::ArmatureData* armature = data.armature(kind.file + std::to_string(v));
             ASSERT_NE(armature, nullptr) << path;
-            for (const std::string& name : movements) {
-                EXPECT_NE(armature->movement(name), nullptr) << path << " lacks " << name;
-            }
-            const engine::ArmatureMovement* shot = armature->movement("attack1");
-            ASSERT_NE(shot, nullptr);
-            const bool shoots = !shot->events.empty() && shot->events.front().name == kind.shot;
-            EXPECT_EQ(shoots, !kind.shot.empty()) << path;
-            EXPECT_LE(shot->events.size(), 1u) << path << ": one projectile per shot";
-            expectDisplaysResolve(data, path, s_frameSheet, s_manifest);
+            check(kind, path, data, *armature);
         }
     }
+}
+
+TEST_F(AssetTree, UnitAnimationsPlayEveryMovementAndRangedOnesShoot)
+{
+    const std::vector<std::string> movements = {"load1", "load2", "load3", "attack1", "attack2", "run", "death", "jump"};
+    forEachUnitArmature([&movements](const UnitKind& kind, const std::string& path, const engine::ArmatureFileData& data,
+                                     const engine::ArmatureData& armature) {
+        for (const std::string& name : movements) {
+            EXPECT_NE(armature.movement(name), nullptr) << path << " lacks " << name;
+        }
+        const engine::ArmatureMovement* shot = armature.movement("attack1");
+        ASSERT_NE(shot, nullptr);
+        const bool shoots = !shot->events.empty() && shot->events.front().name == kind.shot;
+        EXPECT_EQ(shoots, !kind.shot.empty()) << path;
+        EXPECT_LE(shot->events.size(), 1u) << path << ": one projectile per shot";
+        expectDisplaysResolve(data, path, s_frameSheet, s_manifest);
+    });
+}
+
+// The battle counts on these: each loop of an idle ends with a random draw, and a ranged unit's
+// shots are paced by attack1's length and leave at its event. The missile starts at the event
+// bone's place in the pose of the shot frame, so every bone from it to the root is either keyed
+// exactly at that frame, unscaled, or not moved at all: no neighbouring key, easing or squash of
+// the body can shift the point from which a shot leaves, nor the frame on which it lands.
+TEST_F(AssetTree, UnitMovementsKeepTheTimingsAndShotPoseTheBattleCountsOn)
+{
+    const std::map<std::string, int> lengths = {{"load1", 60}, {"load2", 90}, {"attack1", 36}};
+    forEachUnitArmature([&lengths](const UnitKind& kind, const std::string& path, const engine::ArmatureFileData&,
+                                   const engine::ArmatureData& armature) {
+        for (const auto& [name, frames] : lengths) {
+            const engine::ArmatureMovement* movement = armature.movement(name);
+            ASSERT_NE(movement, nullptr) << path;
+            EXPECT_EQ(movement->duration, frames) << path << " " << name;
+        }
+        const engine::ArmatureMovement* shot = armature.movement("attack1");
+        if (kind.shot.empty() || shot->events.empty()) {
+            return;
+        }
+        const engine::ArmatureFrameEvent& event = shot->events.front();
+        EXPECT_EQ(event.frame, 16) << path;
+        for (int bone = event.bone; bone >= 0; bone = armature.bones[static_cast<std::size_t>(bone)].parent) {
+            const engine::ArmatureBoneTrack* track = shot->trackOf(bone);
+            if (!track || track->frames.size() < 2) {
+                continue;  // not moved by the shot
+            }
+            const auto keyed = std::find_if(track->frames.begin(), track->frames.end(),
+                                            [&event](const engine::ArmatureKeyframe& k) { return k.frame == event.frame; });
+            const std::string& boneName = armature.bones[static_cast<std::size_t>(bone)].name;
+            ASSERT_NE(keyed, track->frames.end()) << path << ": " << boneName << " is not keyed at the shot";
+            EXPECT_FLOAT_EQ(keyed->scaleX, 1.0f) << path << ": " << boneName;
+            EXPECT_FLOAT_EQ(keyed->scaleY, 1.0f) << path << ": " << boneName;
+        }
+    });
 }
 
 // One untrimmed sprite frame of a unit's sheet as RGBA pixels, row by row.

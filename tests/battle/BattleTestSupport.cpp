@@ -1,4 +1,5 @@
 #include "BattleTestSupport.h"
+#include "Classes/battle/HitSpark.h"
 
 #include "Classes/heroes/HeroManager.h"
 #include "Classes/heroes/HeroPackage.h"
@@ -181,7 +182,8 @@ int BattleTest::countSigns(HeroLine* line) const
 {
     int count = 0;
     for (engine::Node* child : line->getChildren()) {
-        if (!dynamic_cast<HeroFactory*>(child) && !dynamic_cast<MagicArrow*>(child) && child != line->getWinLose()) {
+        if (!dynamic_cast<HeroFactory*>(child) && !dynamic_cast<MagicArrow*>(child) && !dynamic_cast<HitSpark*>(child) &&
+            child != line->getWinLose()) {
             ++count;
         }
     }

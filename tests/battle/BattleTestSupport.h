@@ -53,7 +53,8 @@ protected:
     HeroFactory* addEnemy(HeroLine* line, const UnitStats& stats, float x);
     MagicArrow* makeArrow(int attack, ENUM_TYPE_ATTACK type, float knocking, float knockHurt);
     int playedEffects(const std::string& path) const;
-    // Lane children that are neither units, projectiles nor the result animation: the signs.
+    // Lane children that are neither units, projectiles, clash sparks nor the result animation:
+    // the signs.
     int countSigns(HeroLine* line) const;
 
     std::filesystem::path m_folder;

@@ -4,6 +4,7 @@ the door seal and the gift box. Each builder returns (pictures, bones, movements
 import math
 
 import ui
+import vector
 from draw import Canvas, rgb, shade
 
 
@@ -217,3 +218,36 @@ BUILDERS = {"victory": victory, "defeat": defeat, "winlose": winlose, "qizhi": f
 
 def build(name, prefix):
     return BUILDERS[name](prefix)
+
+
+# --- the impact of a melee clash (plain pictures the battle scales and fades) ---------------
+
+def hit_spark(p):
+    """A white-hot star of sparks with a warm halo: reads on any backdrop, grass or ash."""
+    s = p["size"]
+    pen = vector.Pen(s, s)
+    c = s / 2
+    pen.glow(c, c, c, rgb("#ffb040"), alpha=200)
+    pen.star(c, c, c * 0.92, c * 0.16, points=8, turn=-90).fill(rgb("#ffd060"), outline=None, flat=True)
+    pen.star(c, c, c * 0.62, c * 0.12, points=8, turn=-67.5).fill(rgb("#fff4c0"), outline=None, flat=True)
+    pen.circle(c, c, c * 0.16).fill(rgb("white"), outline=None, flat=True)
+    for i in range(6):  # flying chips, unevenly spaced so the burst does not look stamped
+        a = math.radians(i * 60 + 17 + (i % 2) * 21)
+        r = c * (0.7 + 0.12 * (i % 3))
+        pen.circle(c + math.cos(a) * r, c + math.sin(a) * r, 1.4 + (i % 2)).fill(rgb("#fff4c0"), outline=None, flat=True)
+    return pen.finish()
+
+
+def hit_dust(p):
+    """A low, wide puff of the ground's dust kicked up by the stamping feet."""
+    w, h = p["width"], p["height"]
+    pen = vector.Pen(w, h)
+    puffs = [(0.22, 0.62, 0.2), (0.4, 0.5, 0.26), (0.6, 0.52, 0.24), (0.78, 0.64, 0.18), (0.5, 0.7, 0.3)]
+    for x, y, r in puffs:
+        pen.glow(w * x, h * y, w * r, rgb("#c8b89a"), alpha=150)
+    for x, y, r in puffs[:4]:  # denser cores, so the puff has body without hard edges
+        pen.glow(w * x, h * (y - 0.08), w * r * 0.55, rgb("#e2d6bc"), alpha=190)
+    return pen.finish()
+
+
+PICTURE_DRAWERS = {"hit_spark": hit_spark, "hit_dust": hit_dust}

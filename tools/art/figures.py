@@ -85,11 +85,13 @@ def emblem(pen, look, cx, cy, s):
 
 
 def banner_panel(pen, look, pts, emblem_at=None, s=4.0):
-    """A piece of cloth in the quality colour with its trim and, from quality 4, the badge."""
-    pen.poly(pts).fill(look.banner, width=1.2)
-    if look.tier >= 1:
-        pen.poly(pts).stroke(look.trim, 1.1)
-        pen.poly(pts).stroke(rgb("outline"), 0.5)
+    """A piece of the kind's cloth edged in the quality colour, with its trim and, from quality
+    4, the badge."""
+    pen.poly(pts).fill(look.panel, width=1.2)
+    if look.marked:
+        pen.poly(pts).stroke(look.banner, 1.8)
+        pen.poly(pts).stroke(look.trim, 0.7)
+        pen.poly(pts).stroke(rgb("outline"), 0.4)
     if look.grand and emblem_at:
         emblem(pen, look, emblem_at[0], emblem_at[1], s)
 
@@ -115,11 +117,13 @@ def leg(look):
     boot = look.metal if look.plate else shade(look.leather, -0.1)
     top = ankle - 6 - look.tier
     pen.smooth([(cx + lw * 0.42, top), (cx + lw * 0.5, sole), (cx - lw * 0.5 - 5, sole), (cx - lw * 0.5 - 5.5, sole - 3),
-                (cx - lw * 0.45, ankle), (cx - lw * 0.45, top)], tension=0.45).fill(boot, width=1.2)
+                (cx - lw * 0.45, ankle), (cx - lw * 0.45, top)], tension=0.45).fill(boot, width=1.2, metal=look.plate)
     pen.poly([(cx - lw * 0.5, top), (cx + lw * 0.48, top), (cx + lw * 0.5, top + 2.2), (cx - lw * 0.52, top + 2.2)]) \
-        .fill(look.trim if look.tier >= 1 else shade(boot, -0.2), width=0.8)
+        .fill(look.trim if look.tier >= 1 else look.banner if look.marked else shade(boot, -0.2), width=0.8)
+    if look.marked:  # a garter of the quality colour below the knee
+        pen.rrect(cx - lw * 0.47, knee + 2, cx + lw * 0.44, knee + 4.5 + look.tier * 0.6, 0.8).fill(look.banner, width=0.7)
     if look.plate or look.tier >= 2:
-        pen.ellipse(cx - lw * 0.05, knee, lw * 0.42, lw * 0.36).fill(look.metal, width=1.0)
+        pen.ellipse(cx - lw * 0.05, knee, lw * 0.42, lw * 0.36).fill(look.metal, width=1.0, metal=True)
         pen.shine([(cx - lw * 0.3, knee - 1.5), (cx - lw * 0.05, knee - lw * 0.28)], 0.8)
     elif look.tier >= 1:
         pen.ellipse(cx - lw * 0.05, knee, lw * 0.34, lw * 0.28).fill(look.leather, width=0.9)
@@ -141,10 +145,14 @@ def arm(look):
     wrist = hy - aw * 0.5
     pen.smooth([(cx - aw / 2, 3), (cx + aw / 2, 3), (cx + aw * 0.42, wrist), (cx - aw * 0.4, wrist)],
                tension=0.5).fill(look.sleeve(), width=1.2)
+    if look.marked:  # a band of the quality colour round the sleeve, wider as the quality grows
+        band = 2.2 + 1.2 * look.tier
+        y = 8 + al * 0.22
+        pen.rrect(cx - aw * 0.5, y, cx + aw * 0.5, y + band, 0.8).fill(look.banner, width=0.8)
     # the cuff or bracer grows with the tier
-    cuff = [shade(look.leather, -0.05), look.leather, look.metal, look.gold][look.tier]
+    cuff = [look.banner if look.marked else shade(look.leather, -0.05), look.leather, look.metal, look.gold][look.tier]
     cuff_h = 3 + look.tier * 1.2
-    pen.rrect(cx - aw * 0.52, wrist - cuff_h, cx + aw * 0.52, wrist + 0.5, 1.2).fill(cuff, width=0.9)
+    pen.rrect(cx - aw * 0.52, wrist - cuff_h, cx + aw * 0.52, wrist + 0.5, 1.2).fill(cuff, width=0.9, metal=look.tier >= 2)
     # the fist, knuckles to the front, thumb over the grip
     hand = look.hand()
     pen.ellipse(cx - aw * 0.05, hy, aw * 0.6, aw * 0.58).fill(hand, width=1.1)
@@ -186,6 +194,7 @@ def torso(look):
     cx, top, hip = w / 2, 5, th + 5
     hw = tw / 2
     DRAW_BODY[body](pen, look, cx, top, hip, hw, below)
+    GARB[look.kind["garb"]](pen, look, cx, top, hip, hw)
     return finish(pen, cx, hip)
 
 
@@ -197,9 +206,10 @@ def chest(pen, color, cx, top, hip, hw, width=1.4):
 
 
 def belt(pen, look, cx, y, hw):
-    pen.rrect(cx - hw * 0.95, y - 3, cx + hw * 0.92, y + 1.2, 1).fill(shade(look.leather, -0.15), width=0.9)
+    strap = look.banner if look.grand else shade(look.leather, -0.15)  # from quality 4 a sash of its colour
+    pen.rrect(cx - hw * 0.95, y - 3, cx + hw * 0.92, y + 1.2, 1).fill(strap, width=0.9)
     buckle = look.gold if look.royal else look.metal
-    pen.rrect(cx - hw * 0.35 - 2.2, y - 3.6, cx - hw * 0.35 + 2.2, y + 1.8, 0.8).fill(buckle, width=0.8)
+    pen.rrect(cx - hw * 0.35 - 2.2, y - 3.6, cx - hw * 0.35 + 2.2, y + 1.8, 0.8).fill(buckle, width=0.8, metal=True)
 
 
 def tabard_front(pen, look, cx, top, hip, hw, width=0.55, flap=11):
@@ -240,8 +250,10 @@ def body_tabard(pen, look, cx, top, hip, hw, below):
 def body_plate(pen, look, cx, top, hip, hw, below):
     chest(pen, look.metal, cx, top, hip, hw, width=1.5)
     pen.shine([(cx - hw * 0.7, top + 6), (cx - hw * 0.8, top + (hip - top) * 0.5)], 1.3, 170)
-    pen.smooth([(cx - hw * 0.9, top + (hip - top) * 0.62), (cx, top + (hip - top) * 0.7), (cx + hw * 0.85, top + (hip - top) * 0.6)],
-               closed=False).stroke(shade(look.metal, -0.45), 0.9)
+    waist = [(cx - hw * 0.9, top + (hip - top) * 0.62), (cx, top + (hip - top) * 0.7), (cx + hw * 0.85, top + (hip - top) * 0.6)]
+    if look.marked:  # an enamelled band of the quality colour across the plate
+        pen.smooth(waist, closed=False).stroke(look.banner, 2.4 + look.tier)
+    pen.smooth(waist, closed=False).stroke(shade(look.metal, -0.45), 0.9)
     # the surcoat over the plate, and the skirt below the belt
     x0, x1 = cx - hw * 0.62, cx + hw * 0.38
     banner_panel(pen, look, [(x0, top + 8), (x1, top + 8), (x1 + 2, hip + 12), ((x0 + x1) / 2, hip + 14), (x0 - 2, hip + 12)],
@@ -265,7 +277,10 @@ def body_robe(pen, look, cx, top, hip, hw, below):
     # the stole: two quality-coloured bands from the shoulders to the hem
     for x in (cx - hw * 0.55, cx + hw * 0.05):
         banner_panel(pen, look, [(x - 3.2, top + 2), (x + 3.2, top + 2), (x + 4.5, hem - 1), (x - 4.5, hem - 1)])
-    pen.poly([(cx - hw - 8, hem - 3), (cx + hw + 7, hem - 3)], closed=False).stroke(look.trim if look.tier else shade(look.cloth, -0.3), 2.2)
+    hem_band = look.banner if look.marked else shade(look.cloth, -0.3)
+    pen.poly([(cx - hw - 8, hem - 3.5), (cx + hw + 7, hem - 3.5)], closed=False).stroke(hem_band, 2.2 + 1.2 * look.tier)
+    if look.tier:
+        pen.poly([(cx - hw - 8, hem - 5.5 - 0.6 * look.tier), (cx + hw + 7, hem - 5.5 - 0.6 * look.tier)], closed=False).stroke(look.trim, 0.9)
     pen.rrect(cx - hw * 0.95, hip - 5, cx + hw * 0.95, hip - 2, 1).fill(shade(look.leather, -0.1), width=0.8)
     if look.grand:
         emblem(pen, look, cx - hw * 0.25, top + (hip - top) * 0.4, min(hw * 0.4, 5))
@@ -305,6 +320,145 @@ def body_scales(pen, look, cx, top, hip, hw, below):
     studs(pen, look, cx, top, hip, hw)
 
 
+# --- the clothing over each kind's torso: what tells the kinds apart before the colours -----
+
+def garb_gambeson(pen, look, cx, top, hip, hw):
+    """The foot soldier's quilted coat: stitched rows and a baldric for the sword."""
+    for i in range(1, 5):
+        y = top + (hip - top) * i / 5
+        pen.smooth([(cx - hw * 0.95, y), (cx, y + 1), (cx + hw * 0.88, y - 0.5)], closed=False).stroke(shade(look.cloth, -0.4), 0.7)
+    pen.poly([(cx + hw * 0.7, top + 1), (cx + hw * 0.95, top + 3), (cx - hw * 0.8, hip - 2), (cx - hw * 0.98, hip - 5)]) \
+        .fill(shade(look.leather, -0.05), width=0.8)
+
+
+def garb_jerkin(pen, look, cx, top, hip, hw):
+    """The archer's laced leather jerkin, open over the tunic."""
+    for x0, x1 in ((cx - hw * 1.0, cx - hw * 0.35), (cx + hw * 0.1, cx + hw * 0.92)):
+        pen.smooth([(x0, top + 3), (x1, top + 2), (x1 + 0.5, hip + 2), (x0 - 0.5, hip + 2)], tension=0.3) \
+            .fill(look.leather, width=1.0)
+    for i in range(4):  # the lacing across the opening
+        y = top + 6 + i * (hip - top - 8) / 4
+        pen.poly([(cx - hw * 0.38, y), (cx + hw * 0.12, y + 2.5)], closed=False).stroke(STRING_LIGHT, 0.7)
+        pen.poly([(cx - hw * 0.38, y + 2.5), (cx + hw * 0.12, y)], closed=False).stroke(STRING_LIGHT, 0.7)
+
+
+def garb_wraps(pen, look, cx, top, hip, hw):
+    """The assassin's close wrappings: two crossed straps with throwing knives."""
+    strap = shade(look.leather, -0.35)
+    for a, b in (((cx - hw, top + 2), (cx + hw * 0.9, hip - 3)), ((cx + hw * 0.85, top + 1), (cx - hw * 0.95, hip - 4))):
+        pen.rod([a, b], strap, 2.6, edge=0.6)
+    for i in range(3):
+        x = cx + hw * (0.25 + i * 0.18)
+        pen.poly([(x, top + 5 + i * 3), (x + 1.2, top + 1 + i * 3), (x + 2.4, top + 5 + i * 3)]).fill(rgb("steel"), width=0.5)
+    pen.circle(cx - hw * 0.05, top + (hip - top) * 0.5, 1.8).fill(look.metal, width=0.6, metal=True)
+
+
+def garb_mantle(pen, look, cx, top, hip, hw):
+    """The wizard's high collar and a mantle over the shoulders, sewn with stars."""
+    pen.smooth([(cx - hw * 1.05, top + 1), (cx - hw * 0.6, top - 3), (cx + hw * 0.7, top - 3), (cx + hw * 1.05, top + 1),
+                (cx + hw * 0.9, top + (hip - top) * 0.42), (cx - hw * 0.2, top + (hip - top) * 0.32),
+                (cx - hw * 1.0, top + (hip - top) * 0.4)], tension=0.5).fill(look.hood, width=1.1)
+    for i, (fx, fy) in enumerate(((-0.6, 0.18), (0.15, 0.12), (0.6, 0.22))):
+        pen.star(cx + hw * fx, top + (hip - top) * fy, 1.8 + 0.3 * i, 0.8, points=4).fill(rgb("#f4e27a"), width=0.3)
+
+
+def garb_surcoat(pen, look, cx, top, hip, hw):
+    """The knight's gorget of plate over the surcoat."""
+    pen.smooth([(cx - hw * 0.9, top + 1), (cx + hw * 0.9, top + 1), (cx + hw * 0.7, top + 6), (cx - hw * 0.75, top + 6)],
+               tension=0.4).fill(shade(look.metal, 0.1), width=1.0)
+    pen.shine([(cx - hw * 0.6, top + 2.5), (cx - hw * 0.1, top + 2.5)], 0.8)
+
+
+def garb_brigandine(pen, look, cx, top, hip, hw):
+    """The pikeman's riveted brigandine over the mail: rows of rivets on a leather breast."""
+    pen.smooth([(cx - hw * 0.95, top + 4), (cx + hw * 0.85, top + 4), (cx + hw * 0.8, hip - 4), (cx - hw * 0.9, hip - 4)],
+               tension=0.2).fill(shade(look.leather, 0.05), width=1.0)
+    for row in range(3):
+        y = top + 7 + row * (hip - top - 12) / 3
+        for i in range(4):
+            pen.circle(cx - hw * 0.7 + i * hw * 0.45, y, 0.8).fill(look.metal, width=0.3, metal=True)
+
+
+def garb_chasuble(pen, look, cx, top, hip, hw):
+    """The priest's embroidered yoke with a sun-gold cross band."""
+    gold = look.hood
+    pen.smooth([(cx - hw * 1.0, top + 1), (cx + hw * 1.0, top + 1), (cx + hw * 0.2, top + 10), (cx - hw * 0.4, top + 10)],
+               tension=0.4).fill(gold, width=0.9)
+    pen.rrect(cx - hw * 0.22, top + 8, cx + hw * 0.02, hip + 14, 0.6).fill(gold, width=0.7)
+
+
+def garb_harness(pen, look, cx, top, hip, hw):
+    """The beast's war-harness: a broad collar with rings."""
+    pen.smooth([(cx - hw * 0.95, top + 2), (cx + hw * 0.9, top + 1), (cx + hw * 0.85, top + 5), (cx - hw * 0.9, top + 6)],
+               tension=0.3).fill(shade(look.leather, -0.2), width=0.9)
+    for fx in (-0.55, 0.05, 0.6):
+        pen.circle(cx + hw * fx, top + 5, 1.6).stroke(look.metal, 0.9)
+
+
+def garb_apron(pen, look, cx, top, hip, hw):
+    """The gnome miner's leather apron on braces, with a pocket of tools."""
+    braces = look.banner if look.marked else shade(look.leather, -0.2)
+    for fx in (-0.55, 0.35):
+        pen.rod([(cx + hw * fx, top), (cx + hw * fx * 0.7, top + (hip - top) * 0.45)], braces, 1.6, edge=0.5)
+    pen.smooth([(cx - hw * 0.9, top + (hip - top) * 0.42), (cx + hw * 0.7, top + (hip - top) * 0.42), (cx + hw * 0.75, hip + 10),
+                (cx - hw * 0.95, hip + 10)], tension=0.2).fill(mix(shade(look.leather, 0.15), look.banner, 0.25 * look.marked + 0.1 * look.tier), width=1.0)
+    if look.marked:
+        pen.poly([(cx - hw * 0.95, hip + 8.5), (cx + hw * 0.75, hip + 8.5)], closed=False).stroke(look.banner, 2.0)
+    pen.rrect(cx - hw * 0.55, hip - 4, cx - hw * 0.05, hip + 2, 0.8).fill(shade(look.leather, -0.1), width=0.7)
+    pen.rod([(cx - hw * 0.42, hip - 7), (cx - hw * 0.4, hip - 3)], rgb("steel"), 1.0, edge=0.4)
+
+
+def garb_patches(pen, look, cx, top, hip, hw):
+    """The goblin's rags: mismatched patches, coarse stitches and a rope for a belt."""
+    for (fx, fy, c) in ((-0.7, 0.25, 0.25), (0.25, 0.55, -0.25), (-0.2, 0.75, 0.15)):
+        x, y = cx + hw * fx, top + (hip - top) * fy
+        pen.poly([(x - 3, y - 2.5), (x + 3.2, y - 3), (x + 3, y + 2.8), (x - 2.8, y + 2.5)]).fill(shade(look.cloth, c), width=0.7)
+        pen.poly([(x - 1.5, y - 3.5), (x - 1.5, y - 1.5)], closed=False).stroke(rgb("parchment"), 0.5)
+    rope = look.banner if look.marked else rgb("#b09a62")
+    pen.smooth([(cx - hw * 0.95, hip - 4), (cx, hip - 2.5), (cx + hw * 0.9, hip - 4.5)], closed=False).stroke(rope, 1.8)
+    pen.rod([(cx - hw * 0.3, hip - 3), (cx - hw * 0.45, hip + 5)], rgb("#b09a62"), 1.2, edge=0.4)
+
+
+def garb_fur(pen, look, cx, top, hip, hw):
+    """The orc warlord's fur collar over the plate."""
+    fur = rgb("#6a5440")
+    pts = []
+    for i in range(9):
+        x = cx - hw * 1.05 + i * hw * 2.1 / 8
+        pts.append((x, top - 2 - (i % 2) * 2))
+    pts += [(cx + hw * 1.0, top + 5)] + [(cx + hw * (0.8 - i * 0.4), top + 6 + (i % 2) * 2.5) for i in range(5)]
+    pen.smooth(pts, tension=0.3).fill(fur, width=1.0)
+
+
+def garb_bones(pen, look, cx, top, hip, hw):
+    """The necromancer's necklace of small bones and a skull pendant."""
+    pen.smooth([(cx - hw * 0.9, top + 2), (cx - hw * 0.3, top + (hip - top) * 0.38), (cx + hw * 0.7, top + 2)], closed=False) \
+        .stroke(rgb("ink"), 0.6)
+    for i in range(5):
+        u = (i + 0.5) / 5
+        x = cx - hw * 0.9 + u * hw * 1.6
+        y = top + 2 + math.sin(u * math.pi) * (hip - top) * 0.34
+        pen.ellipse(x, y, 1.0, 1.8).fill(rgb("parchment"), width=0.4)
+    pen.circle(cx - hw * 0.25, top + (hip - top) * 0.45, 2.4).fill(rgb("parchment"), width=0.6)
+
+
+def garb_bandolier(pen, look, cx, top, hip, hw):
+    """The goblin shooter's bandolier of bolts across the chest."""
+    pen.rod([(cx + hw * 0.9, top + 1), (cx - hw * 0.95, hip - 3)], shade(look.leather, -0.1), 3.0, edge=0.6)
+    for i in range(4):
+        u = (i + 0.6) / 4.4
+        x, y = cx + hw * (0.9 - 1.85 * u), top + 1 + (hip - top - 4) * u
+        pen.rod([(x, y - 3), (x + 0.5, y + 1)], WOOD_LIGHT, 0.9, edge=0.3)
+        pen.poly([(x - 1, y - 3), (x + 0.3, y - 5.5), (x + 1.3, y - 3)]).fill(rgb("steel"), width=0.3)
+
+
+GARB = {"gambeson": garb_gambeson, "jerkin": garb_jerkin, "wraps": garb_wraps, "mantle": garb_mantle,
+        "surcoat": garb_surcoat, "brigandine": garb_brigandine, "chasuble": garb_chasuble, "harness": garb_harness,
+        "apron": garb_apron, "patches": garb_patches, "fur": garb_fur, "bones": garb_bones, "bandolier": garb_bandolier}
+STRING_LIGHT = rgb("#f4ead2")
+WOOD_LIGHT = rgb("wood")
+
+
 DRAW_BODY = {"tunic": body_tunic, "tabard": body_tabard, "plate": body_plate, "robe": body_robe,
              "rags": body_rags, "scales": body_scales}
 
@@ -314,12 +468,13 @@ def cape(look):
     tw, th = look.size(28, 52 + 6 * (look.tier - 2))
     w, h = tw + 14, th + 8
     pen = Pen(w, h)
-    color = look.banner
+    color = mix(shade(look.cloth, 0.05), look.banner, 0.3)  # the kind's cloth, lined in the quality colour
     pts = [(7, 4), (w - 7, 4), (w - 2, h - 5), (w * 0.7, h - 9), (w * 0.45, h - 3), (w * 0.2, h - 8), (2, h - 5)]
     pen.smooth(pts, tension=0.35).fill(shade(color, -0.15), width=1.4)
     for f in (0.3, 0.55, 0.78):
         pen.smooth([(w * f, 8), (w * f + 1, h - 8)], closed=False).stroke(shade(color, -0.45), 0.8)
     edge = look.gold if look.royal else rgb("silver")
+    pen.smooth(pts[2:], closed=False, tension=0.35).stroke(look.banner, 2.2)
     pen.poly([(7, 5), (w - 7, 5)], closed=False).stroke(edge, 2.6)
     if look.royal:
         pen.smooth(pts, tension=0.35).stroke(look.gold, 1.2)
@@ -404,21 +559,29 @@ def head(look):
 
 
 def portrait(look, size=84):
-    """A bust of the kind for the hero lists, on the quality colour of its frame."""
+    """A bust of the kind for the hero lists, on the quality colour of its frame: the kind's own
+    torso and clothing (drawn as on the figure, enlarged), its upper arms, and from quality 4
+    its pauldrons in polished metal."""
     pen = vector.Pen(size, size, zoom=1.0)
     bg = look.banner if look.tier >= 1 else rgb("parchment_dark")
     pen.rrect(2, 2, size - 2, size - 2, 10).fill(shade(bg, -0.12), outline=None)
     pen.glow(size / 2, size * 0.42, size * 0.46, shade(bg, 0.55), alpha=200)
     cx = size / 2
-    hw = size * 0.36
-    top = size * 0.72
-    pen.smooth([(cx - hw, size + 2), (cx - hw * 0.95, top + 6), (cx - hw * 0.5, top), (cx + hw * 0.5, top),
-                (cx + hw * 0.95, top + 6), (cx + hw, size + 2)], tension=0.5).fill(look.sleeve(), width=1.6)
-    x0, x1 = cx - hw * 0.35, cx + hw * 0.25
-    banner_panel(look=look, pen=pen, pts=[(x0, top + 2), (x1, top + 2), (x1 + 2, size + 2), (x0 - 2, size + 2)])
+    tw, th = look.size(26, 32)
+    k = size * 0.62 / tw  # the shoulders fill most of the frame's width
+    top = size * 0.7
+    for sx in (-1, 1):  # the upper arms behind the chest
+        pen.ellipse(cx + sx * tw * k * 0.47, top + th * k * 0.28, tw * k * 0.17, th * k * 0.3).fill(look.sleeve(), width=1.4)
+    pen.push(cx, top, sx=k, sy=k)
+    body = look.kind["body"]
+    DRAW_BODY[body](pen, look, 0, 0, th, tw / 2, 26 * look.bh if body == "robe" else 14)
+    GARB[look.kind["garb"]](pen, look, 0, 0, th, tw / 2)
+    pen.pop()
     if look.grand:
         for sx in (-1, 1):
-            pen.ellipse(cx + sx * hw * 0.72, top + 5, hw * 0.34, 6).fill(look.metal, width=1.2)
+            x = cx + sx * tw * k * 0.45
+            pen.ellipse(x, top + 4, tw * k * 0.2, 7).fill(look.metal, width=1.2, metal=True)
+            pen.shine([(x - tw * k * 0.12, top + 1.5), (x, top - 1.5)], 1.0, 200)
     tall = look.kind["head"] in heads.TALL
     heads.head_shape(pen, look, cx + size * 0.03, size * (0.58 if tall else 0.5), size * (0.17 if tall else 0.2))
     pen.rrect(2, 2, size - 2, size - 2, 10).stroke(shade(bg, -0.5), 3)

@@ -1,5 +1,5 @@
 """Heads of every kind: a face turned three-quarters to the left (eyes, brows, nose, mouth,
-ears) under its hood, hat or open helmet, with the crest of quality 4 and the crown of 5."""
+ears) under its hood, hat or open helmet, with the crest of quality 4 and the finery of 5."""
 
 from draw import rgb, shade, mix
 
@@ -119,8 +119,8 @@ def kettle_helm(pen, look, cx, cy, r, lw):
     face(pen, look, cx, cy, r, lw, brow=1.3)
     metal = look.metal
     pen.smooth([(cx - r * 0.92, cy - r * 0.32), (cx - r * 0.7, cy - r * 1.05), (cx + r * 0.2, cy - r * 1.32),
-                (cx + r * 0.9, cy - r * 0.95), (cx + r * 1.02, cy - r * 0.3)], tension=0.6).fill(metal, width=lw)
-    pen.ellipse(cx, cy - r * 0.33, r * 1.5, r * 0.2, rotation=-4).fill(metal, width=lw)
+                (cx + r * 0.9, cy - r * 0.95), (cx + r * 1.02, cy - r * 0.3)], tension=0.6).fill(metal, width=lw, metal=True)
+    pen.ellipse(cx, cy - r * 0.33, r * 1.5, r * 0.2, rotation=-4).fill(metal, width=lw, metal=True)
     pen.shine([(cx - r * 0.55, cy - r * 0.75), (cx - r * 0.1, cy - r * 1.05)], lw * 0.9)
 
 
@@ -171,7 +171,7 @@ def great_helm(pen, look, cx, cy, r, lw):
         .fill(mail, width=lw * 0.9)
     pen.smooth([(cx - r * 1.0, cy - r * 0.22), (cx - r * 0.85, cy - r * 0.95), (cx + r * 0.05, cy - r * 1.4),
                 (cx + r * 0.95, cy - r * 1.0), (cx + r * 1.15, cy + r * 0.35), (cx + r * 0.45, cy + r * 0.55),
-                (cx + r * 0.3, cy - r * 0.3)], tension=0.5).fill(metal, width=lw)
+                (cx + r * 0.3, cy - r * 0.3)], tension=0.5).fill(metal, width=lw, metal=True)
     pen.rod([(cx - r * 0.8, cy - r * 0.35), (cx - r * 0.98, cy + r * 0.3)], metal, r * 0.14, edge=lw * 0.5)  # the nasal
     pen.shine([(cx - r * 0.6, cy - r * 0.9), (cx, cy - r * 1.2)], lw)
 
@@ -181,7 +181,7 @@ def sallet(pen, look, cx, cy, r, lw):
     face(pen, look, cx, cy, r, lw, brow=1.2)
     pen.smooth([(cx - r * 1.15, cy - r * 0.3), (cx - r * 0.8, cy - r * 1.05), (cx + r * 0.4, cy - r * 1.25),
                 (cx + r * 1.2, cy - r * 0.4), (cx + r * 1.75, cy + r * 0.2), (cx + r * 0.9, cy + r * 0.1),
-                (cx + r * 0.5, cy - r * 0.35)], tension=0.5).fill(look.metal, width=lw)
+                (cx + r * 0.5, cy - r * 0.35)], tension=0.5).fill(look.metal, width=lw, metal=True)
     pen.poly([(cx - r * 1.1, cy - r * 0.35), (cx + r * 0.5, cy - r * 0.38)], closed=False).stroke(shade(look.metal, -0.4), lw * 0.8)
     pen.shine([(cx - r * 0.5, cy - r * 0.95), (cx + r * 0.3, cy - r * 1.1)], lw * 0.9)
 
@@ -202,8 +202,8 @@ def spike_helm(pen, look, cx, cy, r, lw):
     metal = look.metal
     pen.smooth([(cx - r * 1.05, cy - r * 0.2), (cx - r * 0.85, cy - r * 1.0), (cx + r * 0.1, cy - r * 1.25),
                 (cx + r * 0.95, cy - r * 0.9), (cx + r * 1.05, cy + r * 0.1), (cx + r * 0.4, cy + r * 0.2),
-                (cx + r * 0.2, cy - r * 0.35)], tension=0.5).fill(metal, width=lw)
-    pen.poly([(cx - r * 0.25, cy - r * 1.15), (cx + r * 0.05, cy - r * 2.0), (cx + r * 0.35, cy - r * 1.15)]).fill(metal, width=lw)
+                (cx + r * 0.2, cy - r * 0.35)], tension=0.5).fill(metal, width=lw, metal=True)
+    pen.poly([(cx - r * 0.25, cy - r * 1.15), (cx + r * 0.05, cy - r * 2.0), (cx + r * 0.35, cy - r * 1.15)]).fill(metal, width=lw, metal=True)
     pen.rod([(cx + r * 0.25, cy - r * 0.3), (cx + r * 0.35, cy + r * 0.75)], metal, r * 0.3, edge=lw * 0.5)  # cheek guard
     pen.shine([(cx - r * 0.6, cy - r * 0.85), (cx - r * 0.05, cy - r * 1.1)], lw)
 
@@ -236,7 +236,7 @@ def goblin_cap(pen, look, cx, cy, r, lw):
                 (cx + r * 1.0, cy - r * 0.75), (cx + r * 1.05, cy - r * 0.25)], tension=0.55).fill(look.hood, width=lw)
     pen.ellipse(cx - r * 0.1, cy - r * 0.32, r * 1.45, r * 0.18).fill(shade(look.hood, -0.2), width=lw)
     for x in (cx - r * 0.75, cx - r * 0.25):
-        pen.circle(x, cy - r * 0.62, r * 0.24).fill(look.metal, width=lw * 0.8)
+        pen.circle(x, cy - r * 0.62, r * 0.24).fill(look.metal, width=lw * 0.8, metal=True)
         pen.circle(x, cy - r * 0.62, r * 0.14).fill("#8fd0ff", width=lw * 0.5)
 
 
@@ -291,26 +291,11 @@ TALL = ("wizard_hat", "mitre", "gnome_cap")
 
 
 def crest(pen, look, cx, cy, r, lw):
-    """Quality 4 a plume (feather on hoods, horns' rings on the other race); quality 5 a crown."""
+    """Quality 4 a plume (feather on hoods, horns' rings on the other race); quality 5 the kind's finery."""
     k = look.kind["head"]
     top = cy - r * (2.2 if k in TALL else 1.15)
     if look.royal:
-        if k in TALL:  # a gold circlet with a jewel on the hat's band
-            y = cy - r * (0.95 if k != "gnome_cap" else 0.55)
-            pen.poly([(cx - r * 0.9, y), (cx + r * 0.9, y)], closed=False).stroke(look.gold, lw * 2.4)
-            pen.circle(cx - r * 0.2, y, r * 0.2).fill(look.banner, width=lw * 0.6)
-            return
-        spikes = 5 if look.race == "secret" else 3
-        x0, x1 = cx - r * 0.65, cx + r * 0.65
-        pts = [(x0, top + r * 0.15)]
-        for i in range(spikes * 2 + 1):
-            x = x0 + (x1 - x0) * i / (spikes * 2)
-            y = top - r * (0.7 if i % 2 == 1 else 0.15) if look.race == "secret" else top - r * (0.55 if i % 2 == 1 else 0.2)
-            pts.append((x, y))
-        pts.append((x1, top + r * 0.15))
-        pen.poly(pts).fill(look.gold, width=lw)
-        pen.circle(cx, top - r * 0.02, r * 0.12).fill(look.banner, width=lw * 0.5)
-        pen.shine([(x0 + r * 0.1, top), (cx, top - r * 0.05)], lw * 0.7)
+        FINERY[look.kind["finery"]](pen, look, cx, cy, r, lw, top)
     elif look.grand:
         if k in TALL:  # a feather in the hat's band
             y = cy - r * (0.95 if k != "gnome_cap" else 0.55)
@@ -331,3 +316,69 @@ def crest(pen, look, cx, cy, r, lw):
             .fill(look.banner, width=lw * 0.9)
         pen.smooth([base, (cx + r * 0.7, top - r * 0.65), (cx + r * 1.15, top - r * 0.75)], closed=False) \
             .stroke(shade(look.banner, -0.4), lw * 0.6)
+
+
+# --- quality 5: each kind's own finery, in gold ------------------------------------
+
+def band_y(look, cy, r):
+    """Height of a hat's or hood's band, where a circlet sits."""
+    k = look.kind["head"]
+    return cy - r * (0.55 if k == "gnome_cap" else 0.95 if k in TALL else 0.72)
+
+
+def circlet(pen, look, cx, cy, r, lw, top):
+    """A thin gold circlet with a jewel of the quality colour on the brow."""
+    y = band_y(look, cy, r)
+    pen.smooth([(cx - r * 0.95, y + r * 0.05), (cx, y - r * 0.08), (cx + r * 0.9, y)], closed=False).stroke(look.gold, lw * 2.2)
+    pen.smooth([(cx - r * 0.95, y + r * 0.05), (cx, y - r * 0.08), (cx + r * 0.9, y)], closed=False).stroke(shade(look.gold, 0.45), lw * 0.6)
+    pen.poly([(cx - r * 0.55, y - r * 0.3), (cx - r * 0.38, y), (cx - r * 0.55, y + r * 0.25), (cx - r * 0.72, y)]) \
+        .fill(look.banner, width=lw * 0.6)
+
+
+def laurel(pen, look, cx, cy, r, lw, top):
+    """A victor's gold laurel around the helmet or hood."""
+    y = top + r * 0.45
+    for i in range(6):
+        u = i / 5.0
+        x = cx - r * 0.85 + u * r * 1.7
+        yy = y + r * 0.12 * (1 - abs(u - 0.5) * 2)
+        pen.ellipse(x, yy - r * 0.1, r * 0.2, r * 0.09, rotation=-30 + 60 * u).fill(look.gold, width=lw * 0.5, metal=True)
+    pen.circle(cx - r * 0.1, y - r * 0.05, r * 0.11).fill(look.banner, width=lw * 0.4)
+
+
+def helm_wings(pen, look, cx, cy, r, lw, top):
+    """The champion's winged helm: two gold wings swept back from the temples."""
+    for sx, s in ((0.55, 1.0), (-0.2, 0.7)):
+        base = (cx + r * sx, top + r * 0.5)
+        pen.smooth([base, (cx + r * (sx + 0.5 * s), top - r * 0.55 * s), (cx + r * (sx + 1.15 * s), top - r * 0.75 * s),
+                    (cx + r * (sx + 0.8 * s), top - r * 0.1 * s), (cx + r * (sx + 0.95 * s), top + r * 0.15)], tension=0.5) \
+            .fill(look.gold, width=lw * 0.8, metal=True)
+        pen.smooth([base, (cx + r * (sx + 0.7 * s), top - r * 0.35 * s)], closed=False).stroke(shade(look.gold, -0.4), lw * 0.5)
+
+
+def gilded_horns(pen, look, cx, cy, r, lw, top):
+    """Great horns capped and ringed in gold."""
+    for sx, s in ((0.45, 1.0), (-0.35, 0.75)):
+        x = cx + r * sx
+        pen.smooth([(x - r * 0.18, top + r * 0.45), (x + r * 0.25 * s, top - r * 0.45 * s), (x + r * 0.6 * s, top - r * 0.85 * s),
+                    (x + r * 0.3 * s, top - r * 0.2 * s), (x + r * 0.2, top + r * 0.45)], tension=0.5).fill(rgb("parchment"), width=lw * 0.8)
+        pen.ellipse(x + r * 0.15 * s, top - r * 0.1 * s, r * 0.22 * s, r * 0.09, rotation=-35).fill(look.gold, width=lw * 0.5, metal=True)
+        pen.circle(x + r * 0.58 * s, top - r * 0.82 * s, r * 0.1).fill(look.gold, width=lw * 0.4, metal=True)
+
+
+def stolen_crown(pen, look, cx, cy, r, lw, top):
+    """A crown too big, pinched from a king and worn askew."""
+    x0, x1 = cx - r * 0.7, cx + r * 0.6
+    tilt = r * 0.25
+    pts = [(x0, top + r * 0.2 + tilt)]
+    for i in range(7):
+        x = x0 + (x1 - x0) * i / 6
+        y = top + (tilt * (1 - i / 6.0)) - r * (0.55 if i % 2 == 1 else 0.12)
+        pts.append((x, y))
+    pts.append((x1, top + r * 0.2))
+    pen.poly(pts).fill(look.gold, width=lw, metal=True)
+    pen.circle(cx - r * 0.05, top + tilt * 0.5 - r * 0.02, r * 0.12).fill(look.banner, width=lw * 0.5)
+    pen.shine([(x0 + r * 0.1, top + tilt), (cx, top + tilt * 0.5 - r * 0.05)], lw * 0.7)
+
+
+FINERY = {"circlet": circlet, "laurel": laurel, "wings": helm_wings, "horns": gilded_horns, "crown": stolen_crown}

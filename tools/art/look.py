@@ -9,6 +9,9 @@ KINDS = UNITS["kinds"]
 # Gear tier of each quality: what is worn grows step by step (1 and 2 share the plain
 # variant the game shows for both).
 TIER = {1: 0, 2: 0, 3: 1, 4: 2, 5: 3}
+# How far the cloth panels (tabard, stole, sash) lean from the kind's own colour towards the
+# quality colour: enough to tell the qualities apart, never so far that the kind is lost.
+PANEL_TINT = {1: 0.0, 2: 0.55, 3: 0.55, 4: 0.7, 5: 0.4}
 
 
 class Look:
@@ -29,8 +32,13 @@ class Look:
         self.banner = rgb(PALETTE["quality"][str(self.quality)])
         self.metal = rgb(race["metal"])
         self.gold = rgb("gold")
-        if self.tier >= 3:
-            self.metal = mix(self.metal, self.gold, 0.55)
+        if self.tier >= 3:  # polished, not gilded: gold goes on the trims, so the kind keeps its colours
+            self.metal = shade(self.metal, 0.12)
+        # the cloth panels (tabard, stole, sash): the kind's own colour, tinted towards the
+        # quality colour, whose full strength is kept for edges, shields and plumes
+        self.panel = mix(shade(self.cloth, 0.3), self.banner, PANEL_TINT[self.quality])
+        # from quality 2 the quality colour edges the cloth and marks the cuffs and boots
+        self.marked = self.quality >= 2
         # edges of the banner cloth and studs: plain, white, silver, gold as the tier grows
         self.trim = [shade(self.banner, -0.3), rgb("white"), rgb("silver"), self.gold][self.tier]
         self.grand = self.tier >= 2

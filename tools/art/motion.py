@@ -68,6 +68,10 @@ class Rig:
     def has(self, name):
         return name in self.names
 
+    def leg_give(self, sink):
+        """The scale that shortens a leg, from the hip (its bone) to the sole, by `sink`."""
+        return round(1 - sink / self.bones["hip"]["y"], 4)
+
     def arm_weapon(self, seq, t=None):
         """Keys of the front arm and its weapon through (frame, pose) pairs."""
         t = {} if t is None else t
@@ -112,32 +116,39 @@ def tracks(table):
 
 # --- idles ---------------------------------------------------------------------------
 
+KNEE_GIVE = 1.5  # how far the body sinks as the breath goes out, in pixels
+
 def load1(rig):
-    """Breathing: the chest rises, the shoulders and the weapon follow, the head nods."""
-    t = {"torso": [(0, {}), (30, {"scaleY": 1.04, "rotation": -1.5}), (60, {})],
-         "head": [(0, {}), (30, {"rotation": -4, "y": 1.2}), (60, {})],
-         "arm_b": [(0, {}), (30, {"rotation": 6}), (60, {})],
-         "arm_f": [(0, {}), (30, {"rotation": -6}), (60, {})]}
+    """Breathing: the chest rises, the knees give a little, the shoulders and the weapon follow
+    and the head nods, large enough to read at game size."""
+    t = {"torso": [(0, {}), (30, {"scaleY": 1.06, "rotation": -2.5}), (60, {})],
+         "hip": [(0, {}), (30, {"y": -KNEE_GIVE}), (60, {})],
+         # the legs shorten as much as the hip sinks, so the feet stay planted
+         "leg_f": [(0, {}), (30, {"scaleY": rig.leg_give(KNEE_GIVE)}), (60, {})],
+         "leg_b": [(0, {}), (30, {"scaleY": rig.leg_give(KNEE_GIVE)}), (60, {})],
+         "head": [(0, {}), (22, {"rotation": -6, "y": 1.8}), (60, {})],
+         "arm_b": [(0, {}), (30, {"rotation": 9}), (60, {})],
+         "arm_f": [(0, {}), (30, {"rotation": -9}), (60, {})]}
     if rig.has("weapon"):
-        t["weapon"] = [(0, {}), (30, {"rotation": 5}), (60, {})]
+        t["weapon"] = [(0, {}), (34, {"rotation": 8}), (60, {})]
     if rig.has("cape"):
-        t["cape"] = [(0, {}), (30, {"rotation": -4}), (60, {})]
+        t["cape"] = [(0, {}), (36, {"rotation": -7}), (60, {})]
     if rig.has("tail"):
-        t["tail"] = [(0, {}), (30, {"rotation": 10}), (60, {})]
-    rig.flap(t, [30], amount=-14)
+        t["tail"] = [(0, {}), (30, {"rotation": 14}), (60, {})]
+    rig.flap(t, [30], amount=-18)
     return movement("load1", 60, True, 3, rig.glow(t, 60))
 
 
 def load2(rig):
     """Shifting the weight from foot to foot, looking around, testing the weapon."""
-    t = {"hip": [(0, {}), (22, {"x": 2.5, "y": -0.6}), (45, {}), (68, {"x": -2.5, "y": -0.6}), (90, {})],
-         "leg_f": [(0, {}), (22, {"rotation": -5}), (45, {}), (68, {"rotation": 6}), (90, {})],
-         "leg_b": [(0, {}), (22, {"rotation": -6}), (45, {}), (68, {"rotation": 5}), (90, {})],
-         "torso": [(0, {}), (22, {"rotation": 3}), (45, {}), (68, {"rotation": -4}), (90, {})],
-         "head": [(0, {}), (25, {"rotation": 10}), (55, {"rotation": -8}), (90, {})]}
+    t = {"hip": [(0, {}), (22, {"x": 3.5, "y": -1.0}), (45, {}), (68, {"x": -3.5, "y": -1.0}), (90, {})],
+         "leg_f": [(0, {}), (22, {"rotation": -7}), (45, {}), (68, {"rotation": 8}), (90, {})],
+         "leg_b": [(0, {}), (22, {"rotation": -8}), (45, {}), (68, {"rotation": 7}), (90, {})],
+         "torso": [(0, {}), (22, {"rotation": 4}), (45, {}), (68, {"rotation": -5}), (90, {})],
+         "head": [(0, {}), (25, {"rotation": 13}), (40, {"rotation": 11}), (58, {"rotation": -10}), (90, {})]}
     if rig.has("weapon"):
-        t["weapon"] = [(0, {}), (30, {"rotation": 22}), (60, {"rotation": -10}), (90, {})]
-        t["arm_f"] = [(0, {}), (30, {"rotation": 12}), (60, {"rotation": -4}), (90, {})]
+        t["weapon"] = [(0, {}), (30, {"rotation": 28}), (42, {"rotation": 22}), (60, {"rotation": -12}), (90, {})]
+        t["arm_f"] = [(0, {}), (30, {"rotation": 15}), (60, {"rotation": -5}), (90, {})]
     if rig.has("tail"):
         t["tail"] = [(0, {}), (45, {"rotation": -14}), (90, {})]
     rig.flap(t, [45], amount=-22)
@@ -189,12 +200,56 @@ def with_keys(track, frames):
     return sorted(keys.items())
 
 
+def set_key(t, name, frame, end, **vals):
+    """Sets values on a bone's key at a frame, adding the key (holding what the tween has
+    there) when the track has none, so the rest of the motion stays as it was."""
+    track = t.get(name) or [(0, {}), (end, {})]
+    keys = dict(with_keys(track, [frame]))
+    keys[frame] = dict(keys[frame], **vals)
+    t[name] = sorted(keys.items())
+
+
+# The bones that carry the weapon: where a shot leaves from.
+WEAPON_CHAIN = ("hip", "torso", "arm_f", "weapon")
+
+
+def anticipate(rig, t, wind, hit, end, shot=False):
+    """The body gathers before a blow and stretches into it: the weight rocks back and the chest
+    squashes at the wind-up, stretches at the strike, then settles with a little overshoot,
+    so the weight of the blow carries on after it. At a shot the weapon's bones keep exactly
+    the pose they had, so the missile leaves from the same point at the same frame."""
+    settle = min(hit + (end - hit) // 2, end - 1)
+    if shot:
+        for name in WEAPON_CHAIN:
+            if name in t or rig.has(name):
+                set_key(t, name, hit, end)
+    set_key(t, "torso", wind, end, scaleY=0.88)
+    if not shot:
+        set_key(t, "torso", hit, end, scaleY=1.08)
+    set_key(t, "torso", settle, end, scaleY=0.97)
+    if not shot:  # the weight rocks back, away from the target, before it is thrown forward
+        set_key(t, "hip", wind, end, x=keyed(t["hip"], wind, "x") + 2.5)
+    set_key(t, "head", wind, end, rotation=keyed(t.get("head", []), wind, "rotation") - 8)
+    set_key(t, "head", hit, end, rotation=keyed(t["head"], hit, "rotation") + 8)
+    if rig.has("cape"):  # the cloak trails the blow and swings through after it
+        t["cape"] = [(0, {}), (hit, {"rotation": -6}), (settle, {"rotation": -22}), (end, {})]
+    return t
+
+
+def keyed(track, frame, name):
+    for f, v in track:
+        if f == frame:
+            return v.get(name, DEFAULTS[name])
+    return DEFAULTS[name]
+
+
 def attack_bow(rig):
     t = rig.arm_weapon([(0, "ready"), (12, "wind"), (SHOT_FRAME, "hit"), (24, "follow"), (36, "ready")])
     t["arm_b"] = [(0, {"rotation": 80, "x": 5}), (12, {"rotation": 62, "x": 10}), (SHOT_FRAME, {"rotation": 40, "x": 12}),
                   (24, {"rotation": 55, "x": 8}), (36, {"rotation": 80, "x": 5})]
     t["torso"] = [(0, {"rotation": 4}), (12, {"rotation": -4}), (SHOT_FRAME, {"rotation": 7}), (36, {"rotation": 4})]
     t["head"] = [(0, {}), (12, {"rotation": 4}), (SHOT_FRAME, {"rotation": -3}), (36, {})]
+    anticipate(rig, t, 12, SHOT_FRAME, 36, shot=True)
     return t, shot(rig, t)
 
 
@@ -204,6 +259,7 @@ def attack_crossbow(rig):
                   (36, {"rotation": 65})]
     t["hip"] = [(0, {}), (12, {"x": -1}), (SHOT_FRAME, {"x": 4}), (22, {"x": 3}), (36, {})]  # the recoil
     t["torso"] = [(0, {"rotation": 4}), (SHOT_FRAME, {"rotation": -6}), (24, {"rotation": 10}), (36, {"rotation": 4})]
+    anticipate(rig, t, 12, SHOT_FRAME, 36, shot=True)
     return t, shot(rig, t)
 
 
@@ -227,6 +283,7 @@ def attack_staff(rig, heavy):
     t["hip"] = [(0, {}), (hit - 6, {"y": 2}), (hit, {"x": -4, "y": -1}), (end, {})]
     if heavy:
         t["head"] = [(0, {}), (hit - 6, {"rotation": -8}), (hit, {"rotation": 6}), (end, {})]
+    anticipate(rig, t, hit - 6, hit, end, shot=heavy)
     return cast(rig, t, hit, end)
 
 
@@ -252,7 +309,8 @@ def attack_melee(rig, heavy):
         t["leg_b"] = [(0, {}), (hit, {"rotation": -22}), (end, {})]
         t["arm_b"] = [(0, {}), (hit, {"rotation": 85}), (end, {})]
     elif s == "stab":  # two quick stabs, one with each blade (a leaping one when heavy)
-        t = rig.arm_weapon([(0, "idle"), (5, "wind"), (9, "hit"), (14, "ready"), (end, "idle")])
+        wind, hit = 5, 9
+        t = rig.arm_weapon([(0, "idle"), (wind, "wind"), (hit, "hit"), (14, "ready"), (end, "idle")])
         second = 20 if heavy else 19
         t["arm_b"] = [(0, {}), (second - 4, {"rotation": 40}), (second, {"rotation": 100}), (second + 5, {"rotation": 60}), (end, {})]
         if rig.has("offhand"):
@@ -264,7 +322,8 @@ def attack_melee(rig, heavy):
         t["leg_f"] = [(0, {}), (9, {"rotation": 28}), (second, {"rotation": 18}), (end, {})]
         t["leg_b"] = [(0, {}), (9, {"rotation": -30}), (end, {})]
     elif s == "claw":  # both claws rake, the head snaps forward, the wings spread
-        t = rig.arm_weapon([(0, "idle"), (9, "wind"), (14, "hit"), (18, "follow"), (end, "idle")])
+        wind, hit = 9, 14
+        t = rig.arm_weapon([(0, "idle"), (wind, "wind"), (hit, "hit"), (18, "follow"), (end, "idle")])
         t["arm_b"] = [(0, {}), (12, {"rotation": -50}), (18, {"rotation": 105}), (24, {"rotation": 60}), (end, {})]
         t["head"] = [(0, {}), (9, {"rotation": -14}), (16, {"rotation": 16, "x": -3}), (end, {})]
         t["torso"] = [(0, {}), (9, {"rotation": -8}), (16, {"rotation": 14}), (end, {})]
@@ -279,9 +338,7 @@ def attack_melee(rig, heavy):
         t["head"] = [(0, {}), (hit, {"rotation": 8}), (end, {})]
         if rig.has("offhand"):  # the shield swings aside and back
             t["arm_b"] = [(0, {}), (wind, {"rotation": 35}), (hit, {"rotation": -20}), (end, {})]
-    if rig.has("cape"):
-        t["cape"] = [(0, {}), (end // 2, {"rotation": -18}), (end, {})]
-    return t
+    return anticipate(rig, t, wind, hit, end)
 
 
 def attack1(rig):
@@ -306,6 +363,7 @@ def attack2(rig):
         t["torso"] = [(0, {}), (9, {"rotation": -8}), (15, {"rotation": 12}), (30, {})]
         t["hip"] = [(0, {}), (15, {"x": -6}), (30, {})]
         t["leg_f"] = [(0, {}), (15, {"rotation": 20}), (30, {})]
+        anticipate(rig, t, 9, 15, 30)
     else:
         t = attack_melee(rig, heavy=False)
     return movement("attack2", 30, False, 0, t)
@@ -313,23 +371,47 @@ def attack2(rig):
 
 # --- walking, dying, jumping ---------------------------------------------------------
 
+# The walk's eight poses, one every four frames, as fractions of the stride, the swing and the
+# bounce: contact, down, passing, up, then the same on the other foot. The body is lowest just
+# after a foot lands and highest as the free leg passes under it.
+STEP_FRAMES = 4
+LEG_SWING = (1.0, 0.7, 0.05, -0.6, -1.0, -0.7, -0.05, 0.6)
+BODY_RISE = (0.1, -0.6, 0.5, 1.0, 0.1, -0.6, 0.5, 1.0)
+BODY_LEAN = (1.0, 2.0, 0.5, -0.5, 1.0, 2.0, 0.5, -0.5)
+
+
+def walk_cycle(values):
+    """Keys of one 8-pose walk over 32 frames, the last pose closing the loop."""
+    keys = [(i * STEP_FRAMES, v) for i, v in enumerate(values)]
+    return keys + [(len(values) * STEP_FRAMES, values[0])]
+
+
+def other_foot(values):
+    half = len(values) // 2
+    return tuple(values[half:]) + tuple(values[:half])
+
+
 def run(rig):
     g = rig.gait
     s, a, b = g["stride"], g["arms"], g["bounce"]
-    t = {"leg_f": [(0, {"rotation": s}), (16, {"rotation": -s}), (32, {"rotation": s})],
-         "leg_b": [(0, {"rotation": -s}), (16, {"rotation": s}), (32, {"rotation": -s})],
-         "arm_b": [(0, {"rotation": a}), (16, {"rotation": -a}), (32, {"rotation": a})],
-         "arm_f": [(0, {"rotation": -a * 0.5}), (16, {"rotation": a * 0.5}), (32, {"rotation": -a * 0.5})],
-         "hip": [(0, {}), (8, {"y": b}), (16, {}), (24, {"y": b}), (32, {})],
-         "torso": [(0, {"rotation": g["lean"]}), (8, {"rotation": g["lean"] + 2}), (16, {"rotation": g["lean"]}),
-                   (24, {"rotation": g["lean"] + 2}), (32, {"rotation": g["lean"]})],
-         "head": [(0, {"rotation": -g["lean"] * 0.5}), (32, {"rotation": -g["lean"] * 0.5})]}
+    front = LEG_SWING
+    back = other_foot(LEG_SWING)
+    t = {"leg_f": walk_cycle([{"rotation": s * v} for v in front]),
+         "leg_b": walk_cycle([{"rotation": s * v} for v in back]),
+         # each arm swings against the leg on its side; the weapon arm less, it carries the weapon
+         "arm_b": walk_cycle([{"rotation": a * v} for v in front]),
+         "arm_f": walk_cycle([{"rotation": a * 0.5 * v} for v in back]),
+         "hip": walk_cycle([{"y": b * v} for v in BODY_RISE]),
+         "torso": walk_cycle([{"rotation": g["lean"] + v} for v in BODY_LEAN]),
+         "head": walk_cycle([{"rotation": -g["lean"] * 0.5 - v * 1.5} for v in BODY_LEAN])}
+    if rig.has("weapon"):  # the weapon lags the arm a little
+        t["weapon"] = walk_cycle([{"rotation": -4 * v} for v in other_foot(BODY_LEAN)])
     rig.flap(t, [8, 16, 24], amount=-34)
     if rig.has("cape"):
-        t["cape"] = [(0, {"rotation": -20}), (16, {"rotation": -30}), (32, {"rotation": -20})]
+        t["cape"] = walk_cycle([{"rotation": -22 - 6 * v} for v in BODY_RISE])
     if rig.has("tail"):
-        t["tail"] = [(0, {"rotation": -8}), (16, {"rotation": 8}), (32, {"rotation": -8})]
-    return movement("run", 32, True, 3, rig.glow(t, 32))
+        t["tail"] = walk_cycle([{"rotation": 8 * v} for v in front])
+    return movement("run", 32, True, 0, rig.glow(t, 32))
 
 
 def fk(rig, finals, name):

@@ -15,6 +15,7 @@ import catalog
 import battle_art
 import frontend
 import map_pictures
+import effects
 
 # The desktop entry's icon is drawn once, in desktop/icon.py; the window shows the same picture.
 sys.path.insert(0, os.path.join(os.path.dirname(catalog.ASSETS), "desktop"))
@@ -286,6 +287,7 @@ DRAWERS = {f.__name__: f for f in (
 DRAWERS.update(frontend.DRAWERS)
 DRAWERS.update(battle_art.PICTURE_DRAWERS)
 DRAWERS.update(map_pictures.DRAWERS)
+DRAWERS.update(effects.PICTURE_DRAWERS)
 
 
 def render(path_and_desc):

@@ -90,11 +90,19 @@ class Pen:
 
     # --- painting the current path ----------------------------------------------
 
-    def fill(self, color, outline=OUTLINE, width=1.3, flat=False, light=LIGHT, dark=DARK):
-        """Fills the path lit from the upper left, then draws its outline."""
+    def fill(self, color, outline=OUTLINE, width=1.3, flat=False, light=LIGHT, dark=DARK, metal=False):
+        """Fills the path lit from the upper left, then draws its outline. A metal fill mirrors
+        its surroundings in bands (a bright top, a dark horizon line, a lit rim below), which is
+        what makes steel and gold read as polished rather than as painted card."""
         cr = self.cr
         if flat:
             cr.set_source_rgba(*_rgba(color))
+        elif metal:
+            x0, y0, x1, y1 = cr.fill_extents()
+            g = cairo.LinearGradient(x0, y0, x0 + (x1 - x0) * 0.35, y1)
+            for at, amount in ((0.0, 0.6), (0.3, 0.15), (0.48, -0.42), (0.56, -0.2), (0.75, 0.2), (1.0, -0.4)):
+                g.add_color_stop_rgba(at, *_rgba(shade(color, amount)))
+            cr.set_source(g)
         else:
             x0, y0, x1, y1 = cr.fill_extents()
             g = cairo.LinearGradient(x0, y0, x1 + (x1 - x0) * 0.2, y1)
