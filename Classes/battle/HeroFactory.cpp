@@ -66,9 +66,7 @@ HeroDate* HeroFactory::initHero(HeroDate* record)
 
 std::string HeroFactory::animationName(const char* typeName, int heroId, int quality)
 {
-    // The other race's enemies come in every quality, so each has a figure of its own; the
-    // human kinds share one figure for qualities 1 and 2.
-    const int ownVariantFrom = heroId <= 200 ? 3 : 2;
+    const int ownVariantFrom = heroId <= 200 ? 3 : 4;
     return std::string(typeName) + (quality >= ownVariantFrom ? std::to_string(quality) : "0");
 }
 

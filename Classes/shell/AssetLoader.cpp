@@ -27,7 +27,7 @@ const UnitKind kHumanKinds[] = {
 const int kHumanVariants[] = {0, 3, 4, 5};
 
 const char* const kSecretKinds[] = {"dragon", "drake", "gnome", "goblin", "guard", "master", "shooter"};
-const int kSecretVariants[] = {0, 2, 3, 4, 5};
+const int kSecretVariants[] = {0, 4, 5};
 
 const char* const kOtherAnimations[] = {
     "Animation/victory/victory.ExportJson", "Animation/defeat/defeat.ExportJson",

@@ -25,7 +25,7 @@ HUMAN_KINDS = [("solider", "solider"), ("archer", "archer"), ("assassin", "assas
                ("believer", "believer")]
 HUMAN_VARIANTS = [0, 3, 4, 5]
 SECRET_KINDS = [(k, k) for k in ("dragon", "drake", "gnome", "goblin", "guard", "master", "shooter")]
-SECRET_VARIANTS = [0, 2, 3, 4, 5]
+SECRET_VARIANTS = [0, 4, 5]
 
 # Ranged kinds launch a projectile from a frame event named after the projectile.
 RANGED_EVENT = {"archer": "archer", "wizard": "wizard", "master": "master", "shooter": "shooter"}

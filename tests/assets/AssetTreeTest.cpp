@@ -272,7 +272,7 @@ std::map<std::string, std::string> AssetTree::s_frameSheet;
 TEST_F(AssetTree, EveryNamedFileIsInTheManifestAndShipped)
 {
     const std::vector<std::string> files = namedFiles();
-    EXPECT_EQ(files.size(), 2u + 1u + 2u + 63u + 8u + 6u + 33u + 4u + 32u + 12u + 4u + 31u);
+    EXPECT_EQ(files.size(), 2u + 1u + 2u + 49u + 8u + 6u + 33u + 4u + 32u + 12u + 4u + 31u);
     for (const std::string& file : files) {
         EXPECT_TRUE(s_manifest.count(file)) << file << " is not in the manifest";
         EXPECT_TRUE(fs::is_regular_file(fs::path(kAssets) / file)) << file << " was not built";

@@ -19,10 +19,10 @@ inline const std::vector<UnitKind>& unitKinds()
         {"human", "solider", "solider", {0, 3, 4, 5}, ""},   {"human", "archer", "archer", {0, 3, 4, 5}, "archer"},
         {"human", "assassin", "assassin", {0, 3, 4, 5}, ""}, {"human", "wizard", "wizard", {0, 3, 4, 5}, "wizard"},
         {"human", "paladin", "paladin", {0, 3, 4, 5}, ""},   {"human", "pikeman", "pikema", {0, 3, 4, 5}, ""},
-        {"human", "believer", "believer", {0, 3, 4, 5}, ""}, {"secret", "dragon", "dragon", {0, 2, 3, 4, 5}, ""},
-        {"secret", "drake", "drake", {0, 2, 3, 4, 5}, ""},         {"secret", "gnome", "gnome", {0, 2, 3, 4, 5}, ""},
-        {"secret", "goblin", "goblin", {0, 2, 3, 4, 5}, ""},       {"secret", "guard", "guard", {0, 2, 3, 4, 5}, ""},
-        {"secret", "master", "master", {0, 2, 3, 4, 5}, "master"}, {"secret", "shooter", "shooter", {0, 2, 3, 4, 5}, "shooter"},
+        {"human", "believer", "believer", {0, 3, 4, 5}, ""}, {"secret", "dragon", "dragon", {0, 4, 5}, ""},
+        {"secret", "drake", "drake", {0, 4, 5}, ""},         {"secret", "gnome", "gnome", {0, 4, 5}, ""},
+        {"secret", "goblin", "goblin", {0, 4, 5}, ""},       {"secret", "guard", "guard", {0, 4, 5}, ""},
+        {"secret", "master", "master", {0, 4, 5}, "master"}, {"secret", "shooter", "shooter", {0, 4, 5}, "shooter"},
     };
     return kinds;
 }

@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ProjectileRatioTest,
                                            RatioCase{3, 1, 0, 0.9f}, RatioCase{3, 2, 0, 1.0f}, RatioCase{3, 3, 0, 1.1f},
                                            RatioCase{1, 0, 0, 1.0f}, RatioCase{3, 4, 0, 1.0f}, RatioCase{5, 1, 0, 1.0f}));
 
-TEST(AnimationNameTest, OwnVariantFromQualityThreeForHumansAndTwoAbove200)
+TEST(AnimationNameTest, OwnVariantFromQualityThreeForHumansAndFourAbove200)
 {
     struct Case {
         const char* type;
@@ -265,8 +265,7 @@ TEST(AnimationNameTest, OwnVariantFromQualityThreeForHumansAndTwoAbove200)
         const char* expected;
     };
     const Case cases[] = {{"solider", 100, 3, "solider3"}, {"archer", 102, 2, "archer0"}, {"solider", 200, 3, "solider3"},
-                          {"dragon", 406, 5, "dragon5"},   {"drake", 405, 3, "drake3"},   {"goblin", 201, 4, "goblin4"},
-                          {"goblin", 400, 2, "goblin2"},   {"gnome", 402, 1, "gnome0"},   {"drake", 201, 2, "drake2"}};
+                          {"dragon", 406, 5, "dragon5"},   {"drake", 405, 3, "drake0"},   {"goblin", 201, 4, "goblin4"}};
     for (const Case& c : cases) {
         EXPECT_EQ(HeroFactory::animationName(c.type, c.heroId, c.quality), c.expected) << c.type << " " << c.quality;
     }
