@@ -1,5 +1,7 @@
 #include "Classes/shell/SettingsPanel.h"
 
+#include "Classes/shell/GameKeys.h"
+
 #include <algorithm>
 #include <cctype>
 #include <iterator>
@@ -9,6 +11,7 @@
 #include "Classes/map/VolumeRow.h"
 #include "Classes/shell/CampaignBackup.h"
 #include "Classes/shell/DamagedInstall.h"
+#include "Classes/shell/GameKeys.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/SceneFlow.h"
 #include "Classes/shell/ScreenFit.h"
@@ -37,6 +40,19 @@ std::string upper(std::string words)
 {
     std::transform(words.begin(), words.end(), words.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return words;
+}
+
+// The same list as the keys panel's (F1), one key to a line.
+std::string keysList()
+{
+    std::string lines;
+    for (const GameKey& key : GameKeys::all()) {
+        lines += upper(key.keys) + "   " + upper(key.what) + "\n";
+    }
+    if (!lines.empty()) {
+        lines.pop_back();
+    }
+    return lines;
 }
 
 void storeNow(const char* key, int value)
@@ -96,6 +112,7 @@ bool SettingsPanel::init()
         Helper::seekWidgetByName(root, name)->addTouchEventListener(
             [this](Widget* sender, TouchEventType type) { onTouch(sender, type); });
     }
+    setWords(Ui::fnt_keys, keysList());
     setVisible(false);
     return true;
 }

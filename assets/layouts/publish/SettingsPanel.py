@@ -16,11 +16,6 @@ ROW_STEP = 58
 LABEL_X = 60
 CONTROL_X = 380
 
-KEYS = ("ESCAPE   BACK, CLOSE A PANEL\n"
-        "SPACE    CALENDAR X1 / X2\n"
-        "F11      FULL SCREEN\n"
-        "ALT+ENTER  FULL SCREEN\n"
-        "F12      SCREENSHOT")
 
 
 def row_y(index):
@@ -72,7 +67,7 @@ def layout():
         label("fnt_renderer", 5, "RENDERER"), chooser("btn_renderer", 5, "AUTO"),
         text("fnt_renderer_note", [LABEL_X, row_y(5) - 30], "", scale=0.32, anchor=[0, 0.5], color=DARK),
         text("fnt_keys_title", [640, ROW_TOP], "KEYS", scale=0.5, color=DARK),
-        text("fnt_keys", [500, ROW_TOP - 30], KEYS, scale=0.34, anchor=[0, 1], color=DARK),
+        text("fnt_keys", [500, ROW_TOP - 30], "", scale=0.34, anchor=[0, 1], color=DARK),
         word_button("btn_new_campaign", [540, 110], "NEW CAMPAIGN", scale=0.4),
         word_button("btn_restore", [740, 110], "RESTORE", scale=0.4),
         text("fnt_restore_date", [740, 62], "", scale=0.32, color=DARK),
