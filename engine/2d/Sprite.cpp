@@ -73,7 +73,7 @@ bool Sprite::init(Texture2D* texture)
 bool Sprite::init(Texture2D* texture, const Rect& rect)
 {
     if (!texture || !Node::init()) return false;
-    m_texture = texture;
+    takeTexture(texture);
     setTextureRect(rect);
     return true;
 }
@@ -87,8 +87,14 @@ bool Sprite::init(SpriteFrame* frame)
 
 void Sprite::setTexture(Texture2D* texture)
 {
-    m_texture = texture;
+    takeTexture(texture);
     setTextureRect(texture ? Rect(0.0f, 0.0f, float(texture->getPixelsWide()), float(texture->getPixelsHigh())) : Rect());
+}
+
+void Sprite::takeTexture(Texture2D* texture)
+{
+    if (texture && texture != m_texture.get()) texture->decodeAhead();
+    m_texture = texture;
 }
 
 void Sprite::setTextureRect(const Rect& rect)
@@ -108,7 +114,7 @@ void Sprite::setTextureRect(const Rect& rect, const Vec2& offset, const Size& un
 void Sprite::setSpriteFrame(SpriteFrame* frame)
 {
     if (!frame) return;
-    m_texture = frame->getTexture();
+    takeTexture(frame->getTexture());
     setTextureRect(frame->getRect(), frame->getOffset(), frame->getOriginalSize());
     m_spriteFrame = frame;
 }

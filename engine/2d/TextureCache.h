@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/Texture2D.h"
@@ -17,6 +18,10 @@ public:
     // The cached texture, or the picture loaded now; null (with a log line naming the path) when
     // it is not found or cannot be read.
     Texture2D* addImage(const std::string& path);
+    // Loads every picture of the list not cached yet, decoded side by side on the picture
+    // decoder's workers and this thread, so that a list takes a fraction of one after the other.
+    // What cannot be read is logged and left out, as addImage does.
+    void addImages(const std::vector<std::string>& paths);
     // Only looks: null when the path was never loaded.
     Texture2D* getTextureForKey(const std::string& path) const;
     void removeTextureForKey(const std::string& path);
@@ -27,8 +32,10 @@ public:
     std::size_t getTextureCount() const { return m_textures.size(); }
     // Pictures go out of memory when no scene draws them: the director starts a watch when a
     // scene has come in and, once it has drawn a frame, releases every picture not drawn since
-    // (Texture2D::releaseMemory). A released picture stays cached by its name, its size known, and
-    // is read again from its file when it is drawn.
+    // (Texture2D::releaseMemory), but for those a sprite built for a scene still to come is
+    // decoding ahead (Texture2D::spareDecodeAhead). A released picture stays cached by its name, its size known, and
+    // is read again from its file, ahead on the decoder's workers as soon as a sprite takes it
+    // again (Texture2D::decodeAhead).
     void startDrawWatch();
     // How many pictures were released.
     std::size_t releaseUndrawn();
@@ -36,7 +43,9 @@ public:
     std::size_t bytesInMemory() const;
 
 private:
-    TextureCache() = default;
+    TextureCache();
+    static void returnFreedMemory();
+    static std::string fullPathOf(const std::string& path);  // empty, with a log line, when not found
 
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
 };
