@@ -73,7 +73,7 @@ bool Sprite::init(Texture2D* texture)
 bool Sprite::init(Texture2D* texture, const Rect& rect)
 {
     if (!texture || !Node::init()) return false;
-    takeTexture(texture);
+    m_texture = texture;
     setTextureRect(rect);
     return true;
 }
@@ -87,14 +87,8 @@ bool Sprite::init(SpriteFrame* frame)
 
 void Sprite::setTexture(Texture2D* texture)
 {
-    takeTexture(texture);
-    setTextureRect(texture ? Rect(0.0f, 0.0f, float(texture->getPixelsWide()), float(texture->getPixelsHigh())) : Rect());
-}
-
-void Sprite::takeTexture(Texture2D* texture)
-{
-    if (texture && texture != m_texture.get()) texture->decodeAhead();
     m_texture = texture;
+    setTextureRect(texture ? Rect(0.0f, 0.0f, float(texture->getPixelsWide()), float(texture->getPixelsHigh())) : Rect());
 }
 
 void Sprite::setTextureRect(const Rect& rect)
@@ -114,7 +108,7 @@ void Sprite::setTextureRect(const Rect& rect, const Vec2& offset, const Size& un
 void Sprite::setSpriteFrame(SpriteFrame* frame)
 {
     if (!frame) return;
-    takeTexture(frame->getTexture());
+    m_texture = frame->getTexture();
     setTextureRect(frame->getRect(), frame->getOffset(), frame->getOriginalSize());
     m_spriteFrame = frame;
 }

@@ -68,7 +68,6 @@ protected:
     bool init(const std::string& picturePath, const Rect& rect);
     bool init(Texture2D* texture);
     bool init(Texture2D* texture, const Rect& rect);
-    void takeTexture(Texture2D* texture);
     bool init(SpriteFrame* frame);
 
 private:

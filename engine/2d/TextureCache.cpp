@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/2d/Sprite.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 
@@ -99,6 +100,15 @@ bool TextureCache::reloadAllTextures()
         allRead = entry.second->reloadFromFile() && allRead;
     }
     return allRead;
+}
+
+void TextureCache::decodeAheadFor(const Node* root)
+{
+    if (!root || !root->isVisible()) return;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(root)) {
+        if (Texture2D* texture = sprite->getTexture()) texture->decodeAhead();
+    }
+    for (const Node* child : root->getChildren()) decodeAheadFor(child);
 }
 
 void TextureCache::startDrawWatch()

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Node;
+
 // Every picture the game loads, kept by the path it was asked for (created on first use, never
 // destroyed). Loading is synchronous and goes through FileUtils' search paths.
 class TextureCache {
@@ -32,11 +34,14 @@ public:
     std::size_t getTextureCount() const { return m_textures.size(); }
     // Pictures go out of memory when no scene draws them: the director starts a watch when a
     // scene has come in and, once it has drawn a frame, releases every picture not drawn since
-    // (Texture2D::releaseMemory), but for those a sprite built for a scene still to come is
-    // decoding ahead (Texture2D::spareDecodeAhead). A released picture stays cached by its name, its size known, and
-    // is read again from its file, ahead on the decoder's workers as soon as a sprite takes it
-    // again (Texture2D::decodeAhead).
+    // (Texture2D::releaseMemory), but for those decoded ahead for a scene still to come
+    // (decodeAheadFor, Texture2D::spareDecodeAhead). A released picture stays cached by its name,
+    // its size known, and is read again from its file when it is drawn.
     void startDrawWatch();
+    // Starts decoding ahead (Texture2D::decodeAhead) the pictures the sprites under `root` show,
+    // hidden branches left out: a scene or a layout built while another scene still runs (behind
+    // a transition or a loading screen) finds them decoded when it first draws them.
+    void decodeAheadFor(const Node* root);
     // How many pictures were released.
     std::size_t releaseUndrawn();
     // The bytes of pixels the cached pictures hold in memory now (not their device textures).

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -84,20 +85,31 @@ PictureDecoder::~PictureDecoder()
 
 PictureDecoder::Picture PictureDecoder::read(const std::string& path, int largestSide)
 {
-    Picture picture;
-    picture.error = headerFault(path, largestSide);
-    if (!picture.ok()) return picture;
+    std::string error;
+    SDL_Surface* surface = readSurface(path, largestSide, error);
+    return pictureOf(surface, std::move(error));
+}
+
+SDL_Surface* PictureDecoder::readSurface(const std::string& path, int largestSide, std::string& error)
+{
+    error = headerFault(path, largestSide);
+    if (!error.empty()) return nullptr;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
-        picture.error = formatted("Texture2D: cannot read picture '%s': %s", path, IMG_GetError());
-        return picture;
+        error = formatted("Texture2D: cannot read picture '%s': %s", path, IMG_GetError());
+        return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) {
-        picture.error = formatted("Texture2D: cannot convert picture '%s': %s", path, SDL_GetError());
-        return picture;
-    }
+    if (!rgba) error = formatted("Texture2D: cannot convert picture '%s': %s", path, SDL_GetError());
+    return rgba;
+}
+
+PictureDecoder::Picture PictureDecoder::pictureOf(SDL_Surface* rgba, std::string error)
+{
+    Picture picture;
+    picture.error = std::move(error);
+    if (!rgba) return picture;
     picture.width = rgba->w;
     picture.height = rgba->h;
     const auto width = static_cast<std::size_t>(rgba->w);
@@ -135,7 +147,9 @@ PictureDecoder::Picture PictureDecoder::take(Job& job)
         lock.lock();
     }
     job.m_done.wait(lock, [&] { return job.m_state == Job::State::Done; });
-    return std::move(job.m_picture);
+    // The pixels the picture keeps are allocated here, on the thread that keeps them: blocks a
+    // worker allocates and another thread frees for good leave holes in the worker's pool.
+    return pictureOf(std::exchange(job.m_surface, nullptr), std::move(job.m_error));
 }
 
 void PictureDecoder::startWorkers()
@@ -168,13 +182,20 @@ void PictureDecoder::work()
 
 void PictureDecoder::run(Job& job)
 {
-    Picture picture = read(job.m_path, job.m_largestSide);
+    std::string error;
+    SDL_Surface* surface = readSurface(job.m_path, job.m_largestSide, error);
     {
         const std::lock_guard<std::mutex> lock(job.m_mutex);
-        job.m_picture = std::move(picture);
+        job.m_surface = surface;
+        job.m_error = std::move(error);
         job.m_state = Job::State::Done;
     }
     job.m_done.notify_all();
+}
+
+PictureDecoder::Job::~Job()
+{
+    SDL_FreeSurface(m_surface);
 }
 
 } // namespace engine

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace engine {
 
 // Reads PNG pictures into packed RGBA8888 pixels, on the calling thread or ahead of time on a few
@@ -47,6 +49,10 @@ private:
     void startWorkers();
     void work();
     static void run(Job& job);
+    // The picture converted to RGBA8888; null with `error` set when it cannot be read.
+    static SDL_Surface* readSurface(const std::string& path, int largestSide, std::string& error);
+    // Copies the surface's pixels into a picture and frees the surface.
+    static Picture pictureOf(SDL_Surface* rgba, std::string error);
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -58,6 +64,9 @@ private:
 class PictureDecoder::Job {
 public:
     Job(std::string path, int largestSide) : m_path(std::move(path)), m_largestSide(largestSide) {}
+    ~Job();
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
 
 private:
     friend class PictureDecoder;
@@ -68,7 +77,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_done;
     State m_state = State::Queued;
-    Picture m_picture;
+    SDL_Surface* m_surface = nullptr;  // decoded, not yet taken
+    std::string m_error;
 };
 
 } // namespace engine

@@ -68,13 +68,12 @@ public:
     // from the file when it is next drawn. Pictures made from pixels keep everything.
     void releaseMemory();
     // Starts reading the pixels on the decoder's workers when they are not in memory and no
-    // device texture stands in for them; the next getPixels() takes them. A sprite given a
-    // picture asks for it, so that a scene built while another still runs (behind a transition, a
-    // loading screen) finds its pictures decoded when it first draws them.
+    // device texture stands in for them; the next getPixels() takes them (see
+    // TextureCache::decodeAheadFor).
     void decodeAhead();
     bool isDecodingAhead() const { return m_decoding != nullptr; }
-    // A picture a sprite asked to decode ahead since the last release of undrawn pictures is
-    // meant for a scene still to come (built behind a loading screen): that one release spares it
+    // A picture decoded ahead since the last release of undrawn pictures is meant for a scene
+    // still to come (built behind a loading screen): that one release spares it
     // (true), the next does not, so that what is never drawn does not stay for good.
     bool spareDecodeAhead();
     bool hasPixelsInMemory() const { return !m_pixels.empty(); }

@@ -175,20 +175,28 @@ TEST_F(PictureMemoryTest, AfterASceneChangeWhatTheNewSceneDoesNotDrawLetsItsMemo
     director()->setRenderer(nullptr);
 }
 
-TEST_F(PictureMemoryTest, ASpriteTakingAReleasedPictureDecodesItAheadToTheSamePixels)
+TEST_F(PictureMemoryTest, ASceneToComeHasTheReleasedPicturesOfItsShownSpritesDecodedAheadToTheSamePixels)
 {
-    RefPtr<Texture2D> picture(Texture2D::createWithFile(writePicture("ahead.png")));
-    ASSERT_TRUE(picture);
-    const std::vector<std::uint32_t> read = copyOf(picture->getPixels());
-    picture->releaseMemory();
-    ASSERT_FALSE(picture->hasPixelsInMemory());
+    RefPtr<Texture2D> shown(Texture2D::createWithFile(writePicture("shown.png")));
+    RefPtr<Texture2D> hidden(Texture2D::createWithFile(writePicture("hidden.png")));
+    ASSERT_TRUE(shown && hidden);
+    const std::vector<std::uint32_t> read = copyOf(shown->getPixels());
+    shown->releaseMemory();
+    hidden->releaseMemory();
+    RefPtr<Scene> coming(Scene::create());
+    Sprite* panel = Sprite::create();
+    panel->setVisible(false);
+    panel->addChild(Sprite::createWithTexture(hidden.get()));
+    coming->addChild(panel);
+    coming->addChild(Sprite::createWithTexture(shown.get()));
 
-    RefPtr<Sprite> sprite(Sprite::createWithTexture(picture.get()));
-    EXPECT_TRUE(picture->isDecodingAhead());
-    EXPECT_EQ(picture->getPixels(), read);
-    EXPECT_FALSE(picture->isDecodingAhead()) << "the decoded pixels were taken";
-    RefPtr<Sprite> second(Sprite::createWithTexture(picture.get()));
-    EXPECT_FALSE(picture->isDecodingAhead()) << "pixels in memory are not decoded again";
+    TextureCache::getInstance()->decodeAheadFor(coming.get());
+    EXPECT_TRUE(shown->isDecodingAhead());
+    EXPECT_FALSE(hidden->isDecodingAhead()) << "a hidden panel is decoded when it opens, not ahead";
+    EXPECT_EQ(shown->getPixels(), read);
+    EXPECT_FALSE(shown->isDecodingAhead()) << "the decoded pixels were taken";
+    TextureCache::getInstance()->decodeAheadFor(coming.get());
+    EXPECT_FALSE(shown->isDecodingAhead()) << "pixels in memory are not decoded again";
 }
 
 TEST_F(PictureMemoryTest, APictureDecodedAheadForASceneToComeOutlivesOneSceneChangeNotTwo)
@@ -202,6 +210,7 @@ TEST_F(PictureMemoryTest, APictureDecodedAheadForASceneToComeOutlivesOneSceneCha
     director()->setRenderer(renderer.get());
     // Built while a loading screen comes in, as the map's layout is.
     RefPtr<Sprite> laidOut(Sprite::createWithTexture(coming));
+    TextureCache::getInstance()->decodeAheadFor(laidOut.get());
     director()->runWithScene(Scene::create());
     frames(2);
     EXPECT_TRUE(coming->isDecodingAhead()) << "spared by the loading screen's first frame";
@@ -223,7 +232,7 @@ TEST_F(PictureMemoryTest, APictureDamagedBeforeItsDecodeAheadIsReadAsClearPixels
         std::ofstream damaged(path, std::ios::binary | std::ios::trunc);
         damaged << "not a picture";
     }
-    RefPtr<Sprite> sprite(Sprite::createWithTexture(picture.get()));
+    picture->decodeAhead();
     ASSERT_TRUE(picture->isDecodingAhead());
     engine::LogCapture captured;
     EXPECT_EQ(picture->getPixels(), std::vector<std::uint32_t>(8, 0u));
