@@ -6,10 +6,6 @@
 #include <fstream>
 #include <utility>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -74,11 +70,7 @@ PictureDecoder::PictureDecoder()
     // SDL_image sets up its PNG reader on first use without a lock: done here, on the thread that
     // asks first, before any worker reads.
     IMG_Init(IMG_INIT_PNG);
-#if defined(__GLIBC__)
-    // The workers allocate what the drawing thread keeps or frees. With a pool of its own per
-    // thread, each worker's pool would stay at its own highest and the process hold several.
-    mallopt(M_ARENA_MAX, 1);
-#endif
+
 }
 
 PictureDecoder::~PictureDecoder()
