@@ -46,15 +46,6 @@ const char* const kLatePictures[] = {
     "new/btn_receive.png",  "new/btn_receive_down.png",
 };
 
-void addArmature(const std::string& path)
-{
-    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path);
-}
-
-void addPicture(const std::string& path)
-{
-    engine::TextureCache::getInstance()->addImage(path);
-}
 
 // A frame animation of the frames format % 1..count that goes back to the sprite's first picture.
 void cacheFrameAnimation(const char* sheet, const char* format, int count, const char* name)
@@ -130,49 +121,61 @@ void AssetLoader::LoadAnimation()
     cacheFrameAnimation("Animation/22.plist", "ss0%d.png", 4, "ss");
 }
 
+// Every export of the step at once, so that their pictures are decoded side by side.
 void AssetLoader::LoadAnim()
 {
-    loadAnimSecret();
-    loadAnimHuman();
-    for (const char* path : kOtherAnimations) {
-        addArmature(path);
-    }
+    std::vector<std::string> paths = secretAnimations();
+    const std::vector<std::string> human = humanAnimations();
+    paths.insert(paths.end(), human.begin(), human.end());
+    paths.insert(paths.end(), std::begin(kOtherAnimations), std::end(kOtherAnimations));
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfos(paths);
 }
 
 void AssetLoader::loadAnimHuman()
 {
-    for (const UnitKind& kind : kHumanKinds) {
-        for (int variant : kHumanVariants) {
-            addArmature(std::string("Animation/human/") + kind.folder + "/" + kind.file + std::to_string(variant) +
-                        ".ExportJson");
-        }
-    }
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfos(humanAnimations());
 }
 
 void AssetLoader::loadAnimSecret()
 {
-    for (const char* kind : kSecretKinds) {
-        for (int variant : kSecretVariants) {
-            addArmature(std::string("Animation/secret/") + kind + "/" + kind + std::to_string(variant) +
-                        ".ExportJson");
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfos(secretAnimations());
+}
+
+std::vector<std::string> AssetLoader::humanAnimations()
+{
+    std::vector<std::string> paths;
+    for (const UnitKind& kind : kHumanKinds) {
+        for (int variant : kHumanVariants) {
+            paths.push_back(std::string("Animation/human/") + kind.folder + "/" + kind.file + std::to_string(variant) +
+                            ".ExportJson");
         }
     }
+    return paths;
+}
+
+std::vector<std::string> AssetLoader::secretAnimations()
+{
+    std::vector<std::string> paths;
+    for (const char* kind : kSecretKinds) {
+        for (int variant : kSecretVariants) {
+            paths.push_back(std::string("Animation/secret/") + kind + "/" + kind + std::to_string(variant) + ".ExportJson");
+        }
+    }
+    return paths;
 }
 
 void AssetLoader::loadBg()
 {
+    std::vector<std::string> paths;
     for (int i = 0; i <= 5; ++i) {
-        addPicture("UI/scene" + std::to_string(i) + ".png");
+        paths.push_back("UI/scene" + std::to_string(i) + ".png");
     }
-    for (const char* path : kSinglePictures) {
-        addPicture(path);
-    }
+    paths.insert(paths.end(), std::begin(kSinglePictures), std::end(kSinglePictures));
     for (int i = 0; i <= 3; ++i) {
-        addPicture("Animation/door/dragon" + std::to_string(i) + ".png");
+        paths.push_back("Animation/door/dragon" + std::to_string(i) + ".png");
     }
-    for (const char* path : kLatePictures) {
-        addPicture(path);
-    }
+    paths.insert(paths.end(), std::begin(kLatePictures), std::end(kLatePictures));
+    engine::TextureCache::getInstance()->addImages(paths);
 }
 
 void AssetLoader::loadMapCity()
@@ -181,10 +184,12 @@ void AssetLoader::loadMapCity()
     for (int id = 1000; id <= 1140; id += 10) {
         ids.push_back(id);
     }
+    std::vector<std::string> paths;
     for (int id : ids) {
-        addPicture("Map/" + std::to_string(id) + "-x.png");
+        paths.push_back("Map/" + std::to_string(id) + "-x.png");
     }
     for (int id : ids) {
-        addPicture("Map/" + std::to_string(id) + ".png");
+        paths.push_back("Map/" + std::to_string(id) + ".png");
     }
+    engine::TextureCache::getInstance()->addImages(paths);
 }

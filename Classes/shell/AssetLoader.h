@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Ref.h"
 
 // Preloads pictures, sprite sheets, skeletal animations, frame animations and sounds into the
@@ -23,6 +26,8 @@ public:
 
 private:
     AssetLoader() = default;
+    static std::vector<std::string> humanAnimations();
+    static std::vector<std::string> secretAnimations();
 
     int m_nLoadStep = 0;
 };

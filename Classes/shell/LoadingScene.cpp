@@ -55,7 +55,10 @@ void LoadingScene::initMapScneUI()
 {
     // Built anew on every visit, so every return to the map starts from a fresh layout. A missing
     // file is logged by the reader; the map then finds no layout waiting.
-    GameConst::shareConst()->setLayoutUINode(engine::ui::SceneReader::createNodeWithSceneFile(kMapLayoutFile));
+    engine::Node* layout = engine::ui::SceneReader::createNodeWithSceneFile(kMapLayoutFile);
+    GameConst::shareConst()->setLayoutUINode(layout);
+    // Decoded while the loading picture shows, not in the map's first frame.
+    engine::TextureCache::getInstance()->decodeAheadFor(layout);
 }
 
 void LoadingScene::loadingCallBack()

@@ -26,15 +26,48 @@ SpriteFrameCache* SpriteFrameCache::getInstance()
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetPath)
 {
-    if (m_loadedSheets.count(sheetPath) != 0) return true;
+    return addSpriteFramesWithFiles({sheetPath});
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& sheetPaths)
+{
+    bool allLoaded = true;
+    std::vector<ReadSheet> sheets;
+    std::vector<std::string> pictures;
+    for (const std::string& path : sheetPaths) {
+        if (m_loadedSheets.count(path) != 0) continue;
+        std::optional<ReadSheet> read = readSheet(path);
+        if (!read) {
+            allLoaded = false;
+            continue;
+        }
+        pictures.push_back(read->picturePath);
+        sheets.push_back(std::move(*read));
+    }
+    TextureCache::getInstance()->addImages(pictures);
+    for (const ReadSheet& sheet : sheets) allLoaded = addSheet(sheet) && allLoaded;
+    return allLoaded;
+}
+
+std::optional<SpriteFrameCache::ReadSheet> SpriteFrameCache::readSheet(const std::string& sheetPath)
+{
     const std::optional<std::string> text = FileUtils::getInstance()->readFile(sheetPath);
     if (!text) {
         log("SpriteFrameCache: sprite sheet '%s' not found or unreadable", sheetPath.c_str());
-        return false;
+        return std::nullopt;
     }
-    const SpriteSheet sheet = SpriteSheet::parse(*text, sheetPath);
-    if (sheet.empty()) return false;
-    const std::string picturePath = pictureBeside(sheetPath, sheet.textureFileName);
+    SpriteSheet sheet = SpriteSheet::parse(*text, sheetPath);
+    if (sheet.empty()) return std::nullopt;
+    std::string picturePath = pictureBeside(sheetPath, sheet.textureFileName);
+    return ReadSheet{sheetPath, std::move(sheet), std::move(picturePath)};
+}
+
+bool SpriteFrameCache::addSheet(const ReadSheet& read)
+{
+    const std::string& sheetPath = read.path;
+    const std::string& picturePath = read.picturePath;
+    const SpriteSheet& sheet = read.sheet;
+    if (m_loadedSheets.count(sheetPath) != 0) return true;  // listed twice
     Texture2D* texture = TextureCache::getInstance()->addImage(picturePath);
     if (!texture) {
         log("SpriteFrameCache: sprite sheet '%s' names the missing picture '%s'", sheetPath.c_str(), picturePath.c_str());

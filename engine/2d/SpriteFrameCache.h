@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/2d/SpriteFrame.h"
 #include "engine/base/RefPtr.h"
+#include "engine/formats/SpriteSheet.h"
 
 namespace engine {
 
@@ -19,6 +22,9 @@ public:
     // (with a log line naming the file) when the sheet or its picture is missing or damaged; then
     // no frame of it is added.
     bool addSpriteFramesWithFile(const std::string& sheetPath);
+    // The same for every sheet of the list, their pictures decoded side by side
+    // (TextureCache::addImages); false when any could not be loaded.
+    bool addSpriteFramesWithFiles(const std::vector<std::string>& sheetPaths);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // Null when there is no such frame; the first miss of each name is logged.
     SpriteFrame* getSpriteFrameByName(const std::string& name);
@@ -27,6 +33,14 @@ public:
 
 private:
     SpriteFrameCache() = default;
+    struct ReadSheet {
+        std::string path;
+        SpriteSheet sheet;
+        std::string picturePath;
+    };
+    // Null (with a log line) when the sheet is missing or damaged.
+    static std::optional<ReadSheet> readSheet(const std::string& sheetPath);
+    bool addSheet(const ReadSheet& read);
 
     std::unordered_map<std::string, RefPtr<SpriteFrame>> m_frames;
     std::set<std::string> m_loadedSheets;

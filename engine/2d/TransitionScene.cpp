@@ -1,6 +1,7 @@
 #include "engine/2d/TransitionScene.h"
 
 #include "engine/2d/Director.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -50,6 +51,10 @@ void TransitionScene::onEnter()
     Scene::onEnter();
     m_outScene->onExitTransitionDidStart();
     m_inScene->onEnter();
+    // The scene coming in is drawn once the transition has run a while, or at once by a fade:
+    // its pictures decode on the decoder's workers meanwhile instead of in the frame that first
+    // draws them.
+    TextureCache::getInstance()->decodeAheadFor(m_inScene.get());
 }
 
 void TransitionScene::onExit()

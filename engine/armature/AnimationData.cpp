@@ -7,12 +7,18 @@ AnimationData* AnimationData::create(std::shared_ptr<PoseTable> poses)
     return createAutoreleased<AnimationData>(std::move(poses));
 }
 
+AnimationData::~AnimationData()
+{
+    if (m_poses) m_poses->dropUser();
+}
+
 bool AnimationData::init(std::shared_ptr<PoseTable> poses)
 {
     if (!poses) {
         return false;
     }
     m_poses = std::move(poses);
+    m_poses->addUser();
     const std::vector<ArmatureMovement>& movements = m_poses->armature().movements;
     m_movements.reserve(movements.size());
     for (std::size_t i = 0; i < movements.size(); ++i) {

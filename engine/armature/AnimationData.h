@@ -25,6 +25,9 @@ struct AnimationMovement {
 class AnimationData : public Ref {
 public:
     static AnimationData* create(std::shared_ptr<PoseTable> poses);
+    ~AnimationData() override;
+    AnimationData(const AnimationData&) = delete;
+    AnimationData& operator=(const AnimationData&) = delete;
 
     const std::string& getName() const { return m_poses->armature().name; }
     // Null when there is no movement of that name. The movement list never changes size, so the

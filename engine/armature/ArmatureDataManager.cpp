@@ -15,15 +15,30 @@ ArmatureDataManager* ArmatureDataManager::getInstance()
 
 bool ArmatureDataManager::addArmatureFileInfo(const std::string& exportPath)
 {
-    if (hasLoaded(exportPath)) {
-        return true;
+    return addArmatureFileInfos({exportPath});
+}
+
+bool ArmatureDataManager::addArmatureFileInfos(const std::vector<std::string>& exportPaths)
+{
+    bool allRead = true;
+    std::vector<std::pair<std::string, std::shared_ptr<const ArmatureFileData>>> files;
+    for (const std::string& path : exportPaths) {
+        if (hasLoaded(path)) continue;
+        auto file = std::make_shared<const ArmatureFileData>(ArmatureReader::readFile(path));
+        if (file->empty()) {
+            allRead = false;
+            continue;
+        }
+        m_loadedFiles.insert(path);
+        files.emplace_back(path, std::move(file));
     }
-    auto file = std::make_shared<const ArmatureFileData>(ArmatureReader::readFile(exportPath));
-    if (file->empty()) {
-        return false;
-    }
-    m_loadedFiles.insert(exportPath);
-    loadPictures(*file);
+    loadPictures(files);
+    for (const auto& [path, file] : files) addArmatures(path, file);
+    return allRead;
+}
+
+void ArmatureDataManager::addArmatures(const std::string& exportPath, const std::shared_ptr<const ArmatureFileData>& file)
+{
     for (const ArmatureData& armature : file->armatures) {
         // Aliases the file, so that nodes made from the armature keep the file alive.
         auto poses = std::make_shared<PoseTable>(std::shared_ptr<const ArmatureData>(file, &armature));
@@ -33,23 +48,25 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& exportPath)
                 exportPath.c_str(), armature.name.c_str());
         }
     }
-    return true;
 }
 
-void ArmatureDataManager::loadPictures(const ArmatureFileData& file)
+void ArmatureDataManager::loadPictures(const std::vector<std::pair<std::string, std::shared_ptr<const ArmatureFileData>>>& files)
 {
-    for (const std::string& sheet : file.sheets) {
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-    }
-    for (const ArmatureData& armature : file.armatures) {
-        for (const ArmatureBone& bone : armature.bones) {
-            for (const ArmatureDisplay& display : bone.displays) {
-                if (!display.file.empty()) {
-                    TextureCache::getInstance()->addImage(display.file);
+    std::vector<std::string> sheets;
+    std::vector<std::string> pictures;
+    for (const auto& entry : files) {
+        const ArmatureFileData& file = *entry.second;
+        sheets.insert(sheets.end(), file.sheets.begin(), file.sheets.end());
+        for (const ArmatureData& armature : file.armatures) {
+            for (const ArmatureBone& bone : armature.bones) {
+                for (const ArmatureDisplay& display : bone.displays) {
+                    if (!display.file.empty()) pictures.push_back(display.file);
                 }
             }
         }
     }
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFiles(sheets);
+    TextureCache::getInstance()->addImages(pictures);
 }
 
 const ArmatureData* ArmatureDataManager::getArmatureData(const std::string& armatureName) const

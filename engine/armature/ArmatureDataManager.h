@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/armature/PoseTable.h"
 #include "engine/formats/ArmatureData.h"
@@ -20,6 +22,9 @@ public:
     // Synchronous. False when the export is missing or damaged (the reader has logged why); an
     // export already added is not read again.
     bool addArmatureFileInfo(const std::string& exportPath);
+    // The same for every export of the list, the pictures of all of them decoded side by side
+    // (TextureCache::addImages); false when any export was missing or damaged.
+    bool addArmatureFileInfos(const std::vector<std::string>& exportPaths);
     // Null when no export added so far has an armature of that name.
     const ArmatureData* getArmatureData(const std::string& armatureName) const;
     // The armature with the placements its nodes share; null like getArmatureData.
@@ -30,7 +35,8 @@ public:
 
 private:
     ArmatureDataManager() = default;
-    void loadPictures(const ArmatureFileData& file);
+    void loadPictures(const std::vector<std::pair<std::string, std::shared_ptr<const ArmatureFileData>>>& files);
+    void addArmatures(const std::string& exportPath, const std::shared_ptr<const ArmatureFileData>& file);
 
     std::unordered_map<std::string, std::shared_ptr<PoseTable>> m_armatures;
     std::set<std::string> m_loadedFiles;

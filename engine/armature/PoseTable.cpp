@@ -99,6 +99,23 @@ PoseTable::PoseTable(std::shared_ptr<const ArmatureData> armature)
 {
 }
 
+void PoseTable::dropUser()
+{
+    if (m_users == 0 || --m_users > 0) return;
+    for (std::vector<Frames>& byEasing : m_frames) {
+        for (Frames& frames : byEasing) frames = Frames{};
+    }
+}
+
+std::size_t PoseTable::framesKept() const
+{
+    std::size_t kept = 0;
+    for (const std::vector<Frames>& byEasing : m_frames) {
+        for (const Frames& frames : byEasing) kept += static_cast<std::size_t>(std::count(frames.filled.begin(), frames.filled.end(), true));
+    }
+    return kept;
+}
+
 std::span<const BonePlacement> PoseTable::placementsAt(int movementIndex, double frame,
                                                        std::optional<TweenEasing> easingOverride,
                                                        std::vector<BonePlacement>& scratch)

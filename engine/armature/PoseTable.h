@@ -35,6 +35,14 @@ public:
                                                 std::optional<TweenEasing> easingOverride,
                                                 std::vector<BonePlacement>& scratch);
 
+    // The nodes that show the armature count themselves in (AnimationData). When the last one
+    // goes, the frames worked out for them are let go: the table then holds what the armatures in
+    // play use, not every movement of every kind a long campaign has ever shown.
+    void addUser() { ++m_users; }
+    void dropUser();
+    // How many whole frames of its movements the table keeps worked out now.
+    std::size_t framesKept() const;
+
     // The placements of `poses` (one per bone, in order; extra poses are ignored): a bone's
     // transform is its own pose followed by its parent bone's.
     void place(std::span<const BonePose> poses, std::vector<BonePlacement>& placements) const;
@@ -54,6 +62,7 @@ private:
     std::size_t m_boneCount = 0;
     // By movement, then by easing: the file's own first, then the overrides None..QuadInOut.
     std::vector<std::vector<Frames>> m_frames;
+    int m_users = 0;
 };
 
 } // namespace engine

@@ -1,14 +1,9 @@
 #include "engine/renderer/Texture2D.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
-#include <fstream>
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/renderer/PictureDecoder.h"
 
 namespace engine {
 
@@ -22,69 +17,23 @@ std::uint32_t grayOf(std::uint32_t pixel)
     return Texture2D::packPixel(y, y, y, c.a);
 }
 
-constexpr std::array<unsigned char, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-// The signature, then the first chunk, which must be IHDR: length, type, width, height.
-constexpr std::size_t kPngHeaderSize = 24;
-
-std::uint32_t bigEndianAt(const unsigned char* bytes)
+// A decoded picture's pixels and size; false (with its log line) when it could not be read.
+bool adopt(PictureDecoder::Picture picture, int& width, int& height, std::vector<std::uint32_t>& pixels)
 {
-    return (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) | (std::uint32_t(bytes[2]) << 8) | bytes[3];
-}
-
-// Whether the file is a PNG whose header claims a size we may decode; false with a log line
-// naming the file when not.
-bool hasAcceptableHeader(const std::string& path)
-{
-    std::array<unsigned char, kPngHeaderSize> header{};
-    std::ifstream file(path, std::ios::binary);
-    file.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
-    const bool png = file.gcount() == static_cast<std::streamsize>(header.size()) &&
-                     std::equal(kPngSignature.begin(), kPngSignature.end(), header.begin()) &&
-                     std::memcmp(header.data() + 12, "IHDR", 4) == 0;
-    if (!png) {
-        log("Texture2D: cannot read picture '%s': it is not a PNG file", path.c_str());
+    if (!picture.ok()) {
+        log("%s", picture.error.c_str());
         return false;
     }
-    const std::uint32_t width = bigEndianAt(header.data() + 16);
-    const std::uint32_t height = bigEndianAt(header.data() + 20);
-    const auto largest = static_cast<std::uint32_t>(Texture2D::largestSide());
-    if (width > largest || height > largest) {
-        log("Texture2D: the picture '%s' claims %ux%u pixels, more than the largest allowed (%ux%u); it is not read",
-            path.c_str(), width, height, largest, largest);
-        return false;
-    }
+    width = picture.width;
+    height = picture.height;
+    pixels = std::move(picture.pixels);
     return true;
 }
 
 // The picture at `path` as packed RGBA8888 pixels; false (with a log line) when unreadable.
 bool readPicture(const std::string& path, int& width, int& height, std::vector<std::uint32_t>& pixels)
 {
-    if (!hasAcceptableHeader(path)) {
-        return false;
-    }
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        log("Texture2D: cannot read picture '%s': %s", path.c_str(), IMG_GetError());
-        return false;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        log("Texture2D: cannot convert picture '%s': %s", path.c_str(), SDL_GetError());
-        return false;
-    }
-    width = rgba->w;
-    height = rgba->h;
-    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < height; ++row) {
-        std::memcpy(pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
-                    static_cast<std::size_t>(width) * sizeof(std::uint32_t));
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return true;
+    return adopt(PictureDecoder::read(path, Texture2D::largestSide()), width, height, pixels);
 }
 
 } // namespace
@@ -122,16 +71,27 @@ bool Texture2D::initWithPixels(int width, int height, std::vector<std::uint32_t>
     m_pixels = std::move(rgba);
     m_grayPixels.clear();
     m_visibleTexels.clear();
+    m_decoding.reset();
     m_pixelsFromFile = false;
     return true;
 }
 
+Texture2D* Texture2D::createWithDecoded(const std::string& fullPath, PictureDecoder::Picture picture)
+{
+    return createAutoreleased<Texture2D>(fullPath, std::move(picture));
+}
+
 bool Texture2D::initWithFile(const std::string& fullPath)
+{
+    return initWithDecoded(fullPath, PictureDecoder::read(fullPath, largestSide()));
+}
+
+bool Texture2D::initWithDecoded(const std::string& fullPath, PictureDecoder::Picture picture)
 {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
-    if (!readPicture(fullPath, width, height, pixels) || !initWithPixels(width, height, std::move(pixels))) {
+    if (!adopt(std::move(picture), width, height, pixels) || !initWithPixels(width, height, std::move(pixels))) {
         return false;
     }
     m_path = fullPath;
@@ -149,7 +109,9 @@ const std::vector<std::uint32_t>& Texture2D::getPixels() const
     if (m_pixels.empty() && m_width > 0) {
         int width = 0;
         int height = 0;
-        if (!readPicture(m_path, width, height, m_pixels) || width != m_width || height != m_height) {
+        const bool read = m_decoding ? adopt(PictureDecoder::take(*std::exchange(m_decoding, nullptr)), width, height, m_pixels)
+                                     : readPicture(m_path, width, height, m_pixels);
+        if (!read || width != m_width || height != m_height) {
             // The file went away or changed size since it was read: a clear picture of the size
             // everything already laid out with, rather than pixels of another shape.
             log("Texture2D: the picture '%s' could not be read again; it is drawn clear", m_path.c_str());
@@ -172,16 +134,36 @@ const std::vector<std::uint32_t>& Texture2D::getGrayPixels()
 void Texture2D::releasePixels()
 {
     if (!m_pixelsFromFile || m_pixelsKept) return;
-    std::vector<std::uint32_t>().swap(m_pixels);
-    std::vector<std::uint32_t>().swap(m_grayPixels);
+    forgetPixels();
 }
 
 void Texture2D::releaseMemory()
 {
     if (!m_pixelsFromFile) return;
     releaseDeviceTextures();
+    forgetPixels();
+}
+
+void Texture2D::forgetPixels()
+{
     std::vector<std::uint32_t>().swap(m_pixels);
     std::vector<std::uint32_t>().swap(m_grayPixels);
+    m_decoding.reset();
+}
+
+void Texture2D::decodeAhead()
+{
+    if (m_pixelsFromFile && m_pixels.empty() && !backendHandle && !m_decoding) {
+        m_decoding = PictureDecoder::shared().decodeAhead(m_path, largestSide());
+        m_decodeSpared = false;
+    }
+}
+
+bool Texture2D::spareDecodeAhead()
+{
+    if (!m_decoding || m_decodeSpared) return false;
+    m_decodeSpared = true;
+    return true;
 }
 
 std::size_t Texture2D::bytesInMemory() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -8,6 +9,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/renderer/PictureDecoder.h"
 
 namespace engine {
 
@@ -35,10 +37,12 @@ public:
         return {std::uint8_t(pixel >> 24), std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel)};
     }
 
-    // Pictures are PNG files; one whose header claims more than largestSide() pixels on a side is
-    // refused before it is decoded (a small damaged file can claim gigabytes of pixels).
+    // One whose header claims more than largestSide() pixels on a side is refused (PictureDecoder).
     static constexpr int kLargestSide = 8192;
     static Texture2D* createWithFile(const std::string& fullPath);  // null + log when unreadable
+    // The picture of the file at fullPath, decoded already (PictureDecoder); null + log when it
+    // could not be read.
+    static Texture2D* createWithDecoded(const std::string& fullPath, PictureDecoder::Picture picture);
     // The renderer's own limit on a texture's side (0: none), which can only lower kLargestSide.
     static void setRendererLargestSide(int side) { s_rendererLargestSide = side; }
     static int largestSide();
@@ -63,6 +67,15 @@ public:
     // A picture read from a file lets its pixels and its device textures go; both are made again
     // from the file when it is next drawn. Pictures made from pixels keep everything.
     void releaseMemory();
+    // Starts reading the pixels on the decoder's workers when they are not in memory and no
+    // device texture stands in for them; the next getPixels() takes them (see
+    // TextureCache::decodeAheadFor).
+    void decodeAhead();
+    bool isDecodingAhead() const { return m_decoding != nullptr; }
+    // A picture decoded ahead since the last release of undrawn pictures is meant for a scene
+    // still to come (built behind a loading screen): that one release spares it
+    // (true), the next does not, so that what is never drawn does not stay for good.
+    bool spareDecodeAhead();
     bool hasPixelsInMemory() const { return !m_pixels.empty(); }
     // The bytes of pixels this picture holds in memory now (its own and its gray copy).
     std::size_t bytesInMemory() const;
@@ -79,6 +92,7 @@ public:
 
     bool initWithPixels(int width, int height, std::vector<std::uint32_t> rgba);
     bool initWithFile(const std::string& fullPath);
+    bool initWithDecoded(const std::string& fullPath, PictureDecoder::Picture picture);
     // Reads the picture again from its file (the pixels may have changed on disk); device
     // textures are dropped so that backends make them anew. False (keeping the old pixels) when
     // the file cannot be read.
@@ -87,8 +101,10 @@ public:
 private:
     Texture2D() = default;
     bool init(const std::string& fullPath) { return initWithFile(fullPath); }
+    bool init(const std::string& fullPath, PictureDecoder::Picture picture) { return initWithDecoded(fullPath, std::move(picture)); }
     bool init(int width, int height, std::vector<std::uint32_t> rgba) { return initWithPixels(width, height, std::move(rgba)); }
     void releaseDeviceTextures();
+    void forgetPixels();
     template <typename T, typename... Args>
     friend T* createAutoreleased(Args&&...);
 
@@ -99,6 +115,8 @@ private:
     bool m_pixelsFromFile = false;  // the file at m_path gives these pixels back
     bool m_pixelsKept = false;
     bool m_drawnSinceWatch = false;
+    mutable std::shared_ptr<PictureDecoder::Job> m_decoding;
+    bool m_decodeSpared = false;
     mutable std::vector<std::uint32_t> m_pixels;
     std::vector<std::uint32_t> m_grayPixels;
     std::string m_path;

@@ -197,6 +197,30 @@ TEST_F(ArmatureTest, NodesOfOneArmatureSharingFramesKeepTheirOwnEasing)
     EXPECT_FLOAT_EQ(holding->getBone("body")->getOffset().x, 0.0f);
 }
 
+TEST_F(ArmatureTest, TheSharedFramesGoWithTheLastNodeOfTheArmatureAndComeBackTheSame)
+{
+    const std::shared_ptr<PoseTable> table = ArmatureDataManager::getInstance()->getPoseTable("unit");
+    ASSERT_TRUE(table);
+    Armature* first = addUnit();
+    Armature* second = addUnit();
+    first->getAnimation()->play("slide");
+    second->getAnimation()->play("slide");
+    frames(2);
+    const float shown = first->getBone("body")->getOffset().x;
+    EXPECT_GT(table->framesKept(), 0u);
+    first->removeFromParent();
+    frames(1);
+    EXPECT_GT(table->framesKept(), 0u) << "another node still plays the armature";
+    second->removeFromParent();
+    frames(1);
+    EXPECT_EQ(table->framesKept(), 0u) << "no node shows the armature any more";
+
+    Armature* again = addUnit();
+    again->getAnimation()->play("slide");
+    frames(2);
+    EXPECT_FLOAT_EQ(again->getBone("body")->getOffset().x, shown) << "worked out again to the same values";
+}
+
 TEST_F(ArmatureTest, ArmatureKeepsPlayingAfterTheDataManagerForgetsItsExport)
 {
     Armature* armature = addUnit();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,6 +173,102 @@ TEST_F(PictureMemoryTest, AfterASceneChangeWhatTheNewSceneDoesNotDrawLetsItsMemo
     EXPECT_EQ(left->getPixelsWide(), 4);
     EXPECT_EQ(Texture2D::unpackPixel(left->getPixels()[0]), (Color4B{255, 0, 0, 255})) << "read again on demand";
     director()->setRenderer(nullptr);
+}
+
+TEST_F(PictureMemoryTest, ASceneToComeHasTheReleasedPicturesOfItsShownSpritesDecodedAheadToTheSamePixels)
+{
+    RefPtr<Texture2D> shown(Texture2D::createWithFile(writePicture("shown.png")));
+    RefPtr<Texture2D> hidden(Texture2D::createWithFile(writePicture("hidden.png")));
+    ASSERT_TRUE(shown && hidden);
+    const std::vector<std::uint32_t> read = copyOf(shown->getPixels());
+    shown->releaseMemory();
+    hidden->releaseMemory();
+    RefPtr<Scene> coming(Scene::create());
+    Sprite* panel = Sprite::create();
+    panel->setVisible(false);
+    panel->addChild(Sprite::createWithTexture(hidden.get()));
+    coming->addChild(panel);
+    coming->addChild(Sprite::createWithTexture(shown.get()));
+
+    TextureCache::getInstance()->decodeAheadFor(coming.get());
+    EXPECT_TRUE(shown->isDecodingAhead());
+    EXPECT_FALSE(hidden->isDecodingAhead()) << "a hidden panel is decoded when it opens, not ahead";
+    EXPECT_EQ(shown->getPixels(), read);
+    EXPECT_FALSE(shown->isDecodingAhead()) << "the decoded pixels were taken";
+    TextureCache::getInstance()->decodeAheadFor(coming.get());
+    EXPECT_FALSE(shown->isDecodingAhead()) << "pixels in memory are not decoded again";
+}
+
+TEST_F(PictureMemoryTest, APictureDecodedAheadForASceneToComeOutlivesOneSceneChangeNotTwo)
+{
+    auto* cache = TextureCache::getInstance();
+    Texture2D* coming = cache->addImage(writePicture("coming.png"));
+    ASSERT_TRUE(coming);
+    coming->releaseMemory();
+    std::unique_ptr<OffscreenRenderer> renderer = OffscreenRenderer::create(960, 720);
+    ASSERT_TRUE(renderer);
+    director()->setRenderer(renderer.get());
+    // Built while a loading screen comes in, as the map's layout is.
+    RefPtr<Sprite> laidOut(Sprite::createWithTexture(coming));
+    TextureCache::getInstance()->decodeAheadFor(laidOut.get());
+    director()->runWithScene(Scene::create());
+    frames(2);
+    EXPECT_TRUE(coming->isDecodingAhead()) << "spared by the loading screen's first frame";
+
+    director()->replaceScene(Scene::create());
+    frames(2);
+    EXPECT_FALSE(coming->isDecodingAhead()) << "not drawn by the scene it was meant for either: let go";
+    EXPECT_FALSE(coming->hasPixelsInMemory());
+    director()->setRenderer(nullptr);
+}
+
+TEST_F(PictureMemoryTest, APictureDamagedBeforeItsDecodeAheadIsReadAsClearPixelsWithALogLine)
+{
+    const std::string path = writePicture("damaged.png");
+    RefPtr<Texture2D> picture(Texture2D::createWithFile(path));
+    ASSERT_TRUE(picture);
+    picture->releaseMemory();
+    {
+        std::ofstream damaged(path, std::ios::binary | std::ios::trunc);
+        damaged << "not a picture";
+    }
+    picture->decodeAhead();
+    ASSERT_TRUE(picture->isDecodingAhead());
+    engine::LogCapture captured;
+    EXPECT_EQ(picture->getPixels(), std::vector<std::uint32_t>(8, 0u));
+    EXPECT_TRUE(captured.contains("'" + path + "': it is not a PNG file")) << captured.text();
+    EXPECT_TRUE(captured.contains("'" + path + "' could not be read again")) << captured.text();
+}
+
+TEST_F(PictureMemoryTest, AListOfPicturesDecodedSideBySideIsCachedAsOneByOneWithTheUnreadableLeftOut)
+{
+    auto* cache = TextureCache::getInstance();
+    std::vector<std::string> readable;
+    for (int i = 0; i < 8; ++i) readable.push_back(writePicture("listed" + std::to_string(i) + ".png"));
+    const std::string damaged = (m_folder / "damaged.png").string();
+    std::ofstream(damaged, std::ios::binary) << "not a picture";
+    const std::string missing = (m_folder / "missing.png").string();
+    std::vector<std::string> list = readable;
+    list.insert(list.begin() + 3, damaged);
+    list.push_back(missing);
+    list.push_back(readable.front());
+
+    engine::LogCapture captured;
+    cache->addImages(list);
+    EXPECT_EQ(cache->getTextureCount(), readable.size());
+    EXPECT_EQ(cache->getTextureForKey(damaged), nullptr);
+    EXPECT_EQ(cache->getTextureForKey(missing), nullptr);
+    EXPECT_TRUE(captured.contains("'" + damaged + "': it is not a PNG file")) << captured.text();
+    EXPECT_TRUE(captured.contains("'" + missing + "' is not in any search path")) << captured.text();
+    RefPtr<Texture2D> oneByOne(Texture2D::createWithFile(readable.back()));
+    for (const std::string& path : readable) {
+        Texture2D* listed = cache->getTextureForKey(path);
+        ASSERT_NE(listed, nullptr) << path;
+        EXPECT_EQ(listed->getPixels(), oneByOne->getPixels()) << path;
+    }
+    Texture2D* first = cache->getTextureForKey(readable.front());
+    cache->addImages(readable);
+    EXPECT_EQ(cache->getTextureForKey(readable.front()), first) << "a cached picture is not read again";
 }
 
 TEST_F(PictureMemoryTest, APictureWhoseFileWentAwayIsReadAsClearPixelsOfItsSize)
