@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Plays YEARS in-game years with the automatic player and reads the resident memory it reported
-each year: fails when it grew by more than GROWTH from year FROM to the end, when the run did not
+each month: fails when a year's median grew by more than GROWTH over year FROM's, when the run did not
 end well, or when a sanitizer reported anything. A sanitized build's memory is shown but not
 judged: its allocator holds freed blocks in quarantine, so it grows for years whatever the game does.
 
@@ -10,6 +10,7 @@ judged: its allocator holds freed blocks in quarantine, so it grows for years wh
 import argparse
 import json
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -36,13 +37,14 @@ def main():
         result = subprocess.run(command, capture_output=True, text=True, errors="replace", env=env)
         wall = time.monotonic() - started
         lines = [json.loads(line) for line in open(report)] if os.path.exists(report) else []
-    # The first line of each in-game year (a month that began during a battle is written when the
-    # map shows again).
-    yearly = []
+    # Each in-game year by the median of its monthly figures: a month written while a scene's
+    # pictures are in memory stands a few megabytes above its neighbours and gone the month after,
+    # where a leak lifts the whole year.
+    by_year = {}
     for line in lines:
-        year = int(line["date"][:4]) - 1700
-        if "end" not in line and (not yearly or yearly[-1][0] != year):
-            yearly.append((year, line["rss_kb"]))
+        if "end" not in line:
+            by_year.setdefault(int(line["date"][:4]) - 1700, []).append(line["rss_kb"])
+    yearly = [(year, int(statistics.median(figures))) for year, figures in sorted(by_year.items())]
     print(f"{args.years} in-game years in {wall:.0f} s wall, exit {result.returncode}")
     print("resident memory by year (KB): " + ", ".join(f"{year}:{rss}" for year, rss in yearly
                                                       if year % 5 == 0 or year == yearly[-1][0]))
