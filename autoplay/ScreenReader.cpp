@@ -2,10 +2,12 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <typeinfo>
 
@@ -164,6 +166,13 @@ std::string slotPath(int index)
     return "hero_group/slot" + std::to_string(index);
 }
 
+// A count shown on a damaged save can stand at the largest integer: the sum is held there.
+void addHeld(int& total, long more)
+{
+    total = static_cast<int>(std::clamp<long>(static_cast<long>(total) + std::max(0L, more), 0L,
+                                              std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 std::vector<int> ScreenReader::rosterByQuality() const
@@ -175,7 +184,7 @@ std::vector<int> ScreenReader::rosterByQuality() const
         const int quality = button ? qualityOfFrame(*button) : 0;
         auto* count = button ? button->getChildByName("nums_pop") : nullptr;
         if (quality > 0 && count) {
-            counts[quality - 1] += std::max(0L, std::strtol(labelText(count).c_str(), nullptr, 10));
+            addHeld(counts[quality - 1], std::strtol(labelText(count).c_str(), nullptr, 10));
         }
     };
     if (engine::ui::RecyclingList* rows = list ? list->getRowRecycler() : nullptr) {
@@ -196,7 +205,7 @@ std::vector<int> ScreenReader::rosterByQuality() const
     for (int slot = 0; slot < kSlots; ++slot) {
         auto* button = m_ui.findShownAs<engine::ui::Button>(slotPath(slot));
         const int quality = button ? qualityOfFrame(*button) : 0;
-        counts[std::max(quality - 1, 0)] += quality > 0 ? 1 : 0;
+        addHeld(counts[std::max(quality - 1, 0)], quality > 0 ? 1 : 0);
     }
     return counts;
 }
