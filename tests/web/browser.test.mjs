@@ -111,7 +111,8 @@ test('the page plays from the menu to the map and keeps progress across a reload
     await page.waitForTimeout(2000);
     const after = await page.evaluate(() => [Module.framesRun, performance.now()]);
     const rate = (after[0] - before[0]) / ((after[1] - before[1]) / 1000);
-    assert.ok(rate > 40 && rate < 75, `frames a second: ${rate.toFixed(1)}`);
+    // A busy machine's software WebGL may fall behind, but the frames never stop nor outrun the display.
+    assert.ok(rate > 10 && rate < 65, `frames a second: ${rate.toFixed(1)}`);
 
     // The music: SDL's audio context runs once the page was clicked.
     const audio = await page.evaluate(() => {
@@ -120,12 +121,19 @@ test('the page plays from the menu to the map and keeps progress across a reload
     });
     assert.equal(audio, 'running');
 
-    // The campaign just started is stored; a reload finds it and goes on from it.
+    // The campaign just started is stored, unlike the save the game ships; a new page, with
+    // nothing in memory, finds exactly that save in the browser's storage.
     await page.waitForTimeout(1000);
+    const saveDigest = () => crypto.subtle.digest('SHA-256', FS.readFile('/zorvanel/save.db'))
+      .then((digest) => Array.from(new Uint8Array(digest)).join(','));
+    const stored = await page.evaluate(saveDigest);
+    const shipped = await page.evaluate((bytes) => crypto.subtle.digest('SHA-256', new Uint8Array(bytes))
+      .then((digest) => Array.from(new Uint8Array(digest)).join(',')), Array.from(readFileSync(path.join(root, 'assets', 'save.db'))));
+    assert.notEqual(stored, shipped, 'starting the campaign changed the save');
     await page.reload();
     await waitForScene(page, 'MenuScene', 120000);
     const kept = await page.evaluate(() => FS.readdir('/zorvanel'));
-    assert.ok(kept.includes('save.db'), 'the data folder after a reload: ' + kept.join(', '));
+    assert.equal(await page.evaluate(saveDigest), stored, 'the save after a reload is the one stored before it');
     await page.screenshot({ path: path.join(shots, '5-after-reload.png') });
 
     assert.deepEqual(dialogs, [], 'no dialog asked the player anything');

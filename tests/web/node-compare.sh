@@ -30,17 +30,21 @@ check() {
 }
 
 run_both autoplay --headless --autoplay --seed 1 --years 1 --report
-lines=$(wc -l <"$work/autoplay-native.out")
+# Each line tells the process's memory too, which is the one figure that differs by its nature.
+for side in native web; do
+  sed -E 's/"rss_kb":[0-9]+,?//' "$work/autoplay-$side.out" >"$work/autoplay-$side.lines"
+done
+lines=$(wc -l <"$work/autoplay-native.lines")
 if [ "$lines" -lt 12 ]; then
   check "a year of automatic play" "the native run wrote $lines report lines"
-elif cmp -s "$work/autoplay-native.out" "$work/autoplay-web.out"; then
+elif cmp -s "$work/autoplay-native.lines" "$work/autoplay-web.lines"; then
   check "a year of automatic play ($lines report lines equal)" ok
 else
-  check "a year of automatic play" "the report lines differ: $(diff "$work/autoplay-native.out" "$work/autoplay-web.out" | head -4 | tr '\n' ' ')"
+  check "a year of automatic play" "the report lines differ: $(diff "$work/autoplay-native.lines" "$work/autoplay-web.lines" | head -4 | tr '\n' ' ')"
 fi
 
 run_both frames --headless --seed 1 --frames 400 --screenshot
-verdict=$(python3 - "$work/frames-native.out" "$work/frames-web.out" <<'PY'
+verdict=$(/usr/bin/python3 - "$work/frames-native.out" "$work/frames-web.out" <<'PY'
 import sys
 from PIL import Image, ImageChops
 a, b = (Image.open(p).convert('RGB') for p in sys.argv[1:3])
