@@ -121,19 +121,25 @@ test('the page plays from the menu to the map and keeps progress across a reload
     });
     assert.equal(audio, 'running');
 
-    // The campaign just started is stored, unlike the save the game ships; a new page, with
-    // nothing in memory, finds exactly that save in the browser's storage.
-    await page.waitForTimeout(1000);
-    const saveDigest = () => crypto.subtle.digest('SHA-256', FS.readFile('/zorvanel/save.db'))
-      .then((digest) => Array.from(new Uint8Array(digest)).join(','));
-    const stored = await page.evaluate(saveDigest);
-    const shipped = await page.evaluate((bytes) => crypto.subtle.digest('SHA-256', new Uint8Array(bytes))
-      .then((digest) => Array.from(new Uint8Array(digest)).join(',')), Array.from(readFileSync(path.join(root, 'assets', 'save.db'))));
-    assert.notEqual(stored, shipped, 'starting the campaign changed the save');
+    // The campaign's date is stored as the days pass (Escape closes the welcome pop-up as its
+    // close button does, and the calendar runs); a new page, with nothing in memory, finds that
+    // date and the save in the browser's storage.
+    const storedDay = () => {
+      const settings = FS.readFile('/zorvanel/settings.xml', { encoding: 'utf8' });
+      const day = /key="time_day" value="(\d+)"/.exec(settings);
+      return day ? Number(day[1]) : 0;
+    };
+    const saveDigest = async () => Array.from(new Uint8Array(await crypto.subtle.digest('SHA-256', FS.readFile('/zorvanel/save.db')))).join(',');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(`(${storedDay})() >= 3`, null, { timeout: 90000, polling: 500 });
+    await page.waitForTimeout(500);  // the copy into IndexedDB follows the write
+    const day = await page.evaluate(storedDay);
+    const save = await page.evaluate(saveDigest);
     await page.reload();
     await waitForScene(page, 'MenuScene', 120000);
     const kept = await page.evaluate(() => FS.readdir('/zorvanel'));
-    assert.equal(await page.evaluate(saveDigest), stored, 'the save after a reload is the one stored before it');
+    assert.equal(await page.evaluate(storedDay), day, 'the day the campaign had reached, after a reload');
+    assert.equal(await page.evaluate(saveDigest), save, 'the save after a reload is the one stored before it');
     await page.screenshot({ path: path.join(shots, '5-after-reload.png') });
 
     assert.deepEqual(dialogs, [], 'no dialog asked the player anything');
