@@ -41,7 +41,7 @@ export EM_FROZEN_CACHE=0
 
 install_packages() {
   bash scripts/setup.sh
-  local needed=(emscripten lame python3)
+  local needed=(emscripten lame python3 optipng pngquant)
   local missing=()
   for p in "${needed[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -158,7 +158,28 @@ make_web_assets() {
     lame --quiet -b 48 -m j --resample 32 "$music" "$music.web"
     mv "$music.web" "$music"
   done
+  shrink_pictures "$tree"
   build/tools/manifest/asset-manifest "$tree" --optional icon.png
+}
+
+# Pictures packed tighter for the download, kept by content in the cache: the same pixels
+# (optipng), except the map's terrain, the largest picture by far, which is cut to a palette
+# (pngquant) with a difference hardly seen on the map.
+shrink_pictures() {
+  local tree=$1 shrunk=$cache/pictures
+  mkdir -p "$shrunk"
+  export shrunk
+  find "$tree" -name '*.png' -print0 | xargs -0 -P "$jobs" -n 1 bash -c '
+    picture=$0
+    kept=$shrunk/$(sha256sum "$picture" | cut -c1-64).png
+    if [ ! -f "$kept" ]; then
+      case "$picture" in
+        */Map/terrain.png) pngquant --quality 80-98 --speed 3 --force --output "$kept.new" "$picture" ;;
+        *) optipng -quiet -o1 -out "$kept.new" "$picture" ;;
+      esac
+      mv "$kept.new" "$kept"
+    fi
+    cp "$kept" "$picture"'
 }
 
 # Warnings as errors are the native build's (gcc); the browser compiler (clang 14) warns otherwise.

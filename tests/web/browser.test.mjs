@@ -85,7 +85,7 @@ test('the page plays from the menu to the map and keeps progress across a reload
   if (process.geteuid && process.geteuid() === 0) args.push('--no-sandbox');  // root has no sandbox to enter
   const browser = await chromium.launch({ executablePath, headless: true, args });
   try {
-    const page = await browser.newPage({ viewport: { width: 1200, height: 800 } });
+    const page = await browser.newPage({ viewport: { width: 1200, height: 800 }, acceptDownloads: true });
     const dialogs = [];
     page.on('dialog', (dialog) => { dialogs.push(dialog.type()); dialog.dismiss(); });
     const problems = [];
@@ -94,6 +94,10 @@ test('the page plays from the menu to the map and keeps progress across a reload
     await page.goto(url);
     await page.screenshot({ path: path.join(shots, '1-loading.png') });
     await waitForScene(page, 'MenuScene', 120000);
+    // What a first visit downloads: the page, its script, the wasm and the game's files.
+    const firstVisit = await page.evaluate(() => performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+      .reduce((sum, entry) => sum + entry.transferSize, 0));
+    assert.ok(firstVisit > 1e6 && firstVisit <= 12e6, `the first visit downloads ${(firstVisit / 1e6).toFixed(1)} MB`);
     await page.waitForTimeout(1500);
     await page.screenshot({ path: path.join(shots, '2-menu.png') });
 
@@ -121,10 +125,17 @@ test('the page plays from the menu to the map and keeps progress across a reload
     });
     assert.equal(audio, 'running');
 
+    // F12 hands the player the screenshot as a download.
+    const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }), page.keyboard.press('F12')]);
+    assert.match(download.suggestedFilename(), /^zorvanel-\d{8}-\d{6}(-\d+)?\.png$/);
+    const picture = readFileSync(await download.path());
+    assert.ok(picture.length > 10000 && picture.subarray(1, 4).toString() === 'PNG', `a PNG picture of ${picture.length} bytes`);
+
     // The campaign's date is stored as the days pass (Escape closes the welcome pop-up as its
     // close button does, and the calendar runs); a new page, with nothing in memory, finds that
     // date and the save in the browser's storage.
     const storedDay = () => {
+      if (!FS.analyzePath('/zorvanel/settings.xml').exists) return 0;
       const settings = FS.readFile('/zorvanel/settings.xml', { encoding: 'utf8' });
       const day = /key="time_day" value="(\d+)"/.exec(settings);
       return day ? Number(day[1]) : 0;
@@ -144,7 +155,7 @@ test('the page plays from the menu to the map and keeps progress across a reload
 
     assert.deepEqual(dialogs, [], 'no dialog asked the player anything');
     assert.deepEqual(problems, []);
-    console.log(`web: ${rate.toFixed(1)} frames a second on the map; kept: ${kept.join(', ')}`);
+    console.log(`web: first visit ${(firstVisit / 1e6).toFixed(1)} MB; ${rate.toFixed(1)} frames a second on the map; kept: ${kept.join(', ')}`);
   } finally {
     await browser.close();
     server.kill();
