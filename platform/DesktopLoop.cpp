@@ -366,8 +366,13 @@ void DesktopLoop::pumpEvents()
         return;
     }
     SDL_Event event;
-    // While in the background nothing runs: wait for the event that brings the window back.
+    // While in the background nothing runs: wait for the event that brings the window back. A
+    // page cannot wait (the browser would freeze); it is called again at the display's pace.
+#ifdef __EMSCRIPTEN__
+    const bool waitForEvent = false;
+#else
     const bool waitForEvent = m_focus.isLost() && SDL_WaitEventTimeout(&event, 100) == 1;
+#endif
     bool haveEvent = waitForEvent || SDL_PollEvent(&event) == 1;
     while (haveEvent) {
         switch (event.type) {
@@ -578,6 +583,10 @@ void DesktopLoop::offerScreenshot()
 
 void DesktopLoop::pace(unsigned long long frameStartTicks) const
 {
+#ifdef __EMSCRIPTEN__
+    static_cast<void>(frameStartTicks);
+    return;  // the browser calls each frame at the display's pace; a delay would only spin
+#endif
     if (m_options.headless) {
         return;
     }
