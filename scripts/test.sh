@@ -11,10 +11,6 @@ if [ "${1:-}" = "--web" ]; then
   bash scripts/web.sh
   cache=${ZORVANEL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zorvanel-web}
   bash tests/web/node-compare.sh build/zorvanel build-web/cmake/zorvanel-node.js build/assets/
-  # Debian's Chromium, which the browser test drives through playwright-core (from npm).
-  if ! command -v chromium >/dev/null; then
-    $([ "$(id -u)" -ne 0 ] && echo sudo) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends chromium
-  fi
   [ -d "$cache/test-tools/node_modules/playwright-core" ] ||
     npm install --no-audit --no-fund --prefix "$cache/test-tools" playwright-core
   PLAYWRIGHT_HOME=$cache/test-tools/node_modules WEB_ROOT=$PWD/build-web node --test tests/web/

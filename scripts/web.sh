@@ -40,16 +40,7 @@ export EM_CACHE=$cache/emscripten-cache
 export EM_FROZEN_CACHE=0
 
 install_packages() {
-  bash scripts/setup.sh
-  local needed=(emscripten lame python3 optipng pngquant)
-  local missing=()
-  for p in "${needed[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    $SUDO apt-get update
-    $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-  fi
+  bash scripts/setup.sh --web
 }
 
 # The source packages come from the same archive as the machine's binary packages: a deb-src
