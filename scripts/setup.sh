@@ -26,6 +26,7 @@ PACKAGES=(
 WEB_PACKAGES=(
   emscripten  # the compiler; the libraries come from Debian's source packages (scripts/web.sh)
   optipng pngquant  # the pictures packed tighter for the download
+  tcl  # SQLite's own build makes its one-file source with tclsh
   chromium  # the browser test's browser, driven by playwright-core from npm
 )
 if [ "${1:-}" = "--web" ]; then
