@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 # page in headless Chromium.
 if [ "${1:-}" = "--web" ]; then
   bash scripts/web.sh
+  cmake --build build -j 4 --target zorvanel  # the native game the node build is compared with
   cache=${ZORVANEL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zorvanel-web}
   bash tests/web/node-compare.sh build/zorvanel build-web/cmake/zorvanel-node.js build/assets/
   [ -d "$cache/test-tools/node_modules/playwright-core" ] ||
