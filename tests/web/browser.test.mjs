@@ -153,6 +153,13 @@ test('the page plays from the menu to the map and keeps progress across a reload
     assert.equal(await page.evaluate(saveDigest), save, 'the save after a reload is the one stored before it');
     await page.screenshot({ path: path.join(shots, '5-after-reload.png') });
 
+    // Full screen from the button: the game's picture takes the whole height, in its own shape.
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement && Module.canvas.height === window.innerHeight &&
+      Math.abs(Module.canvas.width / Module.canvas.height - 4 / 3) < 0.01, null, { timeout: 5000 });
+    await page.waitForTimeout(500);
+    await page.screenshot({ path: path.join(shots, '6-full-screen.png') });
+
     assert.deepEqual(dialogs, [], 'no dialog asked the player anything');
     assert.deepEqual(problems, []);
     console.log(`web: first visit ${(firstVisit / 1e6).toFixed(1)} MB; ${rate.toFixed(1)} frames a second on the map; kept: ${kept.join(', ')}`);
