@@ -37,6 +37,10 @@
 #include "engine/renderer/OffscreenRenderer.h"
 #include "engine/renderer/SdlRenderer.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace {
 
 constexpr const char* kAppName = "zorvanel";
@@ -311,8 +315,13 @@ bool DesktopLoop::startGame()
         // No sound device, and no record of the sounds: nobody reads it, and it would grow all game long.
         engine::AudioEngine::start(std::make_unique<engine::SilentAudioBackend>(false));
     }
-    DesktopHost::getInstance()->install(m_options.headless ? DesktopHost::CloseAnswer::Confirm
-                                                           : DesktopHost::CloseAnswer::AskPlayer);
+#ifdef __EMSCRIPTEN__
+    // A page does not quit: the player closes the tab.
+    const DesktopHost::CloseAnswer playerAnswer = DesktopHost::CloseAnswer::Cancel;
+#else
+    const DesktopHost::CloseAnswer playerAnswer = DesktopHost::CloseAnswer::AskPlayer;
+#endif
+    DesktopHost::getInstance()->install(m_options.headless ? DesktopHost::CloseAnswer::Confirm : playerAnswer);
 
     auto* director = engine::Director::getInstance();
     const engine::Size output = m_renderer->getOutputSize();
@@ -339,6 +348,11 @@ int DesktopLoop::run()
 
 int DesktopLoop::playFrames()
 {
+#ifdef __EMSCRIPTEN__
+    if (!m_options.headless) {
+        return playInBrowser();
+    }
+#endif
     auto* director = engine::Director::getInstance();
     long frames = 0;
     while (!director->isEnded() && (m_options.frames < 0 || frames < m_options.frames)) {
@@ -372,8 +386,13 @@ void DesktopLoop::pumpEvents()
         return;
     }
     SDL_Event event;
-    // While in the background nothing runs: wait for the event that brings the window back.
+    // While in the background nothing runs: wait for the event that brings the window back. A
+    // page cannot wait (the browser would freeze); it is called again at the display's pace.
+#ifdef __EMSCRIPTEN__
+    const bool waitForEvent = false;
+#else
     const bool waitForEvent = m_focus.isLost() && SDL_WaitEventTimeout(&event, 100) == 1;
+#endif
     bool haveEvent = waitForEvent || SDL_PollEvent(&event) == 1;
     while (haveEvent) {
         switch (event.type) {
@@ -540,7 +559,12 @@ void DesktopLoop::takeScreenshot()
         engine::log("DesktopLoop: no screenshot: no home folder is known to keep it in");
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // A page keeps no folder of screenshots: the picture goes to the browser as a download.
+    const std::string path = m_browserScreenshot = ScreenshotFile::nextPath("/tmp", std::time(nullptr));
+#else
     const std::string path = ScreenshotFile::nextPath(m_dataFolder, std::time(nullptr));
+#endif
     if (!path.empty()) {
         m_renderer->captureNextFrame(path);
     }
@@ -579,8 +603,47 @@ int DesktopLoop::playAutomatically()
     return AutoPlayer(autoplay, [this] { return runOneFrame(); }).run();
 }
 
+#ifdef __EMSCRIPTEN__
+// A page must hand each frame back to the browser, which calls again at the display's pace; the
+// loop object outlives main (see main.cpp).
+int DesktopLoop::playInBrowser()
+{
+    emscripten_set_main_loop_arg(&DesktopLoop::runBrowserFrame, this, 0, true);
+    return 0;  // never reached: the browser runs the frames
+}
+
+void DesktopLoop::runBrowserFrame(void* loop)
+{
+    auto* self = static_cast<DesktopLoop*>(loop);
+    if (self->runOneFrame()) {
+        // What the page (and its test) can read of the game: frames run and the scene in front.
+        EM_ASM({ Module.framesRun = $0; Module.sceneName = UTF8ToString($1); }, ++self->m_browserFrames,
+               ScreenReader::sceneName().c_str());
+    }
+    self->offerScreenshot();
+    if (engine::Director::getInstance()->isEnded()) {
+        emscripten_cancel_main_loop();
+    }
+}
+
+void DesktopLoop::offerScreenshot()
+{
+    std::error_code error;
+    if (m_browserScreenshot.empty() || !std::filesystem::exists(m_browserScreenshot, error)) {
+        return;
+    }
+    EM_ASM({ Module.offerDownload(UTF8ToString($0)); }, m_browserScreenshot.c_str());
+    std::filesystem::remove(m_browserScreenshot, error);
+    m_browserScreenshot.clear();
+}
+#endif
+
 void DesktopLoop::pace(unsigned long long frameStartTicks) const
 {
+#ifdef __EMSCRIPTEN__
+    static_cast<void>(frameStartTicks);
+    return;  // the browser calls each frame at the display's pace; a delay would only spin
+#endif
     if (m_options.headless) {
         return;
     }

@@ -63,6 +63,11 @@ private:
     void noteWindowPlacement();
     void takeScreenshot();
     void pace(unsigned long long frameStartTicks) const;
+#ifdef __EMSCRIPTEN__
+    int playInBrowser();
+    static void runBrowserFrame(void* loop);
+    void offerScreenshot();
+#endif
     bool runOneFrame();
     int playFrames();
     int playAutomatically();
@@ -79,4 +84,8 @@ private:
     bool m_sdlStarted = false;
     engine::WindowFocus m_focus;
     bool m_mouseDown = false;
+#ifdef __EMSCRIPTEN__
+    std::string m_browserScreenshot;  // taken, still to be offered as a download
+    long m_browserFrames = 0;
+#endif
 };

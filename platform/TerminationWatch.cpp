@@ -94,12 +94,14 @@ void inForkedChild()
 
 void start()
 {
+#ifndef __EMSCRIPTEN__  // a page gets no signals and has no threads to watch with
     const sigset_t signals = endingSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     pthread_atfork(nullptr, nullptr, &inForkedChild);
     // SDL would otherwise put its own handlers in, turning the signals into a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::thread(watch).detach();
+#endif
 }
 
 bool isRequested()

@@ -23,5 +23,11 @@ int main(int argc, char** argv)
         std::printf("zorvanel %s\n", ZORVANEL_VERSION);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // In a page main returns while the browser goes on running the loop's frames.
+    static DesktopLoop loop(*options);
+    return loop.run();
+#else
     return DesktopLoop(*options).run();
+#endif
 }

@@ -24,6 +24,17 @@ PACKAGES=(
   lintian man-db  # the Debian package is checked, and its manual page read as man shows it
 )
 
+# --web: what the browser build and its tests need as well (scripts/web.sh, scripts/test.sh --web).
+WEB_PACKAGES=(
+  emscripten  # the compiler; the libraries come from Debian's source packages (scripts/web.sh)
+  optipng pngquant  # the pictures packed tighter for the download
+  tcl  # SQLite's own build makes its one-file source with tclsh
+  chromium  # the browser test's browser, driven by playwright-core from npm
+)
+if [ "${1:-}" = "--web" ]; then
+  PACKAGES+=("${WEB_PACKAGES[@]}")
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,6 +4,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# --web: only the browser build's tests (they build it first: several minutes on a fresh machine,
+# so the default run, CI's, leaves them out): the node build against the native one, then the
+# page in headless Chromium.
+if [ "${1:-}" = "--web" ]; then
+  bash scripts/web.sh
+  cmake --build build -j 4 --target zorvanel  # the native game the node build is compared with
+  cache=${ZORVANEL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zorvanel-web}
+  bash tests/web/node-compare.sh build/zorvanel build-web/cmake/zorvanel-node.js build/assets/
+  [ -d "$cache/test-tools/node_modules/playwright-core" ] ||
+    npm install --no-audit --no-fund --prefix "$cache/test-tools" playwright-core
+  PLAYWRIGHT_HOME=$cache/test-tools/node_modules WEB_ROOT=$PWD/build-web node --test tests/web/
+  exit 0
+fi
+
 bash scripts/setup.sh
 jobs=$(nproc)
 

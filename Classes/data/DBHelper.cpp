@@ -13,6 +13,7 @@
 #include "Classes/data/SaveStep.h"
 #include "Classes/data/SqlBuilder.h"
 #include "Classes/data/Tables.h"
+#include "engine/base/BrowserStorage.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 
@@ -128,6 +129,11 @@ int DBHelper::excute(const std::string& sql)
     if (result != SQLITE_OK) {
         logFailure(result);
     }
+#ifdef __EMSCRIPTEN__
+    if (result == SQLITE_OK) {
+        engine::BrowserStorage::keepWrites();  // committed: it must outlive the page
+    }
+#endif
     return result;
 }
 

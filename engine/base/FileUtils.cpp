@@ -15,6 +15,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "engine/base/BrowserStorage.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -228,6 +229,9 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
         return false;
     }
     syncFolderOf(path);
+#ifdef __EMSCRIPTEN__
+    BrowserStorage::keepWrites();
+#endif
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/formats/SpriteSheet.h"
 
 #include "engine/base/FileUtils.h"
+#include "engine/formats/FloatChars.h"
 
 #include <charconv>
 #include <cmath>
@@ -104,7 +105,7 @@ public:
     {
         skipSpaces();
         float value = 0.0f;
-        auto [end, ec] = std::from_chars(m_text.data() + m_pos, m_text.data() + m_text.size(), value);
+        auto [end, ec] = parseFloatChars(m_text.data() + m_pos, m_text.data() + m_text.size(), value);
         if (ec != std::errc() || !std::isfinite(value)) fail("expected a number");
         m_pos = static_cast<std::size_t>(end - m_text.data());
         return value;

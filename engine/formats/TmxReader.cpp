@@ -1,6 +1,7 @@
 #include "engine/formats/TmxReader.h"
 
 #include "engine/base/FileUtils.h"
+#include "engine/formats/FloatChars.h"
 #include "engine/formats/FormatError.h"
 #include "engine/formats/FormatFiles.h"
 
@@ -50,7 +51,7 @@ long long parseWhole(std::string_view text, const std::string& what)
 float parseDecimal(std::string_view text, const std::string& what)
 {
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = parseFloatChars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         throw FormatError(what + " is not a number: \"" + std::string(text) + "\"");
     }
