@@ -16,6 +16,7 @@
 #include "Classes/shell/SceneFlow.h"
 #include "Classes/shell/ScreenFit.h"
 #include "Classes/shell/SoundPaths.h"
+#include "engine/2d/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/renderer/WindowControl.h"
@@ -113,6 +114,8 @@ bool SettingsPanel::init()
             [this](Widget* sender, TouchEventType type) { onTouch(sender, type); });
     }
     setWords(Ui::fnt_keys, keysList());
+    // Over a paused game (the pause panel's settings) it still opens, answers and closes.
+    setStepsWhilePaused(true);
     setVisible(false);
     return true;
 }
@@ -286,5 +289,7 @@ void SettingsPanel::answer(bool yes)
     m_closed = nullptr;
     m_pRoot->setTouchEnabled(false);
     setKeypadEnabled(false);
+    // A game paused under the panel is left behind: the fade and the new campaign's scene must run.
+    engine::Director::getInstance()->resume();
     SceneFlow::fadeToCampaign();
 }

@@ -10,11 +10,13 @@ from layout_widgets import button, digits, image, panel, popup, scene, text
 DARK = [70, 44, 24]
 GOLD = [255, 214, 96]
 CREAM = [255, 244, 222]
+NIGHT = [12, 8, 4]  # on the chooser's middle blue only nearly black reaches 4.5 : 1
 
 ROW_TOP = 430
 ROW_STEP = 58
 LABEL_X = 60
 CONTROL_X = 380
+VALUE_SCALE = 0.5
 
 
 
@@ -26,10 +28,13 @@ def label(name, index, value):
     return text(name, [LABEL_X, row_y(index)], value, scale=0.45, anchor=[0, 0.5], color=DARK)
 
 
+CHOOSER_WIDTH = 200  # the longest value, "1920 x 1080", fits between its arrows at VALUE_SCALE
+
+
 def chooser(name, index, value):
     """A button that steps through the choices of its row, showing the one in use."""
-    return button(name, "mapPanel/btn_speed.png", [CONTROL_X, row_y(index)],
-                  text("fnt_value", [55, 30], value, scale=0.36, color=GOLD), pressedZoom=True)
+    return button(name, "mapPanel/btn_chooser.png", [CONTROL_X, row_y(index)],
+                  text("fnt_value", [CHOOSER_WIDTH / 2, 30], value, scale=VALUE_SCALE, color=NIGHT), pressedZoom=True)
 
 
 def volume_row(name, index):
