@@ -301,7 +301,13 @@ void SettingsPanel::answer(bool yes)
     m_closed = nullptr;
     m_pRoot->setTouchEnabled(false);
     setKeypadEnabled(false);
-    // A game paused under the panel is left behind: the fade and the new campaign's scene must run.
-    engine::Director::getInstance()->resume();
-    SceneFlow::fadeToCampaign();
+    auto* director = engine::Director::getInstance();
+    if (!director->isPaused()) {
+        SceneFlow::fadeToCampaign();
+        return;
+    }
+    // A game paused under the panel must never step again on the new campaign's files, as it
+    // would during a fade: the cut takes it away at the start of the next step.
+    director->resume();
+    SceneFlow::cutToCampaign();
 }

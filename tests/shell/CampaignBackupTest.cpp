@@ -133,15 +133,15 @@ TEST_F(CampaignBackupTest, AYearPlayedThenANewCampaignThenARestoreGiveBackTheSav
     ASSERT_TRUE(runUntilInFront<LoadingScene>(120)) << "a restored campaign goes on where it was";
 }
 
-// Asked for from the pause panel's settings, a new campaign leaves the paused map behind: the fade
-// runs and the camp selection comes, running.
+// Asked for from the pause panel's settings, a new campaign leaves the paused map behind at once,
+// so that the map never steps again on the new campaign's files, and the camp selection runs.
 TEST_F(CampaignBackupTest, ANewCampaignFromThePausedMapLeavesThePauseBehind)
 {
     enterMap();
     ASSERT_TRUE(passes(ui().tap(MapUi::btn_pause)));
     tapAndSettle(PausePanel::kSettings);
     answerYes(Ui::btn_new_campaign);
-    ASSERT_TRUE(runUntilInFront<SelectCampScene>(120)) << "a new campaign starts at the camp selection";
+    ASSERT_TRUE(runUntilInFront<SelectCampScene>(1)) << "a new campaign starts at the camp selection, at once";
     EXPECT_FALSE(engine::Director::getInstance()->isPaused());
     EXPECT_EQ(backups().size(), 1u);
 }
