@@ -69,6 +69,7 @@ bool KeysPanel::init(const char* title, const std::vector<Choice>& choices)
         return false;
     }
     engine::ui::Layout* shade = addShade();
+    m_pShade = shade;
     addTitle(*shade, title);
     addKeys(*shade);
     if (!addChoices(*shade, choices)) {
@@ -154,6 +155,13 @@ void KeysPanel::closeOver(engine::Node* scene, const char* name)
 void KeysPanel::close()
 {
     removeFromParentAndCleanup(true);
+}
+
+void KeysPanel::setContentsShown(bool shown)
+{
+    for (engine::Node* child : m_pShade->getChildren()) {
+        child->setVisible(shown);
+    }
 }
 
 void KeysPanel::onKeyBackClicked()

@@ -33,6 +33,9 @@ public:
     // Closes the panel of that name over `scene`, if one shows.
     static void closeOver(engine::Node* scene, const char* name);
     void close();
+    // Hides (or shows again) the title, the keys and the buttons, leaving the shade that keeps the
+    // scene below from every touch: for a panel opened over this one.
+    void setContentsShown(bool shown);
 
     // What the owner does with the back key and with the keys it answers (true: taken).
     std::function<void()> onBack;
@@ -54,5 +57,6 @@ private:
     void addKeys(engine::ui::Layout& shade) const;
     bool addChoices(engine::ui::Layout& shade, const std::vector<Choice>& choices);
 
+    engine::ui::Layout* m_pShade = nullptr;
     bool m_pausedTheGame = false;
 };

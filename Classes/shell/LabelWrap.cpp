@@ -7,9 +7,14 @@
 
 void LabelWrap::setWrapped(engine::ui::TextBMFont& label, const char* text, float room, int minRoom)
 {
+    label.setString(wrapped(label, text, room, minRoom));
+}
+
+std::string LabelWrap::wrapped(const engine::ui::TextBMFont& label, const char* text, float room, int minRoom)
+{
     const float scale = label.getScaleX() > 0.0f ? label.getScaleX() : 1.0f;
     const int width = static_cast<int>(room / scale);
-    label.setString(GameConst::shareConst()->getStringMultiline(text, width, minRoom));
+    return GameConst::shareConst()->getStringMultiline(text, width, minRoom);
 }
 
 float LabelWrap::roomInParent(const engine::ui::TextBMFont& label)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine::ui {
 class TextBMFont;
 }
@@ -11,6 +13,8 @@ class LabelWrap {
 public:
     // `room` is in the units of the label's parent; minRoom in the font's own units, as the wrap takes it.
     static void setWrapped(engine::ui::TextBMFont& label, const char* text, float room, int minRoom);
+    // The same wrap, returned instead of shown: for a label that shows several texts, each wrapped.
+    static std::string wrapped(const engine::ui::TextBMFont& label, const char* text, float room, int minRoom);
     // The room of a label set at a margin from the left edge of its box, with the same margin on the right.
     static float roomInParent(const engine::ui::TextBMFont& label);
 };

@@ -2,6 +2,7 @@
 
 #include "Classes/shell/InterFace.h"
 #include "Classes/shell/KeysPanel.h"
+#include "Classes/shell/SettingsPanel.h"
 
 namespace {
 
@@ -9,6 +10,25 @@ namespace {
 void resumeOver(engine::Node* scene)
 {
     KeysPanel::closeOver(scene, PausePanel::kName);
+}
+
+// The settings are the pause panel's own child: they go with it, and draw and hear keys before it.
+bool settingsOpenOver(KeysPanel& panel)
+{
+    const auto* settings = dynamic_cast<SettingsPanel*>(panel.getChildByName(SettingsPanel::kNodeName));
+    return settings != nullptr && settings->isOpen();
+}
+
+void openSettingsOver(engine::Node* scene)
+{
+    KeysPanel* panel = KeysPanel::findOver(scene, PausePanel::kName);
+    if (panel == nullptr || settingsOpenOver(*panel)) {
+        return;
+    }
+    panel->setContentsShown(false);
+    if (SettingsPanel::openOver(panel, [panel] { panel->setContentsShown(true); }) == nullptr) {
+        panel->setContentsShown(true);
+    }
 }
 
 } // namespace
@@ -21,14 +41,15 @@ void PausePanel::pause(engine::Node* scene)
     KeysPanel* panel = KeysPanel::showOver(
         scene, kName, "Paused",
         {{kResume, "RESUME", [scene] { resumeOver(scene); }},
+         {kSettings, "SETTINGS", [scene] { openSettingsOver(scene); }},
          {kQuit, "QUIT", [] { InterFace::shareInterFace()->sendCloseAppMessage(); }}});
     if (panel == nullptr) {
         return;
     }
     panel->onBack = [scene] { resumeOver(scene); };
-    panel->onKey = [scene](engine::KeyCode key) {
+    panel->onKey = [scene, panel](engine::KeyCode key) {
         if (!isPauseKey(key)) return false;
-        resumeOver(scene);
+        if (!settingsOpenOver(*panel)) resumeOver(scene);
         return true;
     };
 }

@@ -65,23 +65,24 @@ void SceneFlow::fadeToMenu()
     fadeTo(make(Screen::Menu));
 }
 
-void SceneFlow::fadeToCampSelection()
-{
-    fadeTo(make(Screen::CampSelection));
-}
-
 void SceneFlow::fadeToLoading()
 {
     fadeTo(make(Screen::Loading));
 }
 
+SceneFlow::Screen SceneFlow::campaignStart()
+{
+    return GameConst::shareConst()->isFirstPlayGame() ? Screen::CampSelection : Screen::Loading;
+}
+
 void SceneFlow::fadeToCampaign()
 {
-    if (GameConst::shareConst()->isFirstPlayGame()) {
-        fadeToCampSelection();
-    } else {
-        fadeToLoading();
-    }
+    fadeTo(make(campaignStart()));
+}
+
+void SceneFlow::cutToCampaign()
+{
+    replaceWith(make(campaignStart()));
 }
 
 void SceneFlow::fadeToMap()

@@ -23,11 +23,13 @@ public:
     // The logos, as the first scene of a launch.
     static void start();
     static void fadeToMenu();
-    static void fadeToCampSelection();
     static void fadeToLoading();
     // Where the menu's play button leads: the camp selection on the first play, else the loading
     // scene.
     static void fadeToCampaign();
+    // The same at once, for a game paused under the one who asks: nothing of the scene left
+    // steps again, as it would during a fade.
+    static void cutToCampaign();
     // Where the loading scene leads: the campaign map.
     static void fadeToMap();
     // The map's home button and back key: the menu at once.
@@ -41,4 +43,5 @@ private:
     static void fadeTo(engine::Scene* scene);
     // Null, with a log line, when the launch has not said how the scene is made.
     static engine::Scene* make(Screen screen);
+    static Screen campaignStart();
 };

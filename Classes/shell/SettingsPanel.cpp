@@ -1,7 +1,5 @@
 #include "Classes/shell/SettingsPanel.h"
 
-#include "Classes/shell/GameKeys.h"
-
 #include <algorithm>
 #include <cctype>
 #include <iterator>
@@ -12,10 +10,12 @@
 #include "Classes/shell/CampaignBackup.h"
 #include "Classes/shell/DamagedInstall.h"
 #include "Classes/shell/GameKeys.h"
+#include "Classes/shell/LabelWrap.h"
 #include "Classes/shell/MusicUtils.h"
 #include "Classes/shell/SceneFlow.h"
 #include "Classes/shell/ScreenFit.h"
 #include "Classes/shell/SoundPaths.h"
+#include "engine/2d/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/renderer/WindowControl.h"
@@ -42,12 +42,23 @@ std::string upper(std::string words)
     return words;
 }
 
-// The same list as the keys panel's (F1), one key to a line.
-std::string keysList()
+// From the keys column (KEYS_X in the layout) to the panel's right margin, less the indent of a
+// line carried on.
+constexpr float kKeysRoom = 300.0f;
+constexpr int kKeysWrapRoom = 10;
+constexpr const char* kCarriedOn = "\n      ";
+
+// The same list as the keys panel's (F1), one key to a line; a line too long for the column is
+// carried on below it, indented, so that each key still starts a line of its own.
+std::string keysList(const engine::ui::TextBMFont& label)
 {
     std::string lines;
     for (const GameKey& key : GameKeys::all()) {
-        lines += upper(key.keys) + "   " + upper(key.what) + "\n";
+        std::string line = LabelWrap::wrapped(label, (upper(key.keys) + "   " + upper(key.what)).c_str(), kKeysRoom, kKeysWrapRoom);
+        for (std::size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at + 1)) {
+            line.replace(at, 1, kCarriedOn);
+        }
+        lines += line + "\n";
     }
     if (!lines.empty()) {
         lines.pop_back();
@@ -112,7 +123,11 @@ bool SettingsPanel::init()
         Helper::seekWidgetByName(root, name)->addTouchEventListener(
             [this](Widget* sender, TouchEventType type) { onTouch(sender, type); });
     }
-    setWords(Ui::fnt_keys, keysList());
+    if (auto* keys = Helper::seekWidgetByPath<engine::ui::TextBMFont>(m_pBound, Ui::fnt_keys)) {
+        keys->setString(keysList(*keys));
+    }
+    // Over a paused game (the pause panel's settings) it still opens, answers and closes.
+    setStepsWhilePaused(true);
     setVisible(false);
     return true;
 }
@@ -286,5 +301,13 @@ void SettingsPanel::answer(bool yes)
     m_closed = nullptr;
     m_pRoot->setTouchEnabled(false);
     setKeypadEnabled(false);
-    SceneFlow::fadeToCampaign();
+    auto* director = engine::Director::getInstance();
+    if (!director->isPaused()) {
+        SceneFlow::fadeToCampaign();
+        return;
+    }
+    // A game paused under the panel must never step again on the new campaign's files, as it
+    // would during a fade: the cut takes it away at the start of the next step.
+    director->resume();
+    SceneFlow::cutToCampaign();
 }

@@ -141,8 +141,12 @@ void Director::mainLoop()
         return;
     }
     m_inFrame = true;
-    for (int done = 0; done < m_stepsPerFrame && !m_ended && m_animating && !m_paused; ++done) {
+    int done = 0;
+    for (; done < m_stepsPerFrame && !m_ended && m_animating && !m_paused; ++done) {
         runStep();
+    }
+    if (done == 0 && m_paused && !m_ended) {
+        runPausedStep();
     }
     drawScene();
     if (m_releaseUndrawnPictures) {
@@ -169,6 +173,13 @@ void Director::runStep()
         setNextScene();
     }
     ++m_totalFrames;
+    AutoreleasePool::current().drain();
+}
+
+// No scene change and no frame counted: a change asked for meanwhile waits for the game to resume.
+void Director::runPausedStep()
+{
+    m_scheduler->updateWhilePaused(kFrameStep);
     AutoreleasePool::current().drain();
 }
 

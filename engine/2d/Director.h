@@ -87,7 +87,9 @@ public:
     // A paused game goes on drawing its frames but runs no step: no action, update, callback or
     // scene change advances and no frame is counted until it resumes, so the frames after the
     // pause are those that would have come without it. Touches and keys still arrive (a pause
-    // panel answers them). Pausing during a step ends the frame after that step.
+    // panel answers them), and the nodes that step while paused (Node::setStepsWhilePaused) go on
+    // with one step of their own actions and schedules each drawn frame, so a panel over the
+    // paused game opens, animates and closes. Pausing during a step ends the frame after that step.
     void pause() { m_paused = true; }
     void resume() { m_paused = false; }
     bool isPaused() const { return m_paused; }
@@ -118,6 +120,7 @@ private:
     void setNextScene();
     static void exitAndCleanUp(Scene* scene);
     void runStep();
+    void runPausedStep();
     void drawScene();
 
     std::unique_ptr<Scheduler> m_scheduler;

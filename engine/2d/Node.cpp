@@ -434,6 +434,14 @@ void Node::setUserObject(Ref* object)
 
 // Life cycle.
 
+bool Node::stepsWhilePaused() const
+{
+    for (const Node* node = this; node != nullptr; node = node->m_parent) {
+        if (node->m_stepsWhilePaused) return true;
+    }
+    return false;
+}
+
 void Node::onEnter()
 {
     m_transitionFinished = false;

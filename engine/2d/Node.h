@@ -123,6 +123,12 @@ public:
     virtual void onExitTransitionDidStart();
     virtual void onExit();
     bool isRunning() const { return m_running; }
+    // A panel over a paused game (the director's pause) still animates and answers: its
+    // actions and schedules, and those of everything under it, go on stepping while the rest of
+    // the scene stands still. Off by default.
+    void setStepsWhilePaused(bool steps) { m_stepsWhilePaused = steps; }
+    // This node or one of its ancestors steps while the game is paused.
+    bool stepsWhilePaused() const;
     // Stops actions and schedules of this node and its children.
     virtual void cleanup();
 
@@ -202,6 +208,7 @@ protected:
     bool m_running = false;
     bool m_transitionFinished = false;
     bool m_updateScheduled = false;
+    bool m_stepsWhilePaused = false;
 };
 
 } // namespace engine

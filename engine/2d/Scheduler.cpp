@@ -290,18 +290,35 @@ void Scheduler::runEntry(Entry& entry, double dt)
 
 void Scheduler::update(float dt)
 {
-    const double step = exactStep(dt);
+    step(dt, false);
+}
+
+void Scheduler::updateWhilePaused(float dt)
+{
+    step(dt, true);
+}
+
+void Scheduler::step(float dt, bool onlyWhilePaused)
+{
+    const double length = exactStep(dt);
     const bool nested = m_updating;
     m_updating = true;
     if (m_actionManager) {
-        m_actionManager->update(dt);
+        if (onlyWhilePaused) {
+            m_actionManager->updateWhilePaused(dt);
+        } else {
+            m_actionManager->update(dt);
+        }
     }
+    auto runs = [onlyWhilePaused](const Entry& entry) {
+        return !onlyWhilePaused || (entry.node != nullptr && entry.node->stepsWhilePaused());
+    };
     // The lists do not change size during the walk (new entries wait in m_pending).
     for (std::size_t i = 0; i < m_updates.size(); ++i) {
-        runEntry(*m_updates[i], step);
+        if (runs(*m_updates[i])) runEntry(*m_updates[i], length);
     }
     for (std::size_t i = 0; i < m_timers.size(); ++i) {
-        runEntry(*m_timers[i], step);
+        if (runs(*m_timers[i])) runEntry(*m_timers[i], length);
     }
     m_updating = nested;
     if (!m_updating && m_walking == 0) {

@@ -65,6 +65,9 @@ public:
     bool isTargetPaused(const void* target) const;  // true when it has entries and all are paused
 
     void update(float dt);
+    // The game paused: the same step for the actions and entries of nodes that step while paused
+    // alone; entries of plain targets belong to the paused game and wait.
+    void updateWhilePaused(float dt);
     bool isUpdating() const { return m_updating; }
 
 private:
@@ -92,6 +95,7 @@ private:
     template <typename F>
     void forEachEntry(F&& f);
     void runEntry(Entry& entry, double dt);
+    void step(float dt, bool onlyWhilePaused);
 
     ActionManager* m_actionManager = nullptr;
     std::vector<std::unique_ptr<Entry>> m_updates;  // sorted by (priority, order)

@@ -176,13 +176,23 @@ bool ActionManager::hasTarget(const Node* target) const
 
 void ActionManager::update(float dt)
 {
+    step(dt, false);
+}
+
+void ActionManager::updateWhilePaused(float dt)
+{
+    step(dt, true);
+}
+
+void ActionManager::step(float dt, bool onlyWhilePaused)
+{
     const bool nested = m_updating;
     m_updating = true;
     // Actions added during this walk are appended and first step on the next frame.
     const std::size_t count = m_entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry* e = m_entries[i];
-        if (e->removed || e->paused) {
+        if (e->removed || e->paused || (onlyWhilePaused && !e->target->stepsWhilePaused())) {
             continue;
         }
         Action* action = e->action;

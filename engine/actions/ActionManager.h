@@ -32,12 +32,15 @@ public:
     std::size_t getNumberOfRunningActions() const;  // of every target
 
     void update(float dt);
+    // The game paused: only the actions of nodes that step while paused.
+    void updateWhilePaused(float dt);
 
 private:
     struct Entry;
     void markRemoved(Entry* entry);
     void sweep();
     bool hasTarget(const Node* target) const;
+    void step(float dt, bool onlyWhilePaused);
 
     std::vector<Entry*> m_entries;
     bool m_updating = false;

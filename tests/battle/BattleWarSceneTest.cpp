@@ -32,6 +32,7 @@
 #include "Classes/battle/HeroLine.h"
 #include "Classes/battle/MagicArrow.h"
 #include "Classes/shell/PausePanel.h"
+#include "Classes/shell/SettingsPanel.h"
 #include "Classes/shell/SoundPaths.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
@@ -602,6 +603,48 @@ TEST_F(BattleSpeedTest, APausedAndResumedBattleEndsExactlyAsTheUnpausedOne)
     EXPECT_EQ(compareFrames(normal, paused), static_cast<int>(paused.frames.size()));
     EXPECT_EQ(paused.frames.back(), normal.frames.back());
     expectTheSameEnd(normal, paused);
+}
+
+// Paused in the fight, the settings opened from the pause panel change the battle speed and the
+// effects volume and close by Escape, back to the pause panel; no step of the fight runs from the
+// pause to the resume, the battle ends exactly as the unpaused one, and both changes are stored.
+TEST_F(BattleSpeedTest, SettingsChangedWhileTheBattleIsPausedLeaveItAsItWasAndAreStored)
+{
+    namespace SetUi = layout::SettingsPanel;
+    const WatchedBattle normal = watch(1, false);
+    ASSERT_FALSE(HasFatalFailure());
+    freshGame();
+    constexpr int kPopupFrames = 30;
+    unsigned long long stepsAtPause = 0, stepsAtResume = 0;
+    const WatchedBattle changed = watch(1, false, [&](int frame) {
+        if (frame != 300) return;
+        auto* director = engine::Director::getInstance();
+        stepsAtPause = director->getTotalFrames();
+        EXPECT_TRUE(passes(ui().pressBack())) << "Escape pauses the battle";
+        EXPECT_TRUE(passes(ui().tap(PausePanel::kSettings)));
+        ui().advanceFrames(kPopupFrames);
+        EXPECT_TRUE(ui().isShown(SetUi::bound_settings));
+        EXPECT_TRUE(passes(ui().tap(SetUi::btn_battle_speed)));
+        EXPECT_TRUE(passes(ui().tap(layout::path(SetUi::img_sound_volume, SetUi::btn_volume_down))));
+        EXPECT_EQ(label(layout::path(SetUi::btn_battle_speed, SetUi::fnt_value)), "X2");
+        EXPECT_TRUE(passes(ui().pressBack())) << "Escape closes the settings first";
+        ui().advanceFrames(kPopupFrames);
+        EXPECT_FALSE(ui().isShown(SetUi::bound_settings));
+        EXPECT_TRUE(ui().isShown(PausePanel::kResume));
+        EXPECT_TRUE(director->isPaused());
+        EXPECT_TRUE(passes(ui().tap(PausePanel::kResume)));
+        EXPECT_FALSE(director->isPaused());
+        stepsAtResume = director->getTotalFrames();
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(stepsAtPause, 0u) << "paused during the fight";
+    EXPECT_EQ(stepsAtResume, stepsAtPause) << "the fight stood still under the settings";
+    EXPECT_EQ(compareFrames(normal, changed), static_cast<int>(changed.frames.size()));
+    EXPECT_EQ(changed.frames.back(), normal.frames.back());
+    expectTheSameEnd(normal, changed);
+    auto* settings = engine::UserDefault::getInstance();
+    EXPECT_EQ(settings->getIntegerForKey(BattleWarScene::kSpeedKey, -1), 2);
+    EXPECT_EQ(settings->getIntegerForKey("sound_volume", -1), 90);
 }
 
 // The pause stays out of the result: its button goes with the speed controls, and Escape and P

@@ -88,7 +88,7 @@ TEST_F(EveryTextFitsTest, EveryLabelOfEveryLayoutAsShipped)
 {
     boot();
     for (const char* file : {"publish/MenuScene.json", "publish/SelectCampScene.json", "publish/MapScene.json",
-                             "publish/BattleScene.json", "publish/BattleWarScene.json"}) {
+                             "publish/BattleScene.json", "publish/BattleWarScene.json", "publish/SettingsPanel.json"}) {
         engine::Node* layout = engine::ui::SceneReader::createNodeWithSceneFile(file);
         ASSERT_NE(layout, nullptr) << file;
         engine::ui::UiLayer* widgets = engine::ui::SceneReader::getUiLayer(layout);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Classes/shell/PausePanel.h"
 #include "Classes/tasks/TaskManager.h"
 #include "engine/base/LogCapture.h"
 #include "engine/renderer/OffscreenRenderer.h"
@@ -14,6 +15,7 @@
 #include "layout/LayoutNames.h"
 
 namespace MapUi = layout::MapScene;
+namespace SetUi = layout::SettingsPanel;
 
 namespace {
 
@@ -70,6 +72,16 @@ TEST_F(MapPanelsPicturesTest, EveryPanelDrawsWithEveryPictureFound)
     tapCity(9999);  // the home castle, occupied from the start
     ui().advanceFrames(20);  // it slides in for 0.2 s
     expectDrawn("city-info", MapUi::msg_info);
+}
+
+// The settings over the paused map, with the keys listed as the game knows them: every value,
+// name and key line inside its place and readable.
+TEST_F(MapPanelsPicturesTest, TheSettingsOverThePausedMap)
+{
+    enterMap();
+    ASSERT_TRUE(passes(ui().tap(MapUi::btn_pause)));
+    tapAndSettle(PausePanel::kSettings);
+    expectDrawn("panel-settings-paused", SetUi::bound_settings);
 }
 
 } // namespace

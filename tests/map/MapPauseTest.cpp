@@ -1,6 +1,7 @@
 // Pausing the map as a player does: P, the Pause key or the pause button stop the calendar under
 // the "Paused" panel, and Resume, P, Pause or Escape let it run on from where it stood. The first
-// visit's teaching picture holds the calendar too, and F1 shows the keys over the map.
+// visit's teaching picture holds the calendar too, F1 shows the keys over the map, and the
+// settings open from the pause panel over the paused map.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,14 +10,17 @@
 #include "Classes/shell/CodeWidgetNames.h"
 #include "Classes/shell/KeysOverlay.h"
 #include "Classes/shell/PausePanel.h"
+#include "Classes/shell/SettingsPanel.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
 #include "engine/input/KeyCode.h"
 #include "map/MapPanelFixture.h"
+#include "layout/LayoutNames.h"
 
 namespace {
 
 using engine::KeyCode;
+namespace SetUi = layout::SettingsPanel;
 
 class MapPauseTest : public MapPanelFixture {
 protected:
@@ -153,6 +157,42 @@ TEST_F(MapPauseTest, F1ShowsTheKeysOverTheMapWithTheGameStopped)
     ASSERT_TRUE(passes(ui().tap(KeysOverlay::kClose)));
     EXPECT_TRUE(paused());
     EXPECT_TRUE(engine::Director::getInstance()->isPaused());
+}
+
+// The pause panel's SETTINGS opens the settings over the paused map: they open, answer and close
+// as they do over a running map, while the calendar and the game's step stand still. The pause
+// keys wait under them; Escape (or their close button) closes them first, back to the pause panel,
+// and the next Escape resumes.
+TEST_F(MapPauseTest, TheSettingsOpenOverThePausedMapAndCloseBackToThePause)
+{
+    enterMap();
+    ui().advanceFrames(30);
+    const When before = now();
+    const auto steps = engine::Director::getInstance()->getTotalFrames();
+    ASSERT_TRUE(passes(ui().tap(MapUi::btn_pause)));
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "closed by Escape" : "closed by its button");
+        tapAndSettle(PausePanel::kSettings);
+        ASSERT_TRUE(ui().isShown(SetUi::bound_settings));
+        EXPECT_FLOAT_EQ(ui().find(SetUi::bound_settings)->getScale(), 1.0f) << "opened all the way";
+        EXPECT_FALSE(ui().isShown(PausePanel::kResume)) << "the settings take the pause panel's place";
+        tapAndSettle(layout::path(SetUi::img_music_volume, SetUi::btn_volume_down));
+        EXPECT_TRUE(passes(ui().pressKey(KeyCode::P))) << "taken, and kept for later";
+        EXPECT_TRUE(ui().isShown(SetUi::bound_settings));
+        ASSERT_TRUE(passes(byEscape ? ui().pressBack() : ui().tap(layout::path(SetUi::bound_settings, SetUi::btn_close))));
+        ui().advanceFrames(kPopupFrames);
+        EXPECT_FALSE(ui().isShown(SetUi::bound_settings));
+        EXPECT_TRUE(paused()) << "back on the pause panel";
+        EXPECT_TRUE(engine::Director::getInstance()->isPaused());
+        EXPECT_EQ(now(), before);
+        EXPECT_EQ(engine::Director::getInstance()->getTotalFrames(), steps) << "no step ran under the settings";
+    }
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("music_volume", -1), 80) << "both changes stored";
+    ASSERT_TRUE(passes(ui().pressBack()));
+    EXPECT_FALSE(paused());
+    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+    ui().advanceFrames(30);
+    EXPECT_NEAR(percents(now()), percents(before) + 10, 1) << "the calendar runs on from where it stood";
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "Classes/shell/CampaignBackup.h"
 #include "Classes/shell/LoadingScene.h"
 #include "Classes/shell/MenuScene.h"
+#include "Classes/shell/PausePanel.h"
 #include "Classes/shell/SelectCampScene.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
@@ -130,6 +131,19 @@ TEST_F(CampaignBackupTest, AYearPlayedThenANewCampaignThenARestoreGiveBackTheSav
     EXPECT_EQ(inPlay(), played) << "the saves are the ones before the new campaign";
     EXPECT_EQ(backups().size(), 2u) << "the fresh campaign was kept too";
     ASSERT_TRUE(runUntilInFront<LoadingScene>(120)) << "a restored campaign goes on where it was";
+}
+
+// Asked for from the pause panel's settings, a new campaign leaves the paused map behind at once,
+// so that the map never steps again on the new campaign's files, and the camp selection runs.
+TEST_F(CampaignBackupTest, ANewCampaignFromThePausedMapLeavesThePauseBehind)
+{
+    enterMap();
+    ASSERT_TRUE(passes(ui().tap(MapUi::btn_pause)));
+    tapAndSettle(PausePanel::kSettings);
+    answerYes(Ui::btn_new_campaign);
+    ASSERT_TRUE(runUntilInFront<SelectCampScene>(1)) << "a new campaign starts at the camp selection, at once";
+    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+    EXPECT_EQ(backups().size(), 1u);
 }
 
 TEST_F(CampaignBackupTest, ASwitchCutByAKillIsFinishedByTheNextLaunch)

@@ -19,6 +19,7 @@
 #include "engine/ui/TextBMFont.h"
 #include "map/MapPanelFixture.h"
 #include "support/PictureChecks.h"
+#include "support/TextReading.h"
 #include "layout/LayoutNames.h"
 
 namespace Ui = layout::SettingsPanel;
@@ -141,6 +142,33 @@ TEST_F(SettingsPanelTest, BattleSpeedAndRendererStepThroughTheirChoicesAndAreSto
         }
     }
     EXPECT_EQ(BattleSpeedControls::storedSpeed(), 1);
+}
+
+// Every value a chooser can show reads between the arrows drawn on its button (each takes this
+// much of the picture's side), no smaller than the name of its row.
+TEST_F(SettingsPanelTest, EveryChooserValueStandsBetweenItsArrowsNoSmallerThanItsRowsName)
+{
+    constexpr float kArrowSide = 28.0f;
+    openFromMenu();
+    const float nameHeight = worldRect(*ui().find(Ui::fnt_fullscreen)).size.height;
+    auto expectBetweenTheArrows = [&](const layout::WidgetName& row) {
+        const engine::Rect button = worldRect(*ui().find(row));
+        const engine::Rect words = worldRect(*ui().find(layout::path(row, Ui::fnt_value)));
+        const std::string shown = value(row);
+        EXPECT_GE(words.getMinX(), button.getMinX() + kArrowSide) << shown << " " << describe(words);
+        EXPECT_LE(words.getMaxX(), button.getMaxX() - kArrowSide) << shown << " " << describe(words);
+        EXPECT_GE(words.size.height, nameHeight) << shown;
+    };
+    for (const auto* row : {&Ui::btn_fullscreen, &Ui::btn_window_size, &Ui::btn_battle_speed, &Ui::btn_renderer}) {
+        for (int choice = 0; choice < 5; ++choice) {
+            tapAndSettle(*row);
+            expectBetweenTheArrows(*row);
+        }
+    }
+    engine::WindowControl::install(nullptr);
+    tapAndSettle(Ui::btn_window_size);
+    ASSERT_EQ(value(Ui::btn_window_size), "NO WINDOW");
+    expectBetweenTheArrows(Ui::btn_window_size);
 }
 
 TEST_F(SettingsPanelTest, TheRendererSaysItAppliesAtTheNextStartUntilItIsTheOneInUse)
