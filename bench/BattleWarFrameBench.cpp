@@ -39,7 +39,6 @@
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Random.h"
-#include "engine/base/UserDefault.h"
 #include "engine/ui/UiTestDriver.h"
 
 using bench::BenchGame;
@@ -124,7 +123,7 @@ bool phaseIsFull(Phase phase, const bench::FrameSamples& frames)
 int measureOn(BenchOutput::Kind kind, const std::vector<std::string>&)
 {
     BenchGame game(ZORVANEL_ASSET_DIR, "battle-war-frame");
-    engine::UserDefault::getInstance()->setBoolForKey("save_teach_battle", false);
+    game.skipTeaching();
     while (AssetLoader::getInstance()->loadResSync() < 100) {
     }
     rememberWeakFormation();

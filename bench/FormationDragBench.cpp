@@ -28,7 +28,6 @@
 #include "Classes/shell/AssetLoader.h"
 #include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
-#include "engine/base/UserDefault.h"
 #include "engine/ui/UiTestDriver.h"
 #include "engine/ui/Widget.h"
 
@@ -40,7 +39,6 @@ constexpr int kRosterRows = 100;
 
 void prepareRoster()
 {
-    engine::UserDefault::getInstance()->setBoolForKey("save_teach_battle", false);
     DBHelper::OpenSaveDB();
     DBHelper::excute("DELETE FROM hero_package");
     for (int row = 0; row < kRosterRows; ++row) {
@@ -54,6 +52,7 @@ int measureOn(BenchOutput::Kind kind, const std::vector<std::string>& args)
 {
     const int measured = std::max(1, bench::intArgument(args, 0, 400));
     BenchGame game(ZORVANEL_ASSET_DIR, "formation-drag");
+    game.skipTeaching();
     prepareRoster();
     AssetLoader::getInstance()->LoadAnimation();
     AssetLoader::getInstance()->LoadAnim();

@@ -38,7 +38,6 @@
 #include "engine/2d/Director.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/UserDefault.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTestDriver.h"
 
@@ -54,8 +53,6 @@ constexpr int kCannotMeasure = 2;
 // A roster of `rows` rows, one a hero type and quality as hires make them, two of each.
 void prepareRoster(int rows)
 {
-    engine::UserDefault::getInstance()->setBoolForKey("save_teach_battle", false);
-    engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", false);
     std::string roster = "DELETE FROM hero_package; INSERT INTO hero_package (id, hero_id, quality, num) VALUES ";
     for (int row = 0; row < rows; ++row) {
         roster += (row ? ", (" : "(") + std::to_string(row + 1) + ", " + std::to_string(100 + row / kQualities) + ", " +
@@ -103,6 +100,7 @@ int printList(const char* list, int rows, const bench::Samples& refreshes, const
 int measureBoard(int rows, int repeats)
 {
     BenchGame game(ZORVANEL_ASSET_DIR, "roster-lists-board-" + std::to_string(rows));
+    game.skipTeaching();
     prepareRoster(rows);
     AssetLoader::getInstance()->LoadAnimation();
     AssetLoader::getInstance()->LoadAnim();
@@ -135,6 +133,7 @@ int measureBoard(int rows, int repeats)
 int measureRolePanel(int rows, int repeats)
 {
     BenchGame game(ZORVANEL_ASSET_DIR, "roster-lists-roles-" + std::to_string(rows));
+    game.skipTeaching();
     prepareRoster(rows);
     AssetLoader::getInstance()->LoadAnimation();
     AssetLoader::getInstance()->loadAnimHuman();
@@ -162,6 +161,7 @@ int measureRolePanel(int rows, int repeats)
 int measureRecruitSave(int rows, int repeats)
 {
     BenchGame game(ZORVANEL_ASSET_DIR, "roster-save-" + std::to_string(rows));
+    game.skipTeaching();
     prepareRoster(rows);
     Tables* tables = Tables::getTables();
     const int held = 100 + rows / 2 / kQualities;  // a row in the middle of the roster

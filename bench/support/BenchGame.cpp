@@ -1,10 +1,13 @@
 #include "BenchGame.h"
 
 #include "Classes/shell/MusicUtils.h"
+#include "Classes/shell/SceneRoster.h"
+#include "Classes/state/GameConst.h"
 #include "engine/2d/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/UserDefault.h"
 #include "engine/renderer/SdlRenderer.h"
 
 namespace bench {
@@ -21,6 +24,7 @@ BenchGame::BenchGame(std::unique_ptr<FreshInstall> install)
     auto* director = engine::Director::getInstance();
     director->setFrameSize(engine::Size(kWidth, kHeight));
     director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FixedWidth);
+    SceneRoster::install();  // the scenes' changes (the board's doors, the fades) go through it, as in the game
 }
 
 BenchGame::~BenchGame()
@@ -54,6 +58,14 @@ FrameTimes BenchGame::frame(engine::SdlRenderer& renderer, const std::function<v
     const FrameTimes times = timedFrame(renderer, input);
     m_logLines.clear();
     return times;
+}
+
+void BenchGame::skipTeaching()
+{
+    engine::UserDefault::getInstance()->setBoolForKey("save_teach_battle", false);
+    engine::UserDefault::getInstance()->setBoolForKey("save_teach_map", false);
+    GameConst::shareConst()->m_bTeachBattle = false;
+    GameConst::shareConst()->m_bTeachMap = false;
 }
 
 } // namespace bench

@@ -14,9 +14,9 @@ namespace bench {
 
 // The game as a benchmark measures it: on a fresh install of its own (or one prepared for the
 // measurement), silent audio, the director at the game's 960x720 design size and no renderer of
-// its own (each frame is drawn on the renderer being measured), the game's log lines formatted
-// as on a device but kept off the terminal. Leaving puts the director, the pool and the music
-// back as they were.
+// its own (each frame is drawn on the renderer being measured), the game's scenes known to the
+// scene flow, the game's log lines formatted as on a device but kept off the terminal. Leaving
+// puts the director, the pool and the music back as they were.
 class BenchGame {
 public:
     static constexpr int kWidth = 960;
@@ -31,6 +31,10 @@ public:
     BenchGame& operator=(const BenchGame&) = delete;
 
     const FreshInstall& install() const { return *m_install; }
+    // The map's and the board's teaching pictures seen, in the store and in the player's state
+    // read from it at the start: while the board's teaching stands, Start, the sort buttons and
+    // drags do nothing.
+    void skipTeaching();
     engine::LogCapture& logLines() { return m_logLines; }
     // Where the frames are drawn, at the director's design size; null (with a line on stderr)
     // when this kind cannot be made here.
