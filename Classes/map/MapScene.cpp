@@ -545,8 +545,7 @@ void MapScene::menuBtnListenTouchEvent(Widget* sender, TouchEventType type)
     if (name == CodeWidgetNames::kTeachClose) {
         m_pPictures->closeTeaching();
     } else if (name == MapUi::btn_pause) {
-        playSound(SoundPaths::kBtnTouch);
-        PausePanel::pause(getParent());
+        pauseGame();
     } else if (m_pPanels->openFrom(name)) {
         return;
     } else if (name == MapUi::btn_option) {
@@ -622,10 +621,16 @@ bool MapScene::onKeyPressed(engine::KeyCode key)
         if (!isTimeRun()) {
             return false;
         }
-        PausePanel::pause(getParent());
+        pauseGame();
         return true;
     }
     return key == engine::KeyCode::Space && engine::ui::KeyTap::tap(m_pBtnMonth);
+}
+
+void MapScene::pauseGame()
+{
+    playSound(SoundPaths::kBtnTouch);
+    PausePanel::pause(getParent());
 }
 
 void MapScene::onEnter()

@@ -101,6 +101,8 @@ public:
 
     void offonOption();
     void openSettings();
+    // What the pause button does, and the pause key where the button lies under a picture.
+    void pauseGame();
 
     void showRoleSign() override;
     void closeRoleSign() override;
