@@ -447,14 +447,27 @@ Samples playedTwiceByTheGame(const fs::path& file, const fs::path& output)
     return played;
 }
 
+// The first frame of `samples` that is not silent, or their end.
+std::size_t firstSound(const Samples& samples)
+{
+    const auto sound = std::find_if(samples.begin(), samples.end(), [](Sint16 sample) { return sample != 0; });
+    const auto at = static_cast<std::size_t>(sound - samples.begin());
+    return at - at % kChannels;
+}
+
 // Where in what the device played the piece begins: after the silence the device starts with
-// (its first buffers), at the offset where the played samples match the piece's first 50 ms.
+// (the buffers the disk driver writes, as fast as it can, until the piece is loaded and started,
+// so as long as the machine is busy), at the offset near the first sound where the played samples
+// match the piece's first 50 ms.
 std::size_t firstPassStart(const Samples& played, const Samples& piece)
 {
     const std::size_t compared = std::min<std::size_t>(kRate / 20 * kChannels, piece.size());
-    std::size_t best = 0;
+    const std::size_t window = 8 * 1024 * kChannels;
+    const std::size_t heard = firstSound(played), pieceHeard = firstSound(piece);
+    const std::size_t expected = heard > pieceHeard ? heard - pieceHeard : 0;
+    std::size_t best = expected > window ? expected - window : 0;
     double bestDifference = -1.0;
-    for (std::size_t at = 0; at + compared <= played.size() && at <= 8 * 1024 * kChannels; at += kChannels) {
+    for (std::size_t at = best; at + compared <= played.size() && at <= expected + window; at += kChannels) {
         double difference = 0.0;
         for (std::size_t i = 0; i < compared; ++i) {
             difference += std::abs(played[at + i] - piece[i]);
